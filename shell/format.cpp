@@ -1,0 +1,135 @@
+#include "format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+char szResult[RESULT_SIZE];
+int bTabulating;
+
+// Mantissa text of m: "%-15.6f", a whole m kept to its digits before the
+// point, otherwise trailing blanks and zeros stripped.
+static void mantissa_text(char *out, double m)
+{
+    char szTemp01[20];
+    std::memset(szTemp01, 0, sizeof szTemp01);
+    std::snprintf(szTemp01, sizeof szTemp01, "%-15.6f", m);
+    int n;
+    if (std::floor(m) == m) {
+        const char *point = std::strchr(szTemp01, '.');
+        n = point ? (int)(point - szTemp01) : (int)std::strlen(szTemp01);
+    } else {
+        n = (int)std::strlen(szTemp01);
+        int stripped = 0;
+        while (n > 0 && stripped < 15 && (szTemp01[n - 1] == ' ' || szTemp01[n - 1] == '0')) {
+            n--;
+            stripped++;
+        }
+    }
+    szTemp01[n] = '\0';
+    std::strcpy(out, szTemp01);
+}
+
+// Exponent with an explicit sign and at least two digits.
+static void exponent_text(char *out, long long k)
+{
+    if (k >= 0)
+        std::snprintf(out, 20, k < 10 ? "+0%lld" : "+%lld", k);
+    else
+        std::snprintf(out, 20, k > -10 ? "-0%lld" : "-%lld", -k);
+}
+
+// Pads a mantissa to "d.dddddd" (width 8), or to width 9 with a leading blank.
+static void pad_mantissa(char *mant, int width)
+{
+    size_t n = std::strlen(mant);
+    if ((int)n == width - 7) {
+        std::strcat(mant, ".000000");
+        return;
+    }
+    while ((int)n < width)
+        mant[n++] = '0';
+    mant[n] = '\0';
+}
+
+// Steps shared by the logarithm formatters: mantissa text and exponent text.
+static void split_log(double L, char *mant, char *expo)
+{
+    double k;
+    double f = std::modf(L, &k);
+    if (f < 0) {
+        f += 1;
+        k -= 1;
+    }
+    double m = std::pow(10.0, f);
+    mantissa_text(mant, m);
+    double shown = std::fabs(std::atof(mant));
+    if (shown >= 10) {
+        mantissa_text(mant, shown * 0.1);
+        k += 1;
+    }
+    size_t n = std::strlen(mant);
+    if (n > 0 && mant[n - 1] == '.')
+        mant[n - 1] = '\0';
+    exponent_text(expo, (long long)k);
+}
+
+static void assemble(char *buffer, const char *sign, const char *mant, const char *expo)
+{
+    std::snprintf(buffer, RESULT_SIZE, "%s%sE%s", sign, mant, expo);
+}
+
+void do_make_result_string(char *buffer, double L)
+{
+    char mant[40], expo[20];
+    split_log(L, mant, expo);
+    if (bTabulating == 1)
+        pad_mantissa(mant, 8);
+    assemble(buffer, "", mant, expo);
+}
+
+void do_make_result_string_signed(char *buffer, double L, int bNeg)
+{
+    char mant[40], expo[20];
+    split_log(L, mant, expo);
+    if (bNeg) {
+        if (bTabulating == 1)
+            pad_mantissa(mant, 8);
+        assemble(buffer, "-", mant, expo);
+    } else if (bTabulating == 1) {
+        char blank[42] = " ";
+        std::strcat(blank, mant);
+        pad_mantissa(blank, 9);
+        assemble(buffer, "", blank, expo);
+    } else {
+        assemble(buffer, "", mant, expo);
+    }
+}
+
+void do_make_szResult_string(double L) { do_make_result_string(szResult, L); }
+
+void do_make_szResult_string_signed(double L, int bNeg)
+{
+    do_make_result_string_signed(szResult, L, bNeg);
+}
+
+void do_make_szResult_string_mant_exp(double m, int e)
+{
+    char mant[40], expo[20];
+    if (m == 0)
+        std::strcpy(mant, "0");
+    else
+        mantissa_text(mant, m);
+    if (std::atof(mant) == 10) {
+        std::strcpy(mant, "1");
+        e += 1;
+    }
+    exponent_text(expo, e);
+    size_t n = std::strlen(mant);
+    if (n >= 2 && mant[n - 1] == '.')
+        mant[n - 1] = '\0';
+    if (bTabulating == 1)
+        pad_mantissa(mant, 8);
+    assemble(szResult, "", mant, expo);
+}

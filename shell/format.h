@@ -1,0 +1,29 @@
+// Result formatters: the fixed E-notation of every result text.
+//
+// A value arrives as its decimal logarithm L (or as a mantissa and a decimal
+// exponent), so results far outside the range of a double print as easily as
+// ordinary ones: L = -5.3 gives "5.011872E-06". While a tabulation runs the
+// mantissa always keeps six decimals ("1.000000E+00") so that rows line up.
+// Zero and the status words are never formatted: kernels copy fixed texts.
+#pragma once
+
+constexpr int RESULT_SIZE = 100;
+
+// The first (often only) result string of a program.
+extern char szResult[RESULT_SIZE];
+// 1 while a tabulation runs.
+extern int bTabulating;
+
+void do_make_szResult_string(double L);
+void do_make_szResult_string_signed(double L, int bNeg);
+void do_make_result_string(char *buffer, double L);
+void do_make_result_string_signed(char *buffer, double L, int bNeg);
+// m in [1, 10) (or 0) and a decimal exponent e.
+void do_make_szResult_string_mant_exp(double m, int e);
+
+// Status words and exact texts kernels copy in place of a number.
+#define SZ_ERROR "ERROR"
+#define SZ_NOT_CONVERGED "NOT CONVERGED"
+#define SZ_TOO_SMALL "TOO SMALL"
+#define SZ_TOO_LARGE "TOO LARGE"
+#define SZ_ANS_TINY "Ans. <= 1E-100000"
