@@ -31,13 +31,15 @@ static void mantissa_text(char *out, double m)
     std::strcpy(out, szTemp01);
 }
 
+constexpr int EXPO_SIZE = 400;  // room for any double's integer digits
+
 // Exponent with an explicit sign and at least two digits.
-static void exponent_text(char *out, long long k)
+static void exponent_text(char *out, double k)
 {
     if (k >= 0)
-        std::snprintf(out, 20, k < 10 ? "+0%lld" : "+%lld", k);
+        std::snprintf(out, EXPO_SIZE, k < 10 ? "+0%.0f" : "+%.0f", k);
     else
-        std::snprintf(out, 20, k > -10 ? "-0%lld" : "-%lld", -k);
+        std::snprintf(out, EXPO_SIZE, k > -10 ? "-0%.0f" : "-%.0f", -k);
 }
 
 // Pads a mantissa to "d.dddddd" (width 8), or to width 9 with a leading blank.
@@ -72,7 +74,7 @@ static void split_log(double L, char *mant, char *expo)
     size_t n = std::strlen(mant);
     if (n > 0 && mant[n - 1] == '.')
         mant[n - 1] = '\0';
-    exponent_text(expo, (long long)k);
+    exponent_text(expo, k);
 }
 
 static void assemble(char *buffer, const char *sign, const char *mant, const char *expo)
@@ -82,7 +84,11 @@ static void assemble(char *buffer, const char *sign, const char *mant, const cha
 
 void do_make_result_string(char *buffer, double L)
 {
-    char mant[40], expo[20];
+    if (!std::isfinite(L)) {
+        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
+        return;
+    }
+    char mant[40], expo[EXPO_SIZE];
     split_log(L, mant, expo);
     if (bTabulating == 1)
         pad_mantissa(mant, 8);
@@ -91,7 +97,11 @@ void do_make_result_string(char *buffer, double L)
 
 void do_make_result_string_signed(char *buffer, double L, int bNeg)
 {
-    char mant[40], expo[20];
+    if (!std::isfinite(L)) {
+        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
+        return;
+    }
+    char mant[40], expo[EXPO_SIZE];
     split_log(L, mant, expo);
     if (bNeg) {
         if (bTabulating == 1)
@@ -116,7 +126,11 @@ void do_make_szResult_string_signed(double L, int bNeg)
 
 void do_make_szResult_string_mant_exp(double m, int e)
 {
-    char mant[40], expo[20];
+    char mant[40], expo[EXPO_SIZE];
+    if (!std::isfinite(m) || m < 0 || m >= 10) {
+        std::snprintf(szResult, RESULT_SIZE, "%s", SZ_ERROR);
+        return;
+    }
     if (m == 0)
         std::strcpy(mant, "0");
     else

@@ -1,5 +1,7 @@
 #include "numeric.h"
 
+#include <cmath>
+
 long double do_ldexp_ext(long double x, int n)
 {
     long double b = 2.0;
@@ -22,7 +24,15 @@ long double do_exp_ext(long double x)
 {
     const long double log2e = 1.4426950408889634;
     const long double ln2 = 0.6931471805599453;
+    if (std::isnan(x))
+        return x;
     long double t = x >= 0 ? x * log2e + 0.5 : x * log2e - 0.5;
+    // Far outside the 80-bit range the multiple of ln 2 does not fit an int;
+    // the result is then an overflow or an underflow anyway.
+    if (t >= 2147483647.0L)
+        return HUGE_VALL;
+    if (t <= -2147483648.0L)
+        return 0;
     int a = (int)t;  // truncation toward zero: nearest integer, halves away from zero
     long double r = x - a * ln2;
     long double s = r * r;
@@ -40,7 +50,9 @@ long double do_log_ext(long double x)
     const long double half_sqrt2 = 0.7071067811865476;
     const long double ln2 = 0.6931471805599453;
     if (!(x > 0))
-        return 0;  // outside the domain; the doubling loop would never end
+        return 0;  // outside the domain (NaN too); the doubling loop would never end
+    if (std::isinf(x))
+        return x;  // halving infinity never ends
     int k = 0;
     if (x >= sqrt2) {
         while (x >= sqrt2) {

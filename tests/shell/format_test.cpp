@@ -90,4 +90,21 @@ TEST_F(FormatTest, MantissaAndExponent)
     }
 }
 
+TEST_F(FormatTest, NonFiniteAndHugeValuesNeverOverflow)
+{
+    const double bad[] = {NAN, INFINITY, -INFINITY};
+    for (double L : bad) {
+        do_make_szResult_string(L);
+        EXPECT_STREQ(szResult, "ERROR");
+        do_make_szResult_string_signed(L, 1);
+        EXPECT_STREQ(szResult, "ERROR");
+    }
+    do_make_szResult_string_mant_exp(NAN, 3);
+    EXPECT_STREQ(szResult, "ERROR");
+    // A finite but absurd logarithm gives a terminated text within the buffer.
+    do_make_szResult_string(1e300);
+    EXPECT_LT(std::string(szResult).size(), (size_t)RESULT_SIZE);
+    EXPECT_EQ(std::string(szResult).substr(0, 3), "1E+");
+}
+
 }  // namespace

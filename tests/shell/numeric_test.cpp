@@ -106,6 +106,12 @@ TEST(NumericHelpers, LogReductionBoundaries)
     // The log is never endless outside its domain.
     EXPECT_EQ(do_log_ext(0), 0.0L);
     EXPECT_EQ(do_log_ext(-1), 0.0L);
+    EXPECT_EQ(do_log_ext(NAN), 0.0L);
+    EXPECT_TRUE(std::isinf(do_log_ext(INFINITY)));
+    // Beyond the int range of the ln 2 multiple: overflow or underflow, no UB.
+    EXPECT_TRUE(std::isinf(do_exp_ext(1e12L)));
+    EXPECT_EQ(do_exp_ext(-1e12L), 0.0L);
+    EXPECT_TRUE(std::isnan(do_exp_ext(NAN)));
 }
 
 }  // namespace
