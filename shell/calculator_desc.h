@@ -1,0 +1,232 @@
+// The constant description of one program: everything in which the programs
+// differ, as data. The shell reads only this record (through `g_desc`) and
+// the globals of shell_state.h; each program fills one `calculator_desc` with
+// designated initialisers and hands it to the shell at start.
+//
+// Per-mode fields are arrays indexed by the mode number (0 = every check box
+// in its initial state). A field a program does not use stays empty: null
+// pointer, zero count, zero rectangle or null text.
+#pragma once
+
+#include <cstdio>
+
+class Canvas;  // a device context to paint on (platform layer)
+class Dialog;  // a modal dialog being run (platform layer)
+
+constexpr int MAX_MODES = 8;
+constexpr int MAX_INPUTS = 6;
+constexpr int MAX_RESULTS = 4;
+constexpr int MAX_REPAINT = 6;
+constexpr int MAX_COLUMNS = 8;
+constexpr int MAX_DIVISIONS = 7;
+constexpr int MAX_STATICS = 8;
+
+// (x, y, width, height) for control places.
+struct ctl_rect {
+    int x, y, cx, cy;
+};
+// (left, top, right, bottom) for painted areas.
+struct area_rect {
+    int left, top, right, bottom;
+};
+struct point {
+    int x, y;
+};
+
+// How a value is written in a .txt line and as a fixed input or tabulated
+// point in the .xls file.
+enum num_format {
+    NUM_TRIMMED = 0,  // "%-24.11f" stripped of trailing blanks and zeros (integers without point, 0 as "0")
+    NUM_INTEGER,      // "%-24f" cut at the point
+    NUM_EFORMAT,      // "%14.6E"
+    NUM_TYPED,        // the text as typed (pszTyped)
+};
+
+enum ctl_kind {
+    CTL_EDIT = 0,
+    CTL_INT_COMBO,  // owner-drawn drop-down list of the integers nFirst ... nLast
+};
+
+enum mode_kind {
+    MODE_CHECKBOX = 0,
+    MODE_RADIO,
+};
+
+// What a mode toggle empties after it ran.
+enum toggle_clear {
+    CLEAR_INPUT_AND_RESULT = 0,  // first input edit and the result(s)
+    CLEAR_RESULT_ONLY,
+    CLEAR_NOTHING,
+};
+
+enum dlg_kind {
+    DLG_NONE = 0,  // fixed span of the integer input, no dialog
+    DLG_RANGE,     // minimum, maximum, divisions
+    DLG_LIST,      // first value and list length of an integer input
+    DLG_FIXED,     // divisions only; the range is preset and disabled
+    DLG_PQ,        // range dialog with a choice of the tabulated variable
+    DLG_SPAN,      // first and last integer
+};
+
+// Return values of the check routines.
+enum { CHECK_FAIL = 0, CHECK_PASS = 1 };
+
+using paint_fn = void (*)(Canvas &dc);
+using kernel_fn = void (*)();
+using filter_fn = void (*)(int idEdit);
+using check_fn = int (*)();  // CHECK_PASS or CHECK_FAIL; shows its own message on failure
+using file_fn = void (*)(std::FILE *file);
+using command_fn = void (*)();
+using width_fn = int (*)();
+// A dialog procedure: message (DLG_MSG_* of the platform layer), control id
+// of a command; returns nonzero when it handled the message.
+using dlg_proc_fn = int (*)(Dialog &dlg, int msg, int id);
+
+struct input_desc {
+    int idCtl;
+    ctl_kind nCtlKind;
+    ctl_rect rcCtl;
+    int nLimitText;
+    int nFirst, nLast, nDefaultSel;  // integer combo
+    filter_fn pfnFilter;
+    const char *szSymbol;
+    double *pdValue;
+    char *pszTyped;  // 100-byte buffer, or null
+    double adMin[MAX_MODES], adMax[MAX_MODES];
+    int abMinOpen[MAX_MODES], abMaxOpen[MAX_MODES];
+    const char *aszRangeMsgEng[MAX_MODES], *aszRangeMsgJpn[MAX_MODES];
+    const char *szEmptyMsgEng, *szEmptyMsgJpn;
+    const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
+    area_rect rcLabel;
+    area_rect arcLabelMode[MAX_MODES];  // per-mode label place where it moves; zero: rcLabel
+    const char *aszTxtLabel[MAX_MODES];
+    const char *szXlsLabel;
+    num_format nNumFormat[MAX_MODES];
+};
+
+struct mode_desc {
+    int idCtl;
+    mode_kind nModeKind;
+    ctl_rect rcCtl;
+    const char *szCaptionEng, *szCaptionJpn;
+    point ptCaption;
+    int *pbFlag;
+    int bInitChecked;
+    area_rect arcRepaint[MAX_REPAINT];
+    int nRepaint;
+    command_fn pfnToggle;  // null: do_toggle_mode on this mode's box
+    toggle_clear nClear;   // what the command empties after the toggle
+};
+
+struct result_desc {
+    int idCtl;  // 0: the result is only written to the files
+    ctl_rect rcCtl;
+    char *pszResult;
+    int nResultSize;
+    const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
+    area_rect rcLabel;
+    area_rect arcLabelMode[MAX_MODES];
+    const char *aszTxtLabel[MAX_MODES];
+};
+
+struct tab_desc {
+    dlg_kind nDlgKind;
+    command_fn pfnTabPrepare;
+    const char *aszDlgTemplateEng[MAX_MODES], *aszDlgTemplateJpn[MAX_MODES];
+    dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
+    int aiTabInput[MAX_MODES];
+    int idTabMin, idTabMax, idTabDivisions;
+    int nTabEditLimit;           // characters of the range edits (9 when 0)
+    filter_fn pfnTabFilter;      // filter of the range edits; null: the tabulated input's
+    filter_fn apfnTabFilter[MAX_MODES];  // per-mode filter where it changes with the mode
+    const char *aszTabMinDefault[MAX_MODES], *aszTabMaxDefault[MAX_MODES];
+    int anDivisions[MAX_DIVISIONS];  // all zero: 10, 20, 50, 100, 200, 500, 1000
+    int nDefaultDivision;            // index of the preselected count (3 when anDivisions is empty)
+    // Tabulation limits where they differ from the calculation limits.
+    int bTabLimits;
+    double adTabMin[MAX_MODES], adTabMax[MAX_MODES];
+    // A point above the threshold is replaced by the clamp value.
+    int abTabClamp[MAX_MODES];
+    double adTabClampAbove[MAX_MODES], adTabClampMax[MAX_MODES];
+    // Fixed dialog: the range written into dTabMin / dTabMax on OK.
+    double dFixedMin, dFixedMax;
+    num_format anXlsPointFormat[MAX_MODES];
+    const char *aszXlsColumns[MAX_MODES][MAX_COLUMNS];
+    file_fn pfnWriteXlsRow;
+    // Method line(s) after the heading and note lines after the rows.
+    const char *aszXlsMethodEng[MAX_MODES], *aszXlsMethodJpn[MAX_MODES];
+    file_fn pfnWriteXlsNotes;
+    int nBytesPerRow, nBytesFixed;
+    // Re-reads and checks the fixed inputs after the dialog (their own messages).
+    check_fn pfnCheckFixedInputs;
+};
+
+// Texts the About dialog shows besides the title line.
+struct about_desc {
+    const char *szTitleLineEng, *szTitleLineJpn;  // "Normal Distribution Integral (V 1.07)"
+    int idIcon;                                    // 0: the template's own
+    struct {
+        int id;
+        const char *szEng, *szJpn;
+    } aStatic[MAX_STATICS];
+};
+
+// A program's own replacement for a shell command; null: the shell's.
+struct command_overrides {
+    command_fn pfnCalculation;
+    command_fn pfnTabulation;
+    command_fn pfnSave;
+    command_fn pfnAbout;
+    command_fn pfnExit;
+    command_fn pfnCreate;  // runs after the shell's do_create
+};
+
+struct calculator_desc {
+    const char *szProgram;  // "QUEVARLO": headless-calc's name for it
+    const char *szTitleEng, *szTitleJpn;
+    const char *aszHeadingEng[MAX_MODES], *aszHeadingJpn[MAX_MODES];  // [0] in every mode unless set
+    const char *szExeName, *szReadmeName;
+    const char *szClassName, *szWindowName;
+    int cxWindow, cyBelowCaption;
+    width_fn pfnLabelColumnWidth;
+
+    const input_desc *aInput;
+    int nInput;
+    const mode_desc *aMode;
+    int nMode;  // controls in aMode
+    const result_desc *aResult;
+    int nResult;
+    int (*pfnModeNumber)();  // null: the flag of the one check box (or 0)
+
+    int idAbout, idSave, idExit, idCalculation, idTabulation;
+    ctl_rect arcButton[5];
+    int idInitialFocus;  // 0: the first input edit (none when all inputs are combos)
+
+    paint_fn pfnPaintFormula;
+    paint_fn pfnLabelPainter;
+    kernel_fn apfnKernel[MAX_MODES];
+    check_fn pfnCheckInputs;   // after each input passed its limits
+    check_fn pfnPreCheck;      // before the edits are read
+    int abTopmostCalc[MAX_MODES];  // per mode: topmost window during the kernel
+    int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
+
+    paint_fn pfnPaintInProcess, pfnEraseInProcess;  // null: the shell's pair
+    area_rect rcInProcess;
+    point ptEscLine;
+    int nEscLineHeight;  // 24 when 0
+
+    file_fn pfnWriteTxt;  // null: do_write_txt_result
+    int nTxtBytesFixed;
+
+    const tab_desc *tabInfo;  // null: no Tabulation
+    about_desc about;
+    command_overrides commands;
+};
+
+// The running program's description.
+extern const calculator_desc *g_desc;
+
+// The current mode number.
+int do_current_mode();
+// Helpers that pick the text of the user's language.
+const char *do_lang(const char *eng, const char *jpn);

@@ -1,0 +1,22 @@
+#include "shell_state.h"
+
+const calculator_desc *g_desc;
+
+int bJpn;
+int iOsCode;
+int bBusy;
+char szInput[100];
+std::uint32_t crText, crBack;
+
+int nDivisions;
+double dTabMin, dTabMax;
+char szTabMin[16], szTabMax[16];
+char szTabMinDefault[8], szTabMaxDefault[8];
+int bTabCancelled, bTabInputMissing;
+int nRowCount;
+std::int16_t sEscState;
+int bSaverSwitchedOff;
+
+char szReadme[258];
+
+const char *do_lang(const char *eng, const char *jpn) { return bJpn ? jpn : eng; }
