@@ -18,10 +18,10 @@ struct Reference {
     long double value;
 };
 
-std::vector<Reference> load_references()
+std::vector<Reference> load_references(const char *name)
 {
     std::vector<Reference> refs;
-    std::ifstream in(std::string(REFERENCE_DIR) + "/numeric.txt");
+    std::ifstream in(std::string(REFERENCE_DIR) + "/" + name);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#')
@@ -38,7 +38,7 @@ std::vector<Reference> load_references()
 
 TEST(NumericHelpers, AgreeWithMpmath)
 {
-    auto refs = load_references();
+    auto refs = load_references("numeric.txt");
     ASSERT_GT(refs.size(), 20u);
     for (const auto &r : refs) {
         long double x = std::strtold(r.arg.c_str(), nullptr);
@@ -60,6 +60,19 @@ TEST(NumericHelpers, AgreeWithMpmath)
         }
         long double rel = std::fabs((got - r.value) / r.value);
         EXPECT_LE(rel, tol) << r.fn << "(" << r.arg << ")";
+    }
+}
+
+// The same step sequence replayed at 64-bit precision must give the same
+// 80-bit value, bit for bit.
+TEST(NumericHelpers, MatchTheirAlgorithmBitForBit)
+{
+    auto refs = load_references("numeric_emulated.txt");
+    ASSERT_GT(refs.size(), 20u);
+    for (const auto &r : refs) {
+        long double x = std::strtold(r.arg.c_str(), nullptr);
+        long double got = r.fn == "exp" ? do_exp_ext(x) : do_log_ext(x);
+        EXPECT_EQ(got, r.value) << r.fn << "(" << r.arg << ")";
     }
 }
 
