@@ -77,10 +77,15 @@ static void split_log(double L, char *mant, char *expo)
     exponent_text(expo, k);
 }
 
+// Only an absurd logarithm (beyond any result a kernel hands over) can make
+// the text longer than the buffer; it is then cut, never overrun.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
 static void assemble(char *buffer, const char *sign, const char *mant, const char *expo)
 {
     std::snprintf(buffer, RESULT_SIZE, "%s%sE%s", sign, mant, expo);
 }
+#pragma GCC diagnostic pop
 
 void do_make_result_string(char *buffer, double L)
 {
