@@ -1,0 +1,25 @@
+// Normal distribution integral Nq(x) = erfc(x / sqrt 2) and its percentage
+// point, computed with logarithms in 80-bit extended precision.
+//
+// The lognormal program calls do_log10_nq, and the decimal search of
+// percentage_search.h with its own log10 function.
+#pragma once
+
+// The tail factor f(x) = (sqrt(pi)/2) exp(z^2) erfc(z), z = x / sqrt 2, by
+// its continued fraction; x > 0. Returns 0 on failure (no convergence in
+// 9998 steps, or a zero denominator).
+long double do_nq_tail_cf(double x);
+
+// Nq(x) for 0 <= x <= 100 into szResult: E-notation, "1E+00" at x = 0
+// ("1.000000E+00" while tabulating), or "ERROR".
+void do_calc_nq(double x);
+
+// log10 Nq(x) for x >= 0: 0.0 at x = 0; NQ_FAILURE_MARK where do_calc_nq
+// writes "ERROR".
+constexpr double NQ_FAILURE_MARK = 100.0;
+double do_log10_nq(double x);
+
+// The x >= 0 with Nq(x) = p, for 1e-100 <= p <= 1, into szResult:
+// E-notation, "0E+00" at p = 1 ("0.000000E+00" while tabulating), "ERROR" or
+// "NOT CONVERGED".
+void do_calc_nq_percentage_point(double p);
