@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
-class Canvas;  // a device context to paint on (platform layer)
-class Dialog;  // a modal dialog being run (platform layer)
+#include "platform.h"
+
 
 constexpr int MAX_MODES = 8;
 constexpr int MAX_INPUTS = 6;
@@ -21,17 +21,8 @@ constexpr int MAX_COLUMNS = 8;
 constexpr int MAX_DIVISIONS = 7;
 constexpr int MAX_STATICS = 8;
 
-// (x, y, width, height) for control places.
-struct ctl_rect {
-    int x, y, cx, cy;
-};
-// (left, top, right, bottom) for painted areas.
-struct area_rect {
-    int left, top, right, bottom;
-};
-struct point {
-    int x, y;
-};
+// ctl_rect (x, y, width, height) for control places, area_rect (left, top,
+// right, bottom) for painted areas, point: platform.h.
 
 // How a value is written in a .txt line and as a fixed input or tabulated
 // point in the .xls file.
@@ -78,9 +69,7 @@ using check_fn = int (*)();  // CHECK_PASS or CHECK_FAIL; shows its own message 
 using file_fn = void (*)(std::FILE *file);
 using command_fn = void (*)();
 using width_fn = int (*)();
-// A dialog procedure: message (DLG_MSG_* of the platform layer), control id
-// of a command; returns nonzero when it handled the message.
-using dlg_proc_fn = int (*)(Dialog &dlg, int msg, int id);
+// dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
     int idCtl;

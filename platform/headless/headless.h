@@ -1,0 +1,4 @@
+// The headless backend (being built).
+#pragma once
+
+#include "platform.h"
