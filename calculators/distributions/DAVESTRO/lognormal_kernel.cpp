@@ -1,0 +1,95 @@
+// Lognormal distribution integral
+//
+//   Lq(s;x) = integral from x to infinity of exp(-[ln t]^2 / (2 s^2)) / (t s sqrt(2 pi)) dt
+//           = Nq(g) / 2 for x > 1,  1 - Nq(g) / 2 for x < 1,  g = |ln x| / s,
+//
+// for 0.1 <= s <= 1 and 0 <= x <= 1000, and its percentage point: the x with
+// Lq(s;x) = q for 1e-10 <= q <= 1.
+//
+// Method: log10 Nq(g) from the shared normal kernel (trapezoid up to 3,
+// continued fraction beyond), turned into log10 Lq in double precision. The
+// percentage point is the shared decimal search on the tail below 1/2 (q, or
+// 1 - q above 1/2, whose point is the reciprocal, as Lq(s;1/x) = 1 - Lq(s;x)).
+//
+// Accuracy against mpmath erfc(ln(x)/(s sqrt 2))/2: Lq within a relative
+// 1.1e-7 (the trapezoid's error for g below 3, largest near g = 2.4; some
+// 1e-10 above 3), the percentage point within a relative 5e-8 (the search
+// stops at a relative 1e-8 of q; the rest is the trapezoid's error divided
+// by the slope of ln Lq).
+#include "lognormal_kernel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "format.h"
+#include "normal_kernel.h"
+#include "percentage_search.h"
+
+namespace {
+
+void copy_result_text(const char *text) { std::snprintf(szResult, RESULT_SIZE, "%s", text); }
+
+// Exact values have a short form and a six-decimal form for tabulations.
+void copy_exact_text(const char *text, const char *text_tabulating)
+{
+    copy_result_text(bTabulating == 1 ? text_tabulating : text);
+}
+
+// The search's view of Lq: the shape s comes through the context.
+double log10_lq_tail(double x, const void *ctx) { return do_log10_lq(*(const double *)ctx, x); }
+
+}  // namespace
+
+double do_log10_lq(double s, double x)
+{
+    if (x == 0)
+        return 0.0;
+    if (x == 1)
+        return std::log10(0.5);
+    double g = std::fabs(std::log(x)) / s;
+    double L = do_log10_nq(g);
+    if (L == NQ_FAILURE_MARK)
+        return LQ_FAILURE_MARK;
+    if (x > 1)
+        return L - std::log10(2.0);
+    return std::log10(1 - std::pow(10.0, L) * 0.5);
+}
+
+void do_calc_lq(double s, double x)
+{
+    if (x == 0) {
+        copy_exact_text("1E+00", "1.000000E+00");
+        return;
+    }
+    if (x == 1) {
+        copy_exact_text("5E-01", "5.000000E-01");
+        return;
+    }
+    double L = do_log10_lq(s, x);
+    if (L == LQ_FAILURE_MARK) {
+        copy_result_text(SZ_ERROR);
+        return;
+    }
+    do_make_szResult_string(L);
+}
+
+void do_calc_lq_percentage_point(double s, double q)
+{
+    if (q == 1) {
+        copy_exact_text("0E+00", "0.000000E+00");
+        return;
+    }
+    if (q == 0.5) {
+        copy_exact_text("1E+00", "1.000000E+00");
+        return;
+    }
+    // The point sought for the tail p lies above 1 in both cases.
+    double p = q < 0.5 ? q : 1 - q;
+    double x;
+    search_status status = do_percentage_point_search(log10_lq_tail, &s, p, &x);
+    if (status != SEARCH_CONVERGED) {
+        do_copy_search_status(status);
+        return;
+    }
+    do_make_szResult_string(q < 0.5 ? std::log10(x) : -std::log10(x));
+}

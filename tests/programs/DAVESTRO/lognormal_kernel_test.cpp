@@ -1,0 +1,187 @@
+// The lognormal kernels: the exact texts, the figures the program promises,
+// and mpmath values (reference/lognormal.txt) within the method's accuracy.
+#include "lognormal_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format.h"
+
+namespace {
+
+class LognormalKernel : public ::testing::Test {
+  protected:
+    void SetUp() override { std::memset(szResult, 0, sizeof szResult); }
+    void TearDown() override { bTabulating = 0; }
+};
+
+// Whole texts: exact values and the figures the program states.
+struct TextCase {
+    int percentage;  // 0: Lq(s;x) of x; 1: x of Lq = q
+    double s, arg;
+    int tabulating;
+    const char *text;
+};
+
+const TextCase kTexts[] = {
+    {0, 1, 0, 0, "1E+00"},
+    {0, 1, 0, 1, "1.000000E+00"},
+    {0, 0.1, 0, 0, "1E+00"},
+    {0, 0.37, 0, 1, "1.000000E+00"},
+    {0, 1, 1, 0, "5E-01"},
+    {0, 1, 1, 1, "5.000000E-01"},
+    {0, 0.1, 1, 0, "5E-01"},
+    {0, 0.6, 1, 1, "5.000000E-01"},
+    {1, 1, 1, 0, "0E+00"},
+    {1, 1, 1, 1, "0.000000E+00"},
+    {1, 0.1, 1, 0, "0E+00"},
+    {1, 1, 0.5, 0, "1E+00"},
+    {1, 1, 0.5, 1, "1.000000E+00"},
+    {1, 0.25, 0.5, 0, "1E+00"},
+    // s = 1: the normal upper tail at ln 2 and ln 10, and one minus the
+    // value at 2 for x = 0.5.
+    {0, 1, 2, 0, "2.441086E-01"},
+    {0, 1, 10, 0, "1.06511E-02"},
+    {0, 1, 0.5, 0, "7.558914E-01"},
+    {0, 1, 2, 1, "2.441086E-01"},
+    {0, 1, 10, 1, "1.065110E-02"},
+    // So small an x leaves nothing of the normal tail: exactly 1 in double.
+    {0, 0.1, 0.0000001, 0, "1E+00"},
+};
+
+TEST_F(LognormalKernel, ExactTextsAndStatedFigures)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        std::memset(szResult, 0, sizeof szResult);
+        if (c.percentage)
+            do_calc_lq_percentage_point(c.s, c.arg);
+        else
+            do_calc_lq(c.s, c.arg);
+        EXPECT_STREQ(szResult, c.text) << "mode " << c.percentage << " s=" << c.s
+                                       << " arg=" << c.arg << " tab=" << c.tabulating;
+    }
+}
+
+TEST_F(LognormalKernel, Log10AtTheExactPoints)
+{
+    EXPECT_EQ(do_log10_lq(0.5, 0), 0.0);
+    EXPECT_EQ(do_log10_lq(0.5, 1), std::log10(0.5));
+}
+
+// The reference file: lq and pp lines (see gen_lognormal.py).
+struct Reference {
+    std::string kind, s, arg;
+    double value;  // log10 Lq for lq, the point x for pp
+    std::string text;
+    int robust;
+};
+
+std::vector<Reference> read_reference()
+{
+    std::vector<Reference> rows;
+    std::ifstream in(REFERENCE_DIR "/lognormal.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        Reference r;
+        std::string value;
+        fields >> r.kind >> r.s >> r.arg >> value >> r.text >> r.robust;
+        r.value = std::strtod(value.c_str(), nullptr);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The printed text read back: mantissa and exponent kept apart, so that
+// values below the double range compare too. Returns log10 of the value.
+double log10_of_text(const char *text)
+{
+    const char *e = std::strchr(text, 'E');
+    if (!e)
+        return NAN;
+    std::string mantissa(text, e);
+    return std::log10(std::atof(mantissa.c_str())) + std::atoi(e + 1);
+}
+
+// The printed mantissa has six decimals: besides the method's own error it
+// may be off by half a unit in its last place.
+bool within_print(const char *text, double log10_ref, double rel)
+{
+    double mant = std::pow(10.0, log10_ref - std::floor(log10_ref));
+    double allowed = rel + 0.5e-6 / mant * 1.0001;
+    double diff = log10_of_text(text) - log10_ref;
+    return std::fabs(std::expm1(diff * std::log(10.0))) <= allowed;
+}
+
+// Relative accuracy reached: Lq up to 1.03e-7 by the trapezoid of the normal
+// kernel below g = 3 (largest near g = 2.4), the point by the search's
+// relative 1e-8 in Lq plus that error divided by the slope of ln Lq.
+const double kLqRel = 1.1e-7;
+const double kPointRel = 5e-8;
+
+TEST_F(LognormalKernel, Log10LqAgainstMpmath)
+{
+    auto rows = read_reference();
+    int n = 0;
+    for (const auto &r : rows) {
+        if (r.kind != "lq")
+            continue;
+        n++;
+        double s = std::atof(r.s.c_str()), x = std::atof(r.arg.c_str());
+        double L = do_log10_lq(s, x);
+        double rel = std::fabs(std::expm1((L - r.value) * std::log(10.0)));
+        EXPECT_LE(rel, kLqRel) << "s=" << r.s << " x=" << r.arg << " L=" << L
+                               << " ref=" << r.value;
+        do_calc_lq(s, x);
+        EXPECT_TRUE(within_print(szResult, r.value, kLqRel))
+            << "s=" << r.s << " x=" << r.arg << " got " << szResult << " ref " << r.text;
+        if (r.robust) {
+            EXPECT_STREQ(szResult, r.text.c_str()) << "s=" << r.s << " x=" << r.arg;
+        }
+    }
+    EXPECT_GT(n, 0) << "reference file not read";
+}
+
+TEST_F(LognormalKernel, PercentagePointAgainstMpmath)
+{
+    auto rows = read_reference();
+    int n = 0;
+    for (const auto &r : rows) {
+        if (r.kind != "pp")
+            continue;
+        n++;
+        double s = std::atof(r.s.c_str()), q = std::atof(r.arg.c_str());
+        do_calc_lq_percentage_point(s, q);
+        EXPECT_TRUE(within_print(szResult, std::log10(r.value), kPointRel))
+            << "s=" << r.s << " q=" << r.arg << " got " << szResult << " ref " << r.text;
+        if (r.robust) {
+            EXPECT_STREQ(szResult, r.text.c_str()) << "s=" << r.s << " q=" << r.arg;
+        }
+    }
+    EXPECT_GT(n, 0) << "reference file not read";
+}
+
+// Lq(s;1/x) = 1 - Lq(s;x): the points of q and 1 - q are reciprocal.
+TEST_F(LognormalKernel, PercentagePointsOfComplementaryProbabilitiesAreReciprocal)
+{
+    const double cases[][2] = {{1, 0.1}, {0.1, 0.1}, {0.5, 0.001}, {0.75, 0.3}};
+    for (const auto &c : cases) {
+        do_calc_lq_percentage_point(c[0], c[1]);
+        double below = log10_of_text(szResult);
+        do_calc_lq_percentage_point(c[0], 1 - c[1]);
+        double above = log10_of_text(szResult);
+        EXPECT_NEAR(below + above, 0, 1e-6) << "s=" << c[0] << " q=" << c[1];
+    }
+}
+
+}  // namespace
