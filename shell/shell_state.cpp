@@ -20,3 +20,14 @@ int bSaverSwitchedOff;
 char szReadme[258];
 
 const char *do_lang(const char *eng, const char *jpn) { return bJpn ? jpn : eng; }
+
+int do_current_mode()
+{
+    if (!g_desc)
+        return 0;
+    if (g_desc->pfnModeNumber)
+        return g_desc->pfnModeNumber();
+    if (g_desc->nMode > 0 && g_desc->aMode[0].pbFlag)
+        return *g_desc->aMode[0].pbFlag ? 1 : 0;
+    return 0;
+}

@@ -1,0 +1,386 @@
+#include "files.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell_state.h"
+
+// ---------------------------------------------------------------------------
+// Number formats
+
+namespace {
+
+// Formats with the "C" locale's decimal point for the duration of one call.
+class c_numeric_locale {
+public:
+    c_numeric_locale()
+    {
+        static locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", (locale_t)0);
+        if (c_locale)
+            old_ = uselocale(c_locale);
+    }
+    ~c_numeric_locale()
+    {
+        if (old_)
+            uselocale(old_);
+    }
+    c_numeric_locale(const c_numeric_locale &) = delete;
+    c_numeric_locale &operator=(const c_numeric_locale &) = delete;
+
+private:
+    locale_t old_ = (locale_t)0;
+};
+
+void copy_text(char *out, std::size_t size, const char *text, std::size_t n)
+{
+    if (size == 0)
+        return;
+    if (n > size - 1)
+        n = size - 1;
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+}
+
+}  // namespace
+
+void do_format_number(char *out, std::size_t size, double v, num_format fmt, const char *typed)
+{
+    c_numeric_locale c_locale;
+    char text[NUM_TEXT_SIZE];
+    std::size_t n;
+    switch (fmt) {
+    case NUM_TRIMMED:
+        if (v == 0) {
+            copy_text(out, size, "0", 1);
+            return;
+        }
+        std::snprintf(text, sizeof text, "%-24.11f", v);
+        if (std::floor(v) == v) {
+            n = std::strcspn(text, ".");
+        } else {
+            n = std::strlen(text);
+            int stripped = 0;
+            while (n > 0 && stripped < 24 && (text[n - 1] == ' ' || text[n - 1] == '0')) {
+                n--;
+                stripped++;
+            }
+        }
+        copy_text(out, size, text, n);
+        return;
+    case NUM_INTEGER:
+        std::snprintf(text, sizeof text, "%-24f", v);
+        copy_text(out, size, text, std::strcspn(text, "."));
+        return;
+    case NUM_EFORMAT:
+        std::snprintf(text, sizeof text, "%14.6E", v);
+        copy_text(out, size, text, std::strlen(text));
+        return;
+    case NUM_TYPED:
+        if (!typed)
+            typed = "";
+        copy_text(out, size, typed, std::strlen(typed));
+        return;
+    }
+    copy_text(out, size, "", 0);
+}
+
+// ---------------------------------------------------------------------------
+// Shift-JIS
+
+std::string do_file_text(const char *utf8)
+{
+    std::string out;
+    if (!utf8 || !*utf8)
+        return out;
+    // Plain ASCII is the same in code page 932.
+    const char *p = utf8;
+    while (*p && (unsigned char)*p < 0x80)
+        p++;
+    if (!*p)
+        return utf8;
+
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == (iconv_t)-1) {
+        // No converter: keep the ASCII characters, mark the others.
+        for (p = utf8; *p; p++) {
+            unsigned char c = (unsigned char)*p;
+            if (c < 0x80)
+                out += (char)c;
+            else if ((c & 0xC0) != 0x80)
+                out += '?';
+        }
+        return out;
+    }
+    std::size_t in_left = std::strlen(utf8);
+    char *in = const_cast<char *>(utf8);
+    char buffer[256];
+    while (in_left > 0) {
+        char *o = buffer;
+        std::size_t o_left = sizeof buffer;
+        std::size_t r = iconv(cd, &in, &in_left, &o, &o_left);
+        out.append(buffer, (std::size_t)(o - buffer));
+        if (r == (std::size_t)-1 && errno != E2BIG) {
+            // A character the code page lacks, or a broken sequence: one "?"
+            // for it, then go on after it.
+            out += '?';
+            do {
+                in++;
+                in_left--;
+            } while (in_left > 0 && ((unsigned char)*in & 0xC0) == 0x80);
+        }
+    }
+    char *o = buffer;
+    std::size_t o_left = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &o, &o_left);
+    out.append(buffer, (std::size_t)(o - buffer));
+    iconv_close(cd);
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Writers
+
+void do_write_text(std::FILE *file, const char *utf8)
+{
+    std::string bytes = do_file_text(utf8);
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+void do_write_tab(std::FILE *file) { std::fputc('\t', file); }
+
+void do_write_eol(std::FILE *file) { std::fwrite("\r\n", 1, 2, file); }
+
+void do_write_line(std::FILE *file, const char *utf8)
+{
+    do_write_text(file, utf8);
+    do_write_eol(file);
+}
+
+void do_write_value_line(std::FILE *file, const char *label, double v, num_format fmt,
+                         const char *typed)
+{
+    char value[NUM_TEXT_SIZE];
+    do_format_number(value, sizeof value, v, fmt, typed);
+    do_write_text(file, label);
+    do_write_text(file, value);
+    do_write_eol(file);
+}
+
+const char *do_file_heading()
+{
+    int mode = do_current_mode();
+    const char *eng = g_desc->aszHeadingEng[mode] ? g_desc->aszHeadingEng[mode] : g_desc->aszHeadingEng[0];
+    const char *jpn = g_desc->aszHeadingJpn[mode] ? g_desc->aszHeadingJpn[mode] : g_desc->aszHeadingJpn[0];
+    return do_lang(eng, jpn);
+}
+
+static double input_value(const input_desc &in) { return in.pdValue ? *in.pdValue : 0.0; }
+
+void do_write_txt_result(std::FILE *file)
+{
+    int mode = do_current_mode();
+    do_write_line(file, do_file_heading());
+    for (int i = 0; i < g_desc->nInput; i++) {
+        const input_desc &in = g_desc->aInput[i];
+        if (in.aszTxtLabel[mode])
+            do_write_value_line(file, in.aszTxtLabel[mode], input_value(in), in.nNumFormat[mode],
+                                in.pszTyped);
+    }
+    for (int r = 0; r < g_desc->nResult; r++) {
+        const result_desc &res = g_desc->aResult[r];
+        if (res.aszTxtLabel[mode]) {
+            do_write_text(file, res.aszTxtLabel[mode]);
+            do_write_text(file, res.pszResult);
+            do_write_eol(file);
+        }
+    }
+}
+
+// Writes a text that may hold several lines ("\n" between them), each ended
+// CR LF.
+static void write_lines(std::FILE *file, const char *utf8)
+{
+    std::string text = utf8;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        do_write_line(file, line.c_str());
+        if (nl == std::string::npos)
+            break;
+        start = nl + 1;
+    }
+}
+
+void do_write_xls_heading(std::FILE *file)
+{
+    const tab_desc &tab = *g_desc->tabInfo;
+    int mode = do_current_mode();
+    do_write_line(file, do_file_heading());
+    const char *method = do_lang(tab.aszXlsMethodEng[mode], tab.aszXlsMethodJpn[mode]);
+    if (method)
+        write_lines(file, method);
+    do_write_eol(file);
+
+    int nFixed = 0;
+    for (int i = 0; i < g_desc->nInput; i++) {
+        const input_desc &in = g_desc->aInput[i];
+        if (i == tab.aiTabInput[mode] || !in.szXlsLabel)
+            continue;
+        do_write_value_line(file, in.szXlsLabel, input_value(in), in.nNumFormat[mode], in.pszTyped);
+        nFixed++;
+    }
+    if (nFixed > 0)
+        do_write_eol(file);
+
+    for (int c = 0; c < MAX_COLUMNS && tab.aszXlsColumns[mode][c]; c++) {
+        if (c > 0)
+            do_write_tab(file);
+        do_write_text(file, tab.aszXlsColumns[mode][c]);
+    }
+    do_write_eol(file);
+}
+
+void do_write_xls_row(std::FILE *file)
+{
+    const tab_desc &tab = *g_desc->tabInfo;
+    int mode = do_current_mode();
+    if (nRowCount == 0)
+        do_write_xls_heading(file);
+    const input_desc &in = g_desc->aInput[tab.aiTabInput[mode]];
+    char point[NUM_TEXT_SIZE];
+    num_format fmt = tab.anXlsPointFormat[mode] == NUM_TYPED ? NUM_TRIMMED : tab.anXlsPointFormat[mode];
+    do_format_number(point, sizeof point, input_value(in), fmt, nullptr);
+    do_write_text(file, point);
+    for (int r = 0; r < g_desc->nResult; r++) {
+        do_write_tab(file);
+        do_write_text(file, g_desc->aResult[r].pszResult);
+    }
+    do_write_eol(file);
+}
+
+// ---------------------------------------------------------------------------
+// Writing without losing the old file
+
+// The file a path names, following symbolic links, so that saving over a link
+// writes the file it points to, as opening the path for writing would.
+static std::string resolve_target(const char *path)
+{
+    struct stat st;
+    if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
+        char *real = realpath(path, nullptr);
+        if (real) {
+            std::string target = real;
+            std::free(real);
+            return target;
+        }
+    }
+    return path;
+}
+
+int do_file_open(save_file &sf, const char *path)
+{
+    sf.fp = nullptr;
+    sf.target = resolve_target(path);
+    std::size_t slash = sf.target.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : sf.target.substr(0, slash + 1);
+    // A short fixed name, so that even a name at the length limit gets one.
+    std::string buffer = dir + ".calc-save-XXXXXX";
+    int fd = mkstemp(buffer.data());
+    if (fd < 0)
+        return 0;
+    sf.temp = buffer;
+
+    // The new file gets the permissions the old one had, or those a newly
+    // created file gets.
+    struct stat st;
+    mode_t mode;
+    if (stat(sf.target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+
+    sf.fp = fdopen(fd, "wb");
+    if (!sf.fp) {
+        close(fd);
+        unlink(sf.temp.c_str());
+        sf.temp.clear();
+        return 0;
+    }
+    return 1;
+}
+
+int do_file_commit(save_file &sf)
+{
+    if (!sf.fp)
+        return 0;
+    bool ok = std::fflush(sf.fp) == 0 && !std::ferror(sf.fp);
+    if (ok && fsync(fileno(sf.fp)) != 0)
+        ok = false;
+    if (std::fclose(sf.fp) != 0)
+        ok = false;
+    sf.fp = nullptr;
+    if (ok && std::rename(sf.temp.c_str(), sf.target.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        unlink(sf.temp.c_str());
+    sf.temp.clear();
+    return ok ? 1 : 0;
+}
+
+void do_file_abort(save_file &sf)
+{
+    if (sf.fp) {
+        std::fclose(sf.fp);
+        sf.fp = nullptr;
+    }
+    if (!sf.temp.empty()) {
+        unlink(sf.temp.c_str());
+        sf.temp.clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Disk space and extension
+
+std::uint64_t do_disk_need(std::uint64_t bytes)
+{
+    return bytes > UINT64_MAX - 1000 ? UINT64_MAX : bytes + 1000;
+}
+
+int do_disk_enough(std::uint64_t free_bytes, std::uint64_t bytes)
+{
+    return free_bytes >= do_disk_need(bytes) ? 1 : 0;
+}
+
+int do_has_extension(const char *path, const char *ext)
+{
+    // The reversed path's first four characters against "." + ext reversed.
+    std::size_t n = std::strlen(path);
+    std::size_t e = std::strlen(ext);
+    if (n < e + 1 || path[n - e - 1] != '.')
+        return 0;
+    for (std::size_t i = 0; i < e; i++) {
+        unsigned char a = (unsigned char)path[n - e + i], b = (unsigned char)ext[i];
+        if (a >= 'a' && a <= 'z')
+            a -= 'a' - 'A';
+        if (b >= 'a' && b <= 'z')
+            b -= 'a' - 'A';
+        if (a != b)
+            return 0;
+    }
+    return 1;
+}

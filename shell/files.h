@@ -1,0 +1,86 @@
+// The result (.txt) and tabulation (.xls) files: number formats, byte
+// layout, the conversion of Japanese texts to Shift-JIS, the file write that
+// never loses the old file, and the disk-space arithmetic.
+//
+// Both files are plain bytes: every line ends with CR LF, columns are
+// separated by one TAB, and every text (UTF-8 in the program) is converted to
+// Shift-JIS (code page 932) at the moment it is written, so the English texts
+// come out unchanged and the Japanese ones as a Japanese Windows editor or
+// spreadsheet reads them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "calculator_desc.h"
+
+// Room for any number format of any double ("%-24.11f" of 1e308 is 321
+// characters).
+constexpr int NUM_TEXT_SIZE = 400;
+
+// Writes value v in format fmt into out (size bytes, always terminated):
+//   NUM_TRIMMED  0 gives "0"; an integer value the digits before the point of
+//                its "%-24.11f" text; any other value its "%-24.11f" text
+//                without the trailing blanks and zeros (at most 24), so a
+//                value within 5E-12 of an integer keeps its point ("2.");
+//   NUM_INTEGER  "%-24f" cut at the point;
+//   NUM_EFORMAT  "%14.6E";
+//   NUM_TYPED    the text typed (typed; "" when null).
+// Numbers are written with the "C" locale's point whatever the user's locale.
+void do_format_number(char *out, std::size_t size, double v, num_format fmt,
+                      const char *typed);
+
+// The bytes a UTF-8 text is written as: code page 932. A character that code
+// page lacks is written as "?".
+std::string do_file_text(const char *utf8);
+
+// Writers on an open file. The texts are UTF-8; null counts as "".
+void do_write_text(std::FILE *file, const char *utf8);
+void do_write_tab(std::FILE *file);
+void do_write_eol(std::FILE *file);                        // CR LF
+void do_write_line(std::FILE *file, const char *utf8);     // text, CR LF
+// Label followed by the value in its format, CR LF.
+void do_write_value_line(std::FILE *file, const char *label, double v,
+                         num_format fmt, const char *typed);
+
+// The heading of the current mode and language (the first line of both files).
+const char *do_file_heading();
+
+// Reference writers of the description (pfnWriteTxt, pfnWriteXlsRow).
+// .txt: the heading, one line per input (its .txt label of the mode and its
+// value), one line per result (its label and the result string); an input or
+// result without a label in the mode has no line.
+void do_write_txt_result(std::FILE *file);
+// .xls: before the first row (nRowCount 0) the heading block; then the
+// tabulated input's value, a TAB before each result string, CR LF.
+void do_write_xls_row(std::FILE *file);
+// The .xls heading block alone: heading, method lines, empty line, the fixed
+// inputs that have an .xls label and an empty line after them, the column
+// headings separated by TAB.
+void do_write_xls_heading(std::FILE *file);
+
+// A file written under a temporary name in the target's directory and
+// renamed over the target only when every byte was written and the file
+// closed without error, so a failed write leaves the old file as it was.
+struct save_file {
+    std::FILE *fp = nullptr;
+    std::string target;  // where the file ends up (symbolic links followed)
+    std::string temp;    // the temporary file being written
+};
+// Creates the temporary file. 0 when it cannot be created.
+int do_file_open(save_file &sf, const char *path);
+// Flushes, syncs, closes and renames over the target. 0 on any error; the
+// temporary file is then removed.
+int do_file_commit(save_file &sf);
+// Closes and removes the temporary file; the target is untouched.
+void do_file_abort(save_file &sf);
+
+// Disk space. The check asks 1000 bytes beyond the estimate; all arithmetic
+// is 64-bit, so large disks never wrap round to "too little".
+std::uint64_t do_disk_need(std::uint64_t bytes);
+int do_disk_enough(std::uint64_t free_bytes, std::uint64_t bytes);
+// 1 when path ends in "." + ext (ext three letters, compared without case):
+// the reversed path's first four characters against the reversed extension.
+int do_has_extension(const char *path, const char *ext);

@@ -1,0 +1,412 @@
+// Number formats, Shift-JIS texts, the byte layouts of the .txt and .xls
+// files, the write that keeps the old file, the disk arithmetic and the
+// tabulation points.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tab_points.h"
+
+namespace {
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+
+// A fresh directory for one test.
+class temp_dir {
+public:
+    temp_dir()
+    {
+        char pattern[] = "/tmp/shell_files_XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~temp_dir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    std::string file(const char *name) const { return path_ + "/" + name; }
+    const std::string &path() const { return path_; }
+    int entries() const
+    {
+        std::string cmd = "ls -A '" + path_ + "' | wc -l";
+        FILE *p = popen(cmd.c_str(), "r");
+        int n = -1;
+        if (p) {
+            if (std::fscanf(p, "%d", &n) != 1)
+                n = -1;
+            pclose(p);
+        }
+        return n;
+    }
+
+private:
+    std::string path_;
+};
+
+std::string format(double v, num_format fmt, const char *typed = nullptr)
+{
+    char out[NUM_TEXT_SIZE];
+    do_format_number(out, sizeof out, v, fmt, typed);
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Number formats
+
+struct number_case {
+    double v;
+    num_format fmt;
+    const char *typed;
+    const char *expected;
+};
+
+const number_case number_cases[] = {
+    // trimmed real: zero, integers, trailing zeros and blanks stripped
+    {0.0, NUM_TRIMMED, nullptr, "0"},
+    {-0.0, NUM_TRIMMED, nullptr, "0"},
+    {100.0, NUM_TRIMMED, nullptr, "100"},
+    {-7.0, NUM_TRIMMED, nullptr, "-7"},
+    {1e20, NUM_TRIMMED, nullptr, "100000000000000000000"},
+    {0.1, NUM_TRIMMED, nullptr, "0.1"},
+    {2.5, NUM_TRIMMED, nullptr, "2.5"},
+    {-1.5, NUM_TRIMMED, nullptr, "-1.5"},
+    {123456.789, NUM_TRIMMED, nullptr, "123456.789"},
+    {1.0 / 3.0, NUM_TRIMMED, nullptr, "0.33333333333"},
+    {0.00000000001, NUM_TRIMMED, nullptr, "0.00000000001"},
+    // within 5E-12 of an integer: the point stays
+    {2.000000000001, NUM_TRIMMED, nullptr, "2."},
+    {1e-13, NUM_TRIMMED, nullptr, "0."},
+    {-1e-13, NUM_TRIMMED, nullptr, "-0."},
+    // a text longer than the 24-character field: only trailing zeros go
+    {12345678901234.5, NUM_TRIMMED, nullptr, "12345678901234.5"},
+    // integer: "%-24f" cut at the point
+    {0.0, NUM_INTEGER, nullptr, "0"},
+    {5.0, NUM_INTEGER, nullptr, "5"},
+    {1000.0, NUM_INTEGER, nullptr, "1000"},
+    {-3.0, NUM_INTEGER, nullptr, "-3"},
+    {2.7, NUM_INTEGER, nullptr, "2"},
+    {-0.5, NUM_INTEGER, nullptr, "-0"},
+    // E-format: "%14.6E", right-aligned in 14 characters
+    {0.001, NUM_EFORMAT, nullptr, "  1.000000E-03"},
+    {1e-5, NUM_EFORMAT, nullptr, "  1.000000E-05"},
+    {-2.5, NUM_EFORMAT, nullptr, " -2.500000E+00"},
+    {12345.678, NUM_EFORMAT, nullptr, "  1.234568E+04"},
+    {1e-100, NUM_EFORMAT, nullptr, " 1.000000E-100"},
+    {0.0, NUM_EFORMAT, nullptr, "  0.000000E+00"},
+    // typed text: unchanged, whatever the value
+    {1e-5, NUM_TYPED, "1e-5", "1e-5"},
+    {0.5, NUM_TYPED, ".50", ".50"},
+    {0.5, NUM_TYPED, nullptr, ""},
+};
+
+TEST(NumberFormat, Table)
+{
+    for (const number_case &c : number_cases)
+        EXPECT_EQ(format(c.v, c.fmt, c.typed), c.expected) << "value " << c.v << " format " << c.fmt;
+}
+
+TEST(NumberFormat, LargestDoubleFitsTheBuffer)
+{
+    std::string text = format(DBL_MAX, NUM_TRIMMED);
+    EXPECT_EQ(text.size(), 309u);
+    EXPECT_EQ(text.substr(0, 6), "179769");
+    EXPECT_EQ(format(-DBL_MAX, NUM_INTEGER).size(), 310u);
+}
+
+TEST(NumberFormat, SmallBufferIsCutNotOverrun)
+{
+    char out[8];
+    std::memset(out, 'X', sizeof out);
+    do_format_number(out, 5, 123456.5, NUM_TRIMMED, nullptr);
+    EXPECT_STREQ(out, "1234");
+    EXPECT_EQ(out[5], 'X');
+}
+
+TEST(NumberFormat, PointIsAPointWhateverTheLocale)
+{
+    const char *names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"};
+    const char *found = nullptr;
+    for (const char *name : names)
+        if (std::setlocale(LC_NUMERIC, name)) {
+            found = name;
+            break;
+        }
+    if (!found)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    std::string trimmed = format(2.5, NUM_TRIMMED);
+    std::string eformat = format(1e-5, NUM_EFORMAT);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(trimmed, "2.5");
+    EXPECT_EQ(eformat, "  1.000000E-05");
+}
+
+// ---------------------------------------------------------------------------
+// Shift-JIS
+
+struct sjis_case {
+    const char *utf8;
+    const char *bytes;
+};
+
+// Bytes from the code page 932 table.
+const sjis_case sjis_cases[] = {
+    {"", ""},
+    {"NORMAL DISTRIBUTION INTEGRAL", "NORMAL DISTRIBUTION INTEGRAL"},
+    {"正規分布積分", "\x90\xb3\x8b\x4b\x95\xaa\x95\x7a\x90\xcf\x95\xaa"},
+    {"ｷｬﾝｾﾙ", "\xb7\xac\xdd\xbe\xd9"},
+    {"   総和 [i=3 ～ n]", "   \x91\x8d\x98\x61 [i=3 \x81\x60 n]"},
+    {"a\\b~c", "a\\b~c"},
+    // a character code page 932 lacks
+    {"1€", "1?"},
+    {"€正", "?\x90\xb3"},
+};
+
+TEST(ShiftJis, Table)
+{
+    for (const sjis_case &c : sjis_cases)
+        EXPECT_EQ(do_file_text(c.utf8), std::string(c.bytes)) << c.utf8;
+}
+
+// ---------------------------------------------------------------------------
+// Writing without losing the old file
+
+TEST(SaveFile, NewFileAppearsOnlyAtCommit)
+{
+    temp_dir dir;
+    std::string target = dir.file("result.txt");
+    save_file sf;
+    ASSERT_EQ(do_file_open(sf, target.c_str()), 1);
+    do_write_line(sf.fp, "abc");
+    EXPECT_NE(access(target.c_str(), F_OK), 0);
+    ASSERT_EQ(do_file_commit(sf), 1);
+    EXPECT_EQ(read_file(target), "abc\r\n");
+    EXPECT_EQ(dir.entries(), 1);
+}
+
+TEST(SaveFile, OverwriteKeepsPermissions)
+{
+    temp_dir dir;
+    std::string target = dir.file("result.txt");
+    write_file(target, "old contents");
+    chmod(target.c_str(), 0640);
+    save_file sf;
+    ASSERT_EQ(do_file_open(sf, target.c_str()), 1);
+    do_write_line(sf.fp, "new");
+    ASSERT_EQ(do_file_commit(sf), 1);
+    EXPECT_EQ(read_file(target), "new\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(dir.entries(), 1);
+}
+
+TEST(SaveFile, AbortLeavesOldFile)
+{
+    temp_dir dir;
+    std::string target = dir.file("result.xls");
+    write_file(target, "old contents");
+    save_file sf;
+    ASSERT_EQ(do_file_open(sf, target.c_str()), 1);
+    do_write_line(sf.fp, "half a table");
+    do_file_abort(sf);
+    EXPECT_EQ(read_file(target), "old contents");
+    EXPECT_EQ(dir.entries(), 1);
+}
+
+TEST(SaveFile, SymbolicLinkWritesThroughToItsFile)
+{
+    temp_dir dir;
+    std::string real = dir.file("real.txt");
+    std::string link = dir.file("link.txt");
+    write_file(real, "old");
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    save_file sf;
+    ASSERT_EQ(do_file_open(sf, link.c_str()), 1);
+    do_write_line(sf.fp, "new");
+    ASSERT_EQ(do_file_commit(sf), 1);
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(read_file(real), "new\r\n");
+}
+
+TEST(SaveFile, MissingDirectoryFailsToOpen)
+{
+    temp_dir dir;
+    std::string target = dir.file("no/such/dir/result.txt");
+    save_file sf;
+    EXPECT_EQ(do_file_open(sf, target.c_str()), 0);
+    EXPECT_EQ(sf.fp, nullptr);
+}
+
+// A write that fails (the file size limit refuses the bytes) leaves the old
+// file as it was and no temporary file behind.
+TEST(SaveFile, FailedWriteKeepsOldFile)
+{
+    temp_dir dir;
+    std::string target = dir.file("result.txt");
+    std::string old(5000, 'o');
+    write_file(target, old);
+
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    save_file sf;
+    int opened = do_file_open(sf, target.c_str());
+    int committed = 0;
+    if (opened) {
+        for (int i = 0; i < 100; i++)
+            do_write_line(sf.fp, "0123456789 0123456789 0123456789");
+        committed = do_file_commit(sf);
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(committed, 0);
+    EXPECT_EQ(read_file(target), old);
+    EXPECT_EQ(dir.entries(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Disk arithmetic and the extension test
+
+struct disk_case {
+    std::uint64_t free_bytes, bytes;
+    int enough;
+};
+
+const disk_case disk_cases[] = {
+    {1100, 100, 1},
+    {1099, 100, 0},
+    {0, 0, 0},
+    {1000, 0, 1},
+    // beyond 32 bits: 5 GiB free, and an estimate of 4 GiB
+    {5ull << 30, 112, 1},
+    {5ull << 30, 4ull << 30, 1},
+    {4ull << 30, 4ull << 30, 0},
+    {UINT64_MAX, UINT64_MAX, 1},
+    {UINT64_MAX - 1, UINT64_MAX - 500, 0},
+};
+
+TEST(Disk, EnoughTable)
+{
+    for (const disk_case &c : disk_cases)
+        EXPECT_EQ(do_disk_enough(c.free_bytes, c.bytes), c.enough) << c.free_bytes << " " << c.bytes;
+}
+
+struct extension_case {
+    const char *path;
+    const char *ext;
+    int ok;
+};
+
+const extension_case extension_cases[] = {
+    {"/home/u/result.txt", "txt", 1},
+    {"/home/u/result.TXT", "txt", 1},
+    {"/home/u/result.TxT", "TXT", 1},
+    {"/home/u/result.dat", "txt", 0},
+    {"/home/u/result.txt.dat", "txt", 0},
+    {"/home/u/resulttxt", "txt", 0},
+    {".txt", "txt", 1},
+    {"txt", "txt", 0},
+    {"", "txt", 0},
+    {"/home/u/table.xls", "xls", 1},
+    {"/home/u/table.XLS", "xls", 1},
+    {"/home/u/table.xlsx", "xls", 0},
+    {"/home/u/表.xls", "xls", 1},
+};
+
+TEST(Extension, Table)
+{
+    for (const extension_case &c : extension_cases)
+        EXPECT_EQ(do_has_extension(c.path, c.ext), c.ok) << c.path;
+}
+
+// ---------------------------------------------------------------------------
+// Tabulation points
+
+struct point_case {
+    double dMin, dMax;
+    int nDiv;
+};
+
+const point_case point_cases[] = {
+    {0.1, 1.0, 100},
+    {0.1, 1.0, 10},
+    {0.1, 1.0, 1000},
+    {0, 10, 100},
+    {0, 10, 7},
+    {-3.3, 7.7, 1000},
+    {1e-100, 1.0, 1000},
+    {0.3, 0.3, 100},
+    {2.0, 2.0, 10},
+};
+
+TEST(TabPoints, EndsExactAndInsideTheRange)
+{
+    for (const point_case &c : point_cases) {
+        double step = do_tab_step(c.dMin, c.dMax, c.nDiv);
+        EXPECT_EQ(do_tab_point(0, c.nDiv, c.dMin, c.dMax, step), c.dMin);
+        EXPECT_EQ(do_tab_point(c.nDiv, c.nDiv, c.dMin, c.dMax, step), c.dMax);
+        double prev = c.dMin;
+        for (int j = 0; j <= c.nDiv; j++) {
+            double p = do_tab_point(j, c.nDiv, c.dMin, c.dMax, step);
+            EXPECT_GE(p, c.dMin) << j;
+            EXPECT_LE(p, c.dMax) << j;
+            EXPECT_GE(p, prev) << j;
+            prev = p;
+        }
+    }
+}
+
+// Inside the range the points are j x step + min, rounded once from the
+// extended-precision value.
+struct inner_point_case {
+    int j, nDiv;
+    double dMin, dMax, expected;
+};
+
+const inner_point_case inner_cases[] = {
+    {1, 100, 0.0, 10.0, 0.1},
+    {5, 10, 0.0, 10.0, 5.0},
+    {3, 100, 0.1, 1.0, 0.127},
+    // 50 x 0.02 in extended precision keeps the excess of the double 0.02
+    // over 1/50 (6 units of 2^-58): the middle point is not rounded to 0.
+    {50, 100, -1.0, 1.0, std::ldexp(6.0, -58)},
+};
+
+TEST(TabPoints, InnerPoints)
+{
+    for (const inner_point_case &c : inner_cases)
+        EXPECT_DOUBLE_EQ(do_tab_point(c.j, c.nDiv, c.dMin, c.dMax, do_tab_step(c.dMin, c.dMax, c.nDiv)),
+                         c.expected)
+            << c.j;
+}
+
+}  // namespace

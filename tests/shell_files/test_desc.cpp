@@ -1,0 +1,137 @@
+#include "test_desc.h"
+
+#include <cmath>
+
+#include "format.h"
+#include "shell_state.h"
+
+double dTestX, dTestK;
+char szTestTyped[100];
+int bTestAltMode;
+
+static void calc_power_of_ten() { do_make_szResult_string(dTestK * dTestX); }
+static void calc_root() { do_make_szResult_string(0.6 * std::log10(dTestX)); }
+
+static const input_desc test_inputs[] = {
+    {
+        .idCtl = 101,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {15, 75, 105, 20},
+        .nLimitText = 9,
+        .szSymbol = "x",
+        .pdValue = &dTestX,
+        .pszTyped = szTestTyped,
+        .adMin = {0, 0},
+        .adMax = {10, 1},
+        .abMinOpen = {0, 1},
+        .abMaxOpen = {0, 0},
+        .aszRangeMsgEng = {"The numerical value of x : 0 <= x <= 10", "The numerical value of q : 0 < q <= 1"},
+        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 10", "q の数値： 0 < q <= 1"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (x)!",
+        .szEmptyMsgJpn = "エディットボックス (x) に数値がありません!",
+        .aszLabelEng = {"x:", "q:"},
+        .aszLabelJpn = {"x:", "q:"},
+        .rcLabel = {15, 53, 55, 73},
+        .aszTxtLabel = {"   x = ", "   q = "},
+        .nNumFormat = {NUM_TRIMMED, NUM_TYPED},
+    },
+    {
+        .idCtl = 102,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {140, 75, 105, 20},
+        .nLimitText = 9,
+        .szSymbol = "k",
+        .pdValue = &dTestK,
+        .adMin = {0, 0},
+        .adMax = {100, 100},
+        .aszRangeMsgEng = {"The numerical value of k : 0 <= k <= 100", "The numerical value of k : 0 <= k <= 100"},
+        .aszRangeMsgJpn = {"k の数値： 0 <= k <= 100", "k の数値： 0 <= k <= 100"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (k)!",
+        .szEmptyMsgJpn = "エディットボックス (k) に数値がありません!",
+        .aszLabelEng = {"k:", "k:"},
+        .aszLabelJpn = {"k:", "k:"},
+        .rcLabel = {140, 53, 180, 73},
+        .aszTxtLabel = {"   k = ", "   k = "},
+        .szXlsLabel = " k = ",
+        .nNumFormat = {NUM_INTEGER, NUM_INTEGER},
+    },
+};
+
+static const mode_desc test_modes[] = {
+    {
+        .idCtl = 107,
+        .nModeKind = MODE_CHECKBOX,
+        .rcCtl = {15, 149, 16, 16},
+        .szCaptionEng = "Second mode",
+        .szCaptionJpn = "第二のモード",
+        .ptCaption = {35, 147},
+        .pbFlag = &bTestAltMode,
+    },
+};
+
+static const result_desc test_results[] = {
+    {
+        .idCtl = 103,
+        .rcCtl = {15, 120, 105, 20},
+        .pszResult = szResult,
+        .nResultSize = RESULT_SIZE,
+        .aszLabelEng = {"F(x,k):", "F(q,k):"},
+        .aszLabelJpn = {"F(x,k):", "F(q,k):"},
+        .rcLabel = {15, 97, 55, 117},
+        .aszTxtLabel = {"   F(x,k) = ", "   F(q,k) = "},
+    },
+};
+
+static const tab_desc test_tab = {
+    .nDlgKind = DLG_RANGE,
+    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
+    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
+    .aiTabInput = {0, 0},
+    .idTabMin = 110,
+    .idTabMax = 111,
+    .idTabDivisions = 112,
+    .aszTabMinDefault = {"0", "0.1"},
+    .aszTabMaxDefault = {"10", "1.0"},
+    .abTabClamp = {0, 1},
+    .adTabClampAbove = {0, 1.0},
+    .adTabClampMax = {0, 1.0},
+    .anXlsPointFormat = {NUM_TRIMMED, NUM_EFORMAT},
+    .aszXlsColumns = {{" x", " F(x,k)"}, {" q", " F(q,k)"}},
+    .pfnWriteXlsRow = nullptr,
+    .aszXlsMethodEng = {" - test method -"},
+    .aszXlsMethodJpn = {" - 漸化式による計算 -"},
+    .nBytesPerRow = 50,
+    .nBytesFixed = 100,
+};
+
+const calculator_desc desc_TESTCALC = {
+    .szProgram = "TESTCALC",
+    .szTitleEng = "Test Calculator",
+    .szTitleJpn = "テスト計算機",
+    .aszHeadingEng = {"TEST FUNCTION F(x,k)", "TEST FUNCTION F(q,k)"},
+    .aszHeadingJpn = {"テスト関数 F(x,k)", "テスト関数 F(q,k)"},
+    .szExeName = "TESTCALC",
+    .szReadmeName = "TESTCALC.TXT",
+    .szClassName = "TEST_CALC",
+    .szWindowName = "Test_Calc",
+    .cxWindow = 365,
+    .cyBelowCaption = 210,
+    .aInput = test_inputs,
+    .nInput = 2,
+    .aMode = test_modes,
+    .nMode = 1,
+    .aResult = test_results,
+    .nResult = 1,
+    .idAbout = 104,
+    .idSave = 105,
+    .idExit = 106,
+    .idCalculation = 108,
+    .idTabulation = 109,
+    .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20}, {244, 176, 100, 20}},
+    .apfnKernel = {calc_power_of_ten, calc_root},
+    .rcInProcess = {146, 94, 248, 116},
+    .ptEscLine = {15, 174},
+    .nTxtBytesFixed = 100,
+    .tabInfo = &test_tab,
+    .about = {.szTitleLineEng = "Test Calculator (V 1.00)", .szTitleLineJpn = "テスト計算機 (V 1.00)"},
+};
