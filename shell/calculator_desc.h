@@ -85,6 +85,9 @@ struct input_desc {
     int abMinOpen[MAX_MODES], abMaxOpen[MAX_MODES];
     const char *aszRangeMsgEng[MAX_MODES], *aszRangeMsgJpn[MAX_MODES];
     const char *szEmptyMsgEng, *szEmptyMsgJpn;
+    // Empty messages per mode, where the symbol changes with the mode; a null
+    // entry: szEmptyMsgEng / szEmptyMsgJpn.
+    const char *aszEmptyMsgEng[MAX_MODES], *aszEmptyMsgJpn[MAX_MODES];
     const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
     area_rect rcLabel;
     area_rect arcLabelMode[MAX_MODES];  // per-mode label place where it moves; zero: rcLabel
