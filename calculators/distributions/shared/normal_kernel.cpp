@@ -13,10 +13,11 @@
 // come out right. The percentage point is the decimal search of
 // percentage_search.cpp on log10 Nq.
 //
-// Accuracy against mpmath erfc(x/sqrt 2): better than 2e-9 relative up to
-// x = 3 (the trapezoid's error), better than 5e-10 relative above 3 (the
-// continued fraction stops at an absolute change of 1e-10). The percentage
-// point meets Nq(x) = p within the search's relative 1e-8.
+// Accuracy against mpmath erfc(x/sqrt 2): up to 1.1e-7 relative below 3 (the
+// trapezoid overestimates; worst near x = 2.44, 5e-10 near 0), below 2e-10
+// above 3 (the continued fraction stops at an absolute change of 1e-10).
+// The percentage point meets this Nq(x) = p within the search's relative
+// 1e-8, so near p = 0.05 x is off by a few units in its eighth digit.
 //
 // The constants 1/sqrt 2, sqrt 2, pi and the tolerances are double values
 // widened to 80 bits, so the digits match only with these same doubles.

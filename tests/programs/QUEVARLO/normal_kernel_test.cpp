@@ -1,0 +1,256 @@
+// The normal distribution kernel against mpmath (reference/normal.txt, made
+// by reference/gen_normal.py): the true Nq(x) = erfc(x/sqrt 2), and the value
+// the method itself reaches in exact arithmetic (trapezoid, continued
+// fraction and decimal search), whose texts the program must show.
+#include "normal_kernel.h"
+#include "percentage_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> load_rows(const std::string &kind)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(std::string(REFERENCE_DIR) + "/normal.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::vector<std::string> row;
+        std::string field;
+        while (fields >> field)
+            row.push_back(field);
+        if (!row.empty() && row[0] == kind)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+double to_double(const std::string &s) { return std::strtod(s.c_str(), nullptr); }
+long double to_ext(const std::string &s) { return std::strtold(s.c_str(), nullptr); }
+
+// Relative distance of two values given by their decimal logarithms.
+long double rel_from_log10(long double a, long double b)
+{
+    return std::fabs(std::expm1((a - b) * std::log(10.0L)));
+}
+
+struct Tabulating {
+    Tabulating() { bTabulating = 1; }
+    ~Tabulating() { bTabulating = 0; }
+};
+
+std::string nq_text(double x, bool tabulating)
+{
+    std::memset(szResult, 0, sizeof szResult);
+    if (tabulating) {
+        Tabulating t;
+        do_calc_nq(x);
+    } else {
+        do_calc_nq(x);
+    }
+    return szResult;
+}
+
+std::string pp_text(double p, bool tabulating)
+{
+    std::memset(szResult, 0, sizeof szResult);
+    if (tabulating) {
+        Tabulating t;
+        do_calc_nq_percentage_point(p);
+    } else {
+        do_calc_nq_percentage_point(p);
+    }
+    return szResult;
+}
+
+TEST(NormalKernel, Log10NqFollowsTheMethodAndStaysNearTheTrueValue)
+{
+    auto rows = load_rows("nq");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        double x = to_double(r[1]);
+        long double truth = to_ext(r[2]), method = to_ext(r[3]);
+        long double L = do_log10_nq(x);
+        // The 80-bit arithmetic reproduces the method to rounding, and L
+        // itself is a double: a few units in its last place.
+        EXPECT_LE(std::fabs(L - method), 1e-15L + 4 * std::fabs(L) * DBL_EPSILON) << "x = " << r[1];
+        // The method's own error: the trapezoid up to 3 (about 1e-7 at
+        // x = 2.5), the continued fraction's tolerance above.
+        long double bound = x <= 3 ? 1.2e-7L : 5e-10L;
+        EXPECT_LE(rel_from_log10(L, truth), bound) << "x = " << r[1];
+    }
+}
+
+TEST(NormalKernel, ResultTexts)
+{
+    for (const auto &r : load_rows("nq")) {
+        double x = to_double(r[1]);
+        EXPECT_EQ(nq_text(x, false), r[4]) << "x = " << r[1];
+        EXPECT_EQ(nq_text(x, true), r[5]) << "x = " << r[1];
+    }
+}
+
+TEST(NormalKernel, TextsOfTheExamples)
+{
+    struct {
+        double x;
+        const char *text, *tabulating;
+    } cases[] = {
+        {0.0, "1E+00", "1.000000E+00"},
+        {3.0, "2.699796E-03", "2.699796E-03"},         // tail term alone
+        {100.0, "2.688358E-2174", "2.688358E-2174"},  // far below the double range
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(nq_text(c.x, false), c.text) << "x = " << c.x;
+        EXPECT_EQ(nq_text(c.x, true), c.tabulating) << "x = " << c.x;
+    }
+    EXPECT_EQ(do_log10_nq(0.0), 0.0);
+}
+
+TEST(NormalKernel, BranchesMeetAtThree)
+{
+    // Just below 3 the trapezoid (100 panels), just above the continued
+    // fraction alone: Nq changes there by its slope only.
+    double below = do_log10_nq(2.9999999), at = do_log10_nq(3.0), above = do_log10_nq(3.0000001);
+    double slope = -2 * std::exp(-4.5) / std::sqrt(2 * M_PI) / 2.699796e-3 / std::log(10.0);
+    EXPECT_NEAR(below - at, -slope * 1e-7, 1e-10);
+    EXPECT_NEAR(above - at, slope * 1e-7, 1e-10);
+}
+
+TEST(NormalKernel, TailContinuedFraction)
+{
+    auto rows = load_rows("cf");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        double x = to_double(r[1]);
+        long double method = to_ext(r[3]), truth = to_ext(r[4]);
+        long double f = do_nq_tail_cf(x);
+        if (method == 0) {
+            // Too slow near 0: step 9999 reached, reported as failure.
+            EXPECT_EQ(f, 0.0L) << "x = " << r[1];
+            continue;
+        }
+        EXPECT_LE(std::fabs(f / method - 1), 1e-15L) << "x = " << r[1];
+        EXPECT_LE(std::fabs(f / truth - 1), 5e-10L) << "x = " << r[1];
+    }
+    // A zero denominator at the first step.
+    EXPECT_EQ(do_nq_tail_cf(0.0), 0.0L);
+}
+
+TEST(NormalKernel, PercentagePoints)
+{
+    auto rows = load_rows("pp");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        double p = to_double(r[1]);
+        double x_true = to_double(r[2]), x_method = to_double(r[3]);
+        double x = 0;
+        auto log10_nq = [](double t, const void *) { return do_log10_nq(t); };
+        ASSERT_EQ(do_percentage_point_search(log10_nq, nullptr, p, &x), SEARCH_CONVERGED);
+        EXPECT_NEAR(x, x_method, 1e-12 * x_method) << "p = " << r[1];
+        // Nq(x) = p within the search's 1e-8 and the method's error (up to
+        // 1.2e-7 below 3): x is off by that much of Nq / |dNq/dx|.
+        double sensitivity = p / (2 * std::exp(-x_true * x_true / 2) / std::sqrt(2 * M_PI));
+        double tolerance = (x_true <= 3 ? 1.3e-7 : 1.1e-8) * sensitivity;
+        EXPECT_NEAR(x, x_true, tolerance) << "p = " << r[1];
+        EXPECT_EQ(pp_text(p, false), r[4]) << "p = " << r[1];
+        EXPECT_EQ(pp_text(p, true), r[5]) << "p = " << r[1];
+    }
+}
+
+TEST(NormalKernel, PercentagePointExactAndRefused)
+{
+    struct {
+        double p;
+        const char *text, *tabulating;
+    } cases[] = {
+        {1.0, "0E+00", "0.000000E+00"},
+        // Within 1e-8 of 1: converged at x = 0 on the first trial.
+        {0.999999995, "ERROR", "ERROR"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(pp_text(c.p, false), c.text) << "p = " << c.p;
+        EXPECT_EQ(pp_text(c.p, true), c.tabulating) << "p = " << c.p;
+    }
+}
+
+// Records every point the search tries.
+std::vector<double> trial_points;
+double recording_log10_nq(double x, const void *)
+{
+    trial_points.push_back(x);
+    return do_log10_nq(x);
+}
+
+TEST(NormalKernel, SearchPathForTheSmallestProbability)
+{
+    auto rows = load_rows("trials");
+    ASSERT_EQ(rows.size(), 1u);
+    const auto &r = rows[0];
+    trial_points.clear();
+    double x;
+    ASSERT_EQ(do_percentage_point_search(recording_log10_nq, nullptr, to_double(r[1]), &x),
+              SEARCH_CONVERGED);
+    ASSERT_GE(trial_points.size(), r.size() - 2);
+    for (size_t i = 2; i < r.size(); i++)
+        EXPECT_EQ(trial_points[i - 2], to_double(r[i])) << "trial " << i - 2;
+    for (double t : trial_points)
+        EXPECT_LE(t, 30.0);
+}
+
+// Stand-ins for a tail probability: the search must hand back failures of
+// any log10 function it is given (the lognormal program passes its own).
+struct FakeTail {
+    double fail_from;  // log10 Q turns into a failure mark from this x on
+    double level;      // otherwise log10 Q is this constant
+    int calls;
+};
+double fake_log10_tail(double x, const void *ctx)
+{
+    auto *fake = (FakeTail *)ctx;
+    fake->calls++;
+    return x >= fake->fail_from ? 100.0 : fake->level;
+}
+
+TEST(PercentageSearch, Failures)
+{
+    struct {
+        const char *what;
+        FakeTail fake;
+        double p;
+        search_status status;
+        const char *text;
+        int calls;
+        double x;
+    } cases[] = {
+        {"failure mark at once", {0.0, 0.0, 0}, 0.5, SEARCH_ERROR, "ERROR", 1, 0.0},
+        {"failure mark at x = 20", {20.0, 0.0, 0}, 0.5, SEARCH_ERROR, "ERROR", 3, 20.0},
+        {"Q(x) stays twice p", {1e300, std::log10(0.2), 0}, 0.1, SEARCH_NOT_CONVERGED,
+         "NOT CONVERGED", 40001, 400010.0},
+        {"converged at x = 0", {1e300, 0.0, 0}, 1.0 - 1e-9, SEARCH_ERROR, "ERROR", 1, 0.0},
+    };
+    for (auto &c : cases) {
+        double x = -1;
+        search_status status = do_percentage_point_search(fake_log10_tail, &c.fake, c.p, &x);
+        EXPECT_EQ(status, c.status) << c.what;
+        EXPECT_EQ(c.fake.calls, c.calls) << c.what;
+        EXPECT_EQ(x, c.x) << c.what;
+        std::memset(szResult, 0, sizeof szResult);
+        do_copy_search_status(status);
+        EXPECT_STREQ(szResult, c.text) << c.what;
+    }
+}
+
+}  // namespace
