@@ -1,0 +1,178 @@
+// JUNTALVE: the Weibull distribution integral W(p,q;x) = exp(-(x/p)^q) and,
+// with "Percentage point calculation" ticked, the x for a given W.
+// The program's description, its globals and its painters.
+#include <cstring>
+
+#include "calculator_desc.h"
+#include "format.h"
+#include "shell_state.h"
+#include "weibull_kernel.h"
+
+namespace {
+
+int bPercentMode;  // 1: percentage-point mode
+double dInput;     // x, or W in the percentage-point mode
+double dP, dQ;     // scale p and shape q
+
+// Kernel entry points of the two modes.
+void do_calc_weibull_entry() { do_calc_weibull(dInput, dP, dQ); }
+void do_calc_weibull_percentage_point_entry() { do_calc_weibull_percentage_point(dInput, dP, dQ); }
+
+const input_desc kInputs[] = {
+    {
+        .idCtl = 101,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {60, 109, 85, 20},
+        .nLimitText = 8,
+        .szSymbol = "x",
+        .pdValue = &dInput,
+        .pszTyped = szInput,
+        .adMin = {0, 1e-100},
+        .adMax = {10000, 1.0},
+        .aszRangeMsgEng = {"The numerical value of x : 0 <= x <= 10000",
+                           "The numerical value of W(p,q;x) : 1.0E-100 <= W(p,q;x) <= 1"},
+        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 10000",
+                           "W(p,q;x) の数値： 1.0E-100 <= W(p,q;x) <= 1"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (x)!",
+        .szEmptyMsgJpn = "エディットボックス(x)に数値がありません!",
+        .aszLabelEng = {"x:", "W(p,q;x):"},
+        .aszLabelJpn = {"x:", "W(p,q;x):"},
+        .rcLabel = {10, 109, 55, 129},
+        .aszTxtLabel = {"   x = ", "   W(p,q;x) = "},
+        .nNumFormat = {NUM_TRIMMED, NUM_TYPED},
+    },
+    {
+        .idCtl = 102,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {30, 79, 85, 20},
+        .nLimitText = 8,
+        .szSymbol = "p",
+        .pdValue = &dP,
+        .adMin = {0, 0},
+        .adMax = {100, 100},
+        .abMinOpen = {1, 1},
+        .aszRangeMsgEng = {"The numerical value of p : 0 < p <= 100",
+                           "The numerical value of p : 0 < p <= 100"},
+        .aszRangeMsgJpn = {"p の数値： 0 < p <= 100", "p の数値： 0 < p <= 100"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (p)!",
+        .szEmptyMsgJpn = "エディットボックス(p)に数値がありません!",
+        .aszLabelEng = {"p:", "p:"},
+        .aszLabelJpn = {"p:", "p:"},
+        .rcLabel = {10, 79, 25, 99},
+        .aszTxtLabel = {"   p = ", "   p = "},
+        .szXlsLabel = " p = ",
+        .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+    },
+    {
+        .idCtl = 103,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {170, 79, 85, 20},
+        .nLimitText = 8,
+        .szSymbol = "q",
+        .pdValue = &dQ,
+        .adMin = {0, 0},
+        .adMax = {100, 100},
+        .abMinOpen = {1, 1},
+        .aszRangeMsgEng = {"The numerical value of q : 0 < q <= 100",
+                           "The numerical value of q : 0 < q <= 100"},
+        .aszRangeMsgJpn = {"q の数値： 0 < q <= 100", "q の数値： 0 < q <= 100"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (q)!",
+        .szEmptyMsgJpn = "エディットボックス(q)に数値がありません!",
+        .aszLabelEng = {"q:", "q:"},
+        .aszLabelJpn = {"q:", "q:"},
+        .rcLabel = {150, 79, 165, 99},
+        .aszTxtLabel = {"   q = ", "   q = "},
+        .szXlsLabel = " q = ",
+        .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+    },
+};
+
+const mode_desc kModes[] = {
+    {
+        .idCtl = 109,
+        .nModeKind = MODE_CHECKBOX,
+        .rcCtl = {15, 168, 16, 16},
+        .szCaptionEng = "Percentage point calculation",
+        .szCaptionJpn = "パーセント点の計算",
+        .ptCaption = {35, 166},
+        .pbFlag = &bPercentMode,
+        .bInitChecked = 0,
+        .arcRepaint = {{9, 108, 56, 130}, {9, 138, 56, 160}, {29, 51, 300, 75}},
+        .nRepaint = 3,
+        .nClear = CLEAR_INPUT_AND_RESULT,
+    },
+};
+
+const result_desc kResults[] = {
+    {
+        .idCtl = 104,
+        .rcCtl = {60, 139, 105, 20},
+        .pszResult = szResult,
+        .nResultSize = RESULT_SIZE,
+        .aszLabelEng = {"W(p,q;x):", "x:"},
+        .aszLabelJpn = {"W(p,q;x):", "x:"},
+        .rcLabel = {10, 139, 55, 159},
+        .aszTxtLabel = {"   W(p,q;x) = ", "   x = "},
+    },
+};
+
+const tab_desc kTab = {
+    .nDlgKind = DLG_RANGE,
+    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
+    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
+    .aiTabInput = {0, 0},
+    .idTabMin = 112,
+    .idTabMax = 113,
+    .idTabDivisions = 114,
+    .nTabEditLimit = 8,
+    .aszTabMinDefault = {"0", "0.1"},
+    .aszTabMaxDefault = {"100", "1.0"},
+    .nDefaultDivision = 3,
+    .abTabClamp = {0, 1},
+    .adTabClampAbove = {0, 1.0},
+    .adTabClampMax = {0, 1.0},
+    .anXlsPointFormat = {NUM_TRIMMED, NUM_EFORMAT},
+    .aszXlsColumns = {{" x", " W(p,q;x)"}, {" W(p,q;x)", " x"}},
+    .nBytesPerRow = 50,
+    .nBytesFixed = 100,
+};
+
+}  // namespace
+
+extern const calculator_desc desc_JUNTALVE;
+const calculator_desc desc_JUNTALVE = {
+    .szProgram = "JUNTALVE",
+    .szTitleEng = "Weibull Distribution Integral",
+    .szTitleJpn = "ワイブル分布積分",
+    .aszHeadingEng = {"WEIBULL DISTRIBUTION INTEGRAL"},
+    .aszHeadingJpn = {"ワイブル分布積分"},
+    .szExeName = "JUNTALVE.EXE",
+    .szReadmeName = "JUNTALVE.TXT",
+    .szClassName = "WEIBULL_DIST_INTEG_95",
+    .szWindowName = "Weibull_Dist_Integral_95",
+    .cxWindow = 371,
+    .cyBelowCaption = 229,
+    .aInput = kInputs,
+    .nInput = 3,
+    .aMode = kModes,
+    .nMode = 1,
+    .aResult = kResults,
+    .nResult = 1,
+    .idAbout = 105,
+    .idSave = 106,
+    .idExit = 107,
+    .idCalculation = 108,
+    .idTabulation = 111,
+    .arcButton = {{278, 79, 70, 20}, {278, 108, 70, 20}, {278, 137, 70, 20}, {248, 166, 100, 20},
+                  {248, 195, 100, 20}},
+    .idInitialFocus = 102,
+    .apfnKernel = {do_calc_weibull_entry, do_calc_weibull_percentage_point_entry},
+    .rcInProcess = {158, 108, 260, 130},
+    // Below the client area, so never seen; the place is kept as it is.
+    .ptEscLine = {15, 246},
+    .nEscLineHeight = 24,
+    .nTxtBytesFixed = 100,
+    .tabInfo = &kTab,
+    .about = {.szTitleLineEng = "Weibull Distribution Integral (V 1.03)",
+              .szTitleLineJpn = "ワイブル分布積分 (V 1.03)"},
+};

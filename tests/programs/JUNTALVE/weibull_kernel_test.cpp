@@ -1,0 +1,177 @@
+// The Weibull kernels: the exact texts, the figures the program promises, and
+// mpmath values (reference/weibull.txt) within the method's accuracy.
+#include "weibull_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format.h"
+
+namespace {
+
+class WeibullKernel : public ::testing::Test {
+  protected:
+    void SetUp() override { std::memset(szResult, 0, sizeof szResult); }
+    void TearDown() override { bTabulating = 0; }
+};
+
+// Whole texts: the closed forms the program shows.
+struct TextCase {
+    int percentage;  // 0: W(p,q;x) of x; 1: x of W
+    double arg, p, q;
+    int tabulating;
+    const char *text;
+};
+
+const TextCase kTexts[] = {
+    {0, 0, 1, 1, 0, "1E+00"},
+    {0, 0, 1, 1, 1, "1.000000E+00"},
+    {0, 0, 100, 0.5, 0, "1E+00"},
+    {1, 1, 1, 1, 0, "0E+00"},
+    {1, 1, 1, 1, 1, "0.000000E+00"},
+    {1, 1.0, 100, 100, 0, "0E+00"},
+    // x = p: exp(-1) for every q.
+    {0, 1, 1, 1, 0, "3.678794E-01"},
+    {0, 3.5, 3.5, 0.01, 0, "3.678794E-01"},
+    {0, 100, 100, 100, 0, "3.678794E-01"},
+    {0, 0.000001, 0.000001, 7, 1, "3.678794E-01"},
+    // (x/p)^q = 1024: log10 W = -1024 / ln 10.
+    {0, 2, 1, 10, 0, "1.916243E-445"},
+    // (x/p)^q = 1E+08: far below 1E-100000.
+    {0, 10000, 1, 2, 0, "Ans. <= 1E-100000"},
+    {0, 10000, 1, 2, 1, "Ans. <= 1E-100000"},
+    // exp(4500) stands for anything larger.
+    {0, 10000, 0.000001, 100, 0, "Ans. <= 1E-100000"},
+    // (x/p)^q below exp(-4500) counts as 0.
+    {0, 0.000001, 100, 100, 0, "1E+00"},
+    {0, 0.000001, 100, 100, 1, "1.000000E+00"},
+    {1, 0.5, 1, 1, 0, "6.931472E-01"},
+    {1, 0.5, 1, 1, 1, "6.931472E-01"},
+    // g = 100 ln 10 = 230.2585...: x = 100 g^(1/100) = 105.5898...
+    {1, 1e-100, 100, 100, 0, "1.055898E+02"},
+    // Within a relative 1e-8 of 1 the search stops at g = 0.
+    {1, 0.999999995, 1, 1, 0, "ERROR"},
+    {1, 0.999999995, 1, 1, 1, "ERROR"},
+    // W close to 1 with a tiny q: x far below 1E-100000.
+    {1, 0.9999, 1, 0.000001, 0, "Ans. <= 1E-100000"},
+};
+
+TEST_F(WeibullKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        std::memset(szResult, 0, sizeof szResult);
+        if (c.percentage)
+            do_calc_weibull_percentage_point(c.arg, c.p, c.q);
+        else
+            do_calc_weibull(c.arg, c.p, c.q);
+        EXPECT_STREQ(szResult, c.text) << (c.percentage ? "W=" : "x=") << c.arg << " p=" << c.p
+                                       << " q=" << c.q << " tab=" << c.tabulating;
+    }
+}
+
+struct Reference {
+    std::string kind;
+    std::string arg, p, q;
+    long double log10_value;
+    long double g;  // percentage point: -ln W
+};
+
+std::vector<Reference> load_references()
+{
+    std::vector<Reference> refs;
+    std::ifstream in(std::string(REFERENCE_DIR) + "/weibull.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        Reference r;
+        std::string value, g;
+        fields >> r.kind >> r.arg >> r.p >> r.q >> value >> g;
+        r.log10_value = std::strtold(value.c_str(), nullptr);
+        r.g = g.empty() ? 0 : std::strtold(g.c_str(), nullptr);
+        refs.push_back(r);
+    }
+    return refs;
+}
+
+// The decimal logarithm of a shown "mE+e" text.
+long double shown_log10(const char *text)
+{
+    const char *e = std::strchr(text, 'E');
+    if (!e)
+        return NAN;
+    const std::string mantissa(text, e);
+    return std::strtol(e + 1, nullptr, 10) + std::log10(std::strtold(mantissa.c_str(), nullptr));
+}
+
+// Six decimals of a mantissa in [1, 10): at most 5e-7 / ln 10 in log10.
+const long double kShown = 2.2e-7L;
+const long double kTiny = -100000;
+
+void expect_value(const Reference &r, long double tol, const char *what)
+{
+    std::string where = r.kind + " " + r.arg + " p=" + r.p + " q=" + r.q;
+    if (r.log10_value <= kTiny - tol) {
+        EXPECT_STREQ(szResult, "Ans. <= 1E-100000") << where << " " << what;
+    } else if (r.log10_value > kTiny + tol) {
+        long double got = shown_log10(szResult);
+        ASSERT_FALSE(std::isnan(got)) << where << " gave " << szResult;
+        EXPECT_LE(std::fabs(got - r.log10_value), tol)
+            << where << " " << what << " gave " << szResult << " want log10 " << (double)r.log10_value;
+    }
+}
+
+TEST_F(WeibullKernel, TailAgreesWithMpmath)
+{
+    auto refs = load_references();
+    int n = 0;
+    for (const auto &r : refs) {
+        if (r.kind != "tail")
+            continue;
+        n++;
+        double x = std::atof(r.arg.c_str()), p = std::atof(r.p.c_str()), q = std::atof(r.q.c_str());
+        for (int tab = 0; tab <= 1; tab++) {
+            bTabulating = tab;
+            std::memset(szResult, 0, sizeof szResult);
+            do_calc_weibull(x, p, q);
+            // t = q ln(x/p) in double: a few ulps of t and of q, magnified by
+            // (x/p)^q = -log10 W ln 10 in the exponent.
+            long double u = -r.log10_value;
+            long double t = q * std::fabs(std::log(x / p));
+            long double tol = kShown + u * (t + q + 1) * 4e-16L;
+            expect_value(r, tol, tab ? "tabulating" : "");
+        }
+    }
+    EXPECT_GT(n, 0);
+}
+
+TEST_F(WeibullKernel, PercentagePointAgreesWithMpmath)
+{
+    auto refs = load_references();
+    int n = 0;
+    for (const auto &r : refs) {
+        if (r.kind != "pct")
+            continue;
+        n++;
+        double W = std::atof(r.arg.c_str()), p = std::atof(r.p.c_str()), q = std::atof(r.q.c_str());
+        std::memset(szResult, 0, sizeof szResult);
+        do_calc_weibull_percentage_point(W, p, q);
+        // The search stops within a relative 1e-8 of W, that is within 1e-8 of
+        // g, a relative 1e-8 / (g q) in x.
+        long double tol = kShown + 1.01e-8L / (r.g * q * std::log(10.0L)) +
+                          1e-15L * (1 + std::fabs(r.log10_value));
+        expect_value(r, tol, "");
+    }
+    EXPECT_GT(n, 0);
+}
+
+}  // namespace
