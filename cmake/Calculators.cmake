@@ -6,6 +6,11 @@
 # beside it, and an entry in headless-calc's table of programs.
 function(add_calculator_program name)
   cmake_parse_arguments(ARG "" "README" "SOURCES;LIBS" ${ARGN})
+  # The program's dialog templates (resources/templates/NAME.cpp), if any.
+  set(templates ${CMAKE_SOURCE_DIR}/resources/templates/${name}.cpp)
+  if(EXISTS ${templates})
+    list(APPEND ARG_SOURCES ${templates})
+  endif()
   add_library(calc_${name} STATIC ${ARG_SOURCES})
   target_include_directories(calc_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(calc_${name} PUBLIC calc_shell ${ARG_LIBS})

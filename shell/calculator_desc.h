@@ -13,6 +13,8 @@
 #include "platform.h"
 
 
+struct template_table;
+
 constexpr int MAX_MODES = 8;
 constexpr int MAX_INPUTS = 6;
 constexpr int MAX_RESULTS = 4;
@@ -213,6 +215,7 @@ struct calculator_desc {
     const tab_desc *tabInfo;  // null: no Tabulation
     about_desc about;
     command_overrides commands;
+    const template_table *pTemplates;  // its dialog templates (resources/dialogs.h)
 };
 
 // The running program's description.

@@ -1,0 +1,550 @@
+#include "tabulation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "commands.h"
+#include "dialogs.h"
+#include "files.h"
+#include "shell_state.h"
+#include "tab_points.h"
+
+int nTabFirst, nTabLast;
+int nTabOfferFirst, nTabOfferLast, nTabOfferSelMin, nTabOfferSelMax;
+int nTabPqChoice;
+
+// The shell's "In Process" painters (the description may name its own).
+void do_paint_in_process(Canvas &dc);
+void do_erase_in_process(Canvas &dc);
+
+namespace {
+
+// User message that brings the main window to the front.
+constexpr int USER_TO_FRONT = 0;
+// Attempts to switch the screen saver.
+constexpr int SAVER_TRIES = 10;
+
+const int standard_divisions[] = {10, 20, 50, 100, 200, 500, 1000};
+constexpr int STANDARD_DEFAULT = 3;
+
+const tab_desc &tab() { return *g_desc->tabInfo; }
+
+// The counts the divisions list offers, and the one selected at first.
+int division_count(const int *&counts, int &def)
+{
+    const tab_desc &t = tab();
+    int n = 0;
+    while (n < MAX_DIVISIONS && t.anDivisions[n] != 0)
+        n++;
+    if (n == 0) {
+        counts = standard_divisions;
+        def = STANDARD_DEFAULT;
+        return 7;
+    }
+    counts = t.anDivisions;
+    def = t.nDefaultDivision;
+    return n;
+}
+
+void fill_divisions(Dialog &dlg, int id)
+{
+    const int *counts;
+    int def;
+    int n = division_count(counts, def);
+    dlg.combo_reset(id);
+    for (int i = 0; i < n; i++)
+        dlg.combo_add(id, std::to_string(counts[i]).c_str());
+    dlg.combo_select(id, def);
+}
+
+// The selected count; the last one when the selection is the last item or
+// none.
+int selected_divisions(Dialog &dlg, int id)
+{
+    const int *counts;
+    int def;
+    int n = division_count(counts, def);
+    int sel = dlg.combo_selection(id);
+    return sel >= 0 && sel < n - 1 ? counts[sel] : counts[n - 1];
+}
+
+void fill_integers(Dialog &dlg, int id, int first, int last, int sel)
+{
+    dlg.combo_reset(id);
+    for (int v = first; v <= last; v++)
+        dlg.combo_add(id, std::to_string(v).c_str());
+    dlg.combo_select(id, sel);
+}
+
+// Reads a range edit (at most 15 characters) into text and its value.
+void read_range_edit(Dialog &dlg, int id, char (&text)[16], double &value)
+{
+    std::memset(text, 0, sizeof text);
+    dlg.get_text(id, text, 15);
+    if (text[0] == '\0')
+        bTabInputMissing = 1;
+    else
+        value = std::atof(text);
+}
+
+filter_fn range_filter()
+{
+    const tab_desc &t = tab();
+    int mode = do_current_mode();
+    if (t.apfnTabFilter[mode])
+        return t.apfnTabFilter[mode];
+    if (t.pfnTabFilter)
+        return t.pfnTabFilter;
+    return g_desc->aInput[do_tab_input()].pfnFilter;
+}
+
+// What every tabulation dialog does with Cancel and its Close box.
+int cancel_or_close(Dialog &dlg, int msg, int id)
+{
+    if (msg == DLG_MSG_CLOSE) {
+        bTabCancelled = 1;
+        dlg.end(0);
+        return 1;
+    }
+    if (msg == DLG_MSG_COMMAND && id == DLG_ID_CANCEL) {
+        bTabCancelled = 1;
+        dlg.end(2);
+        return 1;
+    }
+    return 0;
+}
+
+void init_range_edits(Dialog &dlg, bool enabled)
+{
+    const tab_desc &t = tab();
+    dlg.set_text(t.idTabMin, szTabMinDefault);
+    dlg.set_text(t.idTabMax, szTabMaxDefault);
+    fill_divisions(dlg, t.idTabDivisions);
+    int limit = t.nTabEditLimit > 0 ? t.nTabEditLimit : 9;
+    dlg.set_limit_text(t.idTabMin, limit);
+    dlg.set_limit_text(t.idTabMax, limit);
+    if (!enabled) {
+        dlg.enable(t.idTabMin, false);
+        dlg.enable(t.idTabMax, false);
+    }
+}
+
+// The range dialogs (range, pq): presets, filters on the edits, the values
+// read on OK.
+int range_dialog(Dialog &dlg, int msg, int id)
+{
+    const tab_desc &t = tab();
+    if (cancel_or_close(dlg, msg, id))
+        return 1;
+    if (msg == DLG_MSG_INIT) {
+        init_range_edits(dlg, true);
+        return 1;
+    }
+    if (msg != DLG_MSG_COMMAND)
+        return 0;
+    if (id == t.idTabMin || id == t.idTabMax) {
+        if (filter_fn filter = range_filter())
+            filter(id);
+    } else if (id == DLG_ID_OK) {
+        nDivisions = selected_divisions(dlg, t.idTabDivisions);
+        read_range_edit(dlg, t.idTabMin, szTabMin, dTabMin);
+        read_range_edit(dlg, t.idTabMax, szTabMax, dTabMax);
+        dlg.end(1);
+    }
+    return 1;
+}
+
+// Labels 119 and 120 of the pq dialog for the chosen variable.
+void label_pq(Dialog &dlg)
+{
+    const char *var = nTabPqChoice ? "q" : "p";
+    char text[80];
+    std::snprintf(text, sizeof text, bJpn ? TAB_LABEL_MIN_JPN : TAB_LABEL_MIN_ENG, var);
+    dlg.set_text(119, text);
+    std::snprintf(text, sizeof text, bJpn ? TAB_LABEL_MAX_JPN : TAB_LABEL_MAX_ENG, var);
+    dlg.set_text(120, text);
+}
+
+bool in_limits(double v, double lo, double hi, int loOpen, int hiOpen)
+{
+    bool above = loOpen ? v > lo : v >= lo;
+    bool below = hiOpen ? v < hi : v <= hi;
+    return above && below;
+}
+
+void paint_box(bool paint)
+{
+    Canvas &dc = platform().window_canvas();
+    paint_fn fn = paint ? (g_desc->pfnPaintInProcess ? g_desc->pfnPaintInProcess : do_paint_in_process)
+                        : (g_desc->pfnEraseInProcess ? g_desc->pfnEraseInProcess : do_erase_in_process);
+    fn(dc);
+    platform().release_window_canvas(dc);
+}
+
+// The controls a tabulation disables: the five buttons and the mode
+// controls (the input edits stay enabled; nothing reads them meanwhile).
+void enable_commands(bool on)
+{
+    Controls &c = platform().main_controls();
+    const int ids[] = {g_desc->idAbout, g_desc->idSave, g_desc->idExit, g_desc->idCalculation};
+    for (int id : ids)
+        if (id)
+            c.enable(id, on);
+    for (int m = 0; m < g_desc->nMode; m++)
+        c.enable(g_desc->aMode[m].idCtl, on);
+    if (g_desc->idTabulation)
+        c.enable(g_desc->idTabulation, on);
+}
+
+void clear_results()
+{
+    for (int r = 0; r < g_desc->nResult; r++) {
+        const result_desc &res = g_desc->aResult[r];
+        std::memset(res.pszResult, 0, res.nResultSize > 0 ? res.nResultSize : RESULT_SIZE);
+        if (res.idCtl)
+            platform().main_controls().set_text(res.idCtl, "");
+    }
+}
+
+void message_improper()
+{
+    do_message("Improper value(s) inputted to edit-box(es) of dialog-box.",
+               "ダイヤログボックスの入力数値が適切な値ではありません.", "Error", "エラー", MB_ICON_ERROR);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Dialog procedures
+
+int tabulation_dlg_proc(Dialog &dlg, int msg, int id) { return range_dialog(dlg, msg, id); }
+
+int tabulation_pq_dlg_proc(Dialog &dlg, int msg, int id)
+{
+    if (msg == DLG_MSG_INIT) {
+        dlg.set_check(117, nTabPqChoice == 0);
+        dlg.set_check(118, nTabPqChoice == 1);
+        label_pq(dlg);
+    } else if (msg == DLG_MSG_COMMAND && (id == 117 || id == 118)) {
+        nTabPqChoice = id == 118 ? 1 : 0;
+        dlg.set_check(117, nTabPqChoice == 0);
+        dlg.set_check(118, nTabPqChoice == 1);
+        label_pq(dlg);
+        return 1;
+    }
+    return range_dialog(dlg, msg, id);
+}
+
+int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
+{
+    const tab_desc &t = tab();
+    if (cancel_or_close(dlg, msg, id))
+        return 1;
+    if (msg == DLG_MSG_INIT) {
+        init_range_edits(dlg, false);
+        return 1;
+    }
+    if (msg != DLG_MSG_COMMAND)
+        return 0;
+    if (id == DLG_ID_OK) {
+        nDivisions = selected_divisions(dlg, t.idTabDivisions);
+        dTabMin = t.dFixedMin;
+        dTabMax = t.dFixedMax;
+        dlg.end(1);
+    }
+    return 1;
+}
+
+int tabulation_list_dlg_proc(Dialog &dlg, int msg, int id)
+{
+    const tab_desc &t = tab();
+    if (cancel_or_close(dlg, msg, id))
+        return 1;
+    if (msg == DLG_MSG_INIT) {
+        fill_integers(dlg, t.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
+        fill_divisions(dlg, t.idTabDivisions);
+        return 1;
+    }
+    if (msg != DLG_MSG_COMMAND)
+        return 0;
+    if (id == DLG_ID_OK) {
+        nDivisions = selected_divisions(dlg, t.idTabDivisions);
+        int sel = dlg.combo_selection(t.idTabMin);
+        dTabMin = nTabOfferFirst + (sel > 0 ? sel : 0);
+        dlg.end(1);
+    }
+    return 1;
+}
+
+int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id)
+{
+    const tab_desc &t = tab();
+    if (cancel_or_close(dlg, msg, id))
+        return 1;
+    if (msg == DLG_MSG_INIT) {
+        fill_integers(dlg, t.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
+        fill_integers(dlg, t.idTabMax, nTabOfferFirst, nTabOfferLast, nTabOfferSelMax);
+        return 1;
+    }
+    if (msg != DLG_MSG_COMMAND)
+        return 0;
+    if (id == DLG_ID_OK) {
+        int first = dlg.combo_selection(t.idTabMin), last = dlg.combo_selection(t.idTabMax);
+        nTabFirst = nTabOfferFirst + (first > 0 ? first : 0);
+        nTabLast = nTabOfferFirst + (last > 0 ? last : 0);
+        dlg.end(1);
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Screen saver
+
+void do_screen_saver_off()
+{
+    bSaverSwitchedOff = 0;
+    if (!platform().screen_saver_active())
+        return;
+    for (int i = 0; i < SAVER_TRIES; i++)
+        if (platform().set_screen_saver(false)) {
+            bSaverSwitchedOff = 1;
+            break;
+        }
+}
+
+void do_screen_saver_on()
+{
+    if (bSaverSwitchedOff != 1 || platform().screen_saver_active())
+        return;
+    for (int i = 0; i < SAVER_TRIES; i++)
+        if (platform().set_screen_saver(true))
+            break;
+}
+
+// ---------------------------------------------------------------------------
+// The command
+
+int do_tab_input()
+{
+    int mode = do_current_mode();
+    int index = tab().aiTabInput[mode];
+    if (tab().nDlgKind == DLG_PQ)
+        index += nTabPqChoice;
+    return index;
+}
+
+static dlg_proc_fn standard_proc(dlg_kind kind)
+{
+    switch (kind) {
+    case DLG_LIST:
+        return tabulation_list_dlg_proc;
+    case DLG_FIXED:
+        return tabulation_fixed_dlg_proc;
+    case DLG_PQ:
+        return tabulation_pq_dlg_proc;
+    case DLG_SPAN:
+        return tabulation_span_dlg_proc;
+    default:
+        return tabulation_dlg_proc;
+    }
+}
+
+int do_tab_dialog()
+{
+    const tab_desc &t = tab();
+    const int mode = do_current_mode();
+    std::memset(szTabMinDefault, 0, sizeof szTabMinDefault);
+    std::memset(szTabMaxDefault, 0, sizeof szTabMaxDefault);
+    if (t.aszTabMinDefault[mode])
+        std::snprintf(szTabMinDefault, sizeof szTabMinDefault, "%s", t.aszTabMinDefault[mode]);
+    if (t.aszTabMaxDefault[mode])
+        std::snprintf(szTabMaxDefault, sizeof szTabMaxDefault, "%s", t.aszTabMaxDefault[mode]);
+    if (t.nDlgKind == DLG_PQ)
+        nTabPqChoice = 0;
+    if (t.pfnTabPrepare)
+        t.pfnTabPrepare();
+    bTabInputMissing = 0;
+    bTabCancelled = 0;
+    if (t.nDlgKind == DLG_NONE)
+        return 1;
+
+    const dialog_template *tpl = do_find_template(do_lang(t.aszDlgTemplateEng[mode], t.aszDlgTemplateJpn[mode]));
+    dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(t.nDlgKind);
+    int result = tpl ? platform().run_dialog(*tpl, proc) : -1;
+    if (result == -1) {
+        do_message("Unable to display dialog", "ダイアログを表示できません", "System Error", "システム・エラー",
+                   MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER);
+        return 0;
+    }
+    return bTabCancelled ? 0 : 1;
+}
+
+int do_tab_check_values()
+{
+    const tab_desc &t = tab();
+    bool ok = true;
+    switch (t.nDlgKind) {
+    case DLG_RANGE:
+    case DLG_PQ: {
+        const int mode = do_current_mode();
+        const input_desc &in = g_desc->aInput[do_tab_input()];
+        double lo = t.bTabLimits ? t.adTabMin[mode] : in.adMin[mode];
+        double hi = t.bTabLimits ? t.adTabMax[mode] : in.adMax[mode];
+        int loOpen = in.abMinOpen[mode], hiOpen = in.abMaxOpen[mode];
+        ok = !bTabInputMissing && in_limits(dTabMin, lo, hi, loOpen, hiOpen) &&
+             in_limits(dTabMax, lo, hi, loOpen, hiOpen) && dTabMin <= dTabMax;
+        break;
+    }
+    case DLG_SPAN:
+        ok = nTabFirst <= nTabLast;
+        break;
+    default:
+        break;
+    }
+    if (!ok)
+        message_improper();
+    return ok ? 1 : 0;
+}
+
+std::uint64_t do_tab_bytes_needed()
+{
+    const tab_desc &t = tab();
+    std::uint64_t rows = (t.nDlgKind == DLG_SPAN || t.nDlgKind == DLG_NONE)
+                             ? (std::uint64_t)(nTabLast >= nTabFirst ? nTabLast - nTabFirst + 1 : 0)
+                             : (std::uint64_t)nDivisions + 1;
+    return rows * (std::uint64_t)t.nBytesPerRow + (std::uint64_t)t.nBytesFixed;
+}
+
+void do_tab_begin()
+{
+    sEscState = 0;
+    bTabulating = 1;
+    nRowCount = 0;
+    platform().enable_close_item(false);
+    enable_commands(false);
+    platform().invalidate(nullptr, true);
+    platform().update_window();
+    do_screen_saver_off();
+    platform().set_cursor(CURSOR_WAIT);
+    paint_box(true);
+    bBusy = 1;
+    platform().set_topmost(true);
+}
+
+int do_tab_esc_pressed()
+{
+    sEscState = platform().esc_key_down() ? (std::int16_t)0x8000 : 0;
+    return sEscState != 0;
+}
+
+void do_tab_row(std::FILE *file)
+{
+    for (int r = 0; r < g_desc->nResult; r++) {
+        const result_desc &res = g_desc->aResult[r];
+        std::memset(res.pszResult, 0, res.nResultSize > 0 ? res.nResultSize : RESULT_SIZE);
+    }
+    if (kernel_fn kernel = g_desc->apfnKernel[do_current_mode()])
+        kernel();
+    (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
+    nRowCount++;
+}
+
+void do_tab_end(save_file &sf, const char *path, int interrupted)
+{
+    platform().set_topmost(false);
+    bBusy = 0;
+    paint_box(false);
+    platform().set_cursor(CURSOR_ARROW);
+    do_screen_saver_on();
+    enable_commands(true);
+    platform().enable_close_item(true);
+    platform().post_user_message(USER_TO_FRONT);
+    nRowCount = 0;
+    bTabulating = 0;
+    sEscState = 0;
+    int written = do_file_commit(sf);
+    platform().sleep_ms(100);
+    clear_results();
+
+    if (!written) {
+        do_message_unable_to_create();
+    } else if (interrupted) {
+        do_message("The calculation has been interrupted.", "計算は中断されました.", "Interruption", "計算中断",
+                   MB_ICON_INFORMATION);
+    } else {
+        std::string text = bJpn ? "結果は下記のファイルに保存されました;\n  " : "The result has been saved in the file\n  ";
+        text += path;
+        text += bJpn ? "\nファイルをダブルクリックすると結果を読めます." : ".\nDouble click the file, then you can read the result.";
+        platform().message_box(text.c_str(), do_lang("Success", "成功"), MB_ICON_INFORMATION);
+    }
+}
+
+void do_tabulation()
+{
+    if (!g_desc->tabInfo)
+        return;
+    const tab_desc &t = tab();
+    if (!do_tab_dialog())
+        return;
+    if (t.pfnCheckFixedInputs && t.pfnCheckFixedInputs() != CHECK_PASS)
+        return;
+    if (!do_tab_check_values())
+        return;
+
+    char path[PATH_SIZE];
+    save_file sf;
+    if (!do_choose_and_open(SAVE_XLS, do_tab_bytes_needed(), path, sizeof path, sf))
+        return;
+
+    do_tab_begin();
+    const int mode = do_current_mode();
+    const input_desc &in = g_desc->aInput[do_tab_input()];
+    const bool polls = t.nDlgKind != DLG_NONE;
+    int interrupted = 0;
+    auto one_row = [&](double value) {
+        if (polls)
+            do_tab_esc_pressed();
+        if (in.pdValue)
+            *in.pdValue = value;
+        do_tab_row(sf.fp);
+        return polls && sEscState != 0;
+    };
+
+    switch (t.nDlgKind) {
+    case DLG_RANGE:
+    case DLG_FIXED:
+    case DLG_PQ: {
+        double step = do_tab_step(dTabMin, dTabMax, nDivisions);
+        for (int j = 0; j <= nDivisions; j++) {
+            double point = do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
+            if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
+                point = t.adTabClampMax[mode];
+            if (one_row(point)) {
+                interrupted = 1;
+                break;
+            }
+        }
+        break;
+    }
+    case DLG_LIST:
+        for (int i = 0; i < nDivisions; i++)
+            if (one_row(dTabMin + i)) {
+                interrupted = 1;
+                break;
+            }
+        break;
+    case DLG_SPAN:
+    case DLG_NONE:
+        for (int n = nTabFirst; n <= nTabLast; n++)
+            if (one_row(n)) {
+                interrupted = 1;
+                break;
+            }
+        break;
+    }
+    if (!interrupted && t.pfnWriteXlsNotes)
+        t.pfnWriteXlsNotes(sf.fp);
+    do_tab_end(sf, path, interrupted);
+}
