@@ -79,9 +79,9 @@ TEST_F(LognormalKernel, Log10AtTheExactPoints)
 // The reference file: lq and pp lines (see gen_lognormal.py).
 struct Reference {
     std::string kind, s, arg;
-    double value;  // log10 Lq for lq, the point x for pp
-    std::string text;
-    int robust;
+    double value;      // log10 Lq for lq, the point x for pp: the true value
+    std::string text;  // what the method shows, and while tabulating
+    std::string text_tabulating;
 };
 
 std::vector<Reference> read_reference()
@@ -95,7 +95,7 @@ std::vector<Reference> read_reference()
         std::istringstream fields(line);
         Reference r;
         std::string value;
-        fields >> r.kind >> r.s >> r.arg >> value >> r.text >> r.robust;
+        fields >> r.kind >> r.s >> r.arg >> value >> r.text >> r.text_tabulating;
         r.value = std::strtod(value.c_str(), nullptr);
         rows.push_back(r);
     }
@@ -129,7 +129,7 @@ bool within_print(const char *text, double log10_ref, double rel)
 const double kLqRel = 1.1e-7;
 const double kPointRel = 5e-8;
 
-TEST_F(LognormalKernel, Log10LqAgainstMpmath)
+TEST_F(LognormalKernel, LqAgainstMpmath)
 {
     auto rows = read_reference();
     int n = 0;
@@ -141,13 +141,16 @@ TEST_F(LognormalKernel, Log10LqAgainstMpmath)
         double L = do_log10_lq(s, x);
         double rel = std::fabs(std::expm1((L - r.value) * std::log(10.0)));
         EXPECT_LE(rel, kLqRel) << "s=" << r.s << " x=" << r.arg << " L=" << L
-                               << " ref=" << r.value;
-        do_calc_lq(s, x);
-        EXPECT_TRUE(within_print(szResult, r.value, kLqRel))
-            << "s=" << r.s << " x=" << r.arg << " got " << szResult << " ref " << r.text;
-        if (r.robust) {
-            EXPECT_STREQ(szResult, r.text.c_str()) << "s=" << r.s << " x=" << r.arg;
+                               << " true " << r.value;
+        for (int tab = 0; tab <= 1; tab++) {
+            bTabulating = tab;
+            do_calc_lq(s, x);
+            EXPECT_STREQ(szResult, (tab ? r.text_tabulating : r.text).c_str())
+                << "s=" << r.s << " x=" << r.arg;
         }
+        bTabulating = 0;
+        EXPECT_TRUE(within_print(szResult, r.value, kLqRel))
+            << "s=" << r.s << " x=" << r.arg << " got " << szResult;
     }
     EXPECT_GT(n, 0) << "reference file not read";
 }
@@ -161,12 +164,15 @@ TEST_F(LognormalKernel, PercentagePointAgainstMpmath)
             continue;
         n++;
         double s = std::atof(r.s.c_str()), q = std::atof(r.arg.c_str());
-        do_calc_lq_percentage_point(s, q);
-        EXPECT_TRUE(within_print(szResult, std::log10(r.value), kPointRel))
-            << "s=" << r.s << " q=" << r.arg << " got " << szResult << " ref " << r.text;
-        if (r.robust) {
-            EXPECT_STREQ(szResult, r.text.c_str()) << "s=" << r.s << " q=" << r.arg;
+        for (int tab = 0; tab <= 1; tab++) {
+            bTabulating = tab;
+            do_calc_lq_percentage_point(s, q);
+            EXPECT_STREQ(szResult, (tab ? r.text_tabulating : r.text).c_str())
+                << "s=" << r.s << " q=" << r.arg;
         }
+        bTabulating = 0;
+        EXPECT_TRUE(within_print(szResult, std::log10(r.value), kPointRel))
+            << "s=" << r.s << " q=" << r.arg << " got " << szResult << " true " << r.value;
     }
     EXPECT_GT(n, 0) << "reference file not read";
 }
