@@ -1,0 +1,133 @@
+// The bivariate normal kernel: the exact texts, the figures the program is
+// known by, and mpmath values (reference/bivariate.txt): the 2000-interval
+// rule carried out at 30 digits must come out as the same seven digits, and
+// at ordinary points the text must lie within the rule's accuracy of the true
+// probability.
+#include "bivariate_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format.h"
+
+namespace {
+
+class BivariateKernel : public ::testing::Test {
+  protected:
+    void SetUp() override { std::memset(szResult, 0, sizeof szResult); }
+    void TearDown() override { bTabulating = 0; }
+};
+
+struct TextCase {
+    double h, k, r;
+    int tabulating;
+    const char *text;
+};
+
+const TextCase kTexts[] = {
+    // The origin: 1/4 without integration.
+    {0, 0, 0, 0, "2.5E-01"},
+    {0, 0, 0, 1, "2.500000E-01"},
+    // h = k = 0: the integrand is 1 but at the end point t = pi.
+    {0, 0, 0.5, 0, "3.3325E-01"},
+    {0, 0, 0.5, 1, "3.332500E-01"},
+    // r = 1: the first point counts as 0 as well (3998/8000).
+    {0, 0, 1, 0, "4.9975E-01"},
+    {1, 1, 0, 0, "2.517149E-02"},
+    {1, 1, 0, 1, "2.517149E-02"},
+    // r = -1: the step is 0.
+    {0, 0, -1, 0, "0E+00"},
+    {0, 0, -1, 1, "0.000000E+00"},
+    {5, 5, -1, 0, "0E+00"},
+    {100, 0, -1, 0, "0E+00"},
+    {0.0001, 100, -1, 1, "0.000000E+00"},
+    // Every exponent beyond 11000: all values cut off.
+    {100, 100, -0.5, 0, "0E+00"},
+    {100, 100, -0.5, 1, "0.000000E+00"},
+    // Far below the range of a double (mpmath's rule: 7.102252320890E-4348).
+    {100, 100, 0, 0, "7.102252E-4348"},
+    {100, 100, 0, 1, "7.102252E-4348"},
+};
+
+TEST_F(BivariateKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        std::memset(szResult, 0, sizeof szResult);
+        do_calc_nq_bivariate(c.h, c.k, c.r);
+        EXPECT_STREQ(szResult, c.text)
+            << "h=" << c.h << " k=" << c.k << " r=" << c.r << " tab=" << c.tabulating;
+    }
+}
+
+struct Reference {
+    std::string h, k, r;
+    long double truth, rule;
+    std::string text;
+    int ordinary;
+};
+
+std::vector<Reference> read_reference()
+{
+    std::vector<Reference> rows;
+    std::ifstream in(REFERENCE_DIR "/bivariate.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        Reference row;
+        std::string truth, rule;
+        fields >> row.h >> row.k >> row.r >> truth >> rule >> row.text >> row.ordinary;
+        row.truth = std::strtold(truth.c_str(), nullptr);
+        row.rule = std::strtold(rule.c_str(), nullptr);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+long double shown_value(const char *text) { return std::strtold(text, nullptr); }
+
+TEST_F(BivariateKernel, AgreesWithTheRuleInMpmath)
+{
+    const auto rows = read_reference();
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        std::memset(szResult, 0, sizeof szResult);
+        do_calc_nq_bivariate(std::atof(row.h.c_str()), std::atof(row.k.c_str()),
+                             std::atof(row.r.c_str()));
+        if (row.text != "-")
+            EXPECT_EQ(std::string(szResult), row.text)
+                << "h=" << row.h << " k=" << row.k << " r=" << row.r;
+        else
+            EXPECT_NEAR((double)(shown_value(szResult) / row.rule), 1.0, 5e-7)
+                << "h=" << row.h << " k=" << row.k << " r=" << row.r;
+    }
+}
+
+// At ordinary points the seven digits shown lie within 1e-6 relative of the
+// true probability: 3e-7 of the rule and at most 5e-7 of rounding.
+TEST_F(BivariateKernel, OrdinaryPointsNearTheTrueValue)
+{
+    int checked = 0;
+    for (const auto &row : read_reference()) {
+        if (!row.ordinary)
+            continue;
+        std::memset(szResult, 0, sizeof szResult);
+        do_calc_nq_bivariate(std::atof(row.h.c_str()), std::atof(row.k.c_str()),
+                             std::atof(row.r.c_str()));
+        EXPECT_NEAR((double)(shown_value(szResult) / row.truth), 1.0, 1e-6)
+            << "h=" << row.h << " k=" << row.k << " r=" << row.r << ": " << szResult;
+        checked++;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Reference values of the bivariate normal upper orthant probability.
+
+For each (h, k, r), converted to doubles first as the program's conversion
+does, two figures at 30 significant digits:
+
+  true  Nq(h,k;r) = P(X > h, Y > k) for the standard bivariate normal with
+        correlation r, as the single integral
+            integral from h to infinity of phi(x) Q((k - r x)/sqrt(1 - r^2)) dx
+        (phi the normal density, Q its upper tail) by mpmath's quadrature,
+        broken at the integrand's mode and at the points where it has fallen
+        by fixed factors (the integrand is log-concave);
+        r = 1 gives Q(max(h, k)), r = 0 gives Q(h) Q(k), r = -1 gives 0.  As a cross-check the
+        script also integrates the angle form
+            1/(2 pi) integral from acos r to pi of
+            exp(-(h^2 + k^2 - 2hk cos t) / (2 sin^2 t)) dt
+        and stops if the two differ.
+  rule  the program's method carried out exactly: the angle form by the
+        trapezoidal rule with 2000 intervals on the double grid
+        t_i = i s + acos(r), s = (pi - acos r)/2000 (both rounded to double
+        as the program stores them), the end point t = pi (and t = 0 when
+        acos r = 0) counted as 0, every integrand value below exp(-11000)
+        counted as 0, the sum times s times the double 0.07957747154594767.
+
+Lines: h k r true rule text ordinary, where text is the rule's value as the
+program shows it (seven significant digits in the fixed E-notation, trailing
+zeros of the mantissa dropped; "0E+00" for 0; "-" when the value lies within
+1e-10 relative of a rounding boundary of the seventh digit, where the text may
+go either way), and ordinary is 1 for a point at which the rule's accuracy is
+the one the program claims (h, k not both 0, |r| < 1 and a value of at least
+1E-04), else 0.
+
+Rerun from the repository root (needs Debian's python3-mpmath; a minute):
+    /usr/bin/python3 tests/programs/UVARNELL/reference/gen_bivariate.py \
+        > tests/programs/UVARNELL/reference/bivariate.txt
+"""
+import math
+
+from mpmath import (mp, mpf, quad, diff, exp, log, log10, floor, nint, cos, sin,
+                    sqrt, erfc, pi, acos, inf, nstr)
+
+mp.dps = 30
+
+
+def d(text):
+    """The double the program gets from the text, exactly."""
+    return mpf(float(text))
+
+
+def upper_tail(x):
+    return erfc(x / sqrt(2)) / 2
+
+
+def density(x):
+    return exp(-x * x / 2) / sqrt(2 * pi)
+
+
+def true_value(h, k, r):
+    if r == 1:
+        return upper_tail(max(h, k))
+    if r == -1:
+        return mpf(0)
+    if r == 0:
+        return upper_tail(h) * upper_tail(k)
+    w = sqrt(1 - r * r)
+
+    def log_f(x):
+        return -x * x / 2 + log(upper_tail((k - r * x) / w))
+
+    return quad(lambda x: density(x) * upper_tail((k - r * x) / w),
+                level_cuts(log_f, h))
+
+
+def level_cuts(log_f, lo):
+    """Break points for a log-concave integrand on [lo, inf): its mode and,
+    on each side, the points where it has fallen by e^-m, m = 1/8 ... 1024,
+    so that every piece is smooth on its own scale."""
+    def slope(x):
+        return diff(log_f, x)
+
+    mode = lo
+    if slope(lo) > 0:
+        hi = lo + 1
+        while slope(hi) > 0:
+            hi = lo + 2 * (hi - lo)
+        a, b = lo, hi
+        for _ in range(100):
+            c = (a + b) / 2
+            if slope(c) > 0:
+                a = c
+            else:
+                b = c
+        mode = (a + b) / 2
+    top = log_f(mode)
+
+    def crossing(level, direction):
+        a = mode
+        step = mpf(1) / 64
+        b = mode + direction * step
+        while log_f(b) > level:
+            if direction < 0 and b <= lo:
+                return None
+            step *= 2
+            b = mode + direction * step
+        if direction < 0 and b < lo:
+            if log_f(lo) > level:
+                return None
+        for _ in range(100):
+            c = (a + b) / 2
+            if log_f(c) > level:
+                a = c
+            else:
+                b = c
+        return (a + b) / 2
+
+    cuts = {lo, mode}
+    for j in range(-3, 11):
+        for direction in (1, -1):
+            x = crossing(top - mpf(2) ** j, direction)
+            if x is not None and x > lo:
+                cuts.add(x)
+    return sorted(cuts) + [inf]
+
+
+def angle_value(h, k, r):
+    a = acos(r)
+    if a == pi:
+        return mpf(0)
+    f = lambda t: exp(-(h * h + k * k - 2 * h * k * cos(t)) / (2 * sin(t) ** 2))
+    # Equal pieces, and pieces halving towards a, where the integrand falls
+    # steeply in the tails.
+    cuts = [a + (pi - a) * j / 500 for j in range(501)]
+    cuts += [a + (pi - a) * mpf(2) ** -j / 500 for j in range(1, 40)]
+    return quad(f, sorted(cuts)) / (2 * pi)
+
+
+def rule_value(h, k, r):
+    a = math.acos(float(r))  # the standard library's double acos
+    s = float((mpf(math.pi) - mpf(a)) / 2000)
+    total = mpf(0)
+    for i in range(2001):
+        if i == 2000 or (i == 0 and a == 0):
+            continue
+        t = mpf(float(mpf(i) * mpf(s) + mpf(a)))
+        e = (h * h + k * k - 2 * h * k * cos(t)) / (2 * sin(t) ** 2)
+        if e > 11000:
+            continue
+        g = exp(-e)
+        total += g if i == 0 else 2 * g
+    return total * mpf(0.07957747154594767) * mpf(s)
+
+
+def shown_text(v):
+    """v in the program's E-notation with seven significant digits."""
+    if v == 0:
+        return "0E+00"
+    e = int(floor(log10(v)))
+    scaled = v / mpf(10) ** e * 10 ** 6  # 1e6 <= scaled < 1e7
+    if abs(scaled - floor(scaled) - mpf(0.5)) < mpf(10) ** -10 * scaled:
+        return "-"
+    digits = int(nint(scaled))
+    if digits == 10 ** 7:
+        digits //= 10
+        e += 1
+    mant = str(digits)
+    mant = (mant[0] + "." + mant[1:]).rstrip("0").rstrip(".")
+    expo = ("+" if e >= 0 else "-") + "%02d" % abs(e)
+    return mant + "E" + expo
+
+
+POINTS = [
+    # the figures the program is known by
+    ("0", "0", "0.5"), ("0", "0", "1"), ("0", "0", "-0.5"), ("0", "0", "-1"),
+    ("1", "1", "0"), ("2", "1", "-0.7"), ("100", "100", "0"),
+    ("100", "100", "-0.5"), ("5", "5", "-1"),
+    # ordinary points
+    ("0.5", "1.5", "0.3"), ("1", "2", "0.9"), ("3", "3", "0.99"),
+    ("0", "3", "0.5"), ("1", "1", "0.9999"), ("0.1", "0.2", "-0.99"),
+    ("0.25", "0", "0"), ("0", "0.25", "0.1234"), ("1.5", "0.5", "-0.25"),
+    ("2", "2", "0.5"), ("0.75", "0.75", "-0.5"), ("1", "0", "0.8"),
+    ("2.5", "0.1", "0.6"), ("0.3", "0.3", "0.05"), ("1.2", "2.2", "0.7"),
+    ("0.01", "0.02", "-0.9"), ("3", "0", "0"), ("0", "0", "0.0001"),
+    # r = 1: the first point counted as 0 as well
+    ("2", "2", "1"), ("1", "3", "1"),
+    # tails
+    ("5", "2", "-0.3"), ("10", "10", "0.5"), ("20", "30", "0.8"),
+    ("50", "0", "0"), ("1", "1", "-0.9999"), ("4", "4", "0"),
+    ("100", "0", "0"), ("100", "100", "1"), ("100", "99.5", "0.9"),
+    ("30", "30", "-0.2"),
+]
+
+print("# h k r true rule text ordinary   (mpmath, 30 digits)")
+for ht, kt, rt in POINTS:
+    h, k, r = d(ht), d(kt), d(rt)
+    tv = true_value(h, k, r)
+    if abs(r) < 1:
+        av = angle_value(h, k, r)
+        assert abs(av - tv) <= mpf(10) ** -9 * tv, (ht, kt, rt, tv, av)
+    rv = rule_value(h, k, r)
+    ordinary = int(not (h == 0 and k == 0) and abs(r) < 1 and tv >= mpf(10) ** -4)
+    print(ht, kt, rt, nstr(tv, 25), nstr(rv, 25), shown_text(rv), ordinary)
