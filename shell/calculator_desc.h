@@ -191,6 +191,7 @@ struct calculator_desc {
     const result_desc *aResult;
     int nResult;
     int (*pfnModeNumber)();  // null: the flag of the one check box (or 0)
+    int bClearResultsJoint;  // do_clear_result: the first result edit decides for all
 
     int idAbout, idSave, idExit, idCalculation, idTabulation;
     ctl_rect arcButton[5];
@@ -208,6 +209,7 @@ struct calculator_desc {
     area_rect rcInProcess;
     point ptEscLine;
     int nEscLineHeight;  // 24 when 0
+    int *pbApproxMode;   // do_paint_in_process_exact: the Esc line while *pbApproxMode is 0
 
     file_fn pfnWriteTxt;  // null: do_write_txt_result
     int nTxtBytesFixed;

@@ -1,0 +1,24 @@
+// The system queries every backend on this operating system answers the
+// same way: locale, paths, file systems, clock, starting the text viewer.
+#pragma once
+
+#include <cstdint>
+
+#include "platform.h"
+
+// LC_ALL, else LC_MESSAGES, else LANG, the first one set and non-empty;
+// "" when none is.
+const char *posix_message_locale();
+// The directory of the running program joined with exe_name; 0 when the
+// program's own path cannot be read.
+int posix_program_file_path(const char *exe_name, char *buf, int size);
+bool posix_file_exists(const char *path);
+// The nearest existing directory that would hold path: the directory part
+// of path, or "." for a bare name. "" when there is none.
+bool posix_holding_dir(const char *path, char *dir, int size);
+bool posix_free_space(const char *path, std::uint64_t *bytes);
+drive_kind posix_drive_kind(const char *path);
+// Runs "xdg-open path" as a child process (argument vector, no shell).
+bool posix_start_text_viewer(const char *path);
+std::uint32_t posix_tick_count();
+void posix_sleep_ms(int ms);

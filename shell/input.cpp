@@ -1,0 +1,431 @@
+#include "input.h"
+
+#include <locale.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "painters.h"
+#include "platform.h"
+#include "shell_state.h"
+#include "tabulation.h"
+
+int iModeCommand;
+
+// ---------------------------------------------------------------------------
+// Text rules
+
+int do_is_decimal_number(const char *t, int exponent_ok)
+{
+    if (!t)
+        return 0;
+    const char *p = t;
+    if (*p == '+' || *p == '-')
+        ++p;
+    int digits = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+        ++p;
+        ++digits;
+    }
+    if (*p == '.') {
+        ++p;
+        while (std::isdigit(static_cast<unsigned char>(*p))) {
+            ++p;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (*p == 'e' || *p == 'E') {
+        if (!exponent_ok)
+            return 0;
+        ++p;
+        if (*p == '+' || *p == '-')
+            ++p;
+        if (!std::isdigit(static_cast<unsigned char>(*p)))
+            return 0;
+        while (std::isdigit(static_cast<unsigned char>(*p)))
+            ++p;
+    }
+    return *p == '\0';
+}
+
+filter_verdict do_filter_verdict(filter_kind kind, const char *t, int exponent_ok)
+{
+    bool is_signed = kind == FILTER_SIGNED || kind == FILTER_SIGNED_4DEC;
+    if (!t || !*t)
+        return FILTER_KEEP;
+    if (is_signed && std::strcmp(t, "-") == 0)
+        return FILTER_KEEP;  // left for the user to go on typing
+    if (std::strcmp(t, ".") == 0)
+        return FILTER_ZERO_POINT;
+    if (is_signed && std::strcmp(t, "-.") == 0)
+        return FILTER_ZERO_POINT;
+    // The exponent letter refuses the text wherever no exponent is allowed,
+    // also where it would not make a number.
+    bool exponent = kind == FILTER_PCT && exponent_ok;
+    if (!exponent && (std::strchr(t, 'e') || std::strchr(t, 'E')))
+        return FILTER_CUT;
+    if (!do_is_decimal_number(t, exponent))
+        return FILTER_CUT;
+    if (kind == FILTER_SIGNED_4DEC) {
+        const char *point = std::strchr(t, '.');
+        if (point && point - t == 1 && std::strlen(t) > 6)
+            return FILTER_CUT;
+    }
+    return FILTER_KEEP;
+}
+
+int do_value_in_limits(double v, double min, double max, int bMinOpen, int bMaxOpen)
+{
+    bool above = bMinOpen ? v > min : v >= min;
+    bool below = bMaxOpen ? v < max : v <= max;
+    return above && below;
+}
+
+double do_atof_c(const char *t)
+{
+    static locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", (locale_t)0);
+    if (!t)
+        return 0.0;
+    return c_locale ? strtod_l(t, nullptr, c_locale) : std::strtod(t, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Filters on the edits
+
+namespace {
+
+// Byte length of t without its last UTF-8 character.
+std::size_t without_last_char(const char *t)
+{
+    std::size_t n = std::strlen(t);
+    if (n == 0)
+        return 0;
+    --n;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80)
+        --n;
+    return n;
+}
+
+}  // namespace
+
+void do_run_filter(int idEdit, filter_kind kind, int exponent_ok)
+{
+    Controls &c = platform().active_controls();
+    char t[20] = {0};
+    c.get_text(idEdit, t, FILTER_READ_CHARS);
+    // The caret is read before the text is replaced.
+    int caret = c.get_caret(idEdit);
+    switch (do_filter_verdict(kind, t, exponent_ok)) {
+    case FILTER_KEEP:
+        return;
+    case FILTER_ZERO_POINT: {
+        char z[8];
+        std::snprintf(z, sizeof z, "%s0.", t[0] == '-' ? "-" : "");
+        c.set_text(idEdit, z);
+        c.set_caret(idEdit, static_cast<int>(std::strlen(z)));
+        return;
+    }
+    case FILTER_CUT: {
+        std::size_t n = without_last_char(t);
+        t[n] = '\0';
+        // Setting the text notifies again, so the shortened text is filtered
+        // in its turn before the caret is put back.
+        c.set_text(idEdit, t);
+        c.set_caret(idEdit, std::min(caret, static_cast<int>(n)));
+        return;
+    }
+    }
+}
+
+void do_edit_filter(int idEdit) { do_run_filter(idEdit, FILTER_PLAIN, 0); }
+
+void do_edit_filter_pct(int idEdit)
+{
+    int pct = g_desc && g_desc->nMode > 0 && g_desc->aMode[0].pbFlag && *g_desc->aMode[0].pbFlag;
+    do_run_filter(idEdit, FILTER_PCT, pct);
+}
+
+void do_edit_filter_signed(int idEdit) { do_run_filter(idEdit, FILTER_SIGNED, 0); }
+
+void do_edit_filter_signed_4dec(int idEdit) { do_run_filter(idEdit, FILTER_SIGNED_4DEC, 0); }
+
+// ---------------------------------------------------------------------------
+// Edits and result strings
+
+void do_edit_caret_home(int idEdit)
+{
+    Controls &c = platform().active_controls();
+    c.set_focus(idEdit);
+    c.set_caret(idEdit, 0);
+}
+
+void do_clear_edit(int idEdit) { platform().active_controls().set_text(idEdit, ""); }
+
+namespace {
+
+bool edit_holds_text(Controls &c, int id)
+{
+    char t[32] = {0};
+    return c.get_text(id, t, 29) > 0;
+}
+
+}  // namespace
+
+void do_clear_result()
+{
+    if (!g_desc)
+        return;
+    Controls &c = platform().main_controls();
+    const calculator_desc &d = *g_desc;
+    if (d.bClearResultsJoint) {
+        // The first edit decides for all of them.
+        if (d.nResult > 0 && d.aResult[0].idCtl && edit_holds_text(c, d.aResult[0].idCtl))
+            for (int i = 0; i < d.nResult; ++i)
+                if (d.aResult[i].idCtl)
+                    c.set_text(d.aResult[i].idCtl, "");
+    } else {
+        for (int i = 0; i < d.nResult; ++i)
+            if (d.aResult[i].idCtl && edit_holds_text(c, d.aResult[i].idCtl))
+                c.set_text(d.aResult[i].idCtl, "");
+    }
+    do_clear_szResult();
+}
+
+void do_clear_szResult()
+{
+    if (!g_desc)
+        return;
+    for (int i = 0; i < g_desc->nResult; ++i) {
+        const result_desc &r = g_desc->aResult[i];
+        if (r.pszResult)
+            std::memset(r.pszResult, 0, r.nResultSize > 0 ? r.nResultSize : RESULT_SIZE);
+    }
+}
+
+void do_show_see_file_notice()
+{
+    if (!g_desc || g_desc->nResult == 0 || !g_desc->aResult[0].idCtl)
+        return;
+    char t[80];
+    std::snprintf(t, sizeof t, "%67s", "See a file after saving.");
+    platform().main_controls().set_text(g_desc->aResult[0].idCtl, t);
+}
+
+namespace {
+char szXEditSaved[20];
+
+int first_edit_id()
+{
+    if (!g_desc)
+        return 0;
+    for (int i = 0; i < g_desc->nInput; ++i)
+        if (g_desc->aInput[i].nCtlKind == CTL_EDIT)
+            return g_desc->aInput[i].idCtl;
+    return 0;
+}
+}  // namespace
+
+void do_disable_x_edit(const char *szPlaceholder)
+{
+    int id = first_edit_id();
+    Controls &c = platform().main_controls();
+    std::memset(szXEditSaved, 0, sizeof szXEditSaved);
+    c.get_text(id, szXEditSaved, FILTER_READ_CHARS);
+    c.set_text(id, szPlaceholder ? szPlaceholder : "");
+    c.enable(id, false);
+}
+
+void do_enable_x_edit()
+{
+    int id = first_edit_id();
+    Controls &c = platform().main_controls();
+    c.enable(id, true);
+    c.set_text(id, szXEditSaved);
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+void do_message_error(const char *eng, const char *jpn)
+{
+    platform().message_box(do_lang(eng, jpn), do_lang("Error", "エラー"), MB_ICON_ERROR);
+}
+
+void do_message_info(const char *eng, const char *jpn)
+{
+    platform().message_box(do_lang(eng, jpn), do_lang("Information", "お知らせ"),
+                           MB_ICON_INFORMATION);
+}
+
+int do_current_mode()
+{
+    if (!g_desc)
+        return 0;
+    if (g_desc->pfnModeNumber)
+        return g_desc->pfnModeNumber();
+    if (g_desc->nMode > 0 && g_desc->aMode[0].pbFlag)
+        return *g_desc->aMode[0].pbFlag ? 1 : 0;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The "Calculation" command
+
+namespace {
+
+const char *per_mode(const char *const *texts, int mode)
+{
+    return texts[mode] ? texts[mode] : texts[0];
+}
+
+// Reads and checks every input of the current mode; 0 when one failed (its
+// message has been shown).
+int do_read_inputs(char typed[][16])
+{
+    const calculator_desc &d = *g_desc;
+    Controls &c = platform().main_controls();
+    int mode = do_current_mode();
+    for (int i = 0; i < d.nInput; ++i) {
+        const input_desc &in = d.aInput[i];
+        if (in.nCtlKind == CTL_INT_COMBO) {
+            int v = in.nFirst + c.combo_selection(in.idCtl);
+            if (in.pdValue)
+                *in.pdValue = v;
+            std::snprintf(typed[i], 16, "%d", v);
+            continue;
+        }
+        char *t = typed[i];
+        std::memset(t, 0, 16);
+        c.get_text(in.idCtl, t, CALC_READ_CHARS);
+        if (!t[0]) {
+            const char *eng = in.aszEmptyMsgEng[mode] ? in.aszEmptyMsgEng[mode] : in.szEmptyMsgEng;
+            const char *jpn = in.aszEmptyMsgJpn[mode] ? in.aszEmptyMsgJpn[mode] : in.szEmptyMsgJpn;
+            do_message_error(eng, jpn);
+            do_edit_caret_home(in.idCtl);
+            return 0;
+        }
+        double v = do_atof_c(t);
+        if (in.pdValue)
+            *in.pdValue = v;
+        if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
+                                in.abMaxOpen[mode])) {
+            do_message_info(per_mode(in.aszRangeMsgEng, mode), per_mode(in.aszRangeMsgJpn, mode));
+            do_clear_edit(in.idCtl);
+            do_edit_caret_home(in.idCtl);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+void do_calculation()
+{
+    if (!g_desc)
+        return;
+    const calculator_desc &d = *g_desc;
+    Platform &p = platform();
+    if (d.pfnPreCheck && d.pfnPreCheck() != CHECK_PASS)
+        return;
+    char typed[MAX_INPUTS][16] = {};
+    if (!do_read_inputs(typed))
+        return;
+    if (d.pfnCheckInputs && d.pfnCheckInputs() != CHECK_PASS)
+        return;
+    for (int i = 0; i < d.nInput; ++i)
+        if (d.aInput[i].pszTyped)
+            std::snprintf(d.aInput[i].pszTyped, 100, "%s", typed[i]);
+
+    int mode = do_current_mode();
+    bool topmost = d.abTopmostCalc[mode];
+    bool saver = d.abSaverOffCalc[mode];
+    p.invalidate(nullptr, true);
+    p.update_window();
+    if (saver)
+        do_screen_saver_off();
+    p.set_cursor(CURSOR_WAIT);
+    do_busy_begin();
+    if (topmost)
+        p.set_topmost(true);
+
+    if (d.apfnKernel[mode])
+        d.apfnKernel[mode]();
+
+    for (int i = 0; i < d.nResult; ++i)
+        if (d.aResult[i].idCtl)
+            p.main_controls().set_text(d.aResult[i].idCtl, d.aResult[i].pszResult);
+    if (topmost)
+        p.set_topmost(false);
+    do_busy_end();
+    p.set_cursor(CURSOR_ARROW);
+    if (saver)
+        do_screen_saver_on();
+    if (topmost)
+        p.post_user_message(0);
+}
+
+// ---------------------------------------------------------------------------
+// Mode toggles
+
+namespace {
+
+// Flips the mode control that runs (a radio button is checked and the
+// others of its group cleared); returns the new state.
+int do_flip_mode_control()
+{
+    const calculator_desc &d = *g_desc;
+    Controls &c = platform().main_controls();
+    const mode_desc &m = d.aMode[iModeCommand];
+    int now;
+    if (m.nModeKind == MODE_RADIO) {
+        now = 1;
+        for (int i = 0; i < d.nMode; ++i)
+            if (i != iModeCommand && d.aMode[i].nModeKind == MODE_RADIO) {
+                c.set_check(d.aMode[i].idCtl, 0);
+                if (d.aMode[i].pbFlag)
+                    *d.aMode[i].pbFlag = 0;
+            }
+    } else {
+        now = c.get_check(m.idCtl) ? 0 : 1;
+    }
+    c.set_check(m.idCtl, now);
+    if (m.pbFlag)
+        *m.pbFlag = now;
+    return now;
+}
+
+}  // namespace
+
+void do_toggle_mode()
+{
+    if (!g_desc || iModeCommand < 0 || iModeCommand >= g_desc->nMode)
+        return;
+    do_flip_mode_control();
+    const mode_desc &m = g_desc->aMode[iModeCommand];
+    for (int i = 0; i < m.nRepaint; ++i) {
+        platform().invalidate(&m.arcRepaint[i], true);
+        platform().update_window();
+    }
+}
+
+void do_toggle_mode_norepaint()
+{
+    if (!g_desc || iModeCommand < 0 || iModeCommand >= g_desc->nMode)
+        return;
+    do_flip_mode_control();
+}
+
+void do_toggle_mode_tab_enable()
+{
+    if (!g_desc || iModeCommand < 0 || iModeCommand >= g_desc->nMode)
+        return;
+    int now = do_flip_mode_control();
+    if (g_desc->idTabulation)
+        platform().main_controls().enable(g_desc->idTabulation, now != 0);
+}

@@ -1,0 +1,94 @@
+// Input edits: the filters that keep them clean while the user types, the
+// limit checks and the "Calculation" command, the routines that clear edits
+// and result strings, and the mode toggles.
+#pragma once
+
+#include "calculator_desc.h"
+
+// ---------------------------------------------------------------------------
+// The text rules, pure functions of a text or a number
+
+enum filter_kind {
+    FILTER_PLAIN = 0,    // decimal numbers without exponent; no lone minus sign
+    FILTER_PCT,          // as FILTER_PLAIN; the exponent allowed in the percentage-point mode
+    FILTER_SIGNED,       // as FILTER_PLAIN with a leading minus sign
+    FILTER_SIGNED_4DEC,  // as FILTER_SIGNED, at most four decimals after a one-character integer part
+};
+
+enum filter_verdict {
+    FILTER_KEEP = 0,    // the text stands
+    FILTER_ZERO_POINT,  // "." becomes "0.", "-." becomes "-0."
+    FILTER_CUT,         // the text loses its last character
+};
+
+// The characters of an edit a filter reads.
+constexpr int FILTER_READ_CHARS = 17;
+// The characters of an edit the calculation command reads.
+constexpr int CALC_READ_CHARS = 13;
+
+// 1 when t is one complete decimal number: an optional sign, digits with
+// at most one point (at least one digit), and, when exponent_ok, an
+// exponent letter followed by an optionally signed integer. Nothing else:
+// no blanks, no "inf", "nan" or hexadecimal forms.
+int do_is_decimal_number(const char *t, int exponent_ok);
+
+// The verdict of a filter on text t. exponent_ok: the exponent letter is
+// accepted (FILTER_PCT in the percentage-point mode).
+filter_verdict do_filter_verdict(filter_kind kind, const char *t, int exponent_ok);
+
+// 1 when v lies within [min, max], a bound excluded when it is open. NaN
+// lies within no limits.
+int do_value_in_limits(double v, double min, double max, int bMinOpen, int bMaxOpen);
+
+// The value of a decimal text read with the "C" locale's point, whatever the
+// user's locale ("" and texts that are no number give 0, as atof does).
+double do_atof_c(const char *t);
+
+// ---------------------------------------------------------------------------
+// The filters of the input edits (filter_fn): run on every command of edit id
+
+void do_edit_filter(int idEdit);
+void do_edit_filter_pct(int idEdit);
+void do_edit_filter_signed(int idEdit);
+void do_edit_filter_signed_4dec(int idEdit);
+// The filter of one kind on edit id of the active window or dialog.
+void do_run_filter(int idEdit, filter_kind kind, int exponent_ok);
+
+// do_edit_filter_pct accepts the exponent while the flag of the first mode
+// control (the percentage-point check box, bPercentMode) is 1.
+
+// ---------------------------------------------------------------------------
+// Edits and result strings
+
+// Gives the edit the focus with the caret at the start of its text.
+void do_edit_caret_home(int idEdit);
+// Empties the edit.
+void do_clear_edit(int idEdit);
+// Empties the result edit(s) that hold text and zeroes the result string(s).
+void do_clear_result();
+// Zeroes the result string(s).
+void do_clear_szResult();
+// Shows "See a file after saving." right-aligned in 67 characters in the
+// first result edit.
+void do_show_see_file_notice();
+// Parks the first input edit with the calculator's placeholder text and
+// disables it; do_enable_x_edit enables it and puts the text back.
+void do_disable_x_edit(const char *szPlaceholder);
+void do_enable_x_edit();
+
+// ---------------------------------------------------------------------------
+// Commands
+
+// The "Calculation" command.
+void do_calculation();
+// Toggles of the mode control whose command runs (iModeCommand).
+void do_toggle_mode();
+void do_toggle_mode_norepaint();
+void do_toggle_mode_tab_enable();
+// Index in aMode of the mode control whose command runs now.
+extern int iModeCommand;
+
+// Message boxes of the commands: the text pair by bJpn, the caption pair.
+// Owned by the main window.
+void do_message_error(const char *eng, const char *jpn);
+void do_message_info(const char *eng, const char *jpn);

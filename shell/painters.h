@@ -1,0 +1,108 @@
+// Painting in the main window: font descriptions, the "In Process" box and
+// its Esc line, the formula glyphs and text pieces, the label painter and
+// the owner-drawn integer lists.
+//
+// Every routine takes the canvas it paints on, creates the fonts and pens
+// it needs and puts the canvas's previous ones back before it returns, so
+// any painter may run at any time. Glyphs and texts are drawn in crText,
+// texts opaque on crBack.
+#pragma once
+
+#include "calculator_desc.h"
+#include "platform.h"
+
+// ---------------------------------------------------------------------------
+// Fonts
+
+// "Helv" in English; "ＭＳ Ｐゴシック" with the Shift-JIS character set in
+// Japanese: labels, captions, buttons, the "In Process" box.
+void do_set_logfont_lang(font_desc &font, int height, int weight);
+// "Helv" in both languages: formulas and edits.
+void do_set_logfont_helv(font_desc &font, int height, int weight);
+font_desc do_font_lang(int height, int weight);
+font_desc do_font_helv(int height, int weight);
+
+// ---------------------------------------------------------------------------
+// The "In Process" box
+
+// The standard member: the red box at rcInProcess; the Esc line at
+// ptEscLine (nEscLineHeight high) only while bTabulating is 1.
+void do_paint_in_process(Canvas &dc);
+void do_erase_in_process(Canvas &dc);
+// The exact member: the Esc line as high as its text, bottom-aligned at
+// ptEscLine, while the approximate-mode flag (pbApproxMode) is 0.
+void do_paint_in_process_exact(Canvas &dc);
+void do_erase_in_process_exact(Canvas &dc);
+// Never an Esc line.
+void do_paint_in_process_plain(Canvas &dc);
+void do_erase_in_process_plain(Canvas &dc);
+// The Esc line whenever the box is drawn.
+void do_paint_in_process_esc(Canvas &dc);
+void do_erase_in_process_esc(Canvas &dc);
+
+// The busy rules of a long command: paint the box directly, then bBusy := 1;
+// at the end bBusy := 0, then erase the box. The description's painter pair
+// (the standard one when it names none).
+void do_busy_begin();
+void do_busy_end();
+
+// ---------------------------------------------------------------------------
+// Text pieces. (x, y) is the top left of the text's own extent.
+
+// Draws text in font opaque in crText on crBack, in the rectangle of its
+// extent from (x, y), one line aligned by valign (TEXT_VCENTER or
+// TEXT_BOTTOM); returns the extent.
+text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                            unsigned valign);
+// The width of a text in a font, measured on dc.
+int do_text_width(Canvas &dc, const char *text, const font_desc &font);
+
+void do_draw_text_piece(Canvas &dc, int x, int y, const char *text);   // "Helv" 12/400
+void do_draw_small_text(Canvas &dc, int x, int y, const char *text);   // "Helv" 10/400
+void do_draw_n_eq_0(Canvas &dc, int x, int y);                         // "n = 0", "Helv" 10/400
+void do_draw_raised_text(Canvas &dc, int x, int y, const char *text);  // "Helv" 14/700, 4 above y
+// base in "Helv" 18/700, the superscript in "Helv" 14/700 right after it, 6
+// (do_draw_text_sup_low: 4) pixels higher; return the x after both.
+int do_draw_text_sup(Canvas &dc, int x, int y, const char *base, const char *sup);
+int do_draw_text_sup_low(Canvas &dc, int x, int y, const char *base, const char *sup);
+// One blank in "Helv" 14/700; returns the x after it.
+int do_draw_spacer(Canvas &dc, int x, int y);
+// A binomial coefficient's "C" with its indices; returns the x after it.
+int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *right,
+                       int left_height, int left_drop);
+
+// ---------------------------------------------------------------------------
+// Glyphs drawn from lines and arcs
+
+void do_draw_integral(Canvas &dc, int x, int y);   // 8 x 41 around (x, y)
+void do_draw_infinity(Canvas &dc, int x, int y);   // 11 x 5
+void do_draw_minus100(Canvas &dc, int x, int y);   // superscript "-100", 14 x 6
+// text in "Helv" 16/700 at (x, y) and a superscript "2"; returns x + the
+// text's width + the width of ref in "Helv" 10/400.
+int do_draw_t_squared(Canvas &dc, int x, int y, const char *text, const char *ref);
+// "√(2π)": radical from left to right at baseline y.
+void do_draw_sqrt_2pi(Canvas &dc, int right, int y, int left);
+// The radical alone, its stroke depth pixels long.
+void do_draw_radical(Canvas &dc, int right, int y, int left, int depth);
+void do_draw_pi(Canvas &dc, int x, int y);          // 10 x 7
+void do_draw_pi_small(Canvas &dc, int x, int y);    // 9 x 6
+void do_draw_fraction_bar(Canvas &dc, int x, int y, int length);  // 2-pixel pen
+void do_draw_sup2(Canvas &dc, int x, int y);        // 5 x 7
+void do_draw_cap_gamma(Canvas &dc, int x, int y);   // 13 x 11
+void do_draw_cap_gamma_tall(Canvas &dc, int x, int y);  // 13 x 13
+void do_draw_sigma(Canvas &dc, int x, int y);       // 13 x 16
+void do_draw_degree(Canvas &dc, int x, int y);      // 4 x 4 circle
+
+// ---------------------------------------------------------------------------
+// Labels and owner-drawn lists
+
+// The reference label painter: each input's and result's label of the
+// current mode, left- and bottom-aligned in its rectangle (filled with
+// crBack first), in the language font 12/400; each mode control's caption
+// in the language font 12/700 from ptCaption, 20 pixels high.
+void do_paint_labels(Canvas &dc);
+
+// Item height of the owner-drawn lists: 14 pixels.
+int do_measure_item(int idCtl);
+// Draws one item of an owner-drawn integer list.
+void do_draw_item(const draw_item_request &req);
