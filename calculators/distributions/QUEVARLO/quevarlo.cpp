@@ -1,6 +1,7 @@
 // QUEVARLO: the description the shell runs, and the program's globals.
 #include "quevarlo.h"
 
+#include "dialogs.h"
 #include "files.h"
 #include "format.h"
 #include "normal_kernel.h"
@@ -8,6 +9,8 @@
 
 double dInput;
 int bPercentMode;
+
+extern const template_table templates_QUEVARLO;
 
 void do_calc_nq_input() { do_calc_nq(dInput); }
 void do_calc_nq_percentage_point_input() { do_calc_nq_percentage_point(dInput); }
@@ -129,4 +132,5 @@ const calculator_desc desc_QUEVARLO = {
     .tabInfo = &kTab,
     .about = {.szTitleLineEng = "Normal Distribution Integral (V 1.07)",
               .szTitleLineJpn = "正規分布積分 (V 1.07)"},
+    .pTemplates = &templates_QUEVARLO,
 };
