@@ -4,7 +4,9 @@
 #include "dialogs.h"
 #include "files.h"
 #include "format.h"
+#include "input.h"
 #include "normal_kernel.h"
+#include "painters.h"
 #include "shell_state.h"
 
 double dInput;
@@ -23,6 +25,8 @@ const input_desc kInputs[] = {
         .nCtlKind = CTL_EDIT,
         .rcCtl = {15, 75, 105, 20},
         .nLimitText = 9,
+        // The exponent letter only in the percentage-point mode (1e-50).
+        .pfnFilter = do_edit_filter_pct,
         .szSymbol = "x",
         .pdValue = &dInput,
         .pszTyped = szInput,
@@ -54,6 +58,7 @@ const mode_desc kModes[] = {
         // The two labels and the range line of the formula.
         .arcRepaint = {{15, 53, 55, 73}, {15, 97, 55, 117}, {124, 48, 270, 72}},
         .nRepaint = 3,
+        .pfnToggle = do_toggle_mode,
         .nClear = CLEAR_INPUT_AND_RESULT,
     },
 };
@@ -121,9 +126,13 @@ const calculator_desc desc_QUEVARLO = {
     .idTabulation = 109,
     .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20},
                   {244, 176, 100, 20}},
+    .pfnPaintFormula = do_paint_formula,
+    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_nq_input, do_calc_nq_percentage_point_input},
     .pfnCheckInputs = nullptr,
     .abTopmostCalc = {0, 0},
+    .pfnPaintInProcess = do_paint_in_process,
+    .pfnEraseInProcess = do_erase_in_process,
     .rcInProcess = {146, 94, 248, 116},
     .ptEscLine = {15, 174},
     .nEscLineHeight = 24,

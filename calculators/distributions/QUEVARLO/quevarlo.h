@@ -13,3 +13,6 @@ void do_calc_nq_input();
 void do_calc_nq_percentage_point_input();
 
 extern const calculator_desc desc_QUEVARLO;
+
+// The formula and the range line of the current mode.
+void do_paint_formula(Canvas &dc);
