@@ -1,0 +1,282 @@
+// UVARNELL: the bivariate normal distribution integral Nq(h,k;r), the upper
+// orthant probability of the standard bivariate normal distribution with
+// correlation coefficient r. The program's description, its globals, its
+// painters and the check of the fixed inputs before a tabulation.
+#include "bivariate_kernel.h"
+#include "calculator_desc.h"
+#include "dialogs.h"
+#include "files.h"
+#include "format.h"
+#include "input.h"
+#include "painters.h"
+#include "shell_state.h"
+
+namespace {
+
+double dH, dK, dR;  // the values of the three edits (h is the tabulated one)
+
+void do_calc_nq_bivariate_entry() { do_calc_nq_bivariate(dH, dK, dR); }
+
+// ---------------------------------------------------------------------------
+// The fixed inputs of a tabulation
+
+// The characters of an edit the tabulation reads again (into a 20-byte
+// buffer, so that all 17 fit with their terminating zero).
+constexpr int RECHECK_READ_CHARS = 17;
+
+// Reads input `index` of the main window again and checks it against its
+// limits, with the tabulation's own range message; 0 when it failed (the
+// message has been shown and the caret put into the edit).
+int do_recheck_input(int index, const char *rangeEng, const char *rangeJpn)
+{
+    const input_desc &in = g_desc->aInput[index];
+    char text[20] = {};
+    platform().main_controls().get_text(in.idCtl, text, RECHECK_READ_CHARS);
+    if (!text[0]) {
+        do_message_error(in.szEmptyMsgEng, in.szEmptyMsgJpn);
+        do_edit_caret_home(in.idCtl);
+        return 0;
+    }
+    *in.pdValue = do_atof_c(text);
+    if (!do_value_in_limits(*in.pdValue, in.adMin[0], in.adMax[0], 0, 0)) {
+        do_message_info(rangeEng, rangeJpn);
+        do_clear_edit(in.idCtl);
+        do_edit_caret_home(in.idCtl);
+        return 0;
+    }
+    return 1;
+}
+
+// After the tabulation dialog k and then r are read again: they may have
+// changed since the last calculation. The range messages have two blanks
+// after the colon.
+int do_recheck_k_r()
+{
+    if (!do_recheck_input(1, "The numerical value of k :  0 <= k <= 100", "k の数値： 0 <= k <= 100"))
+        return CHECK_FAIL;
+    if (!do_recheck_input(2, "The numerical value of r :  -1 <= r <= 1", "r の数値： -1 <= r <= 1"))
+        return CHECK_FAIL;
+    return CHECK_PASS;
+}
+
+// ---------------------------------------------------------------------------
+// Painters
+
+// The double integral of the density written as one fraction, its limits,
+// and the range line below.
+void do_paint_formula_bivariate(Canvas &dc)
+{
+    const font_desc font = do_font_helv(16, 700);
+    auto W = [&dc, &font](const char *s) { return do_text_width(dc, s, font); };
+
+    const char *const head = "Nq(h,k;r) =         ";
+    const text_size first = do_draw_text_font(dc, 15, 20, head, font, TEXT_VCENTER);
+    const int c = first.cy / 2 + 20;
+    const int x1 = W(head) + 24;
+
+    // Numerator: four pieces 5 pixels apart, a superscript 2 after the
+    // first three (its strokes 2 pixels left of the anchor).
+    const char *const numerator[4] = {"exp[( -x", " + 2 r x y - y", " ) / ( 2 ( 1 - r", " ))]"};
+    int x = x1, end = x1;
+    for (int i = 0; i < 4; i++) {
+        end = x + do_draw_text_font(dc, x, 9, numerator[i], font, TEXT_VCENTER).cx;
+        if (i < 3)
+            do_draw_sup2(dc, end + 1 - 2, 10);
+        x = end + 5;
+    }
+    do_draw_fraction_bar(dc, x1, c, end - x1);
+
+    // Denominator: 2 pi sqrt(1 - r^2), centred under the numerator.
+    const int x2 = x1 + (end - x1 - W("2 pi   1 - r r ")) / 2;
+    do_draw_text_font(dc, x2, 34, "2     ", font, TEXT_VCENTER);
+    do_draw_pi(dc, x2 + W("2 ") - 2, 40);
+    const int x3 = x2 + W("2     ") + 2;
+    const int end3 = x3 + do_draw_text_font(dc, x3, 34, " 1 - r", font, TEXT_VCENTER).cx;
+    do_draw_sup2(dc, end3 + 1, 35);
+    do_draw_radical(dc, end3, c + 15, x3, 15);
+
+    do_draw_text_font(dc, end + 8, 20, "dx dy", font, TEXT_VCENTER);
+
+    // The two integral signs from h and k to infinity.
+    const int xi = W("Nq(h,k;r) = ");
+    const char *const lower[2] = {"h", "k"};
+    for (int i = 0; i < 2; i++) {
+        do_draw_integral(dc, 15 + xi + 21 * i, c);
+        do_draw_infinity(dc, 15 + xi + 21 * i + 7, c - 17);
+        do_draw_small_text(dc, 18 + xi + 21 * i, c + 10, lower[i]);
+    }
+
+    do_draw_text_font(dc, 132, 57, "[ 0 <= h, k <= 100  :  -1 <= r <= 1]", font, TEXT_VCENTER);
+}
+
+// The labels never change: drawn without filling their rectangles first,
+// the inputs' right-aligned, the result's left-aligned, centred vertically.
+void do_paint_labels_bivariate(Canvas &dc)
+{
+    const calculator_desc &d = *g_desc;
+    const color old_text = dc.set_text_color(crText);
+    const color old_back = dc.set_back_color(crBack);
+    const int old_mode = dc.set_back_mode(BK_OPAQUE);
+    const font_desc old_font = dc.set_font(do_font_lang(12, 400));
+    for (int i = 0; i < d.nInput; i++) {
+        const input_desc &in = d.aInput[i];
+        dc.draw_text(do_lang(in.aszLabelEng[0], in.aszLabelJpn[0]), in.rcLabel,
+                     TEXT_SINGLELINE | TEXT_RIGHT | TEXT_VCENTER);
+    }
+    const result_desc &res = d.aResult[0];
+    dc.draw_text(do_lang(res.aszLabelEng[0], res.aszLabelJpn[0]), res.rcLabel,
+                 TEXT_SINGLELINE | TEXT_LEFT | TEXT_VCENTER);
+    dc.set_font(old_font);
+    dc.set_back_mode(old_mode);
+    dc.set_back_color(old_back);
+    dc.set_text_color(old_text);
+}
+
+// ---------------------------------------------------------------------------
+// The description
+
+const input_desc kInputs[] = {
+    {
+        .idCtl = 101,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {27, 85, 85, 20},
+        .nLimitText = 9,
+        .pfnFilter = do_edit_filter,
+        .szSymbol = "h",
+        .pdValue = &dH,
+        .adMin = {0},
+        .adMax = {100},
+        .aszRangeMsgEng = {"The numerical value of h : 0 <= h <= 100"},
+        .aszRangeMsgJpn = {"h の数値： 0 <= h <= 100"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (h)!",
+        .szEmptyMsgJpn = "エディットボックス (h) に数値がありません!",
+        .aszLabelEng = {"h:"},
+        .aszLabelJpn = {"h:"},
+        .rcLabel = {7, 85, 22, 105},
+        .aszTxtLabel = {"   h = "},
+        .nNumFormat = {NUM_TRIMMED},
+    },
+    {
+        .idCtl = 102,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {137, 85, 85, 20},
+        .nLimitText = 9,
+        .pfnFilter = do_edit_filter,
+        .szSymbol = "k",
+        .pdValue = &dK,
+        .adMin = {0},
+        .adMax = {100},
+        .aszRangeMsgEng = {"The numerical value of k : 0 <= k <= 100"},
+        .aszRangeMsgJpn = {"k の数値： 0 <= k <= 100"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (k)!",
+        .szEmptyMsgJpn = "エディットボックス (k) に数値がありません!",
+        .aszLabelEng = {"k:"},
+        .aszLabelJpn = {"k:"},
+        .rcLabel = {117, 85, 132, 105},
+        .aszTxtLabel = {"   k = "},
+        .szXlsLabel = " k = ",
+        .nNumFormat = {NUM_TRIMMED},
+    },
+    {
+        .idCtl = 103,
+        .nCtlKind = CTL_EDIT,
+        .rcCtl = {247, 85, 85, 20},
+        .nLimitText = 7,
+        .pfnFilter = do_edit_filter_signed_4dec,
+        .szSymbol = "r",
+        .pdValue = &dR,
+        .adMin = {-1},
+        .adMax = {1},
+        .aszRangeMsgEng = {"The numerical value of r : -1 <= r <= 1"},
+        .aszRangeMsgJpn = {"r の数値： -1 <= r <= 1"},
+        .szEmptyMsgEng = "No numerical value in the Editbox (r)!",
+        .szEmptyMsgJpn = "エディットボックス (r) に数値がありません!",
+        .aszLabelEng = {"r:"},
+        .aszLabelJpn = {"r:"},
+        .rcLabel = {227, 85, 242, 105},
+        .aszTxtLabel = {"   r = "},
+        .szXlsLabel = " r = ",
+        .nNumFormat = {NUM_TRIMMED},
+    },
+};
+
+const result_desc kResults[] = {
+    {
+        .idCtl = 104,
+        .rcCtl = {15, 137, 105, 20},
+        .pszResult = szResult,
+        .nResultSize = RESULT_SIZE,
+        .aszLabelEng = {"Nq(h,k;r):"},
+        .aszLabelJpn = {"Nq(h,k;r):"},
+        .rcLabel = {15, 115, 100, 135},
+        .aszTxtLabel = {"   Nq(h,k;r) = "},
+    },
+};
+
+const tab_desc kTab = {
+    .nDlgKind = DLG_RANGE,
+    .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+    .aiTabInput = {0},
+    .idTabMin = 111,
+    .idTabMax = 112,
+    .idTabDivisions = 113,
+    .nTabEditLimit = 9,
+    .pfnTabFilter = do_edit_filter,
+    .aszTabMinDefault = {"0"},
+    .aszTabMaxDefault = {"10"},
+    .nDefaultDivision = 3,
+    .anXlsPointFormat = {NUM_TRIMMED},
+    .aszXlsColumns = {{" h", " Nq(h,k;r)"}},
+    .pfnWriteXlsRow = do_write_xls_row,
+    .nBytesPerRow = 50,
+    .nBytesFixed = 100,
+    .pfnCheckFixedInputs = do_recheck_k_r,
+};
+
+}  // namespace
+
+extern const template_table templates_UVARNELL;  // resources/templates/UVARNELL.cpp
+
+extern const calculator_desc desc_UVARNELL;
+const calculator_desc desc_UVARNELL = {
+    .szProgram = "UVARNELL",
+    .szTitleEng = "Bivariate Normal Distribution Integral",
+    .szTitleJpn = "二次元正規分布積分",
+    .aszHeadingEng = {"BIVARIATE NORMAL DISTRIBUTION INTEGRAL"},
+    .aszHeadingJpn = {"二次元正規分布積分"},
+    .szExeName = "UVARNELL.EXE",
+    .szReadmeName = "UVARNELL.TXT",
+    .szClassName = "NORM_DIST_INTEG_00",
+    .szWindowName = "Normal_Dist_Integral_00",
+    .cxWindow = 448,
+    .cyBelowCaption = 198,
+    .pfnLabelColumnWidth = nullptr,
+    .aInput = kInputs,
+    .nInput = 3,
+    .aMode = nullptr,
+    .nMode = 0,
+    .aResult = kResults,
+    .nResult = 1,
+    .idAbout = 105,
+    .idSave = 106,
+    .idExit = 107,
+    .idCalculation = 108,
+    .idTabulation = 110,
+    .arcButton = {{357, 85, 70, 20}, {357, 111, 70, 20}, {357, 137, 70, 20}, {327, 163, 100, 20},
+                  {213, 163, 100, 20}},
+    .pfnPaintFormula = do_paint_formula_bivariate,
+    .pfnLabelPainter = do_paint_labels_bivariate,
+    .apfnKernel = {do_calc_nq_bivariate_entry},
+    .pfnCheckInputs = nullptr,
+    .abTopmostCalc = {1},
+    .rcInProcess = {231, 123, 333, 145},
+    .ptEscLine = {15, 161},
+    .nEscLineHeight = 24,
+    .pfnWriteTxt = do_write_txt_result,
+    .nTxtBytesFixed = 300,
+    .tabInfo = &kTab,
+    .about = {.szTitleLineEng = "Bivariate Normal Distribution Integral (V 1.04)",
+              .szTitleLineJpn = "二次元正規分布積分 (V 1.04)"},
+    .pTemplates = &templates_UVARNELL,
+};
