@@ -15,14 +15,15 @@
 //
 // Domain: 0 <= h <= 100, 0 <= k <= 100, -1 <= r <= 1.
 //
-// Accuracy measured against mpmath (tests/programs/UVARNELL): the program
-// agrees with the same 2000-interval rule evaluated at 30 digits to about
-// 1e-12 relative; the rule itself is within 3e-7 relative of the true
-// probability at ordinary points (values above 1E-04 with h, k not both 0
-// and |r| < 1). It is knowingly coarser elsewhere: the dropped end point
-// costs 1/(2 * 2000) of the value at h = k = 0 (r = 0.5 gives 3.3325E-01
-// for 1/3), the steep tails lose digits (h = k = 10, r = 0.5: 1.4e-4
-// relative; h = k = 100, r = 0: 7.1E-4348 for 1.8E-4348), and r = -1 gives 0.
+// Accuracy measured against mpmath (tests/programs/UVARNELL): at every
+// reference point the program shows the same seven digits as the same
+// 2000-interval rule carried out at 30 digits; the rule itself is within
+// 7e-7 relative (mostly 3e-7) of the true probability at ordinary points
+// (values above 1E-04 with h, k not both 0 and |r| < 1). It is knowingly coarser
+// elsewhere: the dropped end point costs 1/(2 * 2000) of the value at
+// h = k = 0 (r = 0.5 gives 3.3325E-01 for 1/3), the steep tails lose digits
+// (h = k = 10, r = 0.5: 1.4e-4 relative; h = k = 100, r = 0: 7.102252E-4348
+// for 1.8E-4348), and r = -1 gives 0.
 #include "bivariate_kernel.h"
 
 #include <cmath>

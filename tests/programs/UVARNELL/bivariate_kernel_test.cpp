@@ -113,7 +113,8 @@ TEST_F(BivariateKernel, AgreesWithTheRuleInMpmath)
 }
 
 // At ordinary points the seven digits shown lie within 1e-6 relative of the
-// true probability: 3e-7 of the rule and at most 5e-7 of rounding.
+// true probability: up to 7e-7 of the rule (3.4E-04 at h = 0.1, k = 0.2,
+// r = -0.99) and at most 1.5e-7 of rounding there, 5e-7 anywhere.
 TEST_F(BivariateKernel, OrdinaryPointsNearTheTrueValue)
 {
     int checked = 0;
