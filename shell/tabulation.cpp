@@ -8,16 +8,14 @@
 #include "commands.h"
 #include "dialogs.h"
 #include "files.h"
+#include "input.h"
+#include "painters.h"
 #include "shell_state.h"
 #include "tab_points.h"
 
 int nTabFirst, nTabLast;
 int nTabOfferFirst, nTabOfferLast, nTabOfferSelMin, nTabOfferSelMax;
 int nTabPqChoice;
-
-// The shell's "In Process" painters (the description may name its own).
-void do_paint_in_process(Canvas &dc);
-void do_erase_in_process(Canvas &dc);
 
 namespace {
 
@@ -86,7 +84,7 @@ void read_range_edit(Dialog &dlg, int id, char (&text)[16], double &value)
     if (text[0] == '\0')
         bTabInputMissing = 1;
     else
-        value = std::atof(text);
+        value = do_atof_c(text);
 }
 
 filter_fn range_filter()
@@ -165,22 +163,6 @@ void label_pq(Dialog &dlg)
     dlg.set_text(119, text);
     std::snprintf(text, sizeof text, bJpn ? TAB_LABEL_MAX_JPN : TAB_LABEL_MAX_ENG, var);
     dlg.set_text(120, text);
-}
-
-bool in_limits(double v, double lo, double hi, int loOpen, int hiOpen)
-{
-    bool above = loOpen ? v > lo : v >= lo;
-    bool below = hiOpen ? v < hi : v <= hi;
-    return above && below;
-}
-
-void paint_box(bool paint)
-{
-    Canvas &dc = platform().window_canvas();
-    paint_fn fn = paint ? (g_desc->pfnPaintInProcess ? g_desc->pfnPaintInProcess : do_paint_in_process)
-                        : (g_desc->pfnEraseInProcess ? g_desc->pfnEraseInProcess : do_erase_in_process);
-    fn(dc);
-    platform().release_window_canvas(dc);
 }
 
 // The controls a tabulation disables: the five buttons and the mode
@@ -393,8 +375,8 @@ int do_tab_check_values()
         double lo = t.bTabLimits ? t.adTabMin[mode] : in.adMin[mode];
         double hi = t.bTabLimits ? t.adTabMax[mode] : in.adMax[mode];
         int loOpen = in.abMinOpen[mode], hiOpen = in.abMaxOpen[mode];
-        ok = !bTabInputMissing && in_limits(dTabMin, lo, hi, loOpen, hiOpen) &&
-             in_limits(dTabMax, lo, hi, loOpen, hiOpen) && dTabMin <= dTabMax;
+        ok = !bTabInputMissing && do_value_in_limits(dTabMin, lo, hi, loOpen, hiOpen) &&
+             do_value_in_limits(dTabMax, lo, hi, loOpen, hiOpen) && dTabMin <= dTabMax;
         break;
     }
     case DLG_SPAN:
@@ -428,8 +410,7 @@ void do_tab_begin()
     platform().update_window();
     do_screen_saver_off();
     platform().set_cursor(CURSOR_WAIT);
-    paint_box(true);
-    bBusy = 1;
+    do_busy_begin();
     platform().set_topmost(true);
 }
 
@@ -454,8 +435,7 @@ void do_tab_row(std::FILE *file)
 void do_tab_end(save_file &sf, const char *path, int interrupted)
 {
     platform().set_topmost(false);
-    bBusy = 0;
-    paint_box(false);
+    do_busy_end();
     platform().set_cursor(CURSOR_ARROW);
     do_screen_saver_on();
     enable_commands(true);
