@@ -262,17 +262,6 @@ void do_message_info(const char *eng, const char *jpn)
                            MB_ICON_INFORMATION);
 }
 
-int do_current_mode()
-{
-    if (!g_desc)
-        return 0;
-    if (g_desc->pfnModeNumber)
-        return g_desc->pfnModeNumber();
-    if (g_desc->nMode > 0 && g_desc->aMode[0].pbFlag)
-        return *g_desc->aMode[0].pbFlag ? 1 : 0;
-    return 0;
-}
-
 // ---------------------------------------------------------------------------
 // The "Calculation" command
 
@@ -283,44 +272,56 @@ const char *per_mode(const char *const *texts, int mode)
     return texts[mode] ? texts[mode] : texts[0];
 }
 
-// Reads and checks every input of the current mode; 0 when one failed (its
-// message has been shown).
-int do_read_inputs(char typed[][16])
+// The texts of the inputs as the last reading found them.
+char aszReadText[MAX_INPUTS][16];
+
+}  // namespace
+
+int do_read_input(int i)
 {
-    const calculator_desc &d = *g_desc;
+    const input_desc &in = g_desc->aInput[i];
     Controls &c = platform().main_controls();
     int mode = do_current_mode();
-    for (int i = 0; i < d.nInput; ++i) {
-        const input_desc &in = d.aInput[i];
-        if (in.nCtlKind == CTL_INT_COMBO) {
-            int v = in.nFirst + c.combo_selection(in.idCtl);
-            if (in.pdValue)
-                *in.pdValue = v;
-            std::snprintf(typed[i], 16, "%d", v);
-            continue;
-        }
-        char *t = typed[i];
-        std::memset(t, 0, 16);
-        c.get_text(in.idCtl, t, CALC_READ_CHARS);
-        if (!t[0]) {
-            const char *eng = in.aszEmptyMsgEng[mode] ? in.aszEmptyMsgEng[mode] : in.szEmptyMsgEng;
-            const char *jpn = in.aszEmptyMsgJpn[mode] ? in.aszEmptyMsgJpn[mode] : in.szEmptyMsgJpn;
-            do_message_error(eng, jpn);
-            do_edit_caret_home(in.idCtl);
-            return 0;
-        }
-        double v = do_atof_c(t);
+    char *t = aszReadText[i];
+    std::memset(t, 0, sizeof aszReadText[i]);
+    if (in.nCtlKind == CTL_INT_COMBO) {
+        int v = in.nFirst + c.combo_selection(in.idCtl);
         if (in.pdValue)
             *in.pdValue = v;
-        if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
-                                in.abMaxOpen[mode])) {
-            do_message_info(per_mode(in.aszRangeMsgEng, mode), per_mode(in.aszRangeMsgJpn, mode));
-            do_clear_edit(in.idCtl);
-            do_edit_caret_home(in.idCtl);
-            return 0;
-        }
+        std::snprintf(t, sizeof aszReadText[i], "%d", v);
+        return CHECK_PASS;
     }
-    return 1;
+    c.get_text(in.idCtl, t, CALC_READ_CHARS);
+    if (!t[0]) {
+        const char *eng = in.aszEmptyMsgEng[mode] ? in.aszEmptyMsgEng[mode] : in.szEmptyMsgEng;
+        const char *jpn = in.aszEmptyMsgJpn[mode] ? in.aszEmptyMsgJpn[mode] : in.szEmptyMsgJpn;
+        do_message_error(eng, jpn);
+        do_edit_caret_home(in.idCtl);
+        return CHECK_FAIL;
+    }
+    double v = do_atof_c(t);
+    if (in.pdValue)
+        *in.pdValue = v;
+    if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
+                            in.abMaxOpen[mode])) {
+        do_message_info(per_mode(in.aszRangeMsgEng, mode), per_mode(in.aszRangeMsgJpn, mode));
+        do_clear_edit(in.idCtl);
+        do_edit_caret_home(in.idCtl);
+        return CHECK_FAIL;
+    }
+    return CHECK_PASS;
+}
+
+namespace {
+
+// Reads and checks every input in control order; stops at the first that
+// fails (its message has been shown).
+int do_read_inputs()
+{
+    for (int i = 0; i < g_desc->nInput; ++i)
+        if (do_read_input(i) != CHECK_PASS)
+            return CHECK_FAIL;
+    return CHECK_PASS;
 }
 
 }  // namespace
@@ -333,14 +334,13 @@ void do_calculation()
     Platform &p = platform();
     if (d.pfnPreCheck && d.pfnPreCheck() != CHECK_PASS)
         return;
-    char typed[MAX_INPUTS][16] = {};
-    if (!do_read_inputs(typed))
+    if (do_read_inputs() != CHECK_PASS)
         return;
     if (d.pfnCheckInputs && d.pfnCheckInputs() != CHECK_PASS)
         return;
     for (int i = 0; i < d.nInput; ++i)
         if (d.aInput[i].pszTyped)
-            std::snprintf(d.aInput[i].pszTyped, 100, "%s", typed[i]);
+            std::snprintf(d.aInput[i].pszTyped, 100, "%s", aszReadText[i]);
 
     int mode = do_current_mode();
     bool topmost = d.abTopmostCalc[mode];

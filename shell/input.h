@@ -81,6 +81,12 @@ void do_enable_x_edit();
 
 // The "Calculation" command.
 void do_calculation();
+// Reads input i of the description as the calculation command does: an
+// edit's text (at most 13 characters) converted into its value global and
+// checked against the limits of the current mode, with the empty and range
+// messages; a list's value is nFirst + its selection. CHECK_PASS or
+// CHECK_FAIL.
+int do_read_input(int i);
 // Toggles of the mode control whose command runs (iModeCommand).
 void do_toggle_mode();
 void do_toggle_mode_norepaint();

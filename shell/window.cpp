@@ -210,8 +210,8 @@ void do_create()
     std::memset(szReadme, 0, sizeof szReadme);
     int n = d.szExeName ? p.program_file_path(d.szExeName, found, 256) : 0;
     if (n >= 3 && n <= 256) {
-        found[n - 3] = '\0';
-        std::snprintf(szReadme, sizeof szReadme, "%sTXT", found);
+        std::memcpy(szReadme, found, static_cast<std::size_t>(n - 3));
+        std::memcpy(szReadme + n - 3, "TXT", 3);
     }
 
     {

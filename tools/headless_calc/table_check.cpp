@@ -1,0 +1,168 @@
+// Runs each case of a script table through a headless runner and compares
+// its output and exit status with the expected ones.
+//
+//   headless_table_check RUNNER PROGRAM TABLE
+//
+// Table layout (see add_headless_calc_tables in CMakeLists.txt):
+//   === name            starts a case; its script follows
+//   --- expected        the expected output follows
+//   --- status N        the expected exit status (0 when absent)
+// "#" lines before the first case and within a script are comments; empty
+// lines at the end of a case's script or output do not count.
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct test_case {
+    std::string name;
+    int line = 0;
+    std::vector<std::string> script, expected;
+    int status = 0;
+};
+
+void drop_trailing_empty(std::vector<std::string> &v)
+{
+    while (!v.empty() && v.back().empty())
+        v.pop_back();
+}
+
+bool read_table(const char *path, std::vector<test_case> &cases)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    int number = 0;
+    enum { NONE, SCRIPT, EXPECTED } part = NONE;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("=== ", 0) == 0 || line == "===") {
+            cases.push_back({});
+            cases.back().name = line.size() > 4 ? line.substr(4) : "";
+            cases.back().line = number;
+            part = SCRIPT;
+        } else if (part != NONE && line == "--- expected") {
+            part = EXPECTED;
+        } else if (part != NONE && line.rfind("--- status ", 0) == 0) {
+            cases.back().status = std::atoi(line.c_str() + 11);
+        } else if (part == SCRIPT) {
+            if (line.empty() || line[0] != '#')
+                cases.back().script.push_back(line);
+        } else if (part == EXPECTED) {
+            cases.back().expected.push_back(line);
+        }
+    }
+    for (test_case &c : cases) {
+        drop_trailing_empty(c.script);
+        drop_trailing_empty(c.expected);
+    }
+    return true;
+}
+
+// Runs runner with the script on its standard input; its standard output
+// and exit status come back.
+bool run_case(const char *runner, const char *program, const test_case &c,
+              std::vector<std::string> &output, int &status)
+{
+    char script_path[] = "/tmp/headless_script_XXXXXX";
+    int fd = mkstemp(script_path);
+    if (fd < 0)
+        return false;
+    std::string text;
+    for (const std::string &l : c.script)
+        text += l + "\n";
+    bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    int out_pipe[2];
+    if (!written || pipe(out_pipe) != 0) {
+        unlink(script_path);
+        return false;
+    }
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, script_path, O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, out_pipe[1], 1);
+    posix_spawn_file_actions_addclose(&fa, out_pipe[0]);
+    posix_spawn_file_actions_addclose(&fa, out_pipe[1]);
+    std::string r(runner), p(program);
+    char *argv[] = {r.data(), p.data(), nullptr};
+    pid_t pid;
+    int rc = posix_spawn(&pid, runner, &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(out_pipe[1]);
+    std::string captured;
+    if (rc == 0) {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(out_pipe[0], buf, sizeof buf)) > 0)
+            captured.append(buf, static_cast<std::size_t>(n));
+    }
+    close(out_pipe[0]);
+    unlink(script_path);
+    if (rc != 0)
+        return false;
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+    std::istringstream lines(captured);
+    std::string l;
+    output.clear();
+    while (std::getline(lines, l))
+        output.push_back(l);
+    drop_trailing_empty(output);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: headless_table_check RUNNER PROGRAM TABLE\n";
+        return 2;
+    }
+    std::vector<test_case> cases;
+    if (!read_table(argv[3], cases) || cases.empty()) {
+        std::cerr << "no cases in " << argv[3] << "\n";
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (const test_case &c : cases) {
+        std::vector<std::string> output;
+        int status = -1;
+        if (!run_case(argv[1], argv[2], c, output, status)) {
+            std::cout << "FAILED " << c.name << " (line " << c.line << "): could not run " << argv[1] << "\n";
+            ++failed;
+            continue;
+        }
+        if (output == c.expected && status == c.status) {
+            ++passed;
+            continue;
+        }
+        ++failed;
+        std::cout << "FAILED " << c.name << " (" << argv[3] << ":" << c.line << ")\n";
+        std::cout << "  expected (status " << c.status << "):\n";
+        for (const std::string &l : c.expected)
+            std::cout << "    |" << l << "\n";
+        std::cout << "  got (status " << status << "):\n";
+        for (const std::string &l : output)
+            std::cout << "    |" << l << "\n";
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed ? 1 : 0;
+}
