@@ -3,6 +3,7 @@
 #include "xanthevo.h"
 
 #include "format.h"
+#include "input.h"
 #include "logistic_kernel.h"
 
 namespace xanthevo {
@@ -14,12 +15,33 @@ int bPercentMode;
 // Both modes: the kernel reads the mode itself.
 static void do_calc_logistic_inputs() { do_calc_logistic(dB, dV); }
 
+// Edit 102 holds x (signed) or, in the percentage-point mode, L(b;x).
+static void do_edit_filter_x(int idEdit)
+{
+    if (bPercentMode)
+        do_edit_filter(idEdit);
+    else
+        do_edit_filter_signed(idEdit);
+}
+
+// The check box changes the meaning of edit 102: it is emptied; b stays.
+static void do_toggle_mode_clear_x()
+{
+    do_toggle_mode();
+    do_clear_edit(102);
+}
+
+// b is read again after the tabulation dialog, with the Calculation's
+// messages.
+static int do_check_b() { return do_read_input(0); }
+
 static const input_desc kInputs[] = {
     {
         .idCtl = 101,
         .nCtlKind = CTL_EDIT,
         .rcCtl = {30, 79, 85, 20},
         .nLimitText = 9,
+        .pfnFilter = do_edit_filter,
         .szSymbol = "b",
         .pdValue = &dB,
         .pszTyped = nullptr,
@@ -42,6 +64,7 @@ static const input_desc kInputs[] = {
         .nCtlKind = CTL_EDIT,
         .rcCtl = {166, 79, 85, 20},
         .nLimitText = 9,
+        .pfnFilter = do_edit_filter_x,
         .szSymbol = "x",
         .pdValue = &dV,
         .pszTyped = nullptr,
@@ -50,8 +73,10 @@ static const input_desc kInputs[] = {
         .aszRangeMsgEng = {"The numerical value of x :  |x| <= 1000",
                            "The numerical value of L(b;x) :  0 < L(b;x) < 1"},
         .aszRangeMsgJpn = {"x の数値： |x| <= 1000", "L(b;x) の数値： 0 < L(b;x) < 1"},
-        .szEmptyMsgEng = nullptr,  // per mode: see do_empty_message
-        .szEmptyMsgJpn = nullptr,
+        .aszEmptyMsgEng = {"No numerical value in the Editbox (x)!",
+                           "No numerical value in the Editbox (L(b;x))!"},
+        .aszEmptyMsgJpn = {"エディットボックス (x) に数値がありません!",
+                           "エディットボックス (L(b;x)) に数値がありません!"},
         .aszLabelEng = {"x:", "L(b;x):"},
         .aszLabelJpn = {"x:", "L(b;x):"},
         .rcLabel = {118, 79, 161, 99},
@@ -73,7 +98,7 @@ static const mode_desc kModes[] = {
         .bInitChecked = 0,
         .arcRepaint = {{17, 100, 56, 122}, {117, 78, 162, 100}, {29, 53, 240, 70}},
         .nRepaint = 3,
-        .pfnToggle = nullptr,
+        .pfnToggle = do_toggle_mode_clear_x,
         .nClear = CLEAR_RESULT_ONLY,
     },
 };
@@ -99,6 +124,7 @@ static const tab_desc kTab = {
     .idTabMin = 111,
     .idTabMax = 112,
     .idTabDivisions = 113,
+    .apfnTabFilter = {do_edit_filter_signed, do_edit_filter},
     .aszTabMinDefault = {"-100", "0.1"},
     .aszTabMaxDefault = {"100", "0.9"},
     // A percentage point at or above 1.0 (above the largest double below
@@ -111,11 +137,14 @@ static const tab_desc kTab = {
     .aszXlsColumns = {{" x", " L(b;x)"}, {" L(b;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
+    .pfnCheckFixedInputs = do_check_b,
 };
 
 }  // namespace xanthevo
 
 using namespace xanthevo;
+
+extern const template_table templates_XANTHEVO;
 
 extern const calculator_desc desc_XANTHEVO = {
     .szProgram = "XANTHEVO",
@@ -142,6 +171,8 @@ extern const calculator_desc desc_XANTHEVO = {
     .idTabulation = 110,
     .arcButton = {{274, 69, 70, 20}, {274, 96, 70, 20}, {274, 123, 70, 20}, {244, 150, 100, 20},
                   {244, 177, 100, 20}},
+    .pfnPaintFormula = do_paint_formula,
+    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_logistic_inputs, do_calc_logistic_inputs},
     .rcInProcess = {149, 122, 251, 144},
     .ptEscLine = {15, 175},
@@ -150,4 +181,5 @@ extern const calculator_desc desc_XANTHEVO = {
     .about = {.szTitleLineEng = "Logistic Distribution Integral (V 1.00)",
               .szTitleLineJpn = "ロジスティック分布積分 (V 1.00)",
               .idIcon = 109},
+    .pTemplates = &templates_XANTHEVO,
 };
