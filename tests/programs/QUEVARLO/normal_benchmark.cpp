@@ -9,11 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files.h"
 #include "format.h"
 #include "quevarlo.h"
 #include "shell_state.h"
-#include "tab_points.h"
+#include "tabulate_rows.h"
 
 namespace {
 
@@ -45,30 +44,11 @@ void BM_CalculationPercentagePoint(benchmark::State &state)
 }
 BENCHMARK(BM_CalculationPercentagePoint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The rows of a tabulation written to a scratch file, as the Tabulation
-// command computes them.
 void tabulate(benchmark::State &state, int mode, double dMin, double dMax)
 {
-    const int nDiv = 1000;
-    g_desc = &desc_QUEVARLO;
-    bPercentMode = mode;
-    const tab_desc &tab = *desc_QUEVARLO.tabInfo;
     for (auto _ : state) {
         std::FILE *file = std::tmpfile();
-        bTabulating = 1;
-        nRowCount = 0;
-        double step = do_tab_step(dMin, dMax, nDiv);
-        for (int j = 0; j <= nDiv; j++) {
-            std::memset(szResult, 0, sizeof szResult);
-            dInput = do_tab_point(j, nDiv, dMin, dMax, step);
-            if (tab.abTabClamp[mode] && dInput > tab.adTabClampAbove[mode])
-                dInput = tab.adTabClampMax[mode];
-            desc_QUEVARLO.apfnKernel[mode]();
-            tab.pfnWriteXlsRow(file);
-            nRowCount++;
-        }
-        bTabulating = 0;
-        nRowCount = 0;
+        tabulate_rows(file, mode, dMin, dMax, 1000);
         std::fclose(file);
     }
 }
