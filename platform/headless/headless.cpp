@@ -981,7 +981,7 @@ void HeadlessPlatform::focus_to(int id) { main_.set_focus(id); }
 bool HeadlessPlatform::type(int id, const std::string &text)
 {
     headless_control *c = main_.find(id);
-    if (!c || c->kind != PCTL_EDIT)
+    if (!c || !c->is_edit)
         return false;
     if (!c->enabled)
         return true;
@@ -1006,7 +1006,7 @@ bool HeadlessPlatform::type(int id, const std::string &text)
 bool HeadlessPlatform::paste(int id, const std::string &text)
 {
     headless_control *c = main_.find(id);
-    if (!c || c->kind != PCTL_EDIT)
+    if (!c || !c->is_edit)
         return false;
     if (!c->enabled)
         return true;

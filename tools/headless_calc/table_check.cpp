@@ -8,9 +8,12 @@
 //   --- expected        the expected output follows
 //   --- status N        the expected exit status (0 when absent)
 // "#" lines before the first case and within a script are comments; empty
-// lines at the end of a case's script or output do not count.
+// lines at the end of a case's script or output do not count. Each case
+// runs in a new empty working directory, removed afterwards, so relative
+// save paths start from nothing.
 #include <spawn.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,13 +77,19 @@ bool read_table(const char *path, std::vector<test_case> &cases)
     return true;
 }
 
-// Runs runner with the script on its standard input; its standard output
-// and exit status come back.
-bool run_case(const char *runner, const char *program, const test_case &c,
+int remove_entry(const char *path, const struct stat *, int, struct FTW *)
+{
+    return remove(path);
+}
+
+// Runs runner with the script on its standard input, in dir; its standard
+// output and exit status come back.
+bool run_case(const char *runner, const char *program, const test_case &c, const char *dir,
               std::vector<std::string> &output, int &status)
 {
-    char script_path[] = "/tmp/headless_script_XXXXXX";
-    int fd = mkstemp(script_path);
+    std::string script_path_s = std::string(dir) + "/.script";
+    const char *script_path = script_path_s.c_str();
+    int fd = open(script_path, O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0)
         return false;
     std::string text;
@@ -99,6 +108,7 @@ bool run_case(const char *runner, const char *program, const test_case &c,
     posix_spawn_file_actions_adddup2(&fa, out_pipe[1], 1);
     posix_spawn_file_actions_addclose(&fa, out_pipe[0]);
     posix_spawn_file_actions_addclose(&fa, out_pipe[1]);
+    posix_spawn_file_actions_addchdir_np(&fa, dir);
     std::string r(runner), p(program);
     char *argv[] = {r.data(), p.data(), nullptr};
     pid_t pid;
@@ -145,7 +155,10 @@ int main(int argc, char **argv)
     for (const test_case &c : cases) {
         std::vector<std::string> output;
         int status = -1;
-        if (!run_case(argv[1], argv[2], c, output, status)) {
+        char dir[] = "/tmp/headless_case_XXXXXX";
+        bool ran = mkdtemp(dir) && run_case(argv[1], argv[2], c, dir, output, status);
+        nftw(dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+        if (!ran) {
             std::cout << "FAILED " << c.name << " (line " << c.line << "): could not run " << argv[1] << "\n";
             ++failed;
             continue;
