@@ -20,49 +20,9 @@
 #include "format.h"
 #include "shell_state.h"
 #include "tab_points.h"
+#include "test_util.h"
 
 namespace {
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-
-// A fresh directory for one test.
-class temp_dir {
-public:
-    temp_dir()
-    {
-        char pattern[] = "/tmp/shell_files_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~temp_dir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string file(const char *name) const { return path_ + "/" + name; }
-    const std::string &path() const { return path_; }
-    int entries() const
-    {
-        std::string cmd = "ls -A '" + path_ + "' | wc -l";
-        FILE *p = popen(cmd.c_str(), "r");
-        int n = -1;
-        if (p) {
-            if (std::fscanf(p, "%d", &n) != 1)
-                n = -1;
-            pclose(p);
-        }
-        return n;
-    }
-
-private:
-    std::string path_;
-};
 
 std::string format(double v, num_format fmt, const char *typed = nullptr)
 {

@@ -13,16 +13,9 @@
 #include "format.h"
 #include "shell_state.h"
 #include "test_desc.h"
+#include "test_util.h"
 
 namespace {
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string fixture(const char *name) { return read_file(std::string(FIXTURE_DIR) + "/" + name); }
 
 // ---------------------------------------------------------------------------
 // File layouts of the test description

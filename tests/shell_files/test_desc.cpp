@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "dialogs.h"
 #include "format.h"
+#include "input.h"
 #include "shell_state.h"
 
 double dTestX, dTestK;
@@ -18,6 +20,7 @@ static const input_desc test_inputs[] = {
         .nCtlKind = CTL_EDIT,
         .rcCtl = {15, 75, 105, 20},
         .nLimitText = 9,
+        .pfnFilter = do_edit_filter_pct,
         .szSymbol = "x",
         .pdValue = &dTestX,
         .pszTyped = szTestTyped,
@@ -40,6 +43,7 @@ static const input_desc test_inputs[] = {
         .nCtlKind = CTL_EDIT,
         .rcCtl = {140, 75, 105, 20},
         .nLimitText = 9,
+        .pfnFilter = do_edit_filter,
         .szSymbol = "k",
         .pdValue = &dTestK,
         .adMin = {0, 0},
@@ -104,13 +108,22 @@ static const tab_desc test_tab = {
     .nBytesFixed = 100,
 };
 
+static const tab_template_texts test_tab_templates[] = {
+    {.name = "SPECIALSET_DLG0", .kind = DLG_RANGE, .jpn = 0, .szVar = "x", .idMin = 110, .idMax = 111, .idDiv = 112},
+    {.name = "SPECIALSET_DLG1", .kind = DLG_RANGE, .jpn = 0, .szVar = "q", .idMin = 110, .idMax = 111, .idDiv = 112},
+    {.name = "SPECIALSET_DLG_J0", .kind = DLG_RANGE, .jpn = 1, .szVar = "x", .idMin = 110, .idMax = 111, .idDiv = 112},
+    {.name = "SPECIALSET_DLG_J1", .kind = DLG_RANGE, .jpn = 1, .szVar = "q", .idMin = 110, .idMax = 111, .idDiv = 112},
+};
+
+static const template_table test_templates = {.aTab = test_tab_templates, .nTab = 4};
+
 const calculator_desc desc_TESTCALC = {
     .szProgram = "TESTCALC",
     .szTitleEng = "Test Calculator",
     .szTitleJpn = "テスト計算機",
     .aszHeadingEng = {"TEST FUNCTION F(x,k)", "TEST FUNCTION F(q,k)"},
     .aszHeadingJpn = {"テスト関数 F(x,k)", "テスト関数 F(q,k)"},
-    .szExeName = "TESTCALC",
+    .szExeName = "TESTCALC.EXE",
     .szReadmeName = "TESTCALC.TXT",
     .szClassName = "TEST_CALC",
     .szWindowName = "Test_Calc",
@@ -134,4 +147,5 @@ const calculator_desc desc_TESTCALC = {
     .nTxtBytesFixed = 100,
     .tabInfo = &test_tab,
     .about = {.szTitleLineEng = "Test Calculator (V 1.00)", .szTitleLineJpn = "テスト計算機 (V 1.00)"},
+    .pTemplates = &test_templates,
 };
