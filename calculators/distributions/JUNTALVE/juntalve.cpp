@@ -1,10 +1,11 @@
 // JUNTALVE: the Weibull distribution integral W(p,q;x) = exp(-(x/p)^q) and,
 // with "Percentage point calculation" ticked, the x for a given W.
 // The program's description, its globals and its painters.
-#include <cstring>
-
 #include "calculator_desc.h"
+#include "dialogs.h"
 #include "format.h"
+#include "input.h"
+#include "painters.h"
 #include "shell_state.h"
 #include "weibull_kernel.h"
 
@@ -18,12 +19,87 @@ double dP, dQ;     // scale p and shape q
 void do_calc_weibull_entry() { do_calc_weibull(dInput, dP, dQ); }
 void do_calc_weibull_percentage_point_entry() { do_calc_weibull_percentage_point(dInput, dP, dQ); }
 
+// After the tabulation dialog p and then q are read again: they may have
+// changed since the last calculation.
+int do_recheck_p_q() { return do_read_input(1) && do_read_input(2) ? CHECK_PASS : CHECK_FAIL; }
+
+// The formula: the integral with its limits and exponents, and the range
+// line of the mode below it.
+const char *const kRangeLine[2] = {"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]",
+                                   "[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]"};
+const area_rect kRangeArea = {29, 51, 300, 75};
+
+void do_paint_formula_weibull(Canvas &dc)
+{
+    const font_desc font = do_font_helv(16, 700);
+    dc.fill_rect(kRangeArea, crBack);
+    auto W = [&dc, &font](const char *s) { return do_text_width(dc, s, font); };
+
+    // The pieces one after the other; the product dots sit 3 pixels higher.
+    int x = 15;
+    const text_size first = do_draw_text_font(dc, x, 20, "W(p,q;x) =    (q/p)", font, TEXT_VCENTER);
+    const int c = first.cy / 2;
+    x += first.cx;
+    x += do_draw_text_font(dc, x, 17, ".", font, TEXT_BOTTOM).cx;
+    x += do_draw_text_font(dc, x, 20, "(t/p)    ", font, TEXT_BOTTOM).cx;
+    x += do_draw_text_font(dc, x, 17, ".", font, TEXT_BOTTOM).cx;
+    do_draw_text_font(dc, x, 20, "exp[ -(t/p)   ] dt", font, TEXT_VCENTER);
+
+    do_draw_text_font(dc, 30, 54, kRangeLine[bPercentMode], font, TEXT_VCENTER);
+    if (bPercentMode)
+        do_draw_minus100(dc, W("[ 0 < p,q <= 100  ;  10") + 30, 56);
+
+    const int x_integral = W("W(p,q;x) =  ");
+    do_draw_integral(dc, x_integral + 15, c + 20);
+    do_draw_infinity(dc, x_integral + 22, c + 3);
+    do_draw_small_text(dc, x_integral + 18, c + 30, "x");
+    do_draw_small_text(dc, W("W(p,q;x) =    (q/p) (t/p) ") + 12, c + 8, "q-1");
+    do_draw_small_text(dc, W("W(p,q;x) =    (q/p) (t/p)     exp[ -(t/p) ") + 14, c + 8, "q");
+}
+
+// The labels of the edits, right-aligned and centred vertically in their
+// rectangles, and the caption of the check box.
+void do_paint_labels_weibull(Canvas &dc)
+{
+    const calculator_desc &d = *g_desc;
+    const int mode = do_current_mode();
+    const color old_text = dc.set_text_color(crText);
+    const color old_back = dc.set_back_color(crBack);
+    const int old_mode = dc.set_back_mode(BK_OPAQUE);
+    dc.fill_rect({9, 108, 56, 130}, crBack);
+    dc.fill_rect({9, 138, 56, 160}, crBack);
+
+    const font_desc old_font = dc.set_font(do_font_lang(12, 400));
+    const unsigned align = TEXT_SINGLELINE | TEXT_RIGHT | TEXT_VCENTER;
+    for (int i = 0; i < d.nInput; i++) {
+        const input_desc &in = d.aInput[i];
+        dc.draw_text(do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]), in.rcLabel, align);
+    }
+    for (int i = 0; i < d.nResult; i++) {
+        const result_desc &res = d.aResult[i];
+        dc.draw_text(do_lang(res.aszLabelEng[mode], res.aszLabelJpn[mode]), res.rcLabel, align);
+    }
+
+    dc.set_font(do_font_lang(12, 700));
+    const mode_desc &m = d.aMode[0];
+    const char *caption = do_lang(m.szCaptionEng, m.szCaptionJpn);
+    const text_size cs = dc.text_extent(caption);
+    dc.draw_text(caption, {m.ptCaption.x, m.ptCaption.y, m.ptCaption.x + cs.cx, 186},
+                 TEXT_SINGLELINE | TEXT_VCENTER);
+
+    dc.set_font(old_font);
+    dc.set_back_mode(old_mode);
+    dc.set_back_color(old_back);
+    dc.set_text_color(old_text);
+}
+
 const input_desc kInputs[] = {
     {
         .idCtl = 101,
         .nCtlKind = CTL_EDIT,
         .rcCtl = {60, 109, 85, 20},
         .nLimitText = 8,
+        .pfnFilter = do_edit_filter_pct,
         .szSymbol = "x",
         .pdValue = &dInput,
         .pszTyped = szInput,
@@ -33,8 +109,10 @@ const input_desc kInputs[] = {
                            "The numerical value of W(p,q;x) : 1.0E-100 <= W(p,q;x) <= 1"},
         .aszRangeMsgJpn = {"x の数値： 0 <= x <= 10000",
                            "W(p,q;x) の数値： 1.0E-100 <= W(p,q;x) <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (x)!",
-        .szEmptyMsgJpn = "エディットボックス(x)に数値がありません!",
+        .aszEmptyMsgEng = {"No numerical value in the Editbox (x)!",
+                           "No numerical value in the Editbox (W(p,q;x))!"},
+        .aszEmptyMsgJpn = {"エディットボックス(x)に数値がありません!",
+                           "エディットボックス(W(p,q;x))に数値がありません!"},
         .aszLabelEng = {"x:", "W(p,q;x):"},
         .aszLabelJpn = {"x:", "W(p,q;x):"},
         .rcLabel = {10, 109, 55, 129},
@@ -46,6 +124,7 @@ const input_desc kInputs[] = {
         .nCtlKind = CTL_EDIT,
         .rcCtl = {30, 79, 85, 20},
         .nLimitText = 8,
+        .pfnFilter = do_edit_filter,
         .szSymbol = "p",
         .pdValue = &dP,
         .adMin = {0, 0},
@@ -68,6 +147,7 @@ const input_desc kInputs[] = {
         .nCtlKind = CTL_EDIT,
         .rcCtl = {170, 79, 85, 20},
         .nLimitText = 8,
+        .pfnFilter = do_edit_filter,
         .szSymbol = "q",
         .pdValue = &dQ,
         .adMin = {0, 0},
@@ -125,6 +205,7 @@ const tab_desc kTab = {
     .idTabMax = 113,
     .idTabDivisions = 114,
     .nTabEditLimit = 8,
+    .pfnTabFilter = do_edit_filter_pct,
     .aszTabMinDefault = {"0", "0.1"},
     .aszTabMaxDefault = {"100", "1.0"},
     .nDefaultDivision = 3,
@@ -135,9 +216,12 @@ const tab_desc kTab = {
     .aszXlsColumns = {{" x", " W(p,q;x)"}, {" W(p,q;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
+    .pfnCheckFixedInputs = do_recheck_p_q,
 };
 
 }  // namespace
+
+extern const template_table templates_JUNTALVE;  // resources/templates/JUNTALVE.cpp
 
 extern const calculator_desc desc_JUNTALVE;
 const calculator_desc desc_JUNTALVE = {
@@ -166,6 +250,8 @@ const calculator_desc desc_JUNTALVE = {
     .arcButton = {{278, 79, 70, 20}, {278, 108, 70, 20}, {278, 137, 70, 20}, {248, 166, 100, 20},
                   {248, 195, 100, 20}},
     .idInitialFocus = 102,
+    .pfnPaintFormula = do_paint_formula_weibull,
+    .pfnLabelPainter = do_paint_labels_weibull,
     .apfnKernel = {do_calc_weibull_entry, do_calc_weibull_percentage_point_entry},
     .rcInProcess = {158, 108, 260, 130},
     // Below the client area, so never seen; the place is kept as it is.
@@ -175,4 +261,5 @@ const calculator_desc desc_JUNTALVE = {
     .tabInfo = &kTab,
     .about = {.szTitleLineEng = "Weibull Distribution Integral (V 1.03)",
               .szTitleLineJpn = "ワイブル分布積分 (V 1.03)"},
+    .pTemplates = &templates_JUNTALVE,
 };
