@@ -130,11 +130,11 @@ def points(lo, hi, n):
     return out
 
 
-def tab_file(name, lang, mode, b, lo, hi, n):
+def tab_file(name, lang, mode, b, lo, hi, n, rows=None):
     b = float(b)
     lines = [HEADING[lang], "", " b = " + trimmed(b), ""]
     lines.append(" x\t L(b;x)" if mode == 0 else " L(b;x)\t x")
-    for p in points(lo, hi, n):
+    for p in points(lo, hi, n)[:rows]:
         value = logistic(b, p, True) if mode == 0 else point(b, p, True)
         lines.append(trimmed(p) + "\t" + value)
     write(name, lang, lines)
@@ -163,3 +163,5 @@ if __name__ == "__main__":
     tab_file("tab_p_en.expected.xls", "en", 1, "1", "0.1", "0.9", 10)
     tab_file("tab_x_ja.expected.xls", "ja", 0, "2.5", "-5", "5", 20)
     tab_file("tab_p_ja.expected.xls", "ja", 1, "0.5", "0.25", "0.75", 10)
+    # Esc held from the start: the row in hand is written.
+    tab_file("tab_esc_en.expected.xls", "en", 0, "1", "-100", "100", 100, rows=1)
