@@ -150,10 +150,11 @@ def rule_value(h, k, r):
     return total * mpf(0.07957747154594767) * mpf(s)
 
 
-def shown_text(v):
-    """v in the program's E-notation with seven significant digits."""
+def shown_text(v, tab=False):
+    """v in the program's E-notation with seven significant digits; while
+    tabulating (tab) the mantissa always keeps six decimals."""
     if v == 0:
-        return "0E+00"
+        return "0.000000E+00" if tab else "0E+00"
     e = int(floor(log10(v)))
     scaled = v / mpf(10) ** e * 10 ** 6  # 1e6 <= scaled < 1e7
     if abs(scaled - floor(scaled) - mpf(0.5)) < mpf(10) ** -10 * scaled:
@@ -163,7 +164,9 @@ def shown_text(v):
         digits //= 10
         e += 1
     mant = str(digits)
-    mant = (mant[0] + "." + mant[1:]).rstrip("0").rstrip(".")
+    mant = mant[0] + "." + mant[1:]
+    if not tab:
+        mant = mant.rstrip("0").rstrip(".")
     expo = ("+" if e >= 0 else "-") + "%02d" % abs(e)
     return mant + "E" + expo
 
@@ -189,13 +192,19 @@ POINTS = [
     ("30", "30", "-0.2"),
 ]
 
-print("# h k r true rule text ordinary   (mpmath, 30 digits)")
-for ht, kt, rt in POINTS:
-    h, k, r = d(ht), d(kt), d(rt)
-    tv = true_value(h, k, r)
-    if abs(r) < 1:
-        av = angle_value(h, k, r)
-        assert abs(av - tv) <= mpf(10) ** -9 * tv, (ht, kt, rt, tv, av)
-    rv = rule_value(h, k, r)
-    ordinary = int(not (h == 0 and k == 0) and abs(r) < 1 and tv >= mpf(10) ** -4)
-    print(ht, kt, rt, nstr(tv, 25), nstr(rv, 25), shown_text(rv), ordinary)
+
+def main():
+    print("# h k r true rule text ordinary   (mpmath, 30 digits)")
+    for ht, kt, rt in POINTS:
+        h, k, r = d(ht), d(kt), d(rt)
+        tv = true_value(h, k, r)
+        if abs(r) < 1:
+            av = angle_value(h, k, r)
+            assert abs(av - tv) <= mpf(10) ** -9 * tv, (ht, kt, rt, tv, av)
+        rv = rule_value(h, k, r)
+        ordinary = int(not (h == 0 and k == 0) and abs(r) < 1 and tv >= mpf(10) ** -4)
+        print(ht, kt, rt, nstr(tv, 25), nstr(rv, 25), shown_text(rv), ordinary)
+
+
+if __name__ == "__main__":
+    main()
