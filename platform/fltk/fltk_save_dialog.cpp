@@ -1,0 +1,141 @@
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_File_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+#include <FL/filename.H>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fltk_controls.h"
+#include "fltk_modal.h"
+
+namespace fltk_backend {
+
+namespace {
+
+// The save dialog: the current folder's sub-folders and the files that
+// match the filter, a name field and Save / Cancel. A name typed without
+// a folder is taken in the folder shown; a double click opens a folder.
+class SaveDialog {
+public:
+    SaveDialog(const save_dialog_spec &spec, bool jpn)
+        : win_(460, 330), folder_(10, 10, 440, 20), list_(10, 34, 440, 200),
+          filter_(10, 238, 440, 20), name_(100, 266, 350, 24),
+          save_(270, 296, 85, 25, true), cancel_(365, 296, 85, 25, false)
+    {
+        win_.copy_label(spec.title);
+        pattern_ = spec.filter_pattern ? spec.filter_pattern : "*";
+        folder_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+        filter_.copy_label(spec.filter_name);
+        filter_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+        name_.copy_label(jpn ? "ファイル名:" : "File name:");
+        save_.copy_label(jpn ? "保存" : "Save");
+        cancel_.copy_label(jpn ? "キャンセル" : "Cancel");
+        list_.type(FL_HOLD_BROWSER);
+        list_.filter(pattern_.c_str());
+        list_.callback(picked, this);
+        save_.callback(save_pressed, this);
+        cancel_.callback([](Fl_Widget *, void *p) { static_cast<SaveDialog *>(p)->win_.hide(); }, this);
+        win_.callback([](Fl_Widget *w, void *) { w->hide(); });
+        win_.end();
+        char cwd[PATH_MAX];
+        dir_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
+        load();
+        name_.take_focus();
+    }
+
+    // The chosen path, or "" when cancelled.
+    std::string run(Fl_Window *owner)
+    {
+        run_modal(&win_, owner);
+        return chosen_;
+    }
+
+private:
+    void load()
+    {
+        if (dir_.empty() || dir_.back() != '/') dir_ += '/';
+        folder_.copy_label(dir_.c_str());
+        list_.load(dir_.c_str());
+        // FLTK lists "../" first; files not matching the filter are hidden.
+    }
+    void open_folder(const std::string &sub)
+    {
+        if (sub == "../") {
+            std::string d = dir_.substr(0, dir_.size() - 1);
+            std::size_t slash = d.rfind('/');
+            dir_ = slash == std::string::npos || slash == 0 ? "/" : d.substr(0, slash);
+        } else {
+            dir_ += sub;
+        }
+        load();
+    }
+    static void picked(Fl_Widget *, void *p)
+    {
+        SaveDialog *self = static_cast<SaveDialog *>(p);
+        int line = self->list_.value();
+        if (line <= 0) return;
+        std::string item = self->list_.text(line);
+        bool folder = !item.empty() && item.back() == '/';
+        if (folder) {
+            if (Fl::event_clicks()) {
+                Fl::event_clicks(0);
+                self->open_folder(item);
+            }
+        } else {
+            self->name_.value(item.c_str());
+            if (Fl::event_clicks()) save_pressed(nullptr, self);
+        }
+    }
+    static void save_pressed(Fl_Widget *, void *p)
+    {
+        SaveDialog *self = static_cast<SaveDialog *>(p);
+        std::string name = self->name_.value();
+        if (name.empty()) return;
+        if (name[0] == '~' && std::getenv("HOME")) name = std::string(std::getenv("HOME")) + name.substr(1);
+        if (name[0] != '/') name = self->dir_ + name;
+        // A folder typed as the name opens it.
+        if (fl_filename_isdir(name.c_str())) {
+            self->dir_ = name;
+            self->name_.value("");
+            self->load();
+            return;
+        }
+        self->chosen_ = name;
+        self->win_.hide();
+    }
+
+    Fl_Window win_;
+    Fl_Box folder_;
+    Fl_File_Browser list_;
+    Fl_Box filter_;
+    Fl_Input name_;
+    PushButton save_, cancel_;
+    std::string dir_, pattern_, chosen_;
+};
+
+}  // namespace
+
+int run_save_dialog(const save_dialog_spec &spec, char *path, std::size_t size, bool jpn, Fl_Window *owner)
+{
+    if (size == 0) return SAVE_ERROR;
+    path[0] = '\0';
+    SaveDialog dlg(spec, jpn);
+    std::string name = dlg.run(owner);
+    if (name.empty()) return SAVE_CANCELLED;
+    // The default extension when the file name has none.
+    std::size_t slash = name.rfind('/');
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (base.find('.') == std::string::npos && spec.default_ext && *spec.default_ext)
+        name += std::string(".") + spec.default_ext;
+    if (name.size() + 1 > size) return SAVE_ERROR;
+    std::memcpy(path, name.c_str(), name.size() + 1);
+    return SAVE_OK;
+}
+
+}  // namespace fltk_backend

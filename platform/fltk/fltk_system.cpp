@@ -1,0 +1,182 @@
+#include "fltk_system.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/keysym.h>
+#include <X11/Xutil.h>
+#include <time.h>
+
+#include <cstring>
+
+namespace fltk_backend {
+
+// --- Esc ----------------------------------------------------------------
+
+namespace {
+
+std::uint64_t now_us()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000u;
+}
+
+constexpr std::uint64_t kEscPollInterval_us = 5000;
+
+struct esc_scan {
+    KeyCode code;
+    unsigned long last_serial;
+    bool found;
+};
+
+// Looks at the queued events without taking any: an Esc press that came
+// after the last one reported.
+Bool note_esc_press(Display *, XEvent *ev, XPointer arg)
+{
+    esc_scan *s = reinterpret_cast<esc_scan *>(arg);
+    if (ev->type == KeyPress && ev->xkey.keycode == s->code && ev->xany.serial > s->last_serial) {
+        s->found = true;
+        s->last_serial = ev->xany.serial;
+    }
+    return False;
+}
+
+}  // namespace
+
+bool poll_esc_key()
+{
+    static std::uint64_t last_us = 0;
+    static bool last_state = false;
+    static unsigned long reported_serial = 0;
+    std::uint64_t t = now_us();
+    if (last_us != 0 && t - last_us < kEscPollInterval_us) return last_state;
+    last_us = t;
+    fl_open_display();
+    bool down = Fl::get_key(FL_Escape) != 0;
+    // A short press between two readings still counts once.
+    esc_scan s{XKeysymToKeycode(fl_display, XK_Escape), reported_serial, false};
+    if (XEventsQueued(fl_display, QueuedAfterReading) > 0) {
+        XEvent ev;
+        XCheckIfEvent(fl_display, &ev, note_esc_press, reinterpret_cast<XPointer>(&s));
+    }
+    reported_serial = s.last_serial;
+    last_state = down || s.found;
+    return last_state;
+}
+
+// --- Screen saver ---------------------------------------------------------
+
+namespace {
+int g_saved_timeout = -1;
+}
+
+bool x_screen_saver_active()
+{
+    fl_open_display();
+    int timeout, interval, blanking, exposures;
+    XGetScreenSaver(fl_display, &timeout, &interval, &blanking, &exposures);
+    return timeout > 0;
+}
+
+bool x_set_screen_saver(bool on)
+{
+    fl_open_display();
+    int timeout, interval, blanking, exposures;
+    XGetScreenSaver(fl_display, &timeout, &interval, &blanking, &exposures);
+    if (!on) {
+        if (timeout > 0) g_saved_timeout = timeout;
+        XSetScreenSaver(fl_display, 0, interval, blanking, exposures);
+    } else {
+        // Back to the timeout we switched off (the server's default when
+        // none was seen).
+        XSetScreenSaver(fl_display, g_saved_timeout > 0 ? g_saved_timeout : -1, interval, blanking,
+                        exposures);
+    }
+    XSync(fl_display, False);
+    return x_screen_saver_active() == on;
+}
+
+// --- Windows of the display ----------------------------------------------
+
+namespace {
+
+bool title_is(Window w, const char *title)
+{
+    Atom net_name = XInternAtom(fl_display, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = nullptr;
+    bool same = false;
+    if (XGetWindowProperty(fl_display, w, net_name, 0, 1024, False, utf8, &type, &format, &n, &after, &data) ==
+            Success &&
+        data) {
+        same = type == utf8 && std::strlen(title) == n && std::memcmp(data, title, n) == 0;
+        XFree(data);
+        if (same) return true;
+    }
+    char *name = nullptr;
+    if (XFetchName(fl_display, w, &name) && name) {
+        same = std::strcmp(name, title) == 0;
+        XFree(name);
+    }
+    return same;
+}
+
+bool search(Window w, const char *title, int depth)
+{
+    if (title_is(w, title)) return true;
+    if (depth == 0) return false;
+    Window root, parent, *kids = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(fl_display, w, &root, &parent, &kids, &n)) return false;
+    bool found = false;
+    for (unsigned i = 0; i < n && !found; i++) found = search(kids[i], title, depth - 1);
+    if (kids) XFree(kids);
+    return found;
+}
+
+void send_wm_state(Window w, const char *message, long a0, long a1, long a2)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(fl_display, message, False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = a0;
+    ev.xclient.data.l[1] = a1;
+    ev.xclient.data.l[2] = a2;
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+}
+
+}  // namespace
+
+bool x_find_window(const char *title)
+{
+    fl_open_display();
+    // Top-level windows are children of the root, or of the frames a
+    // window manager puts around them.
+    return search(RootWindow(fl_display, fl_screen), title, 3);
+}
+
+void x_set_above(Window w, bool on)
+{
+    if (!w) return;
+    send_wm_state(w, "_NET_WM_STATE", on ? 1 : 0, static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_ABOVE", False)),
+                  0);
+    if (on) XRaiseWindow(fl_display, w);
+    XFlush(fl_display);
+}
+
+void x_activate(Window w)
+{
+    if (!w) return;
+    send_wm_state(w, "_NET_ACTIVE_WINDOW", 1, CurrentTime, 0);
+    XRaiseWindow(fl_display, w);
+    XFlush(fl_display);
+}
+
+}  // namespace fltk_backend

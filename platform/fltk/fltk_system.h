@@ -1,0 +1,30 @@
+// Services of the X server and the operating system that the window
+// backend needs beyond FLTK.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "platform.h"
+
+namespace fltk_backend {
+
+// The Esc key: held down now, or pressed (in this program's windows) since
+// the last time a press was reported. The server is asked at most every
+// few milliseconds; calls in between answer from the last reading, so a
+// kernel may poll in its innermost loop.
+bool poll_esc_key();
+
+// The X server's screen saver (its timeout): whether it is enabled, and
+// switching it off (keeping the timeout) and on again.
+bool x_screen_saver_active();
+bool x_set_screen_saver(bool on);
+
+// Whether a top-level window titled exactly title exists on the display.
+bool x_find_window(const char *title);
+
+// Window-manager requests for a top-level window (EWMH); harmless without a
+// window manager.
+void x_set_above(Window w, bool on);
+void x_activate(Window w);
+
+}  // namespace fltk_backend
