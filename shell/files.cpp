@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "shell_state.h"
+#include "tabulation.h"
 
 // ---------------------------------------------------------------------------
 // Number formats
@@ -234,7 +235,7 @@ void do_write_xls_heading(std::FILE *file)
     int nFixed = 0;
     for (int i = 0; i < g_desc->nInput; i++) {
         const input_desc &in = g_desc->aInput[i];
-        if (i == tab.aiTabInput[mode] || !in.szXlsLabel)
+        if (i == do_tab_input() || !in.szXlsLabel)
             continue;
         do_write_value_line(file, in.szXlsLabel, input_value(in), in.nNumFormat[mode], in.pszTyped);
         nFixed++;
@@ -256,7 +257,7 @@ void do_write_xls_row(std::FILE *file)
     int mode = do_current_mode();
     if (nRowCount == 0)
         do_write_xls_heading(file);
-    const input_desc &in = g_desc->aInput[tab.aiTabInput[mode]];
+    const input_desc &in = g_desc->aInput[do_tab_input()];
     char point[NUM_TEXT_SIZE];
     num_format fmt = tab.anXlsPointFormat[mode] == NUM_TYPED ? NUM_TRIMMED : tab.anXlsPointFormat[mode];
     do_format_number(point, sizeof point, input_value(in), fmt, nullptr);

@@ -1,0 +1,101 @@
+// The test description's window on the headless backend, driven as a
+// person would: typed inputs, clicks, and answers queued for the save
+// dialog, the modal dialogs and the message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "test_desc.h"
+#include "test_util.h"
+#include "window.h"
+
+inline std::string replace_all(std::string s, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// The headless backend with two failures a test can ask for.
+class TestPlatform : public HeadlessPlatform {
+public:
+    bool viewer_fails = false;
+    bool dialogs_fail = false;
+    bool start_text_viewer(const char *path) override
+    {
+        return viewer_fails ? false : HeadlessPlatform::start_text_viewer(path);
+    }
+    int run_dialog(const dialog_template &tpl, dlg_proc_fn proc) override
+    {
+        return dialogs_fail ? -1 : HeadlessPlatform::run_dialog(tpl, proc);
+    }
+};
+
+constexpr int ID_X = 101, ID_K = 102, ID_RESULT = 103, ID_ABOUT = 104, ID_SAVE = 105,
+              ID_MODE = 107, ID_CALC = 108, ID_TAB = 109;
+constexpr int ID_TAB_MIN = 110, ID_TAB_MAX = 111, ID_TAB_DIV = 112;
+
+class Commands : public ::testing::Test {
+protected:
+    void TearDown() override { hp_.reset(); }
+
+    void start(int jpn, const calculator_desc &desc = desc_TESTCALC)
+    {
+        hp_ = std::make_unique<TestPlatform>();
+        set_platform(hp_.get());
+        hp_->set_locale(jpn ? "ja_JP.UTF-8" : "C");
+        hp_->set_program_dir(dir_);
+        hp_->set_drive(DRIVE_KIND_FIXED);
+        hp_->set_free_space(1ull << 30);
+        ASSERT_TRUE(do_open_main_window(desc));
+        hp_->pump();
+    }
+    // Inputs typed and "Calculation" clicked; mode 1 is switched on first.
+    void calculate(int mode, const char *x, const char *k)
+    {
+        if (mode == 1)
+            hp_->click(ID_MODE);
+        hp_->paste(ID_X, x);
+        hp_->paste(ID_K, k);
+        hp_->click(ID_CALC);
+    }
+    void click(int id)
+    {
+        hp_->click(id);
+        hp_->pump();
+    }
+    std::string path(const char *name) const { return dir_ + "/" + name; }
+    // Message boxes shown so far, "[caption] text".
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> out;
+        for (const auto &b : hp_->boxes)
+            out.push_back("[" + b.caption + "] " + b.text);
+        return out;
+    }
+    std::vector<std::string> expected(std::initializer_list<const char *> texts, const std::string &file) const
+    {
+        std::vector<std::string> out;
+        for (const char *t : texts)
+            out.push_back(replace_all(t, "$PATH", file));
+        return out;
+    }
+    bool has_event(const std::string &e) const
+    {
+        for (const auto &x : hp_->events)
+            if (x == e)
+                return true;
+        return false;
+    }
+    int entries() const { return tmp_.entries(); }
+
+    temp_dir tmp_;
+    std::string dir_ = tmp_.path();
+    std::unique_ptr<TestPlatform> hp_;
+};
+

@@ -1,0 +1,419 @@
+// The tabulation dialogs other than the range dialog (span, list, fixed,
+// pq) and the tabulation without a dialog, each on the test description
+// with that tabulation in place of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands_fixture.h"
+#include "dialogs.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tabulation.h"
+
+namespace {
+
+// The description's lines before the rows when no input stays fixed.
+const std::string kHeadK = "TEST FUNCTION F(x,k)\r\n\r\n k\t F(x,k)\r\n";
+const std::string kSuccess =
+    "[Success] The result has been saved in the file\n  $PATH.\nDouble click the file, then you can read the result.";
+
+std::vector<std::string> file_lines(const std::string &bytes)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+        out.push_back(bytes.substr(start, at - start));
+    return out;
+}
+
+// A description that is the test description with another tabulation.
+struct variant {
+    tab_desc tab;
+    template_table templates;
+    calculator_desc desc;
+    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_TESTCALC)
+    {
+        templates.aTab = texts;
+        templates.nTab = n;
+        desc.tabInfo = &tab;
+        desc.pTemplates = &templates;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Span: k over every integer from the first to the last chosen
+
+void offer_0_to_100()
+{
+    nTabOfferFirst = 0;
+    nTabOfferLast = 100;
+    nTabOfferSelMin = 0;
+    nTabOfferSelMax = 10;
+}
+
+const tab_template_texts span_templates[] = {
+    {.name = "SPECIALSET_DLG0", .kind = DLG_SPAN, .jpn = 0, .szVar = "k", .idMin = 116, .idMax = 117},
+    {.name = "SPECIALSET_DLG_J0", .kind = DLG_SPAN, .jpn = 1, .szVar = "k", .idMin = 116, .idMax = 117},
+};
+
+variant &span_variant()
+{
+    static variant v(
+        tab_desc{
+            .nDlgKind = DLG_SPAN,
+            .pfnTabPrepare = offer_0_to_100,
+            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+            .aiTabInput = {1},
+            .idTabMin = 116,
+            .idTabMax = 117,
+            .anXlsPointFormat = {NUM_INTEGER},
+            .aszXlsColumns = {{" k", " F(x,k)"}},
+            .nBytesPerRow = 50,
+            .nBytesFixed = 100,
+        },
+        span_templates, 2);
+    return v;
+}
+
+struct span_case {
+    const char *name;
+    std::vector<std::pair<int, std::string>> answer;
+    std::uint64_t free_bytes;
+    std::vector<std::string> boxes;
+    std::string file;  // "": no file
+};
+
+const span_case span_cases[] = {
+    {"2 to 4", {{116, "#2"}, {117, "#4"}}, 1ull << 30, {kSuccess},
+     kHeadK + "2\t1.000000E+02\r\n3\t1.000000E+03\r\n4\t1.000000E+04\r\n"},
+    {"one value", {{116, "#7"}, {117, "#7"}}, 1ull << 30, {kSuccess}, kHeadK + "7\t1.000000E+07\r\n"},
+    {"first above last", {{116, "#5"}, {117, "#2"}}, 1ull << 30,
+     {"[Error] Improper value(s) inputted to edit-box(es) of dialog-box."}, ""},
+    // 3 rows: 3 x 50 + 100 bytes, and the 1000 the check adds.
+    {"one byte too little", {{116, "#2"}, {117, "#4"}}, 1249, {"[Warning] Not enough free diskspace."}, ""},
+    {"just enough", {{116, "#2"}, {117, "#4"}}, 1250, {kSuccess},
+     kHeadK + "2\t1.000000E+02\r\n3\t1.000000E+03\r\n4\t1.000000E+04\r\n"},
+};
+
+TEST_F(Commands, SpanDialog)
+{
+    for (const span_case &c : span_cases) {
+        SCOPED_TRACE(c.name);
+        tmp_.empty();
+        start(0, span_variant().desc);
+        calculate(0, "1", "0");
+        hp_->set_free_space(c.free_bytes);
+        hp_->queue_dialog({c.answer, true});
+        hp_->queue_save_path(path("span.xls"));
+        click(ID_TAB);
+        std::vector<std::string> want;
+        for (const std::string &b : c.boxes)
+            want.push_back(replace_all(b, "$PATH", path("span.xls")));
+        EXPECT_EQ(messages(), want);
+        EXPECT_EQ(read_file(path("span.xls")), c.file.empty() ? "<no file>" : c.file);
+    }
+}
+
+TEST_F(Commands, SpanDialogPreselectsItsItems)
+{
+    start(1, span_variant().desc);
+    calculate(0, "1", "0");
+    hp_->queue_dialog({{}, true});
+    hp_->queue_save_path(path("span.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(hp_->dialogs, std::vector<std::string>{"SPECIALSET_DLG_J0"});
+    EXPECT_EQ(nTabFirst, 0);
+    EXPECT_EQ(nTabLast, 10);
+    EXPECT_EQ(file_lines(read_file(path("span.xls"))).size(), 3u + 11u);
+}
+
+TEST_F(Commands, SpanDialogCancelAndClose)
+{
+    start(0, span_variant().desc);
+    calculate(0, "1", "0");
+    hp_->queue_dialog({{}, false});
+    hp_->queue_save_path(path("span.xls"));
+    click(ID_TAB);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(bTabCancelled, 1);
+    EXPECT_EQ(tmp_.entries(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// List: k from the first value chosen, as many values as the list length
+
+void offer_0_to_20()
+{
+    nTabOfferFirst = 0;
+    nTabOfferLast = 20;
+    nTabOfferSelMin = 0;
+}
+
+const tab_template_texts list_templates[] = {
+    {.name = "SPECIALSET_DLG0", .kind = DLG_LIST, .jpn = 0, .szVar = "k", .idMin = 116, .idDiv = 117},
+};
+
+variant &list_variant()
+{
+    static variant v(
+        tab_desc{
+            .nDlgKind = DLG_LIST,
+            .pfnTabPrepare = offer_0_to_20,
+            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .aiTabInput = {1},
+            .idTabMin = 116,
+            .idTabDivisions = 117,
+            .anXlsPointFormat = {NUM_INTEGER},
+            .aszXlsColumns = {{" k", " F(x,k)"}},
+            .nBytesPerRow = 50,
+            .nBytesFixed = 100,
+        },
+        list_templates, 1);
+    return v;
+}
+
+TEST_F(Commands, ListDialog)
+{
+    start(0, list_variant().desc);
+    calculate(0, "1", "0");
+    hp_->queue_dialog({{{116, "#3"}, {117, "#0"}}, true});
+    hp_->queue_save_path(path("list.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("list.xls"))});
+    std::string want = kHeadK;
+    for (int k = 3; k <= 12; k++)
+        want += std::to_string(k) + "\t1.000000E+" + (k < 10 ? "0" : "") + std::to_string(k) + "\r\n";
+    EXPECT_EQ(read_file(path("list.xls")), want);
+    EXPECT_EQ(dTabMin, 3);
+    EXPECT_EQ(nDivisions, 10);
+}
+
+// ---------------------------------------------------------------------------
+// Fixed: x over the fixed range 0 to 1, divisions from the program's list
+
+int fixed_min_enabled = -1, fixed_max_enabled = -1;
+std::string fixed_min_text;
+
+int recording_fixed_proc(Dialog &dlg, int msg, int id)
+{
+    int r = tabulation_fixed_dlg_proc(dlg, msg, id);
+    if (msg == DLG_MSG_INIT) {
+        fixed_min_enabled = dlg.is_enabled(110);
+        fixed_max_enabled = dlg.is_enabled(111);
+        char text[16] = {};
+        dlg.get_text(110, text, 15);
+        fixed_min_text = text;
+    }
+    return r;
+}
+
+const tab_template_texts fixed_templates[] = {
+    {.name = "SPECIALSET_DLG0", .kind = DLG_FIXED, .jpn = 0, .szVar = "x", .idMin = 110, .idMax = 111, .idDiv = 112},
+};
+
+variant &fixed_variant()
+{
+    static variant v(
+        tab_desc{
+            .nDlgKind = DLG_FIXED,
+            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .pfnDlgProc = recording_fixed_proc,
+            .aiTabInput = {0},
+            .idTabMin = 110,
+            .idTabMax = 111,
+            .idTabDivisions = 112,
+            .aszTabMinDefault = {"0"},
+            .aszTabMaxDefault = {"1"},
+            .anDivisions = {9, 18, 45, 90, 180, 450, 900},
+            .nDefaultDivision = 3,
+            .dFixedMin = 0,
+            .dFixedMax = 1,
+            .anXlsPointFormat = {NUM_TRIMMED},
+            .aszXlsColumns = {{" x", " F(x,k)"}},
+            .nBytesPerRow = 50,
+            .nBytesFixed = 100,
+        },
+        fixed_templates, 1);
+    return v;
+}
+
+struct fixed_case {
+    const char *division;  // selection in the divisions list; "": none made
+    int divisions;
+    const char *second_point;
+};
+
+const fixed_case fixed_cases[] = {
+    {"", 90, "0.01111111111"},
+    {"#0", 9, "0.11111111111"},
+    {"#6", 900, "0.00111111111"},
+};
+
+TEST_F(Commands, FixedDialog)
+{
+    for (const fixed_case &c : fixed_cases) {
+        SCOPED_TRACE(c.divisions);
+        tmp_.empty();
+        start(0, fixed_variant().desc);
+        calculate(0, "0.5", "0");
+        std::vector<std::pair<int, std::string>> sets = {{110, "5"}, {111, "7"}};
+        if (*c.division)
+            sets.push_back({112, c.division});
+        hp_->queue_dialog({sets, true});
+        hp_->queue_save_path(path("fixed.xls"));
+        click(ID_TAB);
+        EXPECT_EQ(fixed_min_enabled, 0);
+        EXPECT_EQ(fixed_max_enabled, 0);
+        EXPECT_EQ(fixed_min_text, "0");
+        EXPECT_EQ(dTabMin, 0);
+        EXPECT_EQ(dTabMax, 1);
+        EXPECT_EQ(nDivisions, c.divisions);
+        std::vector<std::string> lines = file_lines(read_file(path("fixed.xls")));
+        ASSERT_EQ(lines.size(), 5u + c.divisions + 1);
+        EXPECT_EQ(lines[5], "0\t1.000000E+00");
+        EXPECT_EQ(lines[6], std::string(c.second_point) + "\t1.000000E+00");
+        EXPECT_EQ(lines.back(), "1\t1.000000E+00");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// pq: the radio buttons choose the tabulated input (p: x, q: k)
+
+std::vector<std::string> pq_labels;
+std::vector<int> pq_checks;
+
+int recording_pq_proc(Dialog &dlg, int msg, int id)
+{
+    auto record = [&] {
+        char text[80] = {};
+        dlg.get_text(119, text, 79);
+        pq_labels.push_back(text);
+        dlg.get_text(120, text, 79);
+        pq_labels.push_back(text);
+        pq_checks.push_back(dlg.get_check(117));
+        pq_checks.push_back(dlg.get_check(118));
+    };
+    int r = tabulation_pq_dlg_proc(dlg, msg, id);
+    if (msg == DLG_MSG_INIT) {
+        record();
+        // The person clicks "q".
+        tabulation_pq_dlg_proc(dlg, DLG_MSG_COMMAND, 118);
+        record();
+    }
+    return r;
+}
+
+const tab_template_texts pq_templates[] = {
+    {.name = "SPECIALSET_DLG0", .kind = DLG_PQ, .jpn = 0, .szVar = "p", .idMin = 113, .idMax = 114, .idDiv = 115},
+    {.name = "SPECIALSET_DLG_J0", .kind = DLG_PQ, .jpn = 1, .szVar = "p", .idMin = 113, .idMax = 114, .idDiv = 115},
+};
+
+variant &pq_variant()
+{
+    static variant v(
+        tab_desc{
+            .nDlgKind = DLG_PQ,
+            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+            .pfnDlgProc = recording_pq_proc,
+            .aiTabInput = {0},
+            .idTabMin = 113,
+            .idTabMax = 114,
+            .idTabDivisions = 115,
+            .aszTabMinDefault = {"0"},
+            .aszTabMaxDefault = {"10"},
+            .anXlsPointFormat = {NUM_TRIMMED},
+            .aszXlsColumns = {{" k", " F(x,k)"}},
+            .nBytesPerRow = 50,
+            .nBytesFixed = 100,
+        },
+        pq_templates, 2);
+    return v;
+}
+
+TEST_F(Commands, PqDialog)
+{
+    struct {
+        int jpn;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {0,
+         {"Minimum value of variable p:", "Maximum value of variable p:", "Minimum value of variable q:",
+          "Maximum value of variable q:"}},
+        {1, {"変数 p の最小値:", "変数 p の最大値:", "変数 q の最小値:", "変数 q の最大値:"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.jpn);
+        tmp_.empty();
+        pq_labels.clear();
+        pq_checks.clear();
+        start(c.jpn, pq_variant().desc);
+        calculate(0, "1", "0");
+        hp_->queue_dialog({{{113, "1"}, {114, "3"}, {115, "#0"}}, true});
+        hp_->queue_save_path(path("pq.xls"));
+        click(ID_TAB);
+        EXPECT_EQ(pq_labels, c.labels);
+        EXPECT_EQ(pq_checks, (std::vector<int>{1, 0, 0, 1}));
+        EXPECT_EQ(nTabPqChoice, 1);
+        // q (k) from 1 to 3 with x = 1 fixed: 10^1 ... 10^3.
+        std::vector<std::string> lines = file_lines(read_file(path("pq.xls")));
+        ASSERT_EQ(lines.size(), 3u + 11u);
+        EXPECT_EQ(lines[3], "1\t1.000000E+01");
+        EXPECT_EQ(lines[13], "3\t1.000000E+03");
+    }
+}
+
+// k (q) is checked against its own limits, 0 to 100.
+TEST_F(Commands, PqDialogChecksTheChosenInput)
+{
+    start(0, pq_variant().desc);
+    calculate(0, "1", "0");
+    hp_->queue_dialog({{{113, "20"}, {114, "30"}, {115, "#0"}}, true});
+    hp_->queue_save_path(path("pq.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(hp_->boxes[0].caption, "Success");
+}
+
+// ---------------------------------------------------------------------------
+// No dialog: a span fixed by the program, no Esc poll, always success
+
+void span_0_to_3()
+{
+    nTabFirst = 0;
+    nTabLast = 3;
+}
+
+variant &none_variant()
+{
+    static variant v(
+        tab_desc{
+            .nDlgKind = DLG_NONE,
+            .pfnTabPrepare = span_0_to_3,
+            .aiTabInput = {1},
+            .anXlsPointFormat = {NUM_INTEGER},
+            .aszXlsColumns = {{" k", " F(x,k)"}},
+            .nBytesPerRow = 50,
+            .nBytesFixed = 100,
+        },
+        nullptr, 0);
+    return v;
+}
+
+TEST_F(Commands, NoDialog)
+{
+    start(0, none_variant().desc);
+    calculate(0, "1", "0");
+    hp_->set_esc_after(0);
+    hp_->queue_save_path(path("none.xls"));
+    click(ID_TAB);
+    EXPECT_TRUE(hp_->dialogs.empty());
+    EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("none.xls"))});
+    EXPECT_EQ(read_file(path("none.xls")),
+              kHeadK + "0\t1.000000E+00\r\n1\t1.000000E+01\r\n2\t1.000000E+02\r\n3\t1.000000E+03\r\n");
+}
+
+}  // namespace
