@@ -19,6 +19,7 @@ extern const calculator_desc desc_TESTTOP;
 
 extern double dTestX, dTestY, dTestZ, dTestN;
 extern int bTestPct;
+extern char szTestTyped[100];  // the text of x as typed on a valid calculation
 // What the kernel saw when it ran: bBusy, and whether the "In Process" text
 // had been painted by then.
 extern int nKernelRuns, bKernelSawBusy;

@@ -1,0 +1,210 @@
+// The text rules of the input filters and the limit checks, as pure
+// functions, and the caret the filters leave.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "headless.h"
+#include "input.h"
+#include "shell_state.h"
+#include "test_calc.h"
+#include "window.h"
+
+namespace {
+
+struct verdict_case {
+    filter_kind kind;
+    const char *text;
+    int exponent_ok;
+    filter_verdict expected;
+};
+
+const char *kind_name(filter_kind k)
+{
+    switch (k) {
+    case FILTER_PLAIN: return "plain";
+    case FILTER_PCT: return "pct";
+    case FILTER_SIGNED: return "signed";
+    case FILTER_SIGNED_4DEC: return "4dec";
+    }
+    return "?";
+}
+
+const verdict_case kVerdicts[] = {
+    // The generic filter.
+    {FILTER_PLAIN, "", 0, FILTER_KEEP},
+    {FILTER_PLAIN, "12.5", 0, FILTER_KEEP},
+    {FILTER_PLAIN, "12.5.", 0, FILTER_CUT},
+    {FILTER_PLAIN, "1e", 0, FILTER_CUT},
+    {FILTER_PLAIN, "1e5", 0, FILTER_CUT},
+    {FILTER_PLAIN, "-", 0, FILTER_CUT},
+    {FILTER_PLAIN, ".", 0, FILTER_ZERO_POINT},
+    {FILTER_PLAIN, "-.", 0, FILTER_CUT},
+    {FILTER_PLAIN, "-5", 0, FILTER_KEEP},
+    {FILTER_PLAIN, "+5", 0, FILTER_KEEP},
+    {FILTER_PLAIN, "5.", 0, FILTER_KEEP},
+    {FILTER_PLAIN, ".5", 0, FILTER_KEEP},
+    {FILTER_PLAIN, "0.", 0, FILTER_KEEP},
+    {FILTER_PLAIN, "1-", 0, FILTER_CUT},
+    {FILTER_PLAIN, "a", 0, FILTER_CUT},
+    // What strtod would read but the filters refuse.
+    {FILTER_PLAIN, "inf", 0, FILTER_CUT},
+    {FILTER_PLAIN, "nan", 0, FILTER_CUT},
+    {FILTER_PLAIN, "infinity", 0, FILTER_CUT},
+    {FILTER_PLAIN, "0x1A", 0, FILTER_CUT},
+    {FILTER_PLAIN, "0x", 0, FILTER_CUT},
+    {FILTER_PLAIN, " 5", 0, FILTER_CUT},
+    {FILTER_PLAIN, "5 ", 0, FILTER_CUT},
+    // The percentage filter: the exponent only in its mode.
+    {FILTER_PCT, "1e-5", 0, FILTER_CUT},
+    {FILTER_PCT, "1e-5", 1, FILTER_KEEP},
+    {FILTER_PCT, "1E-50", 1, FILTER_KEEP},
+    {FILTER_PCT, "1e", 1, FILTER_CUT},
+    {FILTER_PCT, "1e-", 1, FILTER_CUT},
+    {FILTER_PCT, "1e+5", 1, FILTER_KEEP},
+    {FILTER_PCT, "e5", 1, FILTER_CUT},
+    {FILTER_PCT, "1e5.", 1, FILTER_CUT},
+    {FILTER_PCT, ".", 1, FILTER_ZERO_POINT},
+    // The signed filter.
+    {FILTER_SIGNED, "-", 0, FILTER_KEEP},
+    {FILTER_SIGNED, "-.", 0, FILTER_ZERO_POINT},
+    {FILTER_SIGNED, ".", 0, FILTER_ZERO_POINT},
+    {FILTER_SIGNED, "--", 0, FILTER_CUT},
+    {FILTER_SIGNED, "-1.5", 0, FILTER_KEEP},
+    {FILTER_SIGNED, "-1e", 0, FILTER_CUT},
+    {FILTER_SIGNED, "+", 0, FILTER_CUT},
+    // The four-decimal filter.
+    {FILTER_SIGNED_4DEC, "0.1234", 0, FILTER_KEEP},
+    {FILTER_SIGNED_4DEC, "0.12345", 0, FILTER_CUT},
+    {FILTER_SIGNED_4DEC, "-0.12345", 0, FILTER_KEEP},
+    {FILTER_SIGNED_4DEC, "12.34567", 0, FILTER_KEEP},
+    {FILTER_SIGNED_4DEC, "-.1234", 0, FILTER_KEEP},
+    {FILTER_SIGNED_4DEC, "-", 0, FILTER_KEEP},
+    {FILTER_SIGNED_4DEC, "-.", 0, FILTER_ZERO_POINT},
+    {FILTER_SIGNED_4DEC, "1.1e1", 0, FILTER_CUT},
+};
+
+TEST(FilterVerdict, Table)
+{
+    for (const verdict_case &c : kVerdicts)
+        EXPECT_EQ(do_filter_verdict(c.kind, c.text, c.exponent_ok), c.expected)
+            << kind_name(c.kind) << " \"" << c.text << "\" exponent " << c.exponent_ok;
+}
+
+struct limit_case {
+    double v, min, max;
+    int min_open, max_open, inside;
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+const limit_case kLimits[] = {
+    {0, 0, 100, 0, 0, 1},
+    {100, 0, 100, 0, 0, 1},
+    {50, 0, 100, 0, 0, 1},
+    {-1e-300, 0, 100, 0, 0, 0},
+    {100.00000000000001, 0, 100, 0, 0, 0},
+    {0, 0, 100, 1, 0, 0},
+    {100, 0, 100, 0, 1, 0},
+    {1e-100, 1e-100, 1.0, 0, 0, 1},
+    {9.9e-101, 1e-100, 1.0, 0, 0, 0},
+    {kNaN, 0, 100, 0, 0, 0},
+    {kNaN, 0, 100, 1, 1, 0},
+    {kInf, 0, 100, 0, 0, 0},
+    {-kInf, -1, 1, 1, 1, 0},
+};
+
+TEST(ValueInLimits, Table)
+{
+    for (const limit_case &c : kLimits)
+        EXPECT_EQ(do_value_in_limits(c.v, c.min, c.max, c.min_open, c.max_open), c.inside)
+            << c.v << " in " << (c.min_open ? "(" : "[") << c.min << ", " << c.max
+            << (c.max_open ? ")" : "]");
+}
+
+TEST(AtofC, ReadsThePointWhateverTheLocale)
+{
+    const char *locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"};
+    const char *set = nullptr;
+    for (const char *l : locales)
+        if ((set = std::setlocale(LC_NUMERIC, l)))
+            break;
+    EXPECT_EQ(do_atof_c("12.5"), 12.5);
+    EXPECT_EQ(do_atof_c("1e-5"), 1e-5);
+    EXPECT_EQ(do_atof_c(""), 0.0);
+    std::setlocale(LC_NUMERIC, "C");
+    if (!set)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+}
+
+// The caret a filter pass leaves, on the running test program.
+class FilterCaret : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        set_platform(&hp);
+        ASSERT_TRUE(do_open_main_window(desc_TESTCALC));
+    }
+    void TearDown() override { set_platform(nullptr); }
+    int caret(int id) { return hp.main_controls().get_caret(id); }
+    HeadlessPlatform hp;
+};
+
+TEST_F(FilterCaret, RefusedCharacterAtTheEnd)
+{
+    hp.type(101, "12.5.");
+    EXPECT_EQ(hp.text_of(101), "12.5");
+    EXPECT_EQ(caret(101), 4);
+}
+
+TEST_F(FilterCaret, RefusedCharacterInTheMiddleCutsTheEnd)
+{
+    hp.type(101, "12");
+    hp.main_controls().set_caret(101, 1);
+    hp.type(101, "a");
+    // "1a2" loses its last character, then "1a" its own: the text is cut
+    // one character per pass, whatever the caret.
+    EXPECT_EQ(hp.text_of(101), "1");
+    EXPECT_EQ(caret(101), 1);
+}
+
+TEST_F(FilterCaret, RefusedCharacterKeepsAnEarlierCaret)
+{
+    hp.type(101, "123");
+    hp.main_controls().set_caret(101, 1);
+    hp.type(101, "..");
+    // "1.23" stands; "1..23" loses its "3", then "1..2" its "2", then "1.."
+    // its second point: "1.". The caret stays where it was typed.
+    EXPECT_EQ(hp.text_of(101), "1.");
+    EXPECT_EQ(caret(101), 2);
+}
+
+TEST_F(FilterCaret, ZeroPointPutsTheCaretAtTheEnd)
+{
+    hp.type(101, ".");
+    EXPECT_EQ(hp.text_of(101), "0.");
+    EXPECT_EQ(caret(101), 2);
+    hp.type(110, "-.");
+    EXPECT_EQ(hp.text_of(110), "-0.");
+    EXPECT_EQ(caret(110), 3);
+}
+
+TEST_F(FilterCaret, CaretHomeFocusesTheEditAtItsStart)
+{
+    hp.type(110, "0.5");
+    hp.type(101, "12");
+    do_edit_caret_home(110);
+    EXPECT_EQ(hp.focus(), 110);
+    EXPECT_EQ(caret(110), 0);
+}
+
+TEST_F(FilterCaret, MultibyteCharacterIsCutWhole)
+{
+    hp.paste(101, "1\xEF\xBC\x95");  // "1" and a full-width five
+    EXPECT_EQ(hp.text_of(101), "1");
+}
+
+}  // namespace
