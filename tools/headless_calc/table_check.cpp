@@ -11,6 +11,10 @@
 // lines at the end of a case's script or output do not count. Each case
 // runs in a new empty working directory, removed afterwards, so relative
 // save paths start from nothing.
+//
+// Saved files: for each "save-path NAME.EXT" of a case's script (a name
+// without a directory), when the table's directory holds NAME.expected.EXT,
+// the file the case saved must exist and equal it byte for byte.
 #include <spawn.h>
 #include <fcntl.h>
 #include <ftw.h>
@@ -138,6 +142,58 @@ bool run_case(const char *runner, const char *program, const test_case &c, const
     return true;
 }
 
+// The expected twin of a saved file: "tab_en.xls" -> DIR/tab_en.expected.xls.
+std::string expected_twin(const std::string &table_dir, const std::string &name)
+{
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return table_dir + "/" + name + ".expected";
+    return table_dir + "/" + name.substr(0, dot) + ".expected" + name.substr(dot);
+}
+
+bool read_bytes(const std::string &path, std::string &bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    bytes = all.str();
+    return true;
+}
+
+// The saved files of a case that differ from their expected twins, one line
+// each.
+std::vector<std::string> check_saved_files(const test_case &c, const char *dir,
+                                           const std::string &table_dir)
+{
+    std::vector<std::string> problems;
+    const std::string command = "save-path ";
+    for (const std::string &line : c.script) {
+        if (line.rfind(command, 0) != 0)
+            continue;
+        std::string name = line.substr(command.size());
+        if (name == "cancel" || name.empty() || name.find('/') != std::string::npos)
+            continue;
+        std::string twin = expected_twin(table_dir, name), expected, got;
+        if (!read_bytes(twin, expected))
+            continue;
+        if (!read_bytes(std::string(dir) + "/" + name, got)) {
+            problems.push_back("file " + name + " was not written");
+            continue;
+        }
+        if (got == expected)
+            continue;
+        std::size_t at = 0;
+        while (at < got.size() && at < expected.size() && got[at] == expected[at])
+            ++at;
+        problems.push_back("file " + name + " differs from " + twin + " at byte " +
+                           std::to_string(at) + " (" + std::to_string(got.size()) + " bytes, " +
+                           std::to_string(expected.size()) + " expected)");
+    }
+    return problems;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -151,24 +207,31 @@ int main(int argc, char **argv)
         std::cerr << "no cases in " << argv[3] << "\n";
         return 2;
     }
+    std::string table_path = argv[3];
+    std::size_t slash = table_path.rfind('/');
+    std::string table_dir = slash == std::string::npos ? "." : table_path.substr(0, slash);
     int passed = 0, failed = 0;
     for (const test_case &c : cases) {
-        std::vector<std::string> output;
+        std::vector<std::string> output, file_problems;
         int status = -1;
         char dir[] = "/tmp/headless_case_XXXXXX";
         bool ran = mkdtemp(dir) && run_case(argv[1], argv[2], c, dir, output, status);
+        if (ran)
+            file_problems = check_saved_files(c, dir, table_dir);
         nftw(dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
         if (!ran) {
             std::cout << "FAILED " << c.name << " (line " << c.line << "): could not run " << argv[1] << "\n";
             ++failed;
             continue;
         }
-        if (output == c.expected && status == c.status) {
+        if (output == c.expected && status == c.status && file_problems.empty()) {
             ++passed;
             continue;
         }
         ++failed;
         std::cout << "FAILED " << c.name << " (" << argv[3] << ":" << c.line << ")\n";
+        for (const std::string &problem : file_problems)
+            std::cout << "  " << problem << "\n";
         std::cout << "  expected (status " << c.status << "):\n";
         for (const std::string &l : c.expected)
             std::cout << "    |" << l << "\n";

@@ -1,7 +1,8 @@
 // QUEVARLO's result and tabulation files, byte for byte: the description's
 // labels, number formats, headings and columns through the shell's writers.
 // Results from reference/normal.txt; whole tabulation files from
-// reference/gen_normal.py (mpmath on the program's method).
+// reference/gen_normal.py (mpmath on the program's method), the same files
+// the script tables expect (scripts/*.expected.xls).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,9 +29,9 @@ std::string read_back(std::FILE *file)
     return bytes;
 }
 
-std::string reference_file(const std::string &name)
+std::string expected_file(const std::string &name)
 {
-    std::ifstream in(std::string(REFERENCE_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(SCRIPTS_DIR) + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -76,21 +77,22 @@ TEST(QuevarloFiles, TabulationFile)
         int jpn, mode;
         double dMin, dMax;
         int nDiv;
-        const char *reference;
+        const char *file;
     } cases[] = {
-        {0, 0, 0.0, 10.0, 10, "tab_x_0_10_10_en.xls"},
-        {1, 0, 0.0, 10.0, 10, "tab_x_0_10_10_ja.xls"},
+        {0, 0, 0.0, 10.0, 10, "tab_x_en.expected.xls"},
+        {1, 0, 0.0, 10.0, 10, "tab_x_ja.expected.xls"},
         // The last point is the maximum itself: exactly 1, whose point is 0.
-        {0, 1, 0.3, 1.0, 10, "tab_p_0.3_1.0_10_en.xls"},
-        {1, 1, 0.3, 1.0, 10, "tab_p_0.3_1.0_10_ja.xls"},
+        {0, 1, 0.3, 1.0, 10, "tab_p_en.expected.xls"},
+        {1, 1, 0.3, 1.0, 10, "tab_p_ja.expected.xls"},
+        {0, 1, 0.1, 1.0, 10, "tab_p_presets.expected.xls"},
     };
     for (const auto &c : cases) {
         bJpn = c.jpn;
         std::FILE *file = std::tmpfile();
         tabulate_rows(file, c.mode, c.dMin, c.dMax, c.nDiv);
-        std::string expected = reference_file(c.reference);
-        ASSERT_FALSE(expected.empty()) << c.reference;
-        EXPECT_EQ(read_back(file), expected) << c.reference;
+        std::string expected = expected_file(c.file);
+        ASSERT_FALSE(expected.empty()) << c.file;
+        EXPECT_EQ(read_back(file), expected) << c.file;
         std::fclose(file);
     }
     bJpn = 0;

@@ -15,8 +15,9 @@ from mpmath at 40 significant digits, in two forms:
 The texts are the result formatter's E-notation (mantissa "%-15.6f" stripped,
 signed exponent of two digits or more; six decimals while tabulating).
 
-Writes normal.txt (the rows below) and the expected tabulation files
-tab_*.xls beside this script. Rows of normal.txt:
+Writes normal.txt (the rows below) beside this script, and the files the
+Save and Tabulation script tables expect (../scripts/*.expected.*). Rows of
+normal.txt:
     nq X LOG10_TRUE LOG10_METHOD TEXT TEXT_TABULATING
     cf X STEPS F_METHOD F_TRUE          (F_METHOD 0: no convergence)
     pp P X_TRUE X_METHOD TEXT TEXT_TABULATING
@@ -28,6 +29,7 @@ script stops rather than write a doubtful row.
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/QUEVARLO/reference/gen_normal.py
 """
+import functools
 import math
 import os
 import sys
@@ -37,6 +39,8 @@ from mpmath import mp, mpf, erfc, exp, sqrt, log10, findroot, nstr
 mp.dps = 40
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+HEADINGS = {"en": "NORMAL DISTRIBUTION INTEGRAL".encode(), "ja": "正規分布積分".encode("cp932")}
 
 # The double constants of the method.
 INV_SQRT2 = mpf(0.7071067811865475)
@@ -149,6 +153,7 @@ def format_result(L, tabulating):
     return text + "E" + expo
 
 
+@functools.lru_cache(maxsize=None)
 def method_log10(x):
     """do_log10_nq: the double handed to the formatter."""
     return float(log10(method_nq(mpf(x))))
@@ -218,11 +223,31 @@ def trimmed_real(v):
     return field.rstrip(" 0")
 
 
-def write_tab(name, heading, columns, rows):
-    with open(os.path.join(HERE, name), "wb") as out:
-        out.write(heading + b"\r\n\r\n" + columns + b"\r\n")
-        for point, text in rows:
-            out.write(point.encode() + b"\t" + text.encode() + b"\r\n")
+def write_file(name, lines):
+    with open(os.path.join(SCRIPTS, name), "wb") as out:
+        out.write(b"".join(line + b"\r\n" for line in lines))
+
+
+def result_file(lang, mode, typed):
+    """The .txt file of a Calculation; typed: the input as typed."""
+    if mode == 0:
+        x = float(typed)
+        return [HEADINGS[lang], b"   x = " + trimmed_real(x).encode(),
+                b"   Nq(x) = " + nq_texts(x)[0].encode()]
+    return [HEADINGS[lang], b"   Nq(x) = " + typed.encode(),
+            b"   x = " + pp_texts(float(typed))[0].encode()]
+
+
+def tabulation_file(lang, mode, lo, hi, n):
+    """The .xls file of a Tabulation."""
+    lines = [HEADINGS[lang], b""]
+    if mode == 0:
+        lines.append(b" x\t Nq(x)")
+        rows = [(trimmed_real(x), nq_texts(x)[1]) for x in tab_points(lo, hi, n)]
+    else:
+        lines.append(b" Nq(x)\t x")
+        rows = [("%14.6E" % p, pp_texts(p)[1]) for p in tab_points(lo, hi, n)]
+    return lines + [(a + "\t" + b).encode() for a, b in rows]
 
 
 def main():
@@ -245,12 +270,15 @@ def main():
     with open(os.path.join(HERE, "normal.txt"), "w") as out:
         out.write("\n".join(lines) + "\n")
 
-    for lang, heading in (("en", "NORMAL DISTRIBUTION INTEGRAL".encode()),
-                          ("ja", "正規分布積分".encode("cp932"))):
-        write_tab("tab_x_0_10_10_%s.xls" % lang, heading, b" x\t Nq(x)",
-                  [(trimmed_real(x), nq_texts(x)[1]) for x in tab_points(0.0, 10.0, 10)])
-        write_tab("tab_p_0.3_1.0_10_%s.xls" % lang, heading, b" Nq(x)\t x",
-                  [("%14.6E" % p, pp_texts(p)[1]) for p in tab_points(0.3, 1.0, 10)])
-
+    # The files of the Save and Tabulation script tables (scripts/*.table).
+    for name, lang, mode, typed in (("save_x_en", "en", 0, "0.5"), ("save_x_ja", "ja", 0, "100"),
+                                    ("save_p_en", "en", 1, "1e-5"), ("save_p_ja", "ja", 1, "0.50")):
+        write_file(name + ".expected.txt", result_file(lang, mode, typed))
+    for name, lang, mode, lo, hi, n in (("tab_x_en", "en", 0, 0.0, 10.0, 10),
+                                        ("tab_x_ja", "ja", 0, 0.0, 10.0, 10),
+                                        ("tab_p_en", "en", 1, 0.3, 1.0, 10),
+                                        ("tab_p_ja", "ja", 1, 0.3, 1.0, 10),
+                                        ("tab_p_presets", "en", 1, 0.1, 1.0, 10)):
+        write_file(name + ".expected.xls", tabulation_file(lang, mode, lo, hi, n))
 
 main()
