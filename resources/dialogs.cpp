@@ -114,7 +114,7 @@ const dialog_template &build_tabulation(const tab_template_texts &t)
 }
 
 // "ABOUT_DLG" / "ABOUT_DLG_J": the title line, "Close" (1, the default
-// button), "ReadMe" (2) and the program's icon 108.
+// button), "ReadMe" (2) and the program's icon (108 unless it names another).
 const dialog_template &build_about(int jpn)
 {
     built_template &b = g_built;
@@ -122,11 +122,12 @@ const dialog_template &build_about(int jpn)
     const char *title = jpn ? g_desc->about.szTitleLineJpn : g_desc->about.szTitleLineEng;
     if (!title)
         title = "";
+    const int icon = g_desc->about.idIcon ? g_desc->about.idIcon : 108;
     if (jpn) {
         add(b, DCTL_BUTTON, 1, "閉じる", 72, 75, 50, 15, DSTYLE_DEFAULT);
         add(b, DCTL_BUTTON, 2, "使い方", 10, 75, 50, 15, 0);
         add(b, DCTL_STATIC, -1, title, 10, 7, 134, 13, DSTYLE_CENTER);
-        add(b, DCTL_ICON, 108, "", 129, 70, 20, 20, 0);
+        add(b, DCTL_ICON, icon, "", 129, 70, 20, 20, 0);
         b.tpl.name = "ABOUT_DLG_J";
         b.tpl.caption = "御案内";
         b.tpl.cx = 154;
@@ -134,7 +135,7 @@ const dialog_template &build_about(int jpn)
         add(b, DCTL_BUTTON, 1, "Close", 105, 75, 50, 15, DSTYLE_DEFAULT);
         add(b, DCTL_BUTTON, 2, "ReadMe", 35, 75, 50, 15, 0);
         add(b, DCTL_STATIC, -1, title, 10, 7, 170, 13, DSTYLE_CENTER);
-        add(b, DCTL_ICON, 108, "", 162, 72, 20, 20, 0);
+        add(b, DCTL_ICON, icon, "", 162, 72, 20, 20, 0);
         b.tpl.name = "ABOUT_DLG";
         b.tpl.caption = "About";
         b.tpl.cx = 190;

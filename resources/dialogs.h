@@ -8,6 +8,10 @@
 // templates, then the shell's "ABOUT_DLG" / "ABOUT_DLG_J" with the
 // program's title line.
 //
+// A program whose About dialog shows more than the title line writes its
+// "ABOUT_DLG" / "ABOUT_DLG_J" whole (aFull), giving the further statics the
+// identifiers of its `about.aStatic` texts, which the dialog fills in.
+//
 // Coordinates are dialog units. Every tabulation dialog is 140 units wide,
 // captioned "Tabulation" ("表作成"), in "Helv" 8 (English) or
 // "ＭＳ Ｐゴシック" 9 (Japanese), with OK (1) at (10, bottom) and the default

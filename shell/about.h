@@ -3,6 +3,7 @@
 
 #include "platform.h"
 
-// Close (1) ends the dialog with 1; ReadMe (2, also Esc) posts the readme
+// At the start it writes the program's further About texts (about.aStatic)
+// into the statics of those identifiers. Close (1) ends the dialog with 1; ReadMe (2, also Esc) posts the readme
 // message to the main window and ends it with 2; the Close box ends it with 0.
 int about_dlg_proc(Dialog &dlg, int msg, int id);

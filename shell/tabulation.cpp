@@ -363,6 +363,23 @@ int do_tab_dialog()
     return bTabCancelled ? 0 : 1;
 }
 
+int do_tab_check_fixed_inputs()
+{
+    const int tabulated = do_tab_input();
+    for (int i = 0; i < g_desc->nInput; i++) {
+        if (i == tabulated)
+            continue;
+        if (do_read_input(i) != CHECK_PASS)
+            return CHECK_FAIL;
+    }
+    for (int i = 0; i < g_desc->nInput; i++) {
+        const input_desc &in = g_desc->aInput[i];
+        if (i != tabulated && in.pszTyped && in.nCtlKind == CTL_EDIT)
+            platform().main_controls().get_text(in.idCtl, in.pszTyped, CALC_READ_CHARS);
+    }
+    return CHECK_PASS;
+}
+
 int do_tab_check_values()
 {
     const tab_desc &t = tab();

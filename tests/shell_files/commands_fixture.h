@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +27,53 @@ class TestPlatform : public HeadlessPlatform {
 public:
     bool viewer_fails = false;
     bool dialogs_fail = false;
+    // The texts of the last dialog's controls right after its start, by id
+    // (lists: their items joined by "|", the selected one in brackets).
+    std::map<int, std::string> dialog_texts;
     bool start_text_viewer(const char *path) override
     {
         return viewer_fails ? false : HeadlessPlatform::start_text_viewer(path);
     }
     int run_dialog(const dialog_template &tpl, dlg_proc_fn proc) override
     {
-        return dialogs_fail ? -1 : HeadlessPlatform::run_dialog(tpl, proc);
+        if (dialogs_fail)
+            return -1;
+        running_ = {this, &tpl, proc};
+        dialog_texts.clear();
+        return HeadlessPlatform::run_dialog(tpl, recording_proc);
+    }
+
+private:
+    struct running {
+        TestPlatform *self;
+        const dialog_template *tpl;
+        dlg_proc_fn proc;
+    };
+    static inline running running_{};
+    static int recording_proc(Dialog &dlg, int msg, int id)
+    {
+        int r = running_.proc(dlg, msg, id);
+        if (msg == DLG_MSG_INIT)
+            for (int i = 0; i < running_.tpl->nControls; i++) {
+                int cid = running_.tpl->controls[i].id;
+                if (cid == -1)
+                    continue;
+                std::string text;
+                if (running_.tpl->controls[i].kind == DCTL_COMBO) {
+                    for (int k = 0; k < dlg.combo_count(cid); k++) {
+                        char item[64] = {};
+                        dlg.combo_item_text(cid, k, item, sizeof item);
+                        text += std::string(k ? "|" : "") + (k == dlg.combo_selection(cid) ? "[" : "") + item +
+                                (k == dlg.combo_selection(cid) ? "]" : "");
+                    }
+                } else {
+                    char buf[256] = {};
+                    dlg.get_text(cid, buf, 255);
+                    text = buf;
+                }
+                running_.self->dialog_texts[cid] = text;
+            }
+        return r;
     }
 };
 

@@ -94,6 +94,10 @@ const save_case save_cases[] = {
      {"[Information] The result has been saved in the file\n  $PATH."}, "txt_mode0_en.bin"},
     {"too little, Japanese", 1, 0, "2.5", "7", "result.txt", nullptr, 0, DRIVE_KIND_FIXED, 0, "result.txt",
      {"[警告] ディスクの空容量が不足です."}, nullptr},
+    {"directory gone", 0, 0, "2.5", "7", "gone/result.txt", nullptr, 0, DRIVE_KIND_FIXED, GB, "gone/result.txt",
+     {"[Error] Unable to create a file to save the result."}, nullptr},
+    {"directory gone, Japanese", 1, 0, "2.5", "7", "gone/result.txt", nullptr, 0, DRIVE_KIND_FIXED, GB,
+     "gone/result.txt", {"[エラー] 結果を保存するためのファイルを作成できません."}, nullptr},
     // 4 GiB + 1000 free: 32-bit arithmetic would see 1000 bytes.
     {"beyond 32 bits", 0, 0, "2.5", "7", "result.txt", nullptr, 0, DRIVE_KIND_FIXED, (1ull << 32) + 1000,
      "result.txt", {"[Information] The result has been saved in the file\n  $PATH."}, "txt_mode0_en.bin"},
@@ -465,6 +469,21 @@ TEST_F(Commands, TabulationDialogOfTheModeAndItsPresets)
     }
 }
 
+// What the range dialog shows at its start.
+TEST_F(Commands, RangeDialogPresets)
+{
+    for (int mode : {0, 1}) {
+        start(0);
+        calculate(mode, "0.5", "0");
+        hp_->queue_dialog({{}, false});
+        click(ID_TAB);
+        EXPECT_EQ(hp_->dialog_texts[ID_TAB_MIN], mode ? "0.1" : "0");
+        EXPECT_EQ(hp_->dialog_texts[ID_TAB_MAX], mode ? "1.0" : "10");
+        EXPECT_EQ(hp_->dialog_texts[ID_TAB_DIV], "10|20|50|[100]|200|500|1000");
+        EXPECT_EQ(hp_->dialog_texts[DLG_ID_CANCEL], "Cancel");
+    }
+}
+
 // The range edits run the tabulated input's filter and are read up to 15
 // characters; the divisions list offers the seven counts, 100 first.
 TEST_F(Commands, RangeDialogFiltersAndDivisions)
@@ -576,6 +595,37 @@ TEST_F(Commands, AboutDialogThatCannotBeShown)
         EXPECT_EQ(messages(), std::vector<std::string>{jpn ? "[システム・エラー] ダイヤログを表示できません."
                                                            : "[System Error] Unable to open a dialog box."});
         EXPECT_EQ(hp_->boxes[0].flags, (unsigned)(MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER));
+    }
+}
+
+// A program's own About template: its further statics get the texts of
+// about.aStatic in the user's language.
+TEST_F(Commands, AboutFurtherTexts)
+{
+    static const dialog_control controls[] = {
+        {DCTL_BUTTON, 1, "Close", 105, 100, 50, 15, DSTYLE_DEFAULT},
+        {DCTL_BUTTON, 2, "ReadMe", 35, 100, 50, 15, 0},
+        {DCTL_STATIC, -1, "Test Calculator (V 1.00)", 10, 7, 170, 13, DSTYLE_CENTER},
+        {DCTL_STATIC, 120, "", 10, 30, 170, 30, 0},
+    };
+    static const dialog_template about[] = {
+        {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 122, controls, 4},
+        {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 190, 122, controls, 4},
+    };
+    static const template_table table = {.aFull = about, .nFull = 2};
+    static calculator_desc desc = [] {
+        calculator_desc d = desc_TESTCALC;
+        d.pTemplates = &table;
+        d.about.aStatic[0] = {120, "[ 0 <= x <= 10 ]", "[ 0 <= x <= 10 ] の範囲"};
+        return d;
+    }();
+    for (int jpn : {0, 1}) {
+        start(jpn, desc);
+        hp_->queue_dialog({{}, true});
+        click(ID_ABOUT);
+        EXPECT_EQ(hp_->dialogs, std::vector<std::string>{jpn ? "ABOUT_DLG_J" : "ABOUT_DLG"});
+        EXPECT_EQ(hp_->dialog_texts[120], jpn ? "[ 0 <= x <= 10 ] の範囲" : "[ 0 <= x <= 10 ]");
+        EXPECT_EQ(hp_->dialog_texts[1], "Close");
     }
 }
 

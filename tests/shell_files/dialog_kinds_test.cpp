@@ -9,6 +9,7 @@
 #include "commands_fixture.h"
 #include "dialogs.h"
 #include "format.h"
+#include "about.h"
 #include "shell_state.h"
 #include "tabulation.h"
 
@@ -115,6 +116,19 @@ TEST_F(Commands, SpanDialog)
         EXPECT_EQ(messages(), want);
         EXPECT_EQ(read_file(path("span.xls")), c.file.empty() ? "<no file>" : c.file);
     }
+}
+
+TEST_F(Commands, SpanDialogShowsItsOffer)
+{
+    start(0, span_variant().desc);
+    calculate(0, "1", "0");
+    hp_->queue_dialog({{}, false});
+    click(ID_TAB);
+    std::string items;
+    for (int k = 0; k <= 100; k++)
+        items += (k ? "|" : "") + std::string(k == 0 ? "[0]" : std::to_string(k));
+    EXPECT_EQ(hp_->dialog_texts[116], items);
+    EXPECT_NE(hp_->dialog_texts[117].find("|[10]|"), std::string::npos);
 }
 
 TEST_F(Commands, SpanDialogPreselectsItsItems)
@@ -414,6 +428,115 @@ TEST_F(Commands, NoDialog)
     EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("none.xls"))});
     EXPECT_EQ(read_file(path("none.xls")),
               kHeadK + "0\t1.000000E+00\r\n1\t1.000000E+01\r\n2\t1.000000E+02\r\n3\t1.000000E+03\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// The fixed inputs read again and checked after the dialog
+
+variant &fixed_inputs_variant()
+{
+    static variant v = [] {
+        variant w(*desc_TESTCALC.tabInfo, nullptr, 0);
+        w.tab.pfnCheckFixedInputs = do_tab_check_fixed_inputs;
+        w.desc.pTemplates = desc_TESTCALC.pTemplates;
+        return w;
+    }();
+    v.desc.tabInfo = &v.tab;
+    return v;
+}
+
+struct fixed_input_case {
+    const char *k;  // the k edit when Tabulation is clicked
+    std::vector<std::string> boxes;
+    const char *k_after;  // the k edit afterwards
+    const char *k_line;   // the fixed line of the file; null: no file
+};
+
+const fixed_input_case fixed_input_cases[] = {
+    {"", {"[Error] No numerical value in the Editbox (k)!"}, "", nullptr},
+    {"150", {"[Information] The numerical value of k : 0 <= k <= 100"}, "", nullptr},
+    {"3", {kSuccess}, "3", " k = 3"},
+};
+
+TEST_F(Commands, FixedInputsReadAgain)
+{
+    for (const fixed_input_case &c : fixed_input_cases) {
+        SCOPED_TRACE(c.k);
+        tmp_.empty();
+        start(0, fixed_inputs_variant().desc);
+        calculate(0, "0.5", "0");
+        hp_->paste(ID_K, c.k);
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("fixed.xls"));
+        click(ID_TAB);
+        std::vector<std::string> want;
+        for (const std::string &b : c.boxes)
+            want.push_back(replace_all(b, "$PATH", path("fixed.xls")));
+        EXPECT_EQ(messages(), want);
+        EXPECT_EQ(hp_->text_of(ID_K), c.k_after);
+        if (c.k_line) {
+            std::vector<std::string> lines = file_lines(read_file(path("fixed.xls")));
+            ASSERT_GT(lines.size(), 3u);
+            EXPECT_EQ(lines[3], c.k_line);
+        } else {
+            EXPECT_EQ(tmp_.entries(), 0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Cancel and the Close box of every tabulation dialog
+
+// A dialog that only records how it ended.
+class ended_dialog : public Dialog {
+public:
+    int code = -100;
+    void end(int c) override { code = c; }
+    void post_user_message(int) override {}
+    int get_text(int, char *buf, int) override { return buf[0] = '\0', 0; }
+    void set_text(int, const char *) override {}
+    void set_limit_text(int, int) override {}
+    int get_caret(int) override { return 0; }
+    void set_caret(int, int) override {}
+    void set_focus(int) override {}
+    void enable(int, bool) override {}
+    bool is_enabled(int) override { return true; }
+    int get_check(int) override { return 0; }
+    void set_check(int, int) override {}
+    void combo_reset(int) override {}
+    void combo_add(int, const char *) override {}
+    void combo_select(int, int) override {}
+    int combo_selection(int) override { return -1; }
+    int combo_count(int) override { return 0; }
+    int combo_item_text(int, int, char *, int) override { return -1; }
+};
+
+TEST(DialogProcedures, CancelAndCloseBox)
+{
+    g_desc = &desc_TESTCALC;
+    const dlg_proc_fn procs[] = {tabulation_dlg_proc, tabulation_list_dlg_proc, tabulation_fixed_dlg_proc,
+                                 tabulation_pq_dlg_proc, tabulation_span_dlg_proc};
+    for (dlg_proc_fn proc : procs) {
+        ended_dialog cancel, close;
+        bTabCancelled = 0;
+        EXPECT_EQ(proc(cancel, DLG_MSG_COMMAND, DLG_ID_CANCEL), 1);
+        EXPECT_EQ(cancel.code, 2);
+        EXPECT_EQ(bTabCancelled, 1);
+        bTabCancelled = 0;
+        EXPECT_EQ(proc(close, DLG_MSG_CLOSE, 0), 1);
+        EXPECT_EQ(close.code, 0);
+        EXPECT_EQ(bTabCancelled, 1);
+        // Other messages are not theirs.
+        EXPECT_EQ(proc(close, 99, 0), 0);
+    }
+    ended_dialog about_close, about_readme, about_other;
+    EXPECT_EQ(about_dlg_proc(about_close, DLG_MSG_CLOSE, 0), 1);
+    EXPECT_EQ(about_close.code, 0);
+    EXPECT_EQ(about_dlg_proc(about_readme, DLG_MSG_COMMAND, 2), 1);
+    EXPECT_EQ(about_readme.code, 2);
+    EXPECT_EQ(about_dlg_proc(about_other, DLG_MSG_COMMAND, 7), 1);
+    EXPECT_EQ(about_other.code, -100);
+    EXPECT_EQ(about_dlg_proc(about_other, 99, 0), 0);
 }
 
 }  // namespace
