@@ -4,6 +4,7 @@
 #include <FL/Fl_Menu_Window.H>
 #include <FL/Fl_Scrollbar.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include "fltk_canvas.h"
 
@@ -33,7 +34,6 @@ public:
         hot_ = owner.selection();
         if (n <= rows_) bar_.hide();
         sync_bar();
-        set_non_modal();
         clear_border();
     }
 
@@ -219,6 +219,7 @@ void OwnerDrawList::open_list()
     delete popup_;
     popup_ = new ListPopup(*this, X, Y, w(), H);
     popup_->show();
+    XRaiseWindow(fl_display, fl_xid(popup_));
     Fl::grab(popup_);
     redraw();
     notify_();
