@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Expected results of the JUNTALVE headless-calc scripts, from mpmath.
+
+Prints, for each calculation case of the script table, the result text the
+program must show, and writes the expected .txt and .xls files of the file
+scripts (English, and Japanese with the heading in Shift-JIS) into
+../scripts/. Values: W(p,q;x) = exp(-(x/p)^q) and x = p (-ln W)^(1/q) at 50
+digits from the doubles the program reads, written in the program's
+E-notation (seven significant digits, trailing zeros dropped; six decimals
+always while tabulating). A case whose seventh digit lies too close to a
+rounding boundary for the method's accuracy is refused.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/JUNTALVE/reference/gen_expected.py
+"""
+import os
+from mpmath import mp, mpf, exp, log, log10, floor, nstr
+
+mp.dps = 50
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+
+
+def d(text):
+    return mpf(float(text))
+
+
+def etext(L, tab, err):
+    """The E-notation of 10^L; err bounds the method's error in log10."""
+    k = int(floor(L))
+    m = mpf(10) ** (L - k)
+    scaled = m * 10 ** 6
+    frac = scaled - floor(scaled)
+    # distance of the mantissa from a rounding boundary, in log10
+    margin = abs(frac - mpf("0.5")) / scaled / log(10)
+    assert margin > err, "too close to a rounding boundary: %s" % nstr(L, 20)
+    digits = int(floor(scaled + mpf("0.5")))
+    if digits >= 10 ** 7:
+        digits //= 10
+        k += 1
+    mant = "%d.%06d" % (digits // 10 ** 6, digits % 10 ** 6)
+    if not tab:
+        mant = mant.rstrip("0").rstrip(".")
+    expo = ("+%02d" % k) if k >= 0 else ("-%02d" % -k)
+    return mant + "E" + expo
+
+
+def tail(x, p, q, tab=False):
+    if d(x) == 0:
+        return "1.000000E+00" if tab else "1E+00"
+    g = (d(x) / d(p)) ** d(q)
+    L = -g / log(10)
+    if L <= -100000:
+        return "Ans. <= 1E-100000"
+    return etext(L, tab, mpf("1e-10") + abs(L) * mpf("1e-15"))
+
+
+def point(W, p, q, tab=False):
+    if d(W) == 1:
+        return "0.000000E+00" if tab else "0E+00"
+    g = -log(d(W))
+    L = log10(d(p)) + log10(g) / d(q)
+    if L <= -100000:
+        return "Ans. <= 1E-100000"
+    # the search stops within 1e-8 of g
+    return etext(L, tab, mpf("1.01e-8") / (g * d(q) * log(10)) + mpf("1e-14"))
+
+
+def trimmed(v):
+    """The program's "%-24.11f" trimmed form."""
+    s = "%.11f" % v
+    if float(s) == int(float(s)) and v == int(v):
+        return str(int(v))
+    return s.rstrip("0")
+
+
+CASES_TAIL = [
+    # the figures the program promises
+    ("0", "1", "1"), ("1", "1", "1"), ("3.5", "3.5", "0.01"), ("100", "100", "100"),
+    ("2", "1", "10"), ("10000", "1", "2"),
+    # further values
+    ("1.5", "2", "3"), ("50", "10", "0.5"), ("0.001", "0.01", "2"),
+    ("9999", "100", "3"), ("10000", "100", "2.5"), ("7", "3", "100"),
+    ("479.8", "1", "2"), ("479.9", "1", "2"), ("0.5", "100", "100"),
+]
+CASES_POINT = [
+    ("1", "1", "1"), ("0.5", "1", "1"), ("1e-100", "100", "100"),
+    ("0.1", "2", "3"), ("1e-50", "50", "0.7"), ("0.25", "0.01", "100"),
+    ("0.9999", "1", "0.000001"), ("1e-100", "0.000001", "0.01"),
+]
+
+print("# tail: x p q -> text")
+for c in CASES_TAIL:
+    print("tail", *c, tail(*c))
+print("# percentage point: W p q -> text")
+for c in CASES_POINT:
+    print("point", *c, point(*c))
+
+
+def write(name, lines, jpn):
+    data = b"".join(l.encode("cp932" if jpn else "ascii") + b"\r\n" for l in lines)
+    with open(os.path.join(SCRIPTS, name), "wb") as f:
+        f.write(data)
+
+
+HEAD = {False: "WEIBULL DISTRIBUTION INTEGRAL", True: "ワイブル分布積分"}
+
+for jpn, lang in ((False, "en"), (True, "ja")):
+    # Save, mode 0: x = 1.5, p = 2, q = 3.
+    write("save_x_%s.expected.txt" % lang,
+          [HEAD[jpn], "   x = 1.5", "   p = 2", "   q = 3",
+           "   W(p,q;x) = " + tail("1.5", "2", "3")], jpn)
+    # Save, mode 1: W pasted as 1e-50, p = 2.5, q = 0.5.
+    write("save_w_%s.expected.txt" % lang,
+          [HEAD[jpn], "   W(p,q;x) = 1e-50", "   p = 2.5", "   q = 0.5",
+           "   x = " + point("1e-50", "2.5", "0.5")], jpn)
+    # Tabulation, mode 0: x from 0 to 3 in 10 divisions, p = 1, q = 2.
+    rows = []
+    for j in range(11):
+        x = j * 0.3
+        rows.append(trimmed(x) + "\t" + tail(repr(float(x)), "1", "2", True))
+    write("tab_x_%s.expected.xls" % lang,
+          [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows, jpn)
+    # Tabulation stopped by Esc at once: the heading block and the first row.
+    write("esc_x_%s.expected.xls" % lang,
+          [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)",
+           "0\t" + tail("0", "1", "2", True)], jpn)
+    # Tabulation, mode 1: W from 0.1 to 1.0 in 10 divisions, p = 2, q = 50
+    # (a large q keeps the search's tolerance inside the seventh digit).
+    rows = []
+    for j in range(11):
+        W = min(0.1 + j * 0.09, 1.0) if j < 10 else 1.0
+        rows.append("%14.6E" % W + "\t" + point(repr(W), "2", "50", True))
+    write("tab_w_%s.expected.xls" % lang,
+          [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows, jpn)
