@@ -116,6 +116,8 @@ static const result_desc kResults[] = {
     },
 };
 
+static_assert(0.99999999999999989 == 1.0 - 0x1p-53);
+
 static const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
     .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
@@ -130,7 +132,7 @@ static const tab_desc kTab = {
     // A percentage point at or above 1.0 (above the largest double below
     // it) becomes 0.99999999; the range limit 0.9999999999 keeps every
     // point below, so the rule never acts.
-    .abTabClamp = {0, 1},
+    .abTabClamp = {0, 1},  // threshold below: the largest double under 1.0
     .adTabClampAbove = {0, 0.99999999999999989},
     .adTabClampMax = {0, 0.99999999},
     .anXlsPointFormat = {NUM_TRIMMED, NUM_TRIMMED},
