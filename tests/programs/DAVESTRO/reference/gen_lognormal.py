@@ -183,6 +183,9 @@ def main():
         write_tab("tab_q_%s.expected.xls" % lang, heading, "1", b" Lq(s;x)\t x",
                   [(N["trimmed_real"](q), pp_texts(1.0, q)[1])
                    for q in N["tab_points"](0.1, 1.0, 10)])
+    # Esc held from the start: the heading block and the first row only.
+    write_tab("tab_esc.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)",
+              [("0", lq_texts(1.0, 0.0)[1])])
 
 
 main()
