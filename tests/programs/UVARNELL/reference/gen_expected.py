@@ -31,6 +31,8 @@ def result(h, k, r, tab=False):
     """The text the program shows for (h, k, r)."""
     if d(h) == 0 and d(k) == 0 and d(r) == 0:
         return "2.500000E-01" if tab else "2.5E-01"
+    if d(r) == -1:
+        return "0.000000E+00" if tab else "0E+00"
     text = shown_text(rule_value(d(h), d(k), d(r)), tab)
     assert text != "-", "too close to a rounding boundary: %s %s %s" % (h, k, r)
     return text
@@ -85,6 +87,9 @@ def main():
     save_file("save_ja.expected.txt", "ja", "0.5", "1.5", "0.3")
     tab_file("tab_en.expected.xls", "en", "0.5", "0.25", "0", "10", 10)
     tab_file("tab_ja.expected.xls", "ja", "1", "-0.5", "0", "2", 10)
+    # The exact texts while tabulating: a range of one point, and r = -1.
+    tab_file("tab_origin.expected.xls", "en", "0", "0", "0", "0", 10)
+    tab_file("tab_minus1.expected.xls", "en", "2", "-1", "0", "10", 10)
     # Esc down from the first poll: the heading block and the first row.
     tab_file("tab_esc.expected.xls", "en", "1", "0", "0", "10", 100, rows=1)
     for h, k, r in CALCULATIONS:
