@@ -1,0 +1,120 @@
+// JUNTALVE's window on the headless backend: the focus and edit limits of
+// its description, and what its painters draw in each mode and language
+// (labels right-aligned and centred vertically, the range line of the mode
+// with its exponent -100 only in the percentage-point mode).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "shell_state.h"
+#include "window.h"
+
+extern const calculator_desc desc_JUNTALVE;
+
+namespace {
+
+class JuntalveWindow : public ::testing::Test {
+protected:
+    void SetUp() override { set_platform(&hp); }
+    void TearDown() override { set_platform(nullptr); }
+    bool open(const char *locale)
+    {
+        hp.set_locale(locale);
+        return do_open_main_window(desc_JUNTALVE);
+    }
+    bool painted(const std::string &part) const
+    {
+        for (const std::string &line : hp.paint_log)
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    // Anything drawn in the text colour within r.
+    bool ink(const area_rect &r) const
+    {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (hp.pixel(x, y) == crText)
+                    return true;
+        return false;
+    }
+    HeadlessPlatform hp;
+};
+
+TEST_F(JuntalveWindow, FocusInThePEditAndEightCharacters)
+{
+    ASSERT_TRUE(open("C"));
+    EXPECT_EQ(hp.focus(), 102);
+    for (int id : {101, 102, 103})
+        EXPECT_EQ(hp.control(id)->limit, 8) << id;
+}
+
+struct label_case {
+    const char *locale;
+    int mode;
+    std::vector<std::string> lines;  // parts of text lines of the paint log
+};
+
+const std::string kLang = "Helv 12/400/0";
+const std::string kLangJ = "ＭＳ Ｐゴシック 12/400/128";
+
+const label_case kLabels[] = {
+    {"C", 0,
+     {"\"p:\" " + kLang, "(10,79,25,99) right/vcenter", "\"q:\" " + kLang,
+      "(150,79,165,99) right/vcenter", "\"x:\" " + kLang + " #000000 on #c0c0c0 opaque (10,109,55,129) right/vcenter",
+      "\"W(p,q;x):\" " + kLang + " #000000 on #c0c0c0 opaque (10,139,55,159) right/vcenter",
+      "\"Percentage point calculation\" Helv 12/700/0",
+      "\"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]\" Helv 16/700/0"}},
+    {"C", 1,
+     {"\"W(p,q;x):\" " + kLang + " #000000 on #c0c0c0 opaque (10,109,55,129) right/vcenter",
+      "\"x:\" " + kLang + " #000000 on #c0c0c0 opaque (10,139,55,159) right/vcenter",
+      "\"[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]\" Helv 16/700/0"}},
+    {"ja_JP.UTF-8", 0,
+     {"\"x:\" " + kLangJ, "\"W(p,q;x):\" " + kLangJ, "\"パーセント点の計算\" ＭＳ Ｐゴシック 12/700/128",
+      // The formula keeps "Helv".
+      "\"W(p,q;x) =    (q/p)\" Helv 16/700/0"}},
+};
+
+TEST(JuntalveLabels, LabelsAndRangeLineOfEachMode)
+{
+    for (const label_case &c : kLabels) {
+        HeadlessPlatform hp;
+        set_platform(&hp);
+        hp.set_locale(c.locale);
+        ASSERT_TRUE(do_open_main_window(desc_JUNTALVE));
+        if (c.mode)
+            hp.click(109);
+        hp.paint_log.clear();
+        hp.invalidate(nullptr, true);
+        hp.update_window();
+        for (const std::string &part : c.lines) {
+            bool found = false;
+            for (const std::string &line : hp.paint_log)
+                found = found || line.find(part) != std::string::npos;
+            EXPECT_TRUE(found) << c.locale << " mode " << c.mode << ": " << part;
+        }
+        do_close();
+        set_platform(nullptr);
+    }
+}
+
+TEST_F(JuntalveWindow, ExponentOfTheLowerLimitOnlyInThePercentageMode)
+{
+    ASSERT_TRUE(open("C"));
+    // Right of "[ 0 < p,q <= 100  ;  10" in the range line, above its middle.
+    const area_rect exponent = {170, 52, 260, 60};
+    EXPECT_FALSE(ink(exponent));
+    EXPECT_FALSE(painted("\"[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]\""));
+    hp.click(109);
+    EXPECT_TRUE(painted("\"[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]\""));
+    EXPECT_TRUE(ink(exponent));
+    hp.paint_log.clear();
+    hp.click(109);
+    // Back in mode 0 the range line is filled over before the other is drawn.
+    EXPECT_TRUE(painted("fill (29,51,300,75)"));
+    EXPECT_TRUE(painted("\"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]\""));
+}
+
+}  // namespace
