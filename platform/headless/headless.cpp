@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "posix_system.h"
 
@@ -79,47 +80,17 @@ void HeadlessCanvas::log(const std::string &line)
         log_->push_back(line);
 }
 
-pen_desc HeadlessCanvas::set_pen(const pen_desc &pen)
-{
-    pen_desc old = pen_;
-    pen_ = pen;
-    return old;
-}
+pen_desc HeadlessCanvas::set_pen(const pen_desc &pen) { return std::exchange(pen_, pen); }
 
-brush_desc HeadlessCanvas::set_brush(const brush_desc &brush)
-{
-    brush_desc old = brush_;
-    brush_ = brush;
-    return old;
-}
+brush_desc HeadlessCanvas::set_brush(const brush_desc &brush) { return std::exchange(brush_, brush); }
 
-font_desc HeadlessCanvas::set_font(const font_desc &font)
-{
-    font_desc old = font_;
-    font_ = font;
-    return old;
-}
+font_desc HeadlessCanvas::set_font(const font_desc &font) { return std::exchange(font_, font); }
 
-color HeadlessCanvas::set_text_color(color c)
-{
-    color old = fg_;
-    fg_ = c;
-    return old;
-}
+color HeadlessCanvas::set_text_color(color c) { return std::exchange(fg_, c); }
 
-color HeadlessCanvas::set_back_color(color c)
-{
-    color old = bg_;
-    bg_ = c;
-    return old;
-}
+color HeadlessCanvas::set_back_color(color c) { return std::exchange(bg_, c); }
 
-int HeadlessCanvas::set_back_mode(int mode)
-{
-    int old = mode_;
-    mode_ = mode;
-    return old;
-}
+int HeadlessCanvas::set_back_mode(int mode) { return std::exchange(mode_, mode); }
 
 void HeadlessCanvas::set_clip_round_rect(const area_rect &r, int ew, int eh)
 {
