@@ -4,8 +4,12 @@
 // with its exponent -100 only in the percentage-point mode).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "headless.h"
 #include "shell_state.h"
@@ -115,6 +119,26 @@ TEST_F(JuntalveWindow, ExponentOfTheLowerLimitOnlyInThePercentageMode)
     // Back in mode 0 the range line is filled over before the other is drawn.
     EXPECT_TRUE(painted("fill (29,51,300,75)"));
     EXPECT_TRUE(painted("\"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]\""));
+}
+
+// The Esc line keeps its place below the client area (it is not seen); the
+// window's controls do not move for it.
+TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
+{
+    ASSERT_TRUE(open("C"));
+    char dir[] = "/tmp/juntalve_esc_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/t.xls";
+    hp.type(102, "1");
+    hp.type(103, "2");
+    hp.queue_dialog({{{112, "0"}, {113, "3"}, {114, "#0"}}, true});
+    hp.queue_save_path(path);
+    hp.paint_log.clear();
+    hp.click(111);
+    EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,246,"));
+    EXPECT_GT(246, hp.client_cy());
+    std::remove(path.c_str());
+    rmdir(dir);
 }
 
 }  // namespace
