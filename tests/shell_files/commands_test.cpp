@@ -286,16 +286,6 @@ TEST_F(Commands, EscEndsTheRunAfterTheRowInHand)
     EXPECT_EQ(read_file(path("table.xls")), head_and_five);
 }
 
-// Splits a file into its lines (CR LF removed).
-std::vector<std::string> file_lines(const std::string &bytes)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-        out.push_back(bytes.substr(start, at - start));
-    return out;
-}
-
 TEST_F(Commands, MinimumEqualToMaximumGivesIdenticalRows)
 {
     start(0);

@@ -20,15 +20,6 @@ const std::string kHeadK = "TEST FUNCTION F(x,k)\r\n\r\n k\t F(x,k)\r\n";
 const std::string kSuccess =
     "[Success] The result has been saved in the file\n  $PATH.\nDouble click the file, then you can read the result.";
 
-std::vector<std::string> file_lines(const std::string &bytes)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-        out.push_back(bytes.substr(start, at - start));
-    return out;
-}
-
 // A description that is the test description with another tabulation.
 struct variant {
     tab_desc tab;

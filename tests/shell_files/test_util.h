@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // The bytes of a file; "<no file>" when it does not exist.
 inline std::string read_file(const std::string &path)
@@ -20,6 +21,16 @@ inline void write_file(const std::string &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+// The lines of a file's bytes, CR LF removed.
+inline std::vector<std::string> file_lines(const std::string &bytes)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+        out.push_back(bytes.substr(start, at - start));
+    return out;
 }
 
 // A file of expected bytes (fixtures/, written by fixtures/gen_layouts.py).
