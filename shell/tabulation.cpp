@@ -485,9 +485,14 @@ void do_tabulation()
     const tab_desc &t = tab();
     if (!do_tab_dialog())
         return;
+    // The fixed inputs are read again before the range is checked; a span is
+    // checked before them.
+    const bool span_first = t.nDlgKind == DLG_SPAN;
+    if (span_first && !do_tab_check_values())
+        return;
     if (t.pfnCheckFixedInputs && t.pfnCheckFixedInputs() != CHECK_PASS)
         return;
-    if (!do_tab_check_values())
+    if (!span_first && !do_tab_check_values())
         return;
 
     char path[PATH_SIZE];

@@ -109,6 +109,34 @@ TEST_F(Commands, SpanDialog)
     }
 }
 
+// A span is checked before the fixed inputs are read again; a range after.
+TEST_F(Commands, SpanCheckedBeforeTheFixedInputs)
+{
+    static variant span_checked = [] {
+        variant w = span_variant();
+        w.tab.pfnCheckFixedInputs = do_tab_check_fixed_inputs;
+        return w;
+    }();
+    span_checked.desc.tabInfo = &span_checked.tab;
+    span_checked.desc.pTemplates = &span_checked.templates;
+    struct {
+        const char *first, *last;
+        const char *box;
+    } cases[] = {
+        {"#5", "#2", "[Error] Improper value(s) inputted to edit-box(es) of dialog-box."},
+        {"#2", "#5", "[Error] No numerical value in the Editbox (x)!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        start(0, span_checked.desc);
+        hp_->paste(ID_X, "");
+        hp_->queue_dialog({{{116, c.first}, {117, c.last}}, true});
+        hp_->queue_save_path(path("span.xls"));
+        click(ID_TAB);
+        EXPECT_EQ(messages(), std::vector<std::string>{c.box});
+    }
+}
+
 TEST_F(Commands, SpanDialogShowsItsOffer)
 {
     start(0, span_variant().desc);
@@ -438,26 +466,30 @@ variant &fixed_inputs_variant()
 
 struct fixed_input_case {
     const char *k;  // the k edit when Tabulation is clicked
+    const char *tmax;  // the maximum of the range dialog
     std::vector<std::string> boxes;
     const char *k_after;  // the k edit afterwards
     const char *k_line;   // the fixed line of the file; null: no file
 };
 
 const fixed_input_case fixed_input_cases[] = {
-    {"", {"[Error] No numerical value in the Editbox (k)!"}, "", nullptr},
-    {"150", {"[Information] The numerical value of k : 0 <= k <= 100"}, "", nullptr},
-    {"3", {kSuccess}, "3", " k = 3"},
+    {"", "1", {"[Error] No numerical value in the Editbox (k)!"}, "", nullptr},
+    {"150", "1", {"[Information] The numerical value of k : 0 <= k <= 100"}, "", nullptr},
+    {"3", "1", {kSuccess}, "3", " k = 3"},
+    // The fixed inputs come before the range check.
+    {"", "11", {"[Error] No numerical value in the Editbox (k)!"}, "", nullptr},
+    {"3", "11", {"[Error] Improper value(s) inputted to edit-box(es) of dialog-box."}, "3", nullptr},
 };
 
 TEST_F(Commands, FixedInputsReadAgain)
 {
     for (const fixed_input_case &c : fixed_input_cases) {
-        SCOPED_TRACE(c.k);
+        SCOPED_TRACE(std::string(c.k) + " " + c.tmax);
         tmp_.empty();
         start(0, fixed_inputs_variant().desc);
         calculate(0, "0.5", "0");
         hp_->paste(ID_K, c.k);
-        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, c.tmax}, {ID_TAB_DIV, "#0"}}, true});
         hp_->queue_save_path(path("fixed.xls"));
         click(ID_TAB);
         std::vector<std::string> want;
