@@ -1,8 +1,6 @@
 // DAVESTRO: the lognormal distribution integral Lq(s;x) and, with
 // "Percentage point calculation" ticked, the x for a given Lq(s;x).
 // The program's description, its globals, its painters and its own commands.
-#include <cstring>
-
 #include "calculator_desc.h"
 #include "format.h"
 #include "input.h"

@@ -168,24 +168,25 @@ def main():
     write_values_table()
 
     # Result files of the scripts: s = 1, x = 2; s = 0.5, Lq(s;x) = 0.0000001.
+    # Tabulations with s = 1 in 10 divisions: x from 0 to 10 and from 0 to
+    # 100 (the dialog's preset), Lq(s;x) from 0.1 to 1.0.
+    text_x = lq_texts(1.0, 2.0)[0]
+    text_q = pp_texts(0.5, 0.0000001)[0]
+    rows_x = [(N["trimmed_real"](x), lq_texts(1.0, x)[1]) for x in N["tab_points"](0.0, 10.0, 10)]
+    rows_x100 = [(N["trimmed_real"](x), lq_texts(1.0, x)[1])
+                 for x in N["tab_points"](0.0, 100.0, 10)]
+    rows_q = [(N["trimmed_real"](q), pp_texts(1.0, q)[1]) for q in N["tab_points"](0.1, 1.0, 10)]
     for lang, heading in (("en", HEADING_EN), ("ja", HEADING_JA)):
-        text = lq_texts(1.0, 2.0)[0]
         write("save_x_%s.expected.txt" % lang,
-              heading + b"\r\n   s = 1\r\n   x = 2\r\n   Lq(s:x) = " + text.encode() + b"\r\n")
-        text = pp_texts(0.5, 0.0000001)[0]
+              heading + b"\r\n   s = 1\r\n   x = 2\r\n   Lq(s:x) = " + text_x.encode() + b"\r\n")
         write("save_q_%s.expected.txt" % lang,
-              heading + b"\r\n   s = 0.5\r\n   Lq(s;x) = 0.0000001\r\n   x = " + text.encode()
+              heading + b"\r\n   s = 0.5\r\n   Lq(s;x) = 0.0000001\r\n   x = " + text_q.encode()
               + b"\r\n")
-        # Tabulations: x from 0 to 10 and Lq(s;x) from 0.1 to 1.0, s = 1, 10 divisions.
-        write_tab("tab_x_%s.expected.xls" % lang, heading, "1", b" x\t Lq(s;x)",
-                  [(N["trimmed_real"](x), lq_texts(1.0, x)[1])
-                   for x in N["tab_points"](0.0, 10.0, 10)])
-        write_tab("tab_q_%s.expected.xls" % lang, heading, "1", b" Lq(s;x)\t x",
-                  [(N["trimmed_real"](q), pp_texts(1.0, q)[1])
-                   for q in N["tab_points"](0.1, 1.0, 10)])
+        write_tab("tab_x_%s.expected.xls" % lang, heading, "1", b" x\t Lq(s;x)", rows_x)
+        write_tab("tab_q_%s.expected.xls" % lang, heading, "1", b" Lq(s;x)\t x", rows_q)
+    write_tab("tab_default_x.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x100)
+    write_tab("tab_default_q.expected.xls", HEADING_EN, "1", b" Lq(s;x)\t x", rows_q)
     # Esc held from the start: the heading block and the first row only.
-    write_tab("tab_esc.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)",
-              [("0", lq_texts(1.0, 0.0)[1])])
-
+    write_tab("tab_esc.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x[:1])
 
 main()
