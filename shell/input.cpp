@@ -265,6 +265,12 @@ void do_message_info(const char *eng, const char *jpn)
 // ---------------------------------------------------------------------------
 // The "Calculation" command
 
+int do_mode_index()
+{
+    int mode = do_current_mode();
+    return mode >= 0 && mode < MAX_MODES ? mode : 0;
+}
+
 namespace {
 
 const char *per_mode(const char *const *texts, int mode)
@@ -279,9 +285,11 @@ char aszReadText[MAX_INPUTS][16];
 
 int do_read_input(int i)
 {
+    if (!g_desc || i < 0 || i >= g_desc->nInput || i >= MAX_INPUTS)
+        return CHECK_FAIL;
     const input_desc &in = g_desc->aInput[i];
     Controls &c = platform().main_controls();
-    int mode = do_current_mode();
+    int mode = do_mode_index();
     char *t = aszReadText[i];
     std::memset(t, 0, sizeof aszReadText[i]);
     if (in.nCtlKind == CTL_INT_COMBO) {
@@ -342,7 +350,7 @@ void do_calculation()
         if (d.aInput[i].pszTyped)
             std::snprintf(d.aInput[i].pszTyped, 100, "%s", aszReadText[i]);
 
-    int mode = do_current_mode();
+    int mode = do_mode_index();
     bool topmost = d.abTopmostCalc[mode];
     bool saver = d.abSaverOffCalc[mode];
     p.invalidate(nullptr, true);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "input.h"
 #include "shell_state.h"
 
 // ---------------------------------------------------------------------------
@@ -431,7 +432,7 @@ void do_paint_labels(Canvas &dc)
     if (!g_desc)
         return;
     const calculator_desc &d = *g_desc;
-    int mode = do_current_mode();
+    int mode = do_mode_index();
     {
         text_state ts(dc, do_font_lang(12, 400), crText, crBack, BK_OPAQUE);
         for (int i = 0; i < d.nInput; ++i) {
