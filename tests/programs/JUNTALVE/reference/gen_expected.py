@@ -125,6 +125,22 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     write("esc_x_%s.expected.xls" % lang,
           [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)",
            "0\t" + tail("0", "1", "2", True)], jpn)
+    # Tabulation, mode 0, the maximum given as 1e3: the range edits take no
+    # exponent in this mode, so the filter leaves 1: x from 0 to 1.
+    if not jpn:
+        rows = []
+        for j in range(11):
+            x = j * 0.1
+            rows.append(trimmed(x) + "\t" + tail(repr(float(x)), "1", "2", True))
+        write("tab_filter_x.expected.xls",
+              [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows, jpn)
+        # Mode 1 takes the exponent: W from 1e-5 to 1e-4.
+        rows = []
+        for j in range(11):
+            W = 1e-5 + j * ((1e-4 - 1e-5) / 10)
+            rows.append("%14.6E" % W + "\t" + point(repr(W), "2", "50", True))
+        write("tab_filter_w.expected.xls",
+              [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows, jpn)
     # Tabulation, mode 1: W from 0.1 to 1.0 in 10 divisions, p = 2, q = 50
     # (a large q keeps the search's tolerance inside the seventh digit).
     rows = []
