@@ -4,56 +4,11 @@
 #   quevarlo_window_test.sh PATH/TO/QUEVARLO
 set -u
 prog=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cd "$work" || exit 1
-pids=""
-failures=0
-passes=0
+. "$here/window_test_lib.sh"
 
-cleanup() {
-    for p in $pids; do kill "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() {  # check NAME COMMAND...: one case
-    name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-        echo "ok: $name"
-    else
-        failures=$((failures + 1))
-        echo "FAILED: $name"
-    fi
-}
-
-# The id of the visible window titled exactly $1, waiting up to 10 s; it
-# gets the keyboard focus (there is no window manager to give it).
-window_named() {
-    w=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null
-    echo "$w"
-}
-# Waits until no visible window is titled $1.
-gone() {
-    i=0
-    while [ $i -lt 50 ]; do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
-}
-# Clicks at (x, y) of window $1's client area.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
-geometry() {  # x y width height of window $1
-    xdotool getwindowgeometry "$1" | awk '/Position/ { split($2, p, ","); x = p[1]; y = p[2] }
-                                        /Geometry/ { split($2, g, "x"); print x, y, g[1], g[2] }'
-}
 screen() { xdotool getdisplaygeometry; }
 
 title="Normal Distribution Integral"
@@ -78,15 +33,7 @@ check "centred" test "$1 $2" = "$(( (sw - 365) / 2 + 3 )) $(( (sh - 229) / 2 + 2
 click "$win" 60 85           # the x edit
 xdotool type --delay 50 "1.96"
 click "$win" 294 159         # Calculation
-click "$win" 309 105         # Save
-dlg=$(window_named "Assign a file to save the result.")
-check "the save dialog opens" test -n "$dlg"
-xdotool type --delay 50 "result"
-xdotool key Return
-box=$(window_named "Information")
-check "the saved message" test -n "$box"
-xdotool key Return
-gone "Information"
+check "Save through the save dialog" save_as result
 check "result.txt holds x and Nq(x)" grep -q "^   Nq(x) = 4.999579E-02" result.txt
 check "result.txt lines end in CR LF" test "$(tr -cd '\r' < result.txt | wc -c)" = 3
 
@@ -141,5 +88,4 @@ japanese_title() {
 check "LANG=ja_JP.UTF-8 gives the Japanese title" japanese_title
 kill "$jpid" 2>/dev/null
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
