@@ -1,0 +1,194 @@
+// The headless backend's answers, on which every script relies: message
+// boxes, the save dialog, modal dialogs, the Esc key.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+
+namespace {
+
+struct box_case {
+    std::vector<int> queued;
+    unsigned flags;
+    int expected;
+};
+
+TEST(HeadlessBackend, MessageBoxAnswers)
+{
+    const box_case cases[] = {
+        {{}, MB_BUTTONS_OK, MB_ANSWER_OK},
+        {{}, MB_BUTTONS_YESNO, MB_ANSWER_NO},
+        {{MB_ANSWER_YES}, MB_BUTTONS_YESNO, MB_ANSWER_YES},
+        {{MB_ANSWER_NO}, MB_BUTTONS_YESNO, MB_ANSWER_NO},
+        {{MB_ANSWER_OK}, MB_BUTTONS_YESNO, MB_ANSWER_NO},
+        {{MB_ANSWER_YES}, MB_BUTTONS_OK, MB_ANSWER_OK},
+    };
+    for (const box_case &c : cases) {
+        HeadlessPlatform p;
+        for (int a : c.queued)
+            p.queue_message_answer(a);
+        EXPECT_EQ(p.message_box("text", "Caption", c.flags), c.expected);
+    }
+}
+
+TEST(HeadlessBackend, AnswersAreUsedOnceInOrder)
+{
+    HeadlessPlatform p;
+    std::vector<std::string> shown;
+    p.on_message_box = [&](const std::string &cap, const std::string &text) {
+        shown.push_back(cap + ":" + text);
+    };
+    p.queue_message_answer(MB_ANSWER_YES);
+    p.queue_message_answer(MB_ANSWER_NO);
+    EXPECT_EQ(p.message_box("a", "Q", MB_BUTTONS_YESNO), MB_ANSWER_YES);
+    EXPECT_EQ(p.message_box("b", "Q", MB_BUTTONS_YESNO), MB_ANSWER_NO);
+    EXPECT_EQ(p.message_box("c", "Q", MB_BUTTONS_YESNO), MB_ANSWER_NO);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Q:a", "Q:b", "Q:c"}));
+}
+
+struct save_case {
+    const char *answer;  // null: cancel
+    std::size_t size;
+    int status;
+    const char *path;
+    unsigned long error;
+};
+
+TEST(HeadlessBackend, SaveDialog)
+{
+    const save_dialog_spec spec{"Text file (*.txt)", "*.txt", "Assign a file to save the result.", "txt"};
+    const save_case cases[] = {
+        {"/tmp/a.txt", 258, SAVE_OK, "/tmp/a.txt", 0},
+        {"/tmp/a", 258, SAVE_OK, "/tmp/a.txt", 0},
+        {"/tmp/dir.d/a", 258, SAVE_OK, "/tmp/dir.d/a.txt", 0},
+        {"/tmp/a.xls", 258, SAVE_OK, "/tmp/a.xls", 0},
+        {nullptr, 258, SAVE_CANCELLED, "", 0},
+        {"/tmp/a-name-too-long-for-the-buffer.txt", 16, SAVE_ERROR, "", 0x3003},
+    };
+    for (const save_case &c : cases) {
+        HeadlessPlatform p;
+        if (c.answer)
+            p.queue_save_path(std::string(c.answer));
+        else
+            p.queue_save_path(std::nullopt);
+        char path[258] = "";
+        unsigned long error = 7;
+        EXPECT_EQ(p.save_dialog(spec, path, c.size, &error), c.status) << (c.answer ? c.answer : "cancel");
+        EXPECT_STREQ(path, c.path);
+        EXPECT_EQ(error, c.error);
+    }
+    HeadlessPlatform p;
+    char path[258] = "";
+    EXPECT_EQ(p.save_dialog(spec, path, sizeof path, nullptr), SAVE_CANCELLED);  // nobody answered
+}
+
+TEST(HeadlessBackend, EscFromTheNthPollOn)
+{
+    HeadlessPlatform p;
+    EXPECT_FALSE(p.esc_key_down());
+    p.set_esc_after(2);
+    std::vector<bool> polls;
+    for (int i = 0; i < 4; ++i)
+        polls.push_back(p.esc_key_down());
+    EXPECT_EQ(polls, (std::vector<bool>{false, false, true, true}));
+    p.set_esc_after(0);
+    EXPECT_TRUE(p.esc_key_down());
+}
+
+// A dialog procedure that records what it was told.
+std::vector<std::string> dialog_calls;
+int recording_proc(Dialog &dlg, int msg, int id)
+{
+    char text[32] = "";
+    if (msg == DLG_MSG_INIT) {
+        dialog_calls.push_back("init");
+        dlg.combo_add(12, "10");
+        dlg.combo_add(12, "20");
+        dlg.combo_select(12, 0);
+        dlg.set_text(10, "preset");
+        return 1;
+    }
+    if (msg == DLG_MSG_COMMAND) {
+        dlg.get_text(id, text, 31);
+        dialog_calls.push_back("command " + std::to_string(id) + " " + text + " sel " +
+                               std::to_string(dlg.combo_selection(12)));
+        if (id == DLG_ID_OK || id == DLG_ID_CANCEL)
+            dlg.end(id);
+        return 1;
+    }
+    dialog_calls.push_back("close");
+    return 1;
+}
+
+const dialog_control kControls[] = {
+    {DCTL_STATIC, -1, "Label", 5, 5, 100, 10, 0},
+    {DCTL_EDIT, 10, "", 5, 16, 100, 12, 0},
+    {DCTL_COMBO, 12, "", 5, 30, 100, 60, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "OK", 10, 90, 50, 15, 0},
+    {DCTL_BUTTON, DLG_ID_CANCEL, "Cancel", 80, 90, 50, 15, DSTYLE_DEFAULT},
+};
+const dialog_template kTemplate{"TEST_DLG", "Test", "Helv", 8, 0, 140, 110, kControls, 5};
+
+TEST(HeadlessBackend, DialogAnswersSetEditsAndSelectionsThenPress)
+{
+    HeadlessPlatform p;
+    headless_dialog_answer a;
+    a.sets = {{10, "1.5"}, {12, "#1"}};
+    a.ok = true;
+    p.queue_dialog(a);
+    dialog_calls.clear();
+    EXPECT_EQ(p.run_dialog(kTemplate, recording_proc), DLG_ID_OK);
+    EXPECT_EQ(dialog_calls, (std::vector<std::string>{"init", "command 10 preset sel 0",
+                                                      "command 10 1.5 sel 0", "command 12 20 sel 1",
+                                                      "command 1 OK sel 1"}));
+    EXPECT_EQ(p.dialogs, (std::vector<std::string>{"TEST_DLG"}));
+}
+
+TEST(HeadlessBackend, UnansweredDialogPressesItsDefaultButton)
+{
+    HeadlessPlatform p;
+    dialog_calls.clear();
+    EXPECT_EQ(p.run_dialog(kTemplate, recording_proc), DLG_ID_CANCEL);
+    EXPECT_EQ(dialog_calls.back(), "command 2 Cancel sel 0");
+}
+
+int never_ends(Dialog &, int, int) { return 1; }
+
+TEST(HeadlessBackend, DialogThatNeverEndsIsClosed)
+{
+    HeadlessPlatform p;
+    EXPECT_EQ(p.run_dialog(kTemplate, never_ends), 0);
+}
+
+int filter_in_dialog(Dialog &dlg, int msg, int id)
+{
+    // While a dialog runs, the active controls are the dialog's.
+    if (msg == DLG_MSG_COMMAND && id == 10) {
+        char t[32] = "";
+        platform().active_controls().get_text(10, t, 31);
+        dialog_calls.push_back(std::string("active ") + t);
+    }
+    if (msg == DLG_MSG_COMMAND && id == DLG_ID_OK)
+        dlg.end(1);
+    return 1;
+}
+
+TEST(HeadlessBackend, ActiveControlsAreTheRunningDialogs)
+{
+    HeadlessPlatform p;
+    set_platform(&p);
+    headless_dialog_answer a;
+    a.sets = {{10, "42"}};
+    a.ok = true;
+    p.queue_dialog(a);
+    dialog_calls.clear();
+    EXPECT_EQ(p.run_dialog(kTemplate, filter_in_dialog), 1);
+    EXPECT_EQ(dialog_calls, (std::vector<std::string>{"active 42"}));
+    EXPECT_EQ(&p.active_controls(), &p.main_controls());
+    set_platform(nullptr);
+}
+
+}  // namespace
