@@ -1,7 +1,8 @@
 // JUNTALVE's window on the headless backend: the focus and edit limits of
-// its description, and what its painters draw in each mode and language
-// (labels right-aligned and centred vertically, the range line of the mode
-// with its exponent -100 only in the percentage-point mode).
+// its description, what its painters draw in each mode and language (labels
+// right-aligned and centred vertically, the range line of the mode with its
+// exponent -100 only in the percentage-point mode), the place of the Esc
+// line, and the texts of its dialogs.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "dialogs.h"
 #include "headless.h"
 #include "shell_state.h"
 #include "window.h"
@@ -139,6 +141,37 @@ TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
     EXPECT_GT(246, hp.client_cy());
     std::remove(path.c_str());
     rmdir(dir);
+}
+
+// The texts of the dialogs: the About title line with the version, and the
+// tabulation dialogs naming the variable of each mode.
+const struct {
+    const char *name;
+    std::vector<std::string> statics;
+} kDialogTexts[] = {
+    {"ABOUT_DLG", {"Weibull Distribution Integral (V 1.03)"}},
+    {"ABOUT_DLG_J", {"ワイブル分布積分 (V 1.03)"}},
+    {"SPECIALSET_DLG0",
+     {"Minimum value of variable x:", "Maximum value of variable x:", "Number of equal spaced division:"}},
+    {"SPECIALSET_DLG1",
+     {"Minimum value of variable W(p,q;x):", "Maximum value of variable W(p,q;x):",
+      "Number of equal spaced division:"}},
+    {"SPECIALSET_DLG_J0", {"変数 x の最小値:", "変数 x の最大値:", "等分割数:"}},
+    {"SPECIALSET_DLG_J1", {"変数 W(p,q;x) の最小値:", "変数 W(p,q;x) の最大値:", "等分割数:"}},
+};
+
+TEST_F(JuntalveWindow, DialogTexts)
+{
+    ASSERT_TRUE(open("C"));
+    for (const auto &c : kDialogTexts) {
+        const dialog_template *tpl = do_find_template(c.name);
+        ASSERT_NE(tpl, nullptr) << c.name;
+        std::vector<std::string> statics;
+        for (int i = 0; i < tpl->nControls; i++)
+            if (tpl->controls[i].kind == DCTL_STATIC)
+                statics.push_back(tpl->controls[i].text);
+        EXPECT_EQ(statics, c.statics) << c.name;
+    }
 }
 
 }  // namespace
