@@ -180,14 +180,13 @@ void enable_commands(bool on)
         c.enable(g_desc->idTabulation, on);
 }
 
+// The result strings zeroed and the result edits emptied.
 void clear_results()
 {
-    for (int r = 0; r < g_desc->nResult; r++) {
-        const result_desc &res = g_desc->aResult[r];
-        std::memset(res.pszResult, 0, res.nResultSize > 0 ? res.nResultSize : RESULT_SIZE);
-        if (res.idCtl)
-            platform().main_controls().set_text(res.idCtl, "");
-    }
+    do_clear_szResult();
+    for (int r = 0; r < g_desc->nResult; r++)
+        if (g_desc->aResult[r].idCtl)
+            platform().main_controls().set_text(g_desc->aResult[r].idCtl, "");
 }
 
 void message_improper()
@@ -439,10 +438,7 @@ int do_tab_esc_pressed()
 
 void do_tab_row(std::FILE *file)
 {
-    for (int r = 0; r < g_desc->nResult; r++) {
-        const result_desc &res = g_desc->aResult[r];
-        std::memset(res.pszResult, 0, res.nResultSize > 0 ? res.nResultSize : RESULT_SIZE);
-    }
+    do_clear_szResult();
     if (kernel_fn kernel = g_desc->apfnKernel[do_current_mode()])
         kernel();
     (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
