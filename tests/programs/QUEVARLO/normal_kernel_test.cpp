@@ -46,32 +46,13 @@ long double rel_from_log10(long double a, long double b)
     return std::fabs(std::expm1((a - b) * std::log(10.0L)));
 }
 
-struct Tabulating {
-    Tabulating() { bTabulating = 1; }
-    ~Tabulating() { bTabulating = 0; }
-};
-
-std::string nq_text(double x, bool tabulating)
+// The text a kernel leaves in szResult, in a Calculation or in a tabulation.
+std::string result_text(void (*kernel)(double), double v, bool tabulating)
 {
     std::memset(szResult, 0, sizeof szResult);
-    if (tabulating) {
-        Tabulating t;
-        do_calc_nq(x);
-    } else {
-        do_calc_nq(x);
-    }
-    return szResult;
-}
-
-std::string pp_text(double p, bool tabulating)
-{
-    std::memset(szResult, 0, sizeof szResult);
-    if (tabulating) {
-        Tabulating t;
-        do_calc_nq_percentage_point(p);
-    } else {
-        do_calc_nq_percentage_point(p);
-    }
+    bTabulating = tabulating ? 1 : 0;
+    kernel(v);
+    bTabulating = 0;
     return szResult;
 }
 
@@ -97,24 +78,28 @@ TEST(NormalKernel, ResultTexts)
 {
     for (const auto &r : load_rows("nq")) {
         double x = to_double(r[1]);
-        EXPECT_EQ(nq_text(x, false), r[4]) << "x = " << r[1];
-        EXPECT_EQ(nq_text(x, true), r[5]) << "x = " << r[1];
+        EXPECT_EQ(result_text(do_calc_nq, x, false), r[4]) << "x = " << r[1];
+        EXPECT_EQ(result_text(do_calc_nq, x, true), r[5]) << "x = " << r[1];
     }
 }
 
 TEST(NormalKernel, TextsOfTheExamples)
 {
     struct {
-        double x;
+        void (*kernel)(double);
+        double v;
         const char *text, *tabulating;
     } cases[] = {
-        {0.0, "1E+00", "1.000000E+00"},
-        {3.0, "2.699796E-03", "2.699796E-03"},         // tail term alone
-        {100.0, "2.688358E-2174", "2.688358E-2174"},  // far below the double range
+        {do_calc_nq, 0.0, "1E+00", "1.000000E+00"},
+        {do_calc_nq, 3.0, "2.699796E-03", "2.699796E-03"},         // tail term alone
+        {do_calc_nq, 100.0, "2.688358E-2174", "2.688358E-2174"},  // far below the double range
+        {do_calc_nq_percentage_point, 1.0, "0E+00", "0.000000E+00"},
+        // Within 1e-8 of 1: converged at x = 0 on the first trial.
+        {do_calc_nq_percentage_point, 0.999999995, "ERROR", "ERROR"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(nq_text(c.x, false), c.text) << "x = " << c.x;
-        EXPECT_EQ(nq_text(c.x, true), c.tabulating) << "x = " << c.x;
+        EXPECT_EQ(result_text(c.kernel, c.v, false), c.text) << c.v;
+        EXPECT_EQ(result_text(c.kernel, c.v, true), c.tabulating) << c.v;
     }
     EXPECT_EQ(do_log10_nq(0.0), 0.0);
 }
@@ -165,24 +150,8 @@ TEST(NormalKernel, PercentagePoints)
         double sensitivity = p / (2 * std::exp(-x_true * x_true / 2) / std::sqrt(2 * M_PI));
         double tolerance = (x_true <= 3 ? 1.3e-7 : 1.1e-8) * sensitivity;
         EXPECT_NEAR(x, x_true, tolerance) << "p = " << r[1];
-        EXPECT_EQ(pp_text(p, false), r[4]) << "p = " << r[1];
-        EXPECT_EQ(pp_text(p, true), r[5]) << "p = " << r[1];
-    }
-}
-
-TEST(NormalKernel, PercentagePointExactAndRefused)
-{
-    struct {
-        double p;
-        const char *text, *tabulating;
-    } cases[] = {
-        {1.0, "0E+00", "0.000000E+00"},
-        // Within 1e-8 of 1: converged at x = 0 on the first trial.
-        {0.999999995, "ERROR", "ERROR"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(pp_text(c.p, false), c.text) << "p = " << c.p;
-        EXPECT_EQ(pp_text(c.p, true), c.tabulating) << "p = " << c.p;
+        EXPECT_EQ(result_text(do_calc_nq_percentage_point, p, false), r[4]) << "p = " << r[1];
+        EXPECT_EQ(result_text(do_calc_nq_percentage_point, p, true), r[5]) << "p = " << r[1];
     }
 }
 
