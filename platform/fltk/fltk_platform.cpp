@@ -265,7 +265,13 @@ public:
     {
         if (win_ && win_->shown()) x_activate(fl_xid(win_));
     }
-    void enable_close_item(bool on) override { close_enabled_ = on; }
+    // Close greyed: the window manager is asked to withdraw it, and close
+    // requests that still come are ignored.
+    void enable_close_item(bool on) override
+    {
+        close_enabled_ = on;
+        if (win_ && win_->shown()) x_offer_close(fl_xid(win_), on);
+    }
     bool screen_saver_active() override { return x_screen_saver_active(); }
     bool set_screen_saver(bool on) override { return x_set_screen_saver(on); }
     bool esc_key_down() override { return poll_esc_key(); }

@@ -179,4 +179,34 @@ void x_activate(Window w)
     XFlush(fl_display);
 }
 
+void x_offer_close(Window w, bool on)
+{
+    if (!w) return;
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+    // With MWM_FUNC_ALL set, the other function bits name what is left out.
+    constexpr long kHintsFunctions = 1, kFuncAll = 1, kFuncClose = 32;
+    Atom hints = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+    long prop[5] = {0, 0, 0, 0, 0};
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(fl_display, w, hints, 0, 5, False, hints, &type, &format, &n, &after, &data) ==
+            Success &&
+        data) {
+        for (unsigned long i = 0; i < n && i < 5; i++) prop[i] = reinterpret_cast<long *>(data)[i];
+        XFree(data);
+    }
+    if (!(prop[0] & kHintsFunctions)) {
+        prop[0] |= kHintsFunctions;
+        prop[1] = kFuncAll;
+    }
+    if (prop[1] & kFuncAll)
+        prop[1] = on ? (prop[1] & ~kFuncClose) : (prop[1] | kFuncClose);
+    else
+        prop[1] = on ? (prop[1] | kFuncClose) : (prop[1] & ~kFuncClose);
+    XChangeProperty(fl_display, w, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char *>(prop), 5);
+    XFlush(fl_display);
+}
+
 }  // namespace fltk_backend

@@ -26,5 +26,8 @@ bool x_find_window(const char *title);
 // window manager.
 void x_set_above(Window w, bool on);
 void x_activate(Window w);
+// The window manager's Close function offered or withdrawn (Motif hints,
+// which most window managers honour by greying or hiding Close).
+void x_offer_close(Window w, bool on);
 
 }  // namespace fltk_backend
