@@ -37,6 +37,18 @@ check "Save through the save dialog" save_as result
 check "result.txt holds x and Nq(x)" grep -q "^   Nq(x) = 4.999579E-02" result.txt
 check "result.txt lines end in CR LF" test "$(tr -cd '\r' < result.txt | wc -c)" = 3
 
+# In the tabulation dialog Enter presses the default button, Cancel, and
+# Esc reports Cancel too: no save dialog follows either.
+for key in Return Escape; do
+    click "$win" 294 186     # Tabulation
+    tdlg=$(window_named "Tabulation")
+    xdotool key "$key"
+    sleep 0.5
+    check "$key in the tabulation dialog cancels it" gone "Tabulation"
+    check "no save dialog after $key" \
+        test -z "$(xdotool search --onlyvisible --name '^Assign a file to save the result.$' 2>/dev/null)"
+done
+
 # A tabulation stopped with Esc: the file keeps its heading and the one
 # row computed while Esc was down; the program keeps running.
 printf 'old\r\n' > tab.xls
