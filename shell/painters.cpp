@@ -90,7 +90,9 @@ void seg(Canvas &dc, int x0, int y0, int x1, int y1)
     int dy = y1 > y0 ? 1 : y1 < y0 ? -1 : 0;
     // Extend by one pixel along the major direction so the end is drawn.
     int ax = x1 - x0 < 0 ? x0 - x1 : x1 - x0, ay = y1 - y0 < 0 ? y0 - y1 : y1 - y0;
-    if (ax >= ay)
+    if (ax == 0 && ay == 0)
+        dc.line_to(x1 + 1, y1);  // a single pixel: a line to itself draws nothing
+    else if (ax >= ay)
         dc.line_to(x1 + dx, y1 + (ax == ay ? dy : 0));
     else
         dc.line_to(x1, y1 + dy);

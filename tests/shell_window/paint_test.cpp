@@ -65,6 +65,27 @@ const glyph_case kGlyphs[] = {
     {"degree", do_draw_degree, 0, -2, 4, 4},
 };
 
+// Glyphs built of single pixels keep every one of them: a line drawn to its
+// own start point paints nothing, so those pixels need their own stroke.
+TEST_F(Glyphs, SinglePixelStrokesAreDrawn)
+{
+    const struct {
+        const char *name;
+        void (*draw)(Canvas &, int, int);
+        point px;  // relative to the anchor
+    } cases[] = {
+        {"sup2 diagonal", do_draw_sup2, {5, 2}},
+        {"sup2 diagonal", do_draw_sup2, {4, 3}},
+        {"sup2 diagonal", do_draw_sup2, {3, 4}},
+    };
+    for (const auto &c : cases) {
+        raster.reset(200, 200, kWhite);
+        c.draw(dc, 100, 100);
+        std::size_t at = static_cast<std::size_t>(100 + c.px.y) * raster.cx + 100 + c.px.x;
+        EXPECT_NE(raster.px[at], kWhite) << c.name << " (" << c.px.x << "," << c.px.y << ")";
+    }
+}
+
 TEST_F(Glyphs, SizesAndAnchors)
 {
     for (const glyph_case &g : kGlyphs) {
