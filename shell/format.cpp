@@ -152,3 +152,8 @@ void do_make_szResult_string_mant_exp(double m, int e)
         pad_mantissa(mant, 8);
     assemble(szResult, "", mant, expo);
 }
+
+void do_copy_exact_text(const char *text, const char *text_tabulating)
+{
+    std::snprintf(szResult, RESULT_SIZE, "%s", bTabulating == 1 ? text_tabulating : text);
+}

@@ -21,6 +21,10 @@ void do_make_result_string_signed(char *buffer, double L, int bNeg);
 // m in [1, 10) (or 0) and a decimal exponent e.
 void do_make_szResult_string_mant_exp(double m, int e);
 
+// An exact value's text into szResult: text, or while a tabulation runs its
+// six-decimal form text_tabulating ("1E+00", "1.000000E+00").
+void do_copy_exact_text(const char *text, const char *text_tabulating);
+
 // Status words and exact texts kernels copy in place of a number.
 #define SZ_ERROR "ERROR"
 #define SZ_NOT_CONVERGED "NOT CONVERGED"
