@@ -27,14 +27,6 @@
 
 namespace {
 
-void copy_result_text(const char *text) { std::snprintf(szResult, RESULT_SIZE, "%s", text); }
-
-// Exact values have a short form and a six-decimal form for tabulations.
-void copy_exact_text(const char *text, const char *text_tabulating)
-{
-    copy_result_text(bTabulating == 1 ? text_tabulating : text);
-}
-
 // The search's view of Lq: the shape s comes through the context.
 double log10_lq_tail(double x, const void *ctx) { return do_log10_lq(*(const double *)ctx, x); }
 
@@ -58,16 +50,16 @@ double do_log10_lq(double s, double x)
 void do_calc_lq(double s, double x)
 {
     if (x == 0) {
-        copy_exact_text("1E+00", "1.000000E+00");
+        do_copy_exact_text("1E+00", "1.000000E+00");
         return;
     }
     if (x == 1) {
-        copy_exact_text("5E-01", "5.000000E-01");
+        do_copy_exact_text("5E-01", "5.000000E-01");
         return;
     }
     double L = do_log10_lq(s, x);
     if (L == LQ_FAILURE_MARK) {
-        copy_result_text(SZ_ERROR);
+        std::snprintf(szResult, RESULT_SIZE, "%s", SZ_ERROR);
         return;
     }
     do_make_szResult_string(L);
@@ -76,11 +68,11 @@ void do_calc_lq(double s, double x)
 void do_calc_lq_percentage_point(double s, double q)
 {
     if (q == 1) {
-        copy_exact_text("0E+00", "0.000000E+00");
+        do_copy_exact_text("0E+00", "0.000000E+00");
         return;
     }
     if (q == 0.5) {
-        copy_exact_text("1E+00", "1.000000E+00");
+        do_copy_exact_text("1E+00", "1.000000E+00");
         return;
     }
     // The point sought for the tail p lies above 1 in both cases.

@@ -186,6 +186,9 @@ def main():
         write_tab("tab_q_%s.expected.xls" % lang, heading, "1", b" Lq(s;x)\t x", rows_q)
     write_tab("tab_default_x.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x100)
     write_tab("tab_default_q.expected.xls", HEADING_EN, "1", b" Lq(s;x)\t x", rows_q)
+    # The dialog's filter cuts a minimum typed as 1e-5 to 1: eleven rows at 1.
+    write_tab("tab_filtered.expected.xls", HEADING_EN, "1", b" Lq(s;x)\t x",
+              [("1", pp_texts(1.0, 1.0)[1])] * 11)
     # Esc held from the start: the heading block and the first row only.
     write_tab("tab_esc.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x[:1])
 
