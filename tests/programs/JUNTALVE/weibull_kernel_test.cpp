@@ -59,6 +59,9 @@ const TextCase kTexts[] = {
     // Within a relative 1e-8 of 1 the search stops at g = 0.
     {1, 0.999999995, 1, 1, 0, "ERROR"},
     {1, 0.999999995, 1, 1, 1, "ERROR"},
+    // Below the input limits: g passes 705, where exp(-g) leaves the range
+    // of a double, and the search gives up.
+    {1, 1e-310, 1, 1, 0, "ERROR"},
     // W close to 1 with a tiny q: x far below 1E-100000.
     {1, 0.9999, 1, 0.000001, 0, "Ans. <= 1E-100000"},
 };
