@@ -15,7 +15,8 @@
 // 1.1e-7 (the trapezoid's error for g below 3, largest near g = 2.4; some
 // 1e-10 above 3), the percentage point within a relative 5e-8 (the search
 // stops at a relative 1e-8 of q; the rest is the trapezoid's error divided
-// by the slope of ln Lq).
+// by the slope of ln Lq). On the tested grid every text shown equals that of
+// the method replayed in mpmath.
 #include "lognormal_kernel.h"
 
 #include <cmath>
