@@ -40,12 +40,6 @@ const long double cf_tolerance = 1e-10;
 // The trapezoid covers [x, 3]; beyond 3 the continued fraction takes over.
 const double split_point = 3.0;
 
-// Exact values have a short form and a six-decimal form for tabulations.
-void copy_exact_text(const char *text, const char *text_tabulating)
-{
-    std::snprintf(szResult, RESULT_SIZE, "%s", bTabulating == 1 ? text_tabulating : text);
-}
-
 // ln Nq(x) for x > 0; false where the continued fraction fails.
 bool ln_nq(double x, long double *ln_value)
 {
@@ -133,7 +127,7 @@ double do_log10_nq(double x)
 void do_calc_nq(double x)
 {
     if (x == 0) {
-        copy_exact_text("1E+00", "1.000000E+00");
+        do_copy_exact_text("1E+00", "1.000000E+00");
         return;
     }
     double L = do_log10_nq(x);
@@ -147,7 +141,7 @@ void do_calc_nq(double x)
 void do_calc_nq_percentage_point(double p)
 {
     if (p == 1) {
-        copy_exact_text("0E+00", "0.000000E+00");
+        do_copy_exact_text("0E+00", "0.000000E+00");
         return;
     }
     double x;
