@@ -36,6 +36,8 @@ constexpr int EXPO_SIZE = 400;  // room for any double's integer digits
 // Exponent with an explicit sign and at least two digits.
 static void exponent_text(char *out, double k)
 {
+    if (k == 0)
+        k = 0;  // -0.0 would print as "-0"
     if (k >= 0)
         std::snprintf(out, EXPO_SIZE, k < 10 ? "+0%.0f" : "+%.0f", k);
     else
