@@ -2,6 +2,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <vector>
 
@@ -20,9 +21,26 @@ void run_modal(Fl_Window *w, Fl_Window *owner)
         Fl::screen_xywh(X, Y, W, H, 0);
     }
     w->position(X + (W - w->w()) / 2, Y + (H - w->h()) / 2);
+    // The keyboard follows from our window that has it to the modal window
+    // and back (without a window manager nobody else moves it).
+    Window focus = 0;
+    int revert;
+    XGetInputFocus(fl_display, &focus, &revert);
+    Fl_Window *had_focus = nullptr;
+    for (Fl_Window *o = Fl::first_window(); o; o = Fl::next_window(o))
+        if (o->shown() && fl_xid(o) == focus) had_focus = o;
+    const bool owner_focused = had_focus != nullptr;
     w->set_modal();
     w->show();
+    // Owned by the main window: the window manager keeps it above it.
+    if (owner && owner->shown()) XSetTransientForHint(fl_display, fl_xid(w), fl_xid(owner));
+    if (owner_focused) {
+        w->wait_for_expose();
+        if (w->shown()) XSetInputFocus(fl_display, fl_xid(w), RevertToParent, CurrentTime);
+    }
     while (w->shown()) Fl::wait();
+    if (had_focus && had_focus->shown())
+        XSetInputFocus(fl_display, fl_xid(had_focus), RevertToParent, CurrentTime);
 }
 
 void draw_program_icon(int x, int y)

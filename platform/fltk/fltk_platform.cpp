@@ -36,14 +36,24 @@ const color kText = rgb(0, 0, 0);
 class FltkPlatform;
 
 // The main window: the button face, the program's painting, the controls.
-// Esc does not close it and Tab moves no focus.
+// Esc does not close it; Tab and the arrow keys move no focus (keys the
+// focused control did not use end here).
 class MainWindow : public Fl_Window {
 public:
     MainWindow(int X, int Y, int W, int H, FltkPlatform &p) : Fl_Window(X, Y, W, H), p_(p) {}
     void draw() override;
     int handle(int e) override
     {
-        if ((e == FL_KEYBOARD || e == FL_SHORTCUT) && Fl::event_key() == FL_Tab) return 1;
+        if (e == FL_KEYBOARD || e == FL_SHORTCUT) {
+            switch (Fl::event_key()) {
+            case FL_Tab:
+            case FL_Left:
+            case FL_Right:
+            case FL_Up:
+            case FL_Down:
+                return 1;
+            }
+        }
         return Fl_Window::handle(e);
     }
 
@@ -63,7 +73,7 @@ public:
         int x, y;
         Fl::screen_xywh(x, y, cx, cy, 0);
     }
-    bool create_main_window(const char *, const char *name, int x, int y, int cx, int cy,
+    bool create_main_window(const char *class_name, const char *name, int x, int y, int cx, int cy,
                             window_proc_fn proc) override
     {
         fl_open_display();
@@ -77,6 +87,7 @@ public:
         win_ = new MainWindow(X, Y, W, H, *this);
         win_->end();
         win_->copy_label(name);
+        win_->xclass(class_name);
         win_->size_range(W, H, W, H);
         win_->callback(close_requested, this);
         win_->color(FL_BACKGROUND_COLOR);
@@ -259,11 +270,15 @@ public:
     }
     void set_topmost(bool on) override
     {
-        if (win_ && win_->shown()) x_set_above(fl_xid(win_), on);
+        if (!win_ || !win_->shown()) return;
+        x_set_above(fl_xid(win_), on);
+        raise_owned();
     }
     void bring_to_front() override
     {
-        if (win_ && win_->shown()) x_activate(fl_xid(win_));
+        if (!win_ || !win_->shown()) return;
+        x_activate(fl_xid(win_));
+        raise_owned();
     }
     // Close greyed: the window manager is asked to withdraw it, and close
     // requests that still come are ignored.
@@ -349,6 +364,15 @@ private:
         FltkPlatform *p;
         int id;
     };
+    // The windows the main window owns (an open message box or dialog)
+    // stay above it.
+    void raise_owned()
+    {
+        for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w))
+            if (w != win_ && w->shown()) XRaiseWindow(fl_display, fl_xid(w));
+        XFlush(fl_display);
+    }
+
     void client_of(int x, int y, int cx, int cy, int &X, int &Y, int &W, int &H)
     {
         X = x + kFrame;
