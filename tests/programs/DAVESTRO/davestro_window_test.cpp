@@ -12,66 +12,43 @@
 #include "dialogs.h"
 #include "headless.h"
 #include "window.h"
+#include "window_fixture.h"
 
 extern const calculator_desc desc_DAVESTRO;
 
 namespace {
 
-class DavestroWindow : public ::testing::Test {
+class DavestroWindow : public HeadlessWindowTest {
 protected:
-    void TearDown() override { set_platform(nullptr); }
+    DavestroWindow() : HeadlessWindowTest(desc_DAVESTRO) {}
     // A new program in the given language, in mode 1 when percentage.
     void open(const char *locale, int percentage)
     {
-        set_platform(nullptr);
-        hp = std::make_unique<HeadlessPlatform>();
-        set_platform(hp.get());
-        hp->set_locale(locale);
-        ASSERT_TRUE(do_open_main_window(desc_DAVESTRO));
+        ASSERT_TRUE(HeadlessWindowTest::open(locale));
         if (percentage) {
             // Back to mode 0 first: the flag outlives a window.
-            if (hp->control(108)->check == 0)
+            if (hp->control(108)->check == 0) {
                 ASSERT_TRUE(hp->click(108));
+            }
         } else if (hp->control(108)->check) {
             ASSERT_TRUE(hp->click(108));
         }
     }
-    bool painted(const std::string &line) const
-    {
-        for (const std::string &l : hp->paint_log)
-            if (l.find(line) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::unique_ptr<HeadlessPlatform> hp;
 };
 
 TEST_F(DavestroWindow, ControlsInTheirPlaces)
 {
-    open("C", 0);
+    ASSERT_NO_FATAL_FAILURE(open("C", 0));
     EXPECT_EQ(hp->title(), "Lognormal Distribution Integral");
     EXPECT_EQ(hp->win_cx(), 371);
     EXPECT_EQ(hp->win_cy(), 19 + 211);
-    struct {
-        int id;
-        ctl_rect rc;
-        const char *text;
-    } controls[] = {
-        {101, {30, 79, 85, 20}, ""},          {102, {170, 79, 85, 20}, ""},
-        {103, {18, 123, 105, 20}, ""},        {104, {278, 69, 70, 20}, "About"},
-        {105, {278, 96, 70, 20}, "Save"},     {106, {278, 123, 70, 20}, "Exit"},
-        {107, {248, 150, 100, 20}, "Calculation"}, {108, {15, 152, 16, 16}, ""},
-        {110, {248, 177, 100, 20}, "Tabulation"},
-    };
-    for (const auto &c : controls) {
-        const headless_control *ctl = hp->control(c.id);
-        ASSERT_NE(ctl, nullptr) << c.id;
-        EXPECT_EQ(ctl->rc.x, c.rc.x) << c.id;
-        EXPECT_EQ(ctl->rc.y, c.rc.y) << c.id;
-        EXPECT_EQ(ctl->rc.cx, c.rc.cx) << c.id;
-        EXPECT_EQ(ctl->rc.cy, c.rc.cy) << c.id;
-        EXPECT_EQ(ctl->text, c.text) << c.id;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_controls(*hp, {
+        {101, {30, 79, 85, 20}, "", 0},          {102, {170, 79, 85, 20}, "", 0},
+        {103, {18, 123, 105, 20}, "", 0},        {104, {278, 69, 70, 20}, "About", 0},
+        {105, {278, 96, 70, 20}, "Save", 0},     {106, {278, 123, 70, 20}, "Exit", 0},
+        {107, {248, 150, 100, 20}, "Calculation", 0}, {108, {15, 152, 16, 16}, "", 0},
+        {110, {248, 177, 100, 20}, "Tabulation", 0},
+    }));
     EXPECT_EQ(hp->control(109), nullptr);
     EXPECT_FALSE(hp->control(103)->enabled);
     EXPECT_EQ(hp->control(101)->limit, 9);
@@ -81,7 +58,7 @@ TEST_F(DavestroWindow, ControlsInTheirPlaces)
 
 TEST_F(DavestroWindow, JapaneseTitleAndButtons)
 {
-    open("ja_JP.UTF-8", 0);
+    ASSERT_NO_FATAL_FAILURE(open("ja_JP.UTF-8", 0));
     EXPECT_EQ(hp->title(), "対数正規分布積分");
     EXPECT_EQ(hp->text_of(104), "御案内");
     EXPECT_EQ(hp->text_of(107), "計算実行");
@@ -141,9 +118,8 @@ TEST_F(DavestroWindow, FormulaLabelsAndRangeLineByModeAndLanguage)
           "text \"x:\" " + kJa + "(18,100,58,120) left/bottom"}},
     };
     for (const paint_case &c : cases) {
-        open(c.locale, c.mode);
-        for (const std::string &l : c.lines)
-            EXPECT_TRUE(painted(l)) << c.locale << " mode " << c.mode << ": " << l;
+        ASSERT_NO_FATAL_FAILURE(open(c.locale, c.mode));
+        expect_painted(*hp, c.lines, std::string(c.locale) + " mode " + std::to_string(c.mode));
     }
 }
 
@@ -165,22 +141,12 @@ TEST_F(DavestroWindow, DialogTemplates)
         {"SPECIALSET_DLG_J1", "表作成",
          {"変数 Lq(s;x) の最小値:", "変数 Lq(s;x) の最大値:", "等分割数:"}},
     };
-    open("C", 0);
+    ASSERT_NO_FATAL_FAILURE(open("C", 0));
     for (const auto &c : cases) {
-        const dialog_template *t = do_find_template(c.name);
+        const dialog_template *t = expect_template(c.name, c.caption, c.statics);
         ASSERT_NE(t, nullptr) << c.name;
-        EXPECT_STREQ(t->caption, c.caption) << c.name;
-        std::vector<std::string> statics;
-        std::vector<int> ids;
-        for (int i = 0; i < t->nControls; i++) {
-            if (t->controls[i].kind == DCTL_STATIC)
-                statics.push_back(t->controls[i].text);
-            else if (t->controls[i].kind == DCTL_EDIT || t->controls[i].kind == DCTL_COMBO)
-                ids.push_back(t->controls[i].id);
-        }
-        EXPECT_EQ(statics, c.statics) << c.name;
         if (c.statics.size() == 3) {
-            EXPECT_EQ(ids, (std::vector<int>{111, 112, 113})) << c.name;
+            EXPECT_EQ(field_ids(*t), (std::vector<int>{111, 112, 113})) << c.name;
         }
     }
 }

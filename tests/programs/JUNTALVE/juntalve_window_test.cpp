@@ -16,45 +16,32 @@
 #include "headless.h"
 #include "shell_state.h"
 #include "window.h"
+#include "window_fixture.h"
 
 extern const calculator_desc desc_JUNTALVE;
 
 namespace {
 
-class JuntalveWindow : public ::testing::Test {
+class JuntalveWindow : public HeadlessWindowTest {
 protected:
-    void SetUp() override { set_platform(&hp); }
-    void TearDown() override { set_platform(nullptr); }
-    bool open(const char *locale)
-    {
-        hp.set_locale(locale);
-        return do_open_main_window(desc_JUNTALVE);
-    }
-    bool painted(const std::string &part) const
-    {
-        for (const std::string &line : hp.paint_log)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
+    JuntalveWindow() : HeadlessWindowTest(desc_JUNTALVE) {}
     // Anything drawn in the text colour within r.
     bool ink(const area_rect &r) const
     {
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                if (hp.pixel(x, y) == crText)
+                if (hp->pixel(x, y) == crText)
                     return true;
         return false;
     }
-    HeadlessPlatform hp;
 };
 
 TEST_F(JuntalveWindow, FocusInThePEditAndEightCharacters)
 {
     ASSERT_TRUE(open("C"));
-    EXPECT_EQ(hp.focus(), 102);
+    EXPECT_EQ(hp->focus(), 102);
     for (int id : {101, 102, 103})
-        EXPECT_EQ(hp.control(id)->limit, 8) << id;
+        EXPECT_EQ(hp->control(id)->limit, 8) << id;
 }
 
 struct label_case {
@@ -83,26 +70,14 @@ const label_case kLabels[] = {
       "\"W(p,q;x) =    (q/p)\" Helv 16/700/0"}},
 };
 
-TEST(JuntalveLabels, LabelsAndRangeLineOfEachMode)
+TEST_F(JuntalveWindow, LabelsAndRangeLineOfEachMode)
 {
     for (const label_case &c : kLabels) {
-        HeadlessPlatform hp;
-        set_platform(&hp);
-        hp.set_locale(c.locale);
-        ASSERT_TRUE(do_open_main_window(desc_JUNTALVE));
+        ASSERT_TRUE(open(c.locale));
         if (c.mode)
-            hp.click(109);
-        hp.paint_log.clear();
-        hp.invalidate(nullptr, true);
-        hp.update_window();
-        for (const std::string &part : c.lines) {
-            bool found = false;
-            for (const std::string &line : hp.paint_log)
-                found = found || line.find(part) != std::string::npos;
-            EXPECT_TRUE(found) << c.locale << " mode " << c.mode << ": " << part;
-        }
-        do_close();
-        set_platform(nullptr);
+            hp->click(109);
+        repaint();
+        expect_painted(*hp, c.lines, std::string(c.locale) + " mode " + std::to_string(c.mode));
     }
 }
 
@@ -113,11 +88,11 @@ TEST_F(JuntalveWindow, ExponentOfTheLowerLimitOnlyInThePercentageMode)
     const area_rect exponent = {170, 52, 260, 60};
     EXPECT_FALSE(ink(exponent));
     EXPECT_FALSE(painted("\"[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]\""));
-    hp.click(109);
+    hp->click(109);
     EXPECT_TRUE(painted("\"[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]\""));
     EXPECT_TRUE(ink(exponent));
-    hp.paint_log.clear();
-    hp.click(109);
+    hp->paint_log.clear();
+    hp->click(109);
     // Back in mode 0 the range line is filled over before the other is drawn.
     EXPECT_TRUE(painted("fill (29,51,300,75)"));
     EXPECT_TRUE(painted("\"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]\""));
@@ -131,14 +106,14 @@ TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
     char dir[] = "/tmp/juntalve_esc_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string path = std::string(dir) + "/t.xls";
-    hp.type(102, "1");
-    hp.type(103, "2");
-    hp.queue_dialog({{{112, "0"}, {113, "3"}, {114, "#0"}}, true});
-    hp.queue_save_path(path);
-    hp.paint_log.clear();
-    hp.click(111);
+    hp->type(102, "1");
+    hp->type(103, "2");
+    hp->queue_dialog({{{112, "0"}, {113, "3"}, {114, "#0"}}, true});
+    hp->queue_save_path(path);
+    hp->paint_log.clear();
+    hp->click(111);
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,246,"));
-    EXPECT_GT(246, hp.client_cy());
+    EXPECT_GT(246, hp->client_cy());
     std::remove(path.c_str());
     rmdir(dir);
 }
@@ -164,13 +139,7 @@ TEST_F(JuntalveWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
     for (const auto &c : kDialogTexts) {
-        const dialog_template *tpl = do_find_template(c.name);
-        ASSERT_NE(tpl, nullptr) << c.name;
-        std::vector<std::string> statics;
-        for (int i = 0; i < tpl->nControls; i++)
-            if (tpl->controls[i].kind == DCTL_STATIC)
-                statics.push_back(tpl->controls[i].text);
-        EXPECT_EQ(statics, c.statics) << c.name;
+        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
     }
 }
 

@@ -12,54 +12,31 @@
 #include "quevarlo.h"
 #include "shell_state.h"
 #include "window.h"
+#include "window_fixture.h"
 
 namespace {
 
-class QuevarloWindow : public ::testing::Test {
+class QuevarloWindow : public HeadlessWindowTest {
 protected:
-    void SetUp() override { set_platform(&hp); }
-    void TearDown() override
-    {
-        do_close();
-        set_platform(nullptr);
-    }
-    bool open(const char *locale)
-    {
-        hp.set_locale(locale);
-        return do_open_main_window(desc_QUEVARLO);
-    }
-    bool painted(const std::string &part) const
-    {
-        for (const std::string &line : hp.paint_log)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    void repaint()
-    {
-        hp.paint_log.clear();
-        hp.invalidate(nullptr, true);
-        hp.update_window();
-    }
-    HeadlessPlatform hp;
+    QuevarloWindow() : HeadlessWindowTest(desc_QUEVARLO) {}
 };
 
 TEST_F(QuevarloWindow, FrameOfTheDescription)
 {
     ASSERT_TRUE(open("C"));
-    EXPECT_EQ(hp.title(), "Normal Distribution Integral");
-    EXPECT_EQ(hp.win_cx(), 365);
-    EXPECT_EQ(hp.win_cy(), hp.caption_height() + 210);
-    EXPECT_EQ(hp.focus(), 101);
-    EXPECT_EQ(hp.control(101)->limit, 9);
-    EXPECT_FALSE(hp.control(102)->enabled);
-    EXPECT_EQ(hp.control(108), nullptr);  // identifier 108 is not used
+    EXPECT_EQ(hp->title(), "Normal Distribution Integral");
+    EXPECT_EQ(hp->win_cx(), 365);
+    EXPECT_EQ(hp->win_cy(), hp->caption_height() + 210);
+    EXPECT_EQ(hp->focus(), 101);
+    EXPECT_EQ(hp->control(101)->limit, 9);
+    EXPECT_FALSE(hp->control(102)->enabled);
+    EXPECT_EQ(hp->control(108), nullptr);  // identifier 108 is not used
 }
 
 TEST_F(QuevarloWindow, JapaneseTitle)
 {
     ASSERT_TRUE(open("ja_JP.UTF-8"));
-    EXPECT_EQ(hp.title(), "正規分布積分");
+    EXPECT_EQ(hp->title(), "正規分布積分");
 }
 
 struct label_case {
@@ -86,34 +63,22 @@ const label_case kLabels[] = {
      {"\"Nq(x):\"" + kJpn + "(15,53,55,73) left/bottom", "\"x:\"" + kJpn + "(15,97,55,117) left/bottom"}},
 };
 
-TEST(QuevarloLabels, LabelsOfEachModeAndLanguage)
+TEST_F(QuevarloWindow, LabelsOfEachModeAndLanguage)
 {
     for (const label_case &c : kLabels) {
-        HeadlessPlatform hp;
-        set_platform(&hp);
-        hp.set_locale(c.locale);
-        ASSERT_TRUE(do_open_main_window(desc_QUEVARLO));
+        ASSERT_TRUE(open(c.locale));
         if (c.mode)
-            hp.click(107);
-        hp.paint_log.clear();
-        hp.invalidate(nullptr, true);
-        hp.update_window();
-        for (const std::string &part : c.parts) {
-            bool found = false;
-            for (const std::string &line : hp.paint_log)
-                found = found || line.find(part) != std::string::npos;
-            EXPECT_TRUE(found) << c.locale << " mode " << c.mode << ": " << part;
-        }
-        do_close();
-        set_platform(nullptr);
+            hp->click(107);
+        repaint();
+        expect_painted(*hp, c.parts, std::string(c.locale) + " mode " + std::to_string(c.mode));
     }
 }
 
 TEST_F(QuevarloWindow, ToggleRepaintsLabelsAndRangeLine)
 {
     ASSERT_TRUE(open("C"));
-    hp.paint_log.clear();
-    hp.click(107);
+    hp->paint_log.clear();
+    hp->click(107);
     EXPECT_TRUE(painted("\"Nq(x):\"" + kEng + "(15,53,55,73)"));
     EXPECT_TRUE(painted("fill (124,48,270,72)"));
     EXPECT_TRUE(painted("\"[ 10    <= Nq(x) <= 1 ]\""));
@@ -125,10 +90,8 @@ std::string about_title(const char *name)
     const dialog_template *tpl = do_find_template(name);
     if (!tpl)
         return "(none)";
-    for (int i = 0; i < tpl->nControls; i++)
-        if (tpl->controls[i].kind == DCTL_STATIC)
-            return tpl->controls[i].text;
-    return "(no static)";
+    const std::vector<std::string> statics = static_texts(*tpl);
+    return statics.empty() ? "(no static)" : statics[0];
 }
 
 TEST_F(QuevarloWindow, AboutTitleLine)
@@ -158,35 +121,24 @@ TEST_F(QuevarloWindow, TabulationDialogs)
 {
     ASSERT_TRUE(open("C"));
     for (const template_case &c : kTemplates) {
-        const dialog_template *tpl = do_find_template(c.name);
+        const dialog_template *tpl = expect_template(c.name, c.caption, c.labels);
         ASSERT_NE(tpl, nullptr) << c.name;
-        EXPECT_STREQ(tpl->caption, c.caption) << c.name;
         EXPECT_EQ(tpl->cx, 140) << c.name;
         EXPECT_EQ(tpl->cy, 110) << c.name;
-        std::vector<std::string> labels;
-        std::vector<int> ids;
-        for (int i = 0; i < tpl->nControls; i++) {
-            const dialog_control &ctl = tpl->controls[i];
-            if (ctl.kind == DCTL_STATIC)
-                labels.push_back(ctl.text);
-            if (ctl.kind == DCTL_EDIT || ctl.kind == DCTL_COMBO)
-                ids.push_back(ctl.id);
-        }
-        EXPECT_EQ(labels, c.labels) << c.name;
-        EXPECT_EQ(ids, (std::vector<int>{110, 111, 112})) << c.name;
+        EXPECT_EQ(field_ids(*tpl), (std::vector<int>{110, 111, 112})) << c.name;
     }
 }
 
 TEST_F(QuevarloWindow, ReadMeOpensTheReadmeBesideTheProgram)
 {
-    hp.set_program_dir(PROGRAM_DIR);
+    hp->set_program_dir(PROGRAM_DIR);
     ASSERT_TRUE(open("C"));
-    hp.queue_dialog({{}, false});  // "ReadMe"
-    hp.click(103);
-    hp.pump();
-    ASSERT_EQ(hp.viewer_starts.size(), 1u);
-    EXPECT_EQ(hp.viewer_starts[0], std::string(PROGRAM_DIR) + "/QUEVARLO.TXT");
-    EXPECT_TRUE(hp.boxes.empty());
+    hp->queue_dialog({{}, false});  // "ReadMe"
+    hp->click(103);
+    hp->pump();
+    ASSERT_EQ(hp->viewer_starts.size(), 1u);
+    EXPECT_EQ(hp->viewer_starts[0], std::string(PROGRAM_DIR) + "/QUEVARLO.TXT");
+    EXPECT_TRUE(hp->boxes.empty());
 }
 
 }  // namespace

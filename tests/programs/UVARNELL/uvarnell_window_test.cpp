@@ -13,71 +13,40 @@
 #include "dialogs.h"
 #include "headless.h"
 #include "window.h"
+#include "window_fixture.h"
 
 extern const calculator_desc desc_UVARNELL;
 
 namespace {
 
-class UvarnellWindow : public ::testing::Test {
+class UvarnellWindow : public HeadlessWindowTest {
 protected:
-    void TearDown() override { set_platform(nullptr); }
-    bool open(const char *locale = "C")
-    {
-        set_platform(nullptr);
-        owned = std::make_unique<HeadlessPlatform>();
-        set_platform(owned.get());
-        owned->set_locale(locale);
-        return do_open_main_window(desc_UVARNELL);
-    }
-    bool painted(const std::string &line) const
-    {
-        for (const std::string &l : owned->paint_log)
-            if (l.find(line) != std::string::npos)
-                return true;
-        return false;
-    }
+    UvarnellWindow() : HeadlessWindowTest(desc_UVARNELL) {}
     bool happened(const std::string &event) const
     {
-        const auto &e = owned->events;
+        const auto &e = hp->events;
         return std::find(e.begin(), e.end(), event) != e.end();
     }
-    std::unique_ptr<HeadlessPlatform> owned;
 };
 
 TEST_F(UvarnellWindow, ControlsInTheirPlaces)
 {
     ASSERT_TRUE(open());
-    HeadlessPlatform &hp = *owned;
+    HeadlessPlatform &hp = *this->hp;
     EXPECT_EQ(hp.title(), "Bivariate Normal Distribution Integral");
     EXPECT_EQ(hp.win_cx(), 448);
     EXPECT_EQ(hp.win_cy(), hp.caption_height() + 198);
-    struct {
-        int id;
-        ctl_rect rc;
-        int limit;
-        const char *text;
-    } controls[] = {
-        {101, {27, 85, 85, 20}, 9, ""},
-        {102, {137, 85, 85, 20}, 9, ""},
-        {103, {247, 85, 85, 20}, 7, ""},
-        {104, {15, 137, 105, 20}, 0, ""},
-        {105, {357, 85, 70, 20}, 0, "About"},
-        {106, {357, 111, 70, 20}, 0, "Save"},
-        {107, {357, 137, 70, 20}, 0, "Exit"},
-        {108, {327, 163, 100, 20}, 0, "Calculation"},
-        {110, {213, 163, 100, 20}, 0, "Tabulation"},
-    };
-    for (const auto &c : controls) {
-        const headless_control *ctl = hp.control(c.id);
-        ASSERT_NE(ctl, nullptr) << c.id;
-        EXPECT_EQ(ctl->rc.x, c.rc.x) << c.id;
-        EXPECT_EQ(ctl->rc.y, c.rc.y) << c.id;
-        EXPECT_EQ(ctl->rc.cx, c.rc.cx) << c.id;
-        EXPECT_EQ(ctl->rc.cy, c.rc.cy) << c.id;
-        EXPECT_EQ(ctl->text, c.text) << c.id;
-        if (c.limit)
-            EXPECT_EQ(ctl->limit, c.limit) << c.id;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_controls(hp, {
+        {101, {27, 85, 85, 20}, "", 9},
+        {102, {137, 85, 85, 20}, "", 9},
+        {103, {247, 85, 85, 20}, "", 7},
+        {104, {15, 137, 105, 20}, "", 0},
+        {105, {357, 85, 70, 20}, "About", 0},
+        {106, {357, 111, 70, 20}, "Save", 0},
+        {107, {357, 137, 70, 20}, "Exit", 0},
+        {108, {327, 163, 100, 20}, "Calculation", 0},
+        {110, {213, 163, 100, 20}, "Tabulation", 0},
+    }));
     EXPECT_EQ(hp.control(109), nullptr);
     EXPECT_FALSE(hp.control(104)->enabled);
     EXPECT_EQ(hp.focus(), 101);
@@ -86,7 +55,7 @@ TEST_F(UvarnellWindow, ControlsInTheirPlaces)
 TEST_F(UvarnellWindow, JapaneseTitleAndButtons)
 {
     ASSERT_TRUE(open("ja_JP.UTF-8"));
-    HeadlessPlatform &hp = *owned;
+    HeadlessPlatform &hp = *this->hp;
     EXPECT_EQ(hp.title(), "二次元正規分布積分");
     EXPECT_EQ(hp.text_of(105), "御案内");
     EXPECT_EQ(hp.text_of(106), "保存");
@@ -145,8 +114,7 @@ TEST_F(UvarnellWindow, LabelsInBothLanguages)
             "text \"r:\"" + font + "(227,85,242,105) right/vcenter",
             "text \"Nq(h,k;r):\"" + font + "(15,115,100,135) left/vcenter",
         };
-        for (const std::string &l : lines)
-            EXPECT_TRUE(painted(l)) << f[0] << ": " << l;
+        expect_painted(*hp, {std::begin(lines), std::end(lines)}, f[0]);
         // The labels never change: their rectangles are not filled first.
         EXPECT_FALSE(painted("fill (7,85,22,105)")) << f[0];
         EXPECT_FALSE(painted("fill (15,115,100,135)")) << f[0];
@@ -156,7 +124,7 @@ TEST_F(UvarnellWindow, LabelsInBothLanguages)
 TEST_F(UvarnellWindow, CalculationRunsTopmostAndComesToTheFront)
 {
     ASSERT_TRUE(open());
-    HeadlessPlatform &hp = *owned;
+    HeadlessPlatform &hp = *this->hp;
     ASSERT_TRUE(hp.type(101, "1"));
     ASSERT_TRUE(hp.type(102, "1"));
     ASSERT_TRUE(hp.type(103, "0"));
@@ -190,31 +158,27 @@ TEST_F(UvarnellWindow, DialogTemplates)
     };
     ASSERT_TRUE(open());
     for (const template_case &c : cases) {
-        const dialog_template *t = do_find_template(c.name);
+        const dialog_template *t = expect_template(c.name, c.caption, c.statics);
         ASSERT_NE(t, nullptr) << c.name;
-        EXPECT_STREQ(t->caption, c.caption) << c.name;
         EXPECT_EQ(t->cx, c.cx) << c.name;
         EXPECT_EQ(t->cy, c.cy) << c.name;
-        std::vector<std::string> statics;
-        int edits = 0, lists = 0;
+        int statics = 0, edits = 0, lists = 0;
         for (int i = 0; i < t->nControls; i++) {
             const dialog_control &ctl = t->controls[i];
-            if (ctl.kind == DCTL_STATIC) {
-                statics.push_back(ctl.text);
-                if (c.note_y && statics.size() == 4) {
-                    EXPECT_EQ(ctl.x, 10) << c.name;
-                    EXPECT_EQ(ctl.y, c.note_y) << c.name;
-                    EXPECT_EQ(ctl.cx, 120) << c.name;
-                    EXPECT_EQ(ctl.cy, 10) << c.name;
-                }
+            // The note: the fourth static.
+            if (ctl.kind == DCTL_STATIC && ++statics == 4 && c.note_y) {
+                EXPECT_EQ(ctl.x, 10) << c.name;
+                EXPECT_EQ(ctl.y, c.note_y) << c.name;
+                EXPECT_EQ(ctl.cx, 120) << c.name;
+                EXPECT_EQ(ctl.cy, 10) << c.name;
             }
             edits += ctl.kind == DCTL_EDIT && (ctl.id == 111 || ctl.id == 112);
             lists += ctl.kind == DCTL_COMBO && ctl.id == 113;
             // OK and Cancel at y 104 (Japanese 105)
-            if (c.note_y && ctl.kind == DCTL_BUTTON)
+            if (c.note_y && ctl.kind == DCTL_BUTTON) {
                 EXPECT_EQ(ctl.y, c.cy - 20) << c.name << ": " << ctl.text;
+            }
         }
-        EXPECT_EQ(statics, c.statics) << c.name;
         if (c.note_y) {
             EXPECT_EQ(edits, 2) << c.name;
             EXPECT_EQ(lists, 1) << c.name;

@@ -13,68 +13,45 @@
 #include "headless.h"
 #include "shell_state.h"
 #include "window.h"
+#include "window_fixture.h"
 #include "xanthevo.h"
 
 namespace {
 
-class XanthevoWindow : public ::testing::Test {
+class XanthevoWindow : public HeadlessWindowTest {
 protected:
+    XanthevoWindow() : HeadlessWindowTest(desc_XANTHEVO) {}
     void TearDown() override
     {
-        set_platform(nullptr);
+        HeadlessWindowTest::TearDown();
         xanthevo::bPercentMode = 0;
     }
     // A new program in the given language.
     bool open(const char *locale = "C")
     {
-        set_platform(nullptr);
-        owned = std::make_unique<HeadlessPlatform>();
-        set_platform(owned.get());
         xanthevo::bPercentMode = 0;
-        owned->set_locale(locale);
-        return do_open_main_window(desc_XANTHEVO);
+        return HeadlessWindowTest::open(locale);
     }
-    bool painted(const std::string &line) const
-    {
-        for (const std::string &l : owned->paint_log)
-            if (l.find(line) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::unique_ptr<HeadlessPlatform> owned;
 };
 
 TEST_F(XanthevoWindow, ControlsInTheirPlaces)
 {
     ASSERT_TRUE(open());
-    HeadlessPlatform &hp = *owned;
+    HeadlessPlatform &hp = *this->hp;
     EXPECT_EQ(hp.title(), "Logistic Distribution Integral");
     EXPECT_EQ(hp.win_cx(), 365);
     EXPECT_EQ(hp.win_cy(), 19 + 211);
-    struct {
-        int id;
-        ctl_rect rc;
-        const char *text;
-    } controls[] = {
-        {101, {30, 79, 85, 20}, ""},
-        {102, {166, 79, 85, 20}, ""},
-        {103, {18, 123, 105, 20}, ""},
-        {104, {274, 69, 70, 20}, "About"},
-        {105, {274, 96, 70, 20}, "Save"},
-        {106, {274, 123, 70, 20}, "Exit"},
-        {107, {244, 150, 100, 20}, "Calculation"},
-        {110, {244, 177, 100, 20}, "Tabulation"},
-        {108, {15, 152, 16, 16}, ""},
-    };
-    for (const auto &c : controls) {
-        const headless_control *ctl = hp.control(c.id);
-        ASSERT_NE(ctl, nullptr) << c.id;
-        EXPECT_EQ(ctl->rc.x, c.rc.x) << c.id;
-        EXPECT_EQ(ctl->rc.y, c.rc.y) << c.id;
-        EXPECT_EQ(ctl->rc.cx, c.rc.cx) << c.id;
-        EXPECT_EQ(ctl->rc.cy, c.rc.cy) << c.id;
-        EXPECT_EQ(ctl->text, c.text) << c.id;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_controls(hp, {
+        {101, {30, 79, 85, 20}, "", 0},
+        {102, {166, 79, 85, 20}, "", 0},
+        {103, {18, 123, 105, 20}, "", 0},
+        {104, {274, 69, 70, 20}, "About", 0},
+        {105, {274, 96, 70, 20}, "Save", 0},
+        {106, {274, 123, 70, 20}, "Exit", 0},
+        {107, {244, 150, 100, 20}, "Calculation", 0},
+        {110, {244, 177, 100, 20}, "Tabulation", 0},
+        {108, {15, 152, 16, 16}, "", 0},
+    }));
     EXPECT_EQ(hp.control(109), nullptr);
     EXPECT_FALSE(hp.control(103)->enabled);
     EXPECT_EQ(hp.control(101)->limit, 9);
@@ -86,7 +63,7 @@ TEST_F(XanthevoWindow, ControlsInTheirPlaces)
 TEST_F(XanthevoWindow, JapaneseTitleAndButtons)
 {
     ASSERT_TRUE(open("ja_JP.UTF-8"));
-    HeadlessPlatform &hp = *owned;
+    HeadlessPlatform &hp = *this->hp;
     EXPECT_EQ(hp.title(), "ロジスティック分布積分");
     EXPECT_EQ(hp.text_of(104), "御案内");
     EXPECT_EQ(hp.text_of(107), "計算実行");
@@ -153,12 +130,11 @@ TEST_F(XanthevoWindow, LabelsByModeAndLanguage)
     for (const label_case &c : cases) {
         ASSERT_TRUE(open(c.locale));
         if (c.mode) {
-            owned->paint_log.clear();
-            ASSERT_TRUE(owned->click(108));
+            hp->paint_log.clear();
+            ASSERT_TRUE(hp->click(108));
             EXPECT_EQ(xanthevo::bPercentMode, 1);
         }
-        for (const std::string &l : c.lines)
-            EXPECT_TRUE(painted(l)) << c.locale << " mode " << c.mode << ": " << l;
+        expect_painted(*hp, c.lines, std::string(c.locale) + " mode " + std::to_string(c.mode));
     }
 }
 
@@ -190,22 +166,16 @@ TEST_F(XanthevoWindow, DialogTemplates)
     };
     ASSERT_TRUE(open());
     for (const template_case &c : cases) {
-        const dialog_template *t = do_find_template(c.name);
+        const dialog_template *t = expect_template(c.name, c.caption, c.statics);
         ASSERT_NE(t, nullptr) << c.name;
-        EXPECT_STREQ(t->caption, c.caption) << c.name;
         EXPECT_EQ(t->cx, c.cx) << c.name;
         EXPECT_EQ(t->cy, c.cy) << c.name;
-        std::vector<std::string> statics;
         for (int i = 0; i < t->nControls; i++) {
             const dialog_control &ctl = t->controls[i];
-            if (ctl.kind != DCTL_STATIC)
-                continue;
-            statics.push_back(ctl.text);
-            if (c.label_width) {
+            if (ctl.kind == DCTL_STATIC && c.label_width) {
                 EXPECT_EQ(ctl.cx, c.label_width) << c.name << ": " << ctl.text;
             }
         }
-        EXPECT_EQ(statics, c.statics) << c.name;
         if (c.label_width) {
             int edits = 0, lists = 0;
             for (int i = 0; i < t->nControls; i++) {

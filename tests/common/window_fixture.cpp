@@ -1,0 +1,103 @@
+#include "window_fixture.h"
+
+#include "dialogs.h"
+#include "window.h"
+
+void HeadlessWindowTest::SetUp()
+{
+    hp = std::make_unique<HeadlessPlatform>();
+    set_platform(hp.get());
+}
+
+void HeadlessWindowTest::TearDown()
+{
+    if (opened_)
+        do_close();
+    set_platform(nullptr);
+}
+
+bool HeadlessWindowTest::open(const char *locale)
+{
+    if (opened_) {
+        do_close();
+        set_platform(nullptr);
+        hp = std::make_unique<HeadlessPlatform>();
+        set_platform(hp.get());
+    }
+    hp->set_locale(locale);
+    opened_ = true;
+    return do_open_main_window(desc_);
+}
+
+bool HeadlessWindowTest::painted(const std::string &part) const { return ::painted(*hp, part); }
+
+void HeadlessWindowTest::repaint()
+{
+    hp->paint_log.clear();
+    hp->invalidate(nullptr, true);
+    hp->update_window();
+}
+
+bool painted(const HeadlessPlatform &hp, const std::string &part)
+{
+    for (const std::string &line : hp.paint_log)
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+void expect_painted(const HeadlessPlatform &hp, const std::vector<std::string> &parts,
+                    const std::string &context)
+{
+    for (const std::string &part : parts)
+        EXPECT_TRUE(painted(hp, part)) << context << ": " << part;
+}
+
+void expect_controls(const HeadlessPlatform &hp, const std::vector<control_place> &places)
+{
+    for (const control_place &c : places) {
+        const headless_control *ctl = hp.control(c.id);
+        ASSERT_NE(ctl, nullptr) << c.id;
+        EXPECT_EQ(ctl->rc.x, c.rc.x) << c.id;
+        EXPECT_EQ(ctl->rc.y, c.rc.y) << c.id;
+        EXPECT_EQ(ctl->rc.cx, c.rc.cx) << c.id;
+        EXPECT_EQ(ctl->rc.cy, c.rc.cy) << c.id;
+        EXPECT_EQ(ctl->text, c.text) << c.id;
+        if (c.limit) {
+            EXPECT_EQ(ctl->limit, c.limit) << c.id;
+        }
+    }
+}
+
+std::vector<std::string> static_texts(const dialog_template &tpl)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < tpl.nControls; i++)
+        if (tpl.controls[i].kind == DCTL_STATIC)
+            texts.push_back(tpl.controls[i].text);
+    return texts;
+}
+
+std::vector<int> field_ids(const dialog_template &tpl)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < tpl.nControls; i++)
+        if (tpl.controls[i].kind == DCTL_EDIT || tpl.controls[i].kind == DCTL_COMBO)
+            ids.push_back(tpl.controls[i].id);
+    return ids;
+}
+
+const dialog_template *expect_template(const char *name, const char *caption,
+                                       const std::vector<std::string> &statics)
+{
+    const dialog_template *tpl = do_find_template(name);
+    if (!tpl) {
+        ADD_FAILURE() << "no template " << name;
+        return nullptr;
+    }
+    if (caption) {
+        EXPECT_STREQ(tpl->caption, caption) << name;
+    }
+    EXPECT_EQ(static_texts(*tpl), statics) << name;
+    return tpl;
+}

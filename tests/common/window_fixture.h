@@ -1,0 +1,69 @@
+// A program's main window on the headless backend, and the checks the
+// window tests of the programs share: painted text, the places of the
+// controls, and the texts of the dialog templates.
+#ifndef TESTS_COMMON_WINDOW_FIXTURE_H
+#define TESTS_COMMON_WINDOW_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator_desc.h"
+#include "headless.h"
+
+// Each test starts with a new headless platform installed; open() opens the
+// program's window on it (on a new platform, the previous window closed,
+// when one was open already). The window is closed and the platform taken
+// away after the test.
+class HeadlessWindowTest : public ::testing::Test {
+protected:
+    explicit HeadlessWindowTest(const calculator_desc &desc) : desc_(desc) {}
+    void SetUp() override;
+    void TearDown() override;
+    // The window in the given language ("C" English, "ja_JP.UTF-8" Japanese).
+    bool open(const char *locale = "C");
+    // A line of the paint log holds part.
+    bool painted(const std::string &part) const;
+    // The paint log of a whole repaint of the client area.
+    void repaint();
+
+    std::unique_ptr<HeadlessPlatform> hp;
+
+private:
+    const calculator_desc &desc_;
+    bool opened_ = false;
+};
+
+// A line of hp's paint log holds part.
+bool painted(const HeadlessPlatform &hp, const std::string &part);
+
+// Every part is found in the paint log; context names the case in failures.
+void expect_painted(const HeadlessPlatform &hp, const std::vector<std::string> &parts,
+                    const std::string &context);
+
+// A control's place, its text, and its edit limit (0: not checked).
+struct control_place {
+    int id;
+    ctl_rect rc;
+    const char *text;
+    int limit;
+};
+
+// Each control exists with its place, text and limit (a missing control is a
+// fatal failure: wrap the call in ASSERT_NO_FATAL_FAILURE).
+void expect_controls(const HeadlessPlatform &hp, const std::vector<control_place> &places);
+
+// The texts of a template's statics, from the top.
+std::vector<std::string> static_texts(const dialog_template &tpl);
+
+// The ids of a template's edits and combo boxes, in order.
+std::vector<int> field_ids(const dialog_template &tpl);
+
+// The template of that name with the caption (nullptr: not checked) and the
+// static texts; the template, or nullptr (a failure) where there is none.
+const dialog_template *expect_template(const char *name, const char *caption,
+                                       const std::vector<std::string> &statics);
+
+#endif
