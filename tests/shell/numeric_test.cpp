@@ -1,13 +1,12 @@
 // The 80-bit helpers against mpmath values (tests/reference/numeric.txt) and
 // the exact cases the algorithms promise.
 #include "numeric.h"
+#include "fixture_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -21,18 +20,8 @@ struct Reference {
 std::vector<Reference> load_references(const char *name)
 {
     std::vector<Reference> refs;
-    std::ifstream in(std::string(REFERENCE_DIR) + "/" + name);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        Reference r;
-        std::string value;
-        fields >> r.fn >> r.arg >> value;
-        r.value = std::strtold(value.c_str(), nullptr);
-        refs.push_back(r);
-    }
+    for (const fixture_row &f : read_fixture_rows(std::string(REFERENCE_DIR) + "/" + name))
+        refs.push_back({field(f, 0), field(f, 1), to_ext(field(f, 2))});
     return refs;
 }
 

@@ -7,12 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "format.h"
+#include "fixture_rows.h"
 
 namespace {
 
@@ -87,18 +86,9 @@ struct Reference {
 std::vector<Reference> read_reference()
 {
     std::vector<Reference> rows;
-    std::ifstream in(REFERENCE_DIR "/lognormal.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        Reference r;
-        std::string value;
-        fields >> r.kind >> r.s >> r.arg >> value >> r.text >> r.text_tabulating;
-        r.value = std::strtod(value.c_str(), nullptr);
-        rows.push_back(r);
-    }
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/lognormal.txt"))
+        rows.push_back({field(f, 0), field(f, 1), field(f, 2), to_double(field(f, 3)), field(f, 4),
+                        field(f, 5)});
     return rows;
 }
 

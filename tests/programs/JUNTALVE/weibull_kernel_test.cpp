@@ -7,12 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "format.h"
+#include "fixture_rows.h"
 
 namespace {
 
@@ -90,19 +89,9 @@ struct Reference {
 std::vector<Reference> load_references()
 {
     std::vector<Reference> refs;
-    std::ifstream in(std::string(REFERENCE_DIR) + "/weibull.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        Reference r;
-        std::string value, g;
-        fields >> r.kind >> r.arg >> r.p >> r.q >> value >> g;
-        r.log10_value = std::strtold(value.c_str(), nullptr);
-        r.g = g.empty() ? 0 : std::strtold(g.c_str(), nullptr);
-        refs.push_back(r);
-    }
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/weibull.txt"))
+        refs.push_back({field(f, 0), field(f, 1), field(f, 2), field(f, 3), to_ext(field(f, 4)),
+                        to_ext(field(f, 5))});
     return refs;
 }
 

@@ -11,34 +11,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "format.h"
+#include "fixture_rows.h"
 
 namespace {
 
-std::vector<std::vector<std::string>> load_rows(const std::string &kind)
+std::vector<fixture_row> load_rows(const std::string &kind)
 {
-    std::vector<std::vector<std::string>> rows;
-    std::ifstream in(std::string(REFERENCE_DIR) + "/normal.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::vector<std::string> row;
-        std::string field;
-        while (fields >> field)
-            row.push_back(field);
-        if (!row.empty() && row[0] == kind)
-            rows.push_back(row);
-    }
-    return rows;
+    return read_fixture_rows(std::string(REFERENCE_DIR) + "/normal.txt", kind);
 }
-
-double to_double(const std::string &s) { return std::strtod(s.c_str(), nullptr); }
-long double to_ext(const std::string &s) { return std::strtold(s.c_str(), nullptr); }
 
 // Relative distance of two values given by their decimal logarithms.
 long double rel_from_log10(long double a, long double b)

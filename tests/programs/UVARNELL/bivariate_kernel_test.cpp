@@ -10,12 +10,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "format.h"
+#include "fixture_rows.h"
 
 namespace {
 
@@ -77,19 +76,9 @@ struct Reference {
 std::vector<Reference> read_reference()
 {
     std::vector<Reference> rows;
-    std::ifstream in(REFERENCE_DIR "/bivariate.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        Reference row;
-        std::string truth, rule;
-        fields >> row.h >> row.k >> row.r >> truth >> rule >> row.text >> row.ordinary;
-        row.truth = std::strtold(truth.c_str(), nullptr);
-        row.rule = std::strtold(rule.c_str(), nullptr);
-        rows.push_back(row);
-    }
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/bivariate.txt"))
+        rows.push_back({field(f, 0), field(f, 1), field(f, 2), to_ext(field(f, 3)),
+                        to_ext(field(f, 4)), field(f, 5), std::atoi(field(f, 6).c_str())});
     return rows;
 }
 
@@ -103,12 +92,13 @@ TEST_F(BivariateKernel, AgreesWithTheRuleInMpmath)
         std::memset(szResult, 0, sizeof szResult);
         do_calc_nq_bivariate(std::atof(row.h.c_str()), std::atof(row.k.c_str()),
                              std::atof(row.r.c_str()));
-        if (row.text != "-")
+        if (row.text != "-") {
             EXPECT_EQ(std::string(szResult), row.text)
                 << "h=" << row.h << " k=" << row.k << " r=" << row.r;
-        else
+        } else {
             EXPECT_NEAR((double)(shown_value(szResult) / row.rule), 1.0, 5e-7)
                 << "h=" << row.h << " k=" << row.k << " r=" << row.r;
+        }
     }
 }
 

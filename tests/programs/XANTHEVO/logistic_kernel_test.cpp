@@ -6,12 +6,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "format.h"
+#include "fixture_rows.h"
 #include "xanthevo.h"
 
 using namespace xanthevo;
@@ -29,19 +28,9 @@ struct Reference {
 std::vector<Reference> read_reference()
 {
     std::vector<Reference> rows;
-    std::ifstream in(REFERENCE_DIR "/logistic.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        Reference r;
-        std::string L, sign;
-        fields >> r.mode >> r.b >> r.v >> L >> sign >> r.text;
-        r.L = std::strtod(L.c_str(), nullptr);
-        r.neg = sign == "-";
-        rows.push_back(r);
-    }
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/logistic.txt"))
+        rows.push_back({std::atoi(field(f, 0).c_str()), field(f, 1), field(f, 2),
+                        to_double(field(f, 3)), field(f, 4) == "-", field(f, 5)});
     return rows;
 }
 
