@@ -52,6 +52,14 @@ enum toggle_clear {
     CLEAR_NOTHING,
 };
 
+// How the label painter places a label in its rectangle.
+enum label_align {
+    LABEL_FILLED_LEFT_BOTTOM = 0,  // the rectangle filled with crBack, then the text left- and bottom-aligned
+    LABEL_LEFT_BOTTOM,             // left- and bottom-aligned, drawn over what is there
+    LABEL_LEFT_VCENTER,            // left-aligned and centred vertically
+    LABEL_RIGHT_VCENTER,           // right-aligned and centred vertically: beside its edit
+};
+
 enum dlg_kind {
     DLG_NONE = 0,  // fixed span of the integer input, no dialog
     DLG_RANGE,     // minimum, maximum, divisions
@@ -96,6 +104,7 @@ struct input_desc {
     const char *aszTxtLabel[MAX_MODES];
     const char *szXlsLabel;
     num_format nNumFormat[MAX_MODES];
+    label_align nLabelAlign;
 };
 
 struct mode_desc {
@@ -110,6 +119,9 @@ struct mode_desc {
     int nRepaint;
     command_fn pfnToggle;  // null: do_toggle_mode on this mode's box
     toggle_clear nClear;   // what the command empties after the toggle
+    // The label painter first fills this many of arcRepaint (the label places
+    // the toggle changes) with crBack, before any label.
+    int nLabelRepaint;
 };
 
 struct result_desc {
@@ -121,6 +133,7 @@ struct result_desc {
     area_rect rcLabel;
     area_rect arcLabelMode[MAX_MODES];
     const char *aszTxtLabel[MAX_MODES];
+    label_align nLabelAlign;
 };
 
 struct tab_desc {

@@ -421,11 +421,24 @@ const area_rect &label_place(const area_rect &rc, const area_rect *per_mode, int
     return rc;
 }
 
-void label(Canvas &dc, const area_rect &rc, const char *text)
+void label(Canvas &dc, const area_rect &rc, const char *text, label_align align)
 {
-    dc.fill_rect(rc, crBack);
+    unsigned flags = TEXT_LEFT | TEXT_BOTTOM;
+    switch (align) {
+    case LABEL_FILLED_LEFT_BOTTOM:
+        dc.fill_rect(rc, crBack);
+        break;
+    case LABEL_LEFT_BOTTOM:
+        break;
+    case LABEL_LEFT_VCENTER:
+        flags = TEXT_LEFT | TEXT_VCENTER;
+        break;
+    case LABEL_RIGHT_VCENTER:
+        flags = TEXT_RIGHT | TEXT_VCENTER;
+        break;
+    }
     if (text)
-        dc.draw_text(text, rc, TEXT_SINGLELINE | TEXT_LEFT | TEXT_BOTTOM);
+        dc.draw_text(text, rc, TEXT_SINGLELINE | flags);
 }
 }  // namespace
 
@@ -435,17 +448,20 @@ void do_paint_labels(Canvas &dc)
         return;
     const calculator_desc &d = *g_desc;
     int mode = do_mode_index();
+    for (int i = 0; i < d.nMode; ++i)
+        for (int k = 0; k < d.aMode[i].nLabelRepaint && k < MAX_REPAINT; ++k)
+            dc.fill_rect(d.aMode[i].arcRepaint[k], crBack);
     {
         text_state ts(dc, do_font_lang(12, 400), crText, crBack, BK_OPAQUE);
         for (int i = 0; i < d.nInput; ++i) {
             const input_desc &in = d.aInput[i];
             label(dc, label_place(in.rcLabel, in.arcLabelMode, mode),
-                  do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]));
+                  do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]), in.nLabelAlign);
         }
         for (int i = 0; i < d.nResult; ++i) {
             const result_desc &r = d.aResult[i];
             label(dc, label_place(r.rcLabel, r.arcLabelMode, mode),
-                  do_lang(r.aszLabelEng[mode], r.aszLabelJpn[mode]));
+                  do_lang(r.aszLabelEng[mode], r.aszLabelJpn[mode]), r.nLabelAlign);
         }
     }
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);

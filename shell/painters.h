@@ -96,10 +96,13 @@ void do_draw_degree(Canvas &dc, int x, int y);      // 4 x 4 circle
 // ---------------------------------------------------------------------------
 // Labels and owner-drawn lists
 
-// The reference label painter: each input's and result's label of the
-// current mode, left- and bottom-aligned in its rectangle (filled with
-// crBack first), in the language font 12/400; each mode control's caption
-// in the language font 12/700 from ptCaption, 20 pixels high.
+// The label painter: the label places a mode toggle changes (nLabelRepaint
+// of each mode control's repaint areas) filled with crBack first; then each
+// input's and result's label of the current mode in the language font
+// 12/400, placed in its rectangle as its nLabelAlign says (by default the
+// rectangle filled with crBack and the text left- and bottom-aligned); then
+// each mode control's caption in the language font 12/700 from ptCaption,
+// 20 pixels high.
 void do_paint_labels(Canvas &dc);
 
 // Item height of the owner-drawn lists: 14 pixels.

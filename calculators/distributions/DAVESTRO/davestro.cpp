@@ -76,34 +76,6 @@ void do_paint_formula_lq(Canvas &dc)
 const char *const kCaptionEng = "Percentage point calculation";
 const char *const kCaptionJpn = "パーセント点の計算";
 
-// The labels: those of the edits right-aligned and centred vertically beside
-// them, the result's bottom-aligned above it, and the check box caption.
-void do_paint_labels_lq(Canvas &dc)
-{
-    color old_text = dc.set_text_color(crText);
-    color old_back = dc.set_back_color(crBack);
-    int old_mode = dc.set_back_mode(BK_OPAQUE);
-    dc.fill_rect({17, 100, 59, 122}, crBack);
-    dc.fill_rect({124, 78, 166, 100}, crBack);
-
-    font_desc old_font = dc.set_font(do_font_lang(12, 400));
-    const unsigned beside = TEXT_SINGLELINE | TEXT_RIGHT | TEXT_VCENTER;
-    dc.draw_text("s:", {10, 79, 25, 99}, beside);
-    dc.draw_text(bPercentMode ? "Lq(s;x):" : "x:", {125, 79, 165, 99}, beside);
-    dc.draw_text(bPercentMode ? "x:" : "Lq(s;x):", {18, 100, 58, 120},
-                 TEXT_SINGLELINE | TEXT_LEFT | TEXT_BOTTOM);
-
-    dc.set_font(do_font_lang(12, 700));
-    const char *caption = do_lang(kCaptionEng, kCaptionJpn);
-    dc.draw_text(caption, {35, 150, 35 + dc.text_extent(caption).cx, 170},
-                 TEXT_SINGLELINE | TEXT_VCENTER);
-
-    dc.set_font(old_font);
-    dc.set_back_mode(old_mode);
-    dc.set_back_color(old_back);
-    dc.set_text_color(old_text);
-}
-
 const input_desc kInputs[] = {
     {
         .idCtl = idEditS,
@@ -127,6 +99,7 @@ const input_desc kInputs[] = {
         .aszTxtLabel = {"   s = ", "   s = "},
         .szXlsLabel = " s = ",
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
     {
         .idCtl = idEditX,
@@ -153,6 +126,7 @@ const input_desc kInputs[] = {
         .rcLabel = {125, 79, 165, 99},
         .aszTxtLabel = {"   x = ", "   Lq(s;x) = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
 };
 
@@ -170,6 +144,7 @@ const mode_desc kModes[] = {
         .nRepaint = 3,
         .pfnToggle = do_toggle_mode_lq,
         .nClear = CLEAR_RESULT_ONLY,
+        .nLabelRepaint = 2,
     },
 };
 
@@ -184,6 +159,7 @@ const result_desc kResults[] = {
         .rcLabel = {18, 100, 58, 120},
         // The colon in "Lq(s:x)" is the program's own text.
         .aszTxtLabel = {"   Lq(s:x) = ", "   x = "},
+        .nLabelAlign = LABEL_LEFT_BOTTOM,
     },
 };
 
@@ -239,7 +215,7 @@ const calculator_desc desc_DAVESTRO = {
     .arcButton = {{278, 69, 70, 20}, {278, 96, 70, 20}, {278, 123, 70, 20}, {248, 150, 100, 20},
                   {248, 177, 100, 20}},
     .pfnPaintFormula = do_paint_formula_lq,
-    .pfnLabelPainter = do_paint_labels_lq,
+    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_lq_entry, do_calc_lq_percentage_point_entry},
     .rcInProcess = {149, 122, 251, 144},
     .ptEscLine = {15, 175},

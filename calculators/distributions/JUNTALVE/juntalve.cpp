@@ -57,42 +57,6 @@ void do_paint_formula_weibull(Canvas &dc)
     do_draw_small_text(dc, W("W(p,q;x) =    (q/p) (t/p)     exp[ -(t/p) ") + 14, c + 8, "q");
 }
 
-// The labels of the edits, right-aligned and centred vertically in their
-// rectangles, and the caption of the check box.
-void do_paint_labels_weibull(Canvas &dc)
-{
-    const calculator_desc &d = *g_desc;
-    const int mode = do_current_mode();
-    const color old_text = dc.set_text_color(crText);
-    const color old_back = dc.set_back_color(crBack);
-    const int old_mode = dc.set_back_mode(BK_OPAQUE);
-    dc.fill_rect({9, 108, 56, 130}, crBack);
-    dc.fill_rect({9, 138, 56, 160}, crBack);
-
-    const font_desc old_font = dc.set_font(do_font_lang(12, 400));
-    const unsigned align = TEXT_SINGLELINE | TEXT_RIGHT | TEXT_VCENTER;
-    for (int i = 0; i < d.nInput; i++) {
-        const input_desc &in = d.aInput[i];
-        dc.draw_text(do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]), in.rcLabel, align);
-    }
-    for (int i = 0; i < d.nResult; i++) {
-        const result_desc &res = d.aResult[i];
-        dc.draw_text(do_lang(res.aszLabelEng[mode], res.aszLabelJpn[mode]), res.rcLabel, align);
-    }
-
-    dc.set_font(do_font_lang(12, 700));
-    const mode_desc &m = d.aMode[0];
-    const char *caption = do_lang(m.szCaptionEng, m.szCaptionJpn);
-    const text_size cs = dc.text_extent(caption);
-    dc.draw_text(caption, {m.ptCaption.x, m.ptCaption.y, m.ptCaption.x + cs.cx, 186},
-                 TEXT_SINGLELINE | TEXT_VCENTER);
-
-    dc.set_font(old_font);
-    dc.set_back_mode(old_mode);
-    dc.set_back_color(old_back);
-    dc.set_text_color(old_text);
-}
-
 const input_desc kInputs[] = {
     {
         .idCtl = 101,
@@ -118,6 +82,7 @@ const input_desc kInputs[] = {
         .rcLabel = {10, 109, 55, 129},
         .aszTxtLabel = {"   x = ", "   W(p,q;x) = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TYPED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
     {
         .idCtl = 102,
@@ -141,6 +106,7 @@ const input_desc kInputs[] = {
         .aszTxtLabel = {"   p = ", "   p = "},
         .szXlsLabel = " p = ",
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
     {
         .idCtl = 103,
@@ -164,6 +130,7 @@ const input_desc kInputs[] = {
         .aszTxtLabel = {"   q = ", "   q = "},
         .szXlsLabel = " q = ",
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
 };
 
@@ -180,6 +147,7 @@ const mode_desc kModes[] = {
         .arcRepaint = {{9, 108, 56, 130}, {9, 138, 56, 160}, {29, 51, 300, 75}},
         .nRepaint = 3,
         .nClear = CLEAR_INPUT_AND_RESULT,
+        .nLabelRepaint = 2,
     },
 };
 
@@ -193,6 +161,8 @@ const result_desc kResults[] = {
         .aszLabelJpn = {"W(p,q;x):", "x:"},
         .rcLabel = {10, 139, 55, 159},
         .aszTxtLabel = {"   W(p,q;x) = ", "   x = "},
+        // Beside the result edit, as the inputs' labels.
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
 };
 
@@ -251,7 +221,7 @@ const calculator_desc desc_JUNTALVE = {
                   {248, 195, 100, 20}},
     .idInitialFocus = 102,
     .pfnPaintFormula = do_paint_formula_weibull,
-    .pfnLabelPainter = do_paint_labels_weibull,
+    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_weibull_entry, do_calc_weibull_percentage_point_entry},
     .rcInProcess = {158, 108, 260, 130},
     // Below the client area, so never seen; the place is kept as it is.

@@ -109,29 +109,6 @@ void do_paint_formula_bivariate(Canvas &dc)
     do_draw_text_font(dc, 132, 57, "[ 0 <= h, k <= 100  :  -1 <= r <= 1]", font, TEXT_VCENTER);
 }
 
-// The labels never change: drawn without filling their rectangles first,
-// the inputs' right-aligned, the result's left-aligned, centred vertically.
-void do_paint_labels_bivariate(Canvas &dc)
-{
-    const calculator_desc &d = *g_desc;
-    const color old_text = dc.set_text_color(crText);
-    const color old_back = dc.set_back_color(crBack);
-    const int old_mode = dc.set_back_mode(BK_OPAQUE);
-    const font_desc old_font = dc.set_font(do_font_lang(12, 400));
-    for (int i = 0; i < d.nInput; i++) {
-        const input_desc &in = d.aInput[i];
-        dc.draw_text(do_lang(in.aszLabelEng[0], in.aszLabelJpn[0]), in.rcLabel,
-                     TEXT_SINGLELINE | TEXT_RIGHT | TEXT_VCENTER);
-    }
-    const result_desc &res = d.aResult[0];
-    dc.draw_text(do_lang(res.aszLabelEng[0], res.aszLabelJpn[0]), res.rcLabel,
-                 TEXT_SINGLELINE | TEXT_LEFT | TEXT_VCENTER);
-    dc.set_font(old_font);
-    dc.set_back_mode(old_mode);
-    dc.set_back_color(old_back);
-    dc.set_text_color(old_text);
-}
-
 // ---------------------------------------------------------------------------
 // The description
 
@@ -155,6 +132,7 @@ const input_desc kInputs[] = {
         .rcLabel = {7, 85, 22, 105},
         .aszTxtLabel = {"   h = "},
         .nNumFormat = {NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
     {
         .idCtl = 102,
@@ -176,6 +154,7 @@ const input_desc kInputs[] = {
         .aszTxtLabel = {"   k = "},
         .szXlsLabel = " k = ",
         .nNumFormat = {NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
     {
         .idCtl = 103,
@@ -197,6 +176,7 @@ const input_desc kInputs[] = {
         .aszTxtLabel = {"   r = "},
         .szXlsLabel = " r = ",
         .nNumFormat = {NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
 };
 
@@ -210,6 +190,7 @@ const result_desc kResults[] = {
         .aszLabelJpn = {"Nq(h,k;r):"},
         .rcLabel = {15, 115, 100, 135},
         .aszTxtLabel = {"   Nq(h,k;r) = "},
+        .nLabelAlign = LABEL_LEFT_VCENTER,
     },
 };
 
@@ -266,7 +247,7 @@ const calculator_desc desc_UVARNELL = {
     .arcButton = {{357, 85, 70, 20}, {357, 111, 70, 20}, {357, 137, 70, 20}, {327, 163, 100, 20},
                   {213, 163, 100, 20}},
     .pfnPaintFormula = do_paint_formula_bivariate,
-    .pfnLabelPainter = do_paint_labels_bivariate,
+    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_nq_bivariate_entry},
     .pfnCheckInputs = nullptr,
     .abTopmostCalc = {1},

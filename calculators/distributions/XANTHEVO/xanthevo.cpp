@@ -5,6 +5,7 @@
 #include "format.h"
 #include "input.h"
 #include "logistic_kernel.h"
+#include "painters.h"
 
 namespace xanthevo {
 
@@ -58,6 +59,7 @@ static const input_desc kInputs[] = {
         .aszTxtLabel = {"   b = ", "   b = "},
         .szXlsLabel = " b = ",
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
     {
         .idCtl = 102,
@@ -83,6 +85,7 @@ static const input_desc kInputs[] = {
         .aszTxtLabel = {"   x = ", "   L(b;x) = "},
         .szXlsLabel = nullptr,
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
+        .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
 };
 
@@ -100,6 +103,7 @@ static const mode_desc kModes[] = {
         .nRepaint = 3,
         .pfnToggle = do_toggle_mode_clear_x,
         .nClear = CLEAR_RESULT_ONLY,
+        .nLabelRepaint = 2,
     },
 };
 
@@ -113,6 +117,7 @@ static const result_desc kResults[] = {
         .aszLabelJpn = {"L(b;x):", "x:"},
         .rcLabel = {18, 100, 55, 120},
         .aszTxtLabel = {"   L(b:x) = ", "   x = "},
+        .nLabelAlign = LABEL_LEFT_BOTTOM,
     },
 };
 

@@ -1,6 +1,6 @@
 // XANTHEVO's formula, L(b;x) = integral from -infinity to x of
 // sech(u/(2b)) sech(u/(2b)) / (4b) du, with the range line of the current
-// mode below it, and its labels.
+// mode below it.
 #include "painters.h"
 #include "shell_state.h"
 #include "xanthevo.h"
@@ -35,43 +35,6 @@ void do_paint_formula(Canvas &dc)
     do_draw_integral(dc, W + 15, c + 20);
     do_draw_minus_infinity(dc, W + 18, c + 39);
     do_draw_text_piece(dc, W + 21, c - 5, "x");
-}
-
-// The labels of the edits right-aligned and centred vertically beside them,
-// the result's bottom-aligned above it, and the check box caption. The label
-// areas a toggle repaints are cleared first.
-void do_paint_labels(Canvas &dc)
-{
-    const calculator_desc &d = *g_desc;
-    const int mode = do_current_mode();
-    const color old_text = dc.set_text_color(crText);
-    const color old_back = dc.set_back_color(crBack);
-    const int old_mode = dc.set_back_mode(BK_OPAQUE);
-    const mode_desc &box = d.aMode[0];
-    dc.fill_rect(box.arcRepaint[0], crBack);
-    dc.fill_rect(box.arcRepaint[1], crBack);
-
-    const font_desc old_font = dc.set_font(do_font_lang(12, 400));
-    for (int i = 0; i < d.nInput; i++) {
-        const input_desc &in = d.aInput[i];
-        dc.draw_text(do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]), in.rcLabel,
-                     TEXT_SINGLELINE | TEXT_RIGHT | TEXT_VCENTER);
-    }
-    const result_desc &res = d.aResult[0];
-    dc.draw_text(do_lang(res.aszLabelEng[mode], res.aszLabelJpn[mode]), res.rcLabel,
-                 TEXT_SINGLELINE | TEXT_LEFT | TEXT_BOTTOM);
-
-    dc.set_font(do_font_lang(12, 700));
-    const char *caption = do_lang(box.szCaptionEng, box.szCaptionJpn);
-    dc.draw_text(caption,
-                 {box.ptCaption.x, box.ptCaption.y, box.ptCaption.x + dc.text_extent(caption).cx,
-                  box.ptCaption.y + 20},
-                 TEXT_SINGLELINE | TEXT_LEFT | TEXT_VCENTER);
-
-    dc.set_font(old_font);
-    dc.set_back_mode(old_mode);
-    dc.set_back_color(old_back);
-    dc.set_text_color(old_text);
 }
 
 }  // namespace xanthevo
