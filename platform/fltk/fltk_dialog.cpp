@@ -247,7 +247,12 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
     dlg.building_ = false;
     on_open(&dlg);
     int r = proc(dlg, DLG_MSG_INIT, 0);
-    if (r && first_stop && !dlg.ended_) first_stop->take_focus();
+    // The first control that takes the focus gets it, an edit with its
+    // text selected, so that typing replaces it.
+    if (r && first_stop && !dlg.ended_) {
+        first_stop->take_focus();
+        if (EditBox *e = dynamic_cast<EditBox *>(first_stop)) e->position(e->size(), 0);
+    }
     if (!dlg.ended_) run_modal(&win, owner);
     on_open(nullptr);
     dlg.win_ = nullptr;

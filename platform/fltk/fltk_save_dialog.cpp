@@ -4,6 +4,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/filename.H>
+#include <FL/fl_ask.H>
 #include <limits.h>
 #include <unistd.h>
 
@@ -104,6 +105,12 @@ private:
             self->dir_ = name;
             self->name_.value("");
             self->load();
+            return;
+        }
+        // The folder must exist: the dialog stays until it does.
+        std::string folder = name.substr(0, name.rfind('/') + 1);
+        if (!fl_filename_isdir(folder.c_str())) {
+            fl_beep();
             return;
         }
         self->chosen_ = name;
