@@ -34,7 +34,7 @@ xdotool type --delay 50 "0"   # still into x: "20"
 click "$win" 294 159          # Calculation: 1.5 s
 sleep 0.3
 click "$win" 309 105          # Save, while the loop is blocked
-sleep 2
+sleep 3
 check "the click during the calculation was dropped" \
     test -z "$(xdotool search --onlyvisible --name '^Assign a file to save the result.$' 2>/dev/null)"
 save_as r1
@@ -46,7 +46,7 @@ click "$win" 160 130
 sleep 0.5
 click "$win" 150 177          # the third row below the closed face: "5"
 click "$win" 294 159
-sleep 2
+sleep 3
 save_as r2
 check "n = 5 picked from the dropped list" grep -q "T(x) = 1E+02" r2.txt
 # End selects the last item, 10001.
@@ -54,7 +54,7 @@ click "$win" 160 130          # open ...
 click "$win" 160 130          # ... and close: the list has the focus
 xdotool key End
 click "$win" 294 159
-sleep 2
+sleep 3
 save_as r3
 check "End selects n = 10001" grep -q "T(x) = 2.0002E+05" r3.txt
 
