@@ -105,6 +105,10 @@ struct input_desc {
     const char *szXlsLabel;
     num_format nNumFormat[MAX_MODES];
     label_align nLabelAlign;
+    // Range messages where a tabulation reads the input again after its
+    // dialog (do_reread_input) and words them differently; null:
+    // aszRangeMsgEng / aszRangeMsgJpn.
+    const char *aszTabRangeMsgEng[MAX_MODES], *aszTabRangeMsgJpn[MAX_MODES];
 };
 
 struct mode_desc {

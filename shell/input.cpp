@@ -281,9 +281,9 @@ const char *per_mode(const char *const *texts, int mode)
 // The texts of the inputs as the last reading found them.
 char aszReadText[MAX_INPUTS][16];
 
-}  // namespace
-
-int do_read_input(int i)
+// do_read_input and do_reread_input: bTab picks the tabulation's range
+// messages where the input has them.
+int read_input(int i, int bTab)
 {
     if (!g_desc || i < 0 || i >= g_desc->nInput || i >= MAX_INPUTS)
         return CHECK_FAIL;
@@ -312,13 +312,21 @@ int do_read_input(int i)
         *in.pdValue = v;
     if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
                             in.abMaxOpen[mode])) {
-        do_message_info(per_mode(in.aszRangeMsgEng, mode), per_mode(in.aszRangeMsgJpn, mode));
+        const bool tab = bTab && in.aszTabRangeMsgEng[0];
+        do_message_info(per_mode(tab ? in.aszTabRangeMsgEng : in.aszRangeMsgEng, mode),
+                        per_mode(tab ? in.aszTabRangeMsgJpn : in.aszRangeMsgJpn, mode));
         do_clear_edit(in.idCtl);
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;
     }
     return CHECK_PASS;
 }
+
+}  // namespace
+
+int do_read_input(int i) { return read_input(i, 0); }
+
+int do_reread_input(int i) { return read_input(i, 1); }
 
 namespace {
 

@@ -91,6 +91,9 @@ void do_calculation();
 // messages; a list's value is nFirst + its selection. CHECK_PASS or
 // CHECK_FAIL.
 int do_read_input(int i);
+// Reads input i again after a tabulation dialog: as do_read_input, with the
+// input's tabulation range messages where it has them (aszTabRangeMsgEng).
+int do_reread_input(int i);
 // Toggles of the mode control whose command runs (iModeCommand).
 void do_toggle_mode();
 void do_toggle_mode_norepaint();

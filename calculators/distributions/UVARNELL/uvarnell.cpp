@@ -1,7 +1,7 @@
 // UVARNELL: the bivariate normal distribution integral Nq(h,k;r), the upper
 // orthant probability of the standard bivariate normal distribution with
 // correlation coefficient r. The program's description, its globals, its
-// painters and the check of the fixed inputs before a tabulation.
+// formula painter and the check of the fixed inputs before a tabulation.
 #include "bivariate_kernel.h"
 #include "calculator_desc.h"
 #include "dialogs.h"
@@ -20,44 +20,9 @@ void do_calc_nq_bivariate_entry() { do_calc_nq_bivariate(dH, dK, dR); }
 // ---------------------------------------------------------------------------
 // The fixed inputs of a tabulation
 
-// The characters of an edit the tabulation reads again (into a 20-byte
-// buffer, so that all 17 fit with their terminating zero).
-constexpr int RECHECK_READ_CHARS = 17;
-
-// Reads input `index` of the main window again and checks it against its
-// limits, with the tabulation's own range message; 0 when it failed (the
-// message has been shown and the caret put into the edit).
-int do_recheck_input(int index, const char *rangeEng, const char *rangeJpn)
-{
-    const input_desc &in = g_desc->aInput[index];
-    char text[20] = {};
-    platform().main_controls().get_text(in.idCtl, text, RECHECK_READ_CHARS);
-    if (!text[0]) {
-        do_message_error(in.szEmptyMsgEng, in.szEmptyMsgJpn);
-        do_edit_caret_home(in.idCtl);
-        return 0;
-    }
-    *in.pdValue = do_atof_c(text);
-    if (!do_value_in_limits(*in.pdValue, in.adMin[0], in.adMax[0], 0, 0)) {
-        do_message_info(rangeEng, rangeJpn);
-        do_clear_edit(in.idCtl);
-        do_edit_caret_home(in.idCtl);
-        return 0;
-    }
-    return 1;
-}
-
 // After the tabulation dialog k and then r are read again: they may have
-// changed since the last calculation. The range messages have two blanks
-// after the colon.
-int do_recheck_k_r()
-{
-    if (!do_recheck_input(1, "The numerical value of k :  0 <= k <= 100", "k の数値： 0 <= k <= 100"))
-        return CHECK_FAIL;
-    if (!do_recheck_input(2, "The numerical value of r :  -1 <= r <= 1", "r の数値： -1 <= r <= 1"))
-        return CHECK_FAIL;
-    return CHECK_PASS;
-}
+// changed since the last calculation.
+int do_recheck_k_r() { return do_reread_input(1) && do_reread_input(2) ? CHECK_PASS : CHECK_FAIL; }
 
 // ---------------------------------------------------------------------------
 // Painters
@@ -155,6 +120,9 @@ const input_desc kInputs[] = {
         .szXlsLabel = " k = ",
         .nNumFormat = {NUM_TRIMMED},
         .nLabelAlign = LABEL_RIGHT_VCENTER,
+        // The tabulation's wording has two blanks after the colon.
+        .aszTabRangeMsgEng = {"The numerical value of k :  0 <= k <= 100"},
+        .aszTabRangeMsgJpn = {"k の数値： 0 <= k <= 100"},
     },
     {
         .idCtl = 103,
@@ -177,6 +145,8 @@ const input_desc kInputs[] = {
         .szXlsLabel = " r = ",
         .nNumFormat = {NUM_TRIMMED},
         .nLabelAlign = LABEL_RIGHT_VCENTER,
+        .aszTabRangeMsgEng = {"The numerical value of r :  -1 <= r <= 1"},
+        .aszTabRangeMsgJpn = {"r の数値： -1 <= r <= 1"},
     },
 };
 
