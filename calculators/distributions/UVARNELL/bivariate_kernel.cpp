@@ -41,17 +41,12 @@ const int kIntervals = 2000;
 // exp(-11000) is about 1E-4778: anything smaller counts as 0.
 const double kExponentCutoff = 11000;
 
-void put_exact(const char *text, const char *tabulated)
-{
-    std::strcpy(szResult, bTabulating == 1 ? tabulated : text);
-}
-
 }  // namespace
 
 void do_calc_nq_bivariate(double h, double k, double r)
 {
     if (h == 0 && k == 0 && r == 0) {
-        put_exact("2.5E-01", "2.500000E-01");
+        do_copy_exact_text("2.5E-01", "2.500000E-01");
         return;
     }
 
@@ -81,7 +76,7 @@ void do_calc_nq_bivariate(double h, double k, double r)
         return;
     }
     if (P == 0) {
-        put_exact("0E+00", "0.000000E+00");
+        do_copy_exact_text("0E+00", "0.000000E+00");
         return;
     }
 

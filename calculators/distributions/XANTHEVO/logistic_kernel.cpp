@@ -17,7 +17,6 @@
 #include "logistic_kernel.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "format.h"
 #include "xanthevo.h"
@@ -57,16 +56,15 @@ logistic_value do_logistic_log10(double b, double v, int bPercent)
 void do_calc_logistic(double b, double v)
 {
     const logistic_value r = do_logistic_log10(b, v, bPercentMode);
-    const bool tab = bTabulating == 1;
     switch (r.kind) {
     case LOGISTIC_HALF:
-        std::strcpy(szResult, tab ? " 5.000000E-01" : "5E-01");
+        do_copy_exact_text("5E-01", " 5.000000E-01");
         break;
     case LOGISTIC_ONE:
-        std::strcpy(szResult, tab ? " 1.000000E+00" : "1E+00");
+        do_copy_exact_text("1E+00", " 1.000000E+00");
         break;
     case LOGISTIC_ZERO:
-        std::strcpy(szResult, tab ? " 0.000000E+00" : "0E+00");
+        do_copy_exact_text("0E+00", " 0.000000E+00");
         break;
     case LOGISTIC_NUMBER:
         do_make_szResult_string_signed(r.L, r.bNeg);
