@@ -105,7 +105,9 @@ TEST(Canvas, LineLeavesOutItsEndPixel)
         SCOPED_TRACE(testing::Message() << "line to " << c.to.x << "," << c.to.y);
         EXPECT_EQ(count(img, '#'), c.pixels);
         EXPECT_EQ(img[c.end.y][c.end.x], '.');
-        if (c.pixels) EXPECT_EQ(img[c.last_drawn.y][c.last_drawn.x], '#');
+        if (c.pixels) {
+            EXPECT_EQ(img[c.last_drawn.y][c.last_drawn.x], '#');
+        }
     }
 }
 
