@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "controls_over.h"
 #include "posix_system.h"
 
 namespace {
@@ -72,6 +73,7 @@ HeadlessCanvas::HeadlessCanvas(headless_raster *raster, std::vector<std::string>
                                std::vector<area_rect> clip)
     : raster_(raster), log_(log), base_clip_(std::move(clip))
 {
+    font_ = font_desc{"System", 16, 700, CHARSET_DEFAULT};
 }
 
 void HeadlessCanvas::log(const std::string &line)
@@ -79,18 +81,6 @@ void HeadlessCanvas::log(const std::string &line)
     if (log_)
         log_->push_back(line);
 }
-
-pen_desc HeadlessCanvas::set_pen(const pen_desc &pen) { return std::exchange(pen_, pen); }
-
-brush_desc HeadlessCanvas::set_brush(const brush_desc &brush) { return std::exchange(brush_, brush); }
-
-font_desc HeadlessCanvas::set_font(const font_desc &font) { return std::exchange(font_, font); }
-
-color HeadlessCanvas::set_text_color(color c) { return std::exchange(fg_, c); }
-
-color HeadlessCanvas::set_back_color(color c) { return std::exchange(bg_, c); }
-
-int HeadlessCanvas::set_back_mode(int mode) { return std::exchange(mode_, mode); }
 
 void HeadlessCanvas::set_clip_round_rect(const area_rect &r, int ew, int eh)
 {
@@ -157,8 +147,6 @@ void HeadlessCanvas::plot_pen(int x, int y)
         for (int dx = 0; dx < pen_.width; ++dx)
             plot(x + dx, y + dy, pen_.c);
 }
-
-void HeadlessCanvas::move_to(int x, int y) { cur_ = {x, y}; }
 
 void HeadlessCanvas::line_to(int x, int y)
 {
@@ -283,31 +271,24 @@ text_size HeadlessCanvas::text_extent(const char *text) { return measure(font_, 
 void HeadlessCanvas::draw_text(const char *text, const area_rect &r, unsigned flags)
 {
     text_size ext = measure(font_, text);
-    int x = r.left, y = r.top;
-    if (flags & TEXT_CENTER)
-        x = r.left + (r.right - r.left - ext.cx) / 2;
-    else if (flags & TEXT_RIGHT)
-        x = r.right - ext.cx;
-    if (flags & TEXT_VCENTER)
-        y = r.top + (r.bottom - r.top - ext.cy) / 2;
-    else if (flags & TEXT_BOTTOM)
-        y = r.bottom - ext.cy;
+    const point at = text_origin(r, ext, flags);
+    const int x = at.x, y = at.y;
     area_rect box{std::max(x, r.left), std::max(y, r.top), std::min(x + ext.cx, r.right),
                   std::min(y + ext.cy, r.bottom)};
     std::string align = (flags & TEXT_CENTER) ? "center" : (flags & TEXT_RIGHT) ? "right" : "left";
     align += (flags & TEXT_VCENTER) ? "/vcenter" : (flags & TEXT_BOTTOM) ? "/bottom" : "/top";
-    log("text \"" + std::string(text ? text : "") + "\" " + font_text(font_) + " " + hex_color(fg_) +
-        " on " + hex_color(bg_) + (mode_ == BK_OPAQUE ? " opaque " : " transparent ") +
+    log("text \"" + std::string(text ? text : "") + "\" " + font_text(font_) + " " + hex_color(text_) +
+        " on " + hex_color(back_) + (mode_ == BK_OPAQUE ? " opaque " : " transparent ") +
         rect_text(r) + " " + align + " at " + rect_text(box));
     if (mode_ == BK_OPAQUE)
         for (int yy = box.top; yy < box.bottom; ++yy)
             for (int xx = box.left; xx < box.right; ++xx)
-                plot(xx, yy, bg_);
+                plot(xx, yy, back_);
     // The letters stand for a stroke through the middle of the text.
     int mid = y + ext.cy / 2;
     if (mid >= r.top && mid < r.bottom)
         for (int xx = box.left + 1; xx < box.right - 1; ++xx)
-            plot(xx, mid, fg_);
+            plot(xx, mid, text_);
 }
 
 // ---------------------------------------------------------------------------
@@ -444,36 +425,7 @@ int HeadlessControlSet::combo_item_text(int id, int index, char *buf, int size)
     return static_cast<int>(t.size());
 }
 
-// The Controls interface over a control set.
-template <class Base>
-class ControlsOver : public Base {
-public:
-    explicit ControlsOver(HeadlessControlSet &set) : set_(set) {}
-    int get_text(int id, char *buf, int max_chars) override { return set_.get_text(id, buf, max_chars); }
-    void set_text(int id, const char *text) override { set_.set_text(id, text); }
-    void set_limit_text(int id, int n) override { set_.set_limit_text(id, n); }
-    int get_caret(int id) override { return set_.get_caret(id); }
-    void set_caret(int id, int pos) override { set_.set_caret(id, pos); }
-    void set_focus(int id) override { set_.set_focus(id); }
-    void enable(int id, bool on) override { set_.enable(id, on); }
-    bool is_enabled(int id) override { return set_.is_enabled(id); }
-    int get_check(int id) override { return set_.get_check(id); }
-    void set_check(int id, int on) override { set_.set_check(id, on); }
-    void combo_reset(int id) override { set_.combo_reset(id); }
-    void combo_add(int id, const char *text) override { set_.combo_add(id, text); }
-    void combo_select(int id, int index) override { set_.combo_select(id, index); }
-    int combo_selection(int id) override { return set_.combo_selection(id); }
-    int combo_count(int id) override { return set_.combo_count(id); }
-    int combo_item_text(int id, int index, char *buf, int size) override
-    {
-        return set_.combo_item_text(id, index, buf, size);
-    }
-
-protected:
-    HeadlessControlSet &set_;
-};
-
-class HeadlessPlatform::MainControls : public ControlsOver<Controls> {
+class HeadlessPlatform::MainControls : public ControlsOver<Controls, HeadlessControlSet> {
 public:
     MainControls(HeadlessControlSet &set, HeadlessPlatform &p) : ControlsOver(set), p_(p) {}
     void combo_select(int id, int index) override
@@ -486,7 +438,7 @@ private:
     HeadlessPlatform &p_;
 };
 
-class HeadlessPlatform::RunningDialog : public ControlsOver<Dialog> {
+class HeadlessPlatform::RunningDialog : public ControlsOver<Dialog, HeadlessControlSet> {
 public:
     RunningDialog(HeadlessPlatform &p, dlg_proc_fn proc) : ControlsOver(set), p_(p), proc_(proc)
     {

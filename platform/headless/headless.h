@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "canvas_state.h"
 #include "platform.h"
 
 struct headless_control {
@@ -52,22 +53,16 @@ struct headless_raster {
     }
 };
 
-class HeadlessCanvas : public Canvas {
+class HeadlessCanvas : public CanvasState {
 public:
     // Paints into raster; clip (when not empty) limits painting to the
     // union of its rectangles, as a paint notification's update area does.
+    // The font starts as "System" 16/700.
     HeadlessCanvas(headless_raster *raster, std::vector<std::string> *log,
                    std::vector<area_rect> clip = {});
 
-    pen_desc set_pen(const pen_desc &pen) override;
-    brush_desc set_brush(const brush_desc &brush) override;
-    font_desc set_font(const font_desc &font) override;
-    color set_text_color(color c) override;
-    color set_back_color(color c) override;
-    int set_back_mode(int mode) override;
     void set_clip_round_rect(const area_rect &r, int ew, int eh) override;
     void clear_clip() override;
-    void move_to(int x, int y) override;
     void line_to(int x, int y) override;
     void arc(const area_rect &box, point start, point end) override;
     void ellipse(const area_rect &box) override;
@@ -77,11 +72,6 @@ public:
     text_size text_extent(const char *text) override;
     void draw_text(const char *text, const area_rect &r, unsigned flags) override;
 
-    const pen_desc &pen() const { return pen_; }
-    const font_desc &font() const { return font_; }
-    color text_color() const { return fg_; }
-    color back_color() const { return bg_; }
-    int back_mode() const { return mode_; }
     bool clipped() const { return has_clip_; }
 
     // The extent of a text in a font, as every headless canvas measures it:
@@ -98,16 +88,9 @@ private:
     headless_raster *raster_;
     std::vector<std::string> *log_;
     std::vector<area_rect> base_clip_;
-    pen_desc pen_{1, rgb(0, 0, 0)};
-    brush_desc brush_{1, rgb(255, 255, 255)};
-    font_desc font_{"System", 16, 700, CHARSET_DEFAULT};
-    color fg_ = rgb(0, 0, 0);
-    color bg_ = rgb(255, 255, 255);
-    int mode_ = BK_OPAQUE;
     bool has_clip_ = false;
     area_rect clip_{};
     int clip_ew_ = 0, clip_eh_ = 0;
-    point cur_{0, 0};
 };
 
 // The controls of a window or dialog, with the notifications the real
