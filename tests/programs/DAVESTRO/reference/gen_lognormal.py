@@ -27,28 +27,20 @@ minutes):
 """
 import math
 import os
-import re
+import sys
 
 from mpmath import mp, mpf, erfc, erfinv, exp, log, sqrt, nstr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
-NORMAL = os.path.join(HERE, "..", "..", "QUEVARLO", "reference", "gen_normal.py")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+# The normal kernel's method and the result formatter, from QUEVARLO's
+# reference script.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "QUEVARLO", "reference"))
+import gen_normal as N  # noqa: E402
+from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
 
-
-def load_normal_method():
-    """The normal kernel's method and the result formatter, from QUEVARLO's
-    reference script, without running that script's own output."""
-    with open(NORMAL) as f:
-        source = f.read()
-    source = re.sub(r"^main\(\)\s*$", "", source, flags=re.M)
-    ns = {"__name__": "gen_normal", "__file__": NORMAL}
-    exec(compile(source, NORMAL, "exec"), ns)
-    return ns
-
-
-N = load_normal_method()
-NQ_LOG10 = N["method_log10"]  # do_log10_nq
+NQ_LOG10 = N.method_log10  # do_log10_nq
 mp.dps = 50
 
 S_VALUES = ["0.1", "0.25", "0.5", "0.75", "1"]
@@ -87,17 +79,17 @@ def lq_texts(s, x):
     if x == 1:
         return "5E-01", "5.000000E-01"
     L = method_log10_lq(s, x)
-    return N["format_result"](L, False), N["format_result"](L, True)
+    return N.format_result(L, False), N.format_result(L, True)
 
 
 def method_point(s, p):
     """The decimal search on the method's Lq(s; .): QUEVARLO's search with
     log10 Lq in place of log10 Nq."""
-    N["method_log10"] = lambda x: method_log10_lq(s, x)
+    N.method_log10 = lambda x: method_log10_lq(s, x)
     try:
-        x, _ = N["search"](p)
+        x, _ = N.search(p)
     finally:
-        N["method_log10"] = NQ_LOG10
+        N.method_log10 = NQ_LOG10
     return x
 
 
@@ -111,23 +103,20 @@ def pp_texts(s, q):
     if x <= 0:
         return "ERROR", "ERROR"
     L = math.log10(x) if q < 0.5 else -math.log10(x)
-    return N["format_result"](L, False), N["format_result"](L, True)
+    return N.format_result(L, False), N.format_result(L, True)
 
 
 HEADING_EN = "LOGNORMAL DISTRIBUTION INTEGRAL".encode()
 HEADING_JA = "対数正規分布積分".encode("cp932")
 
 
-def write(name, data):
-    with open(os.path.join(SCRIPTS, name), "wb") as out:
-        out.write(data)
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
 def write_tab(name, heading, s, columns, rows):
-    data = heading + b"\r\n\r\n s = " + s.encode() + b"\r\n\r\n" + columns + b"\r\n"
-    for point, text in rows:
-        data += point.encode() + b"\t" + text.encode() + b"\r\n"
-    write(name, data)
+    write(name, [heading, b"", b" s = " + s.encode(), b"", columns] +
+          [point.encode() + b"\t" + text.encode() for point, text in rows])
 
 
 def values_case(name, s, check, args, texts):
@@ -172,16 +161,15 @@ def main():
     # 100 (the dialog's preset), Lq(s;x) from 0.1 to 1.0.
     text_x = lq_texts(1.0, 2.0)[0]
     text_q = pp_texts(0.5, 0.0000001)[0]
-    rows_x = [(N["trimmed_real"](x), lq_texts(1.0, x)[1]) for x in N["tab_points"](0.0, 10.0, 10)]
-    rows_x100 = [(N["trimmed_real"](x), lq_texts(1.0, x)[1])
-                 for x in N["tab_points"](0.0, 100.0, 10)]
-    rows_q = [(N["trimmed_real"](q), pp_texts(1.0, q)[1]) for q in N["tab_points"](0.1, 1.0, 10)]
+    rows_x = [(trimmed_real(x), lq_texts(1.0, x)[1]) for x in tab_points(0.0, 10.0, 10)]
+    rows_x100 = [(trimmed_real(x), lq_texts(1.0, x)[1])
+                 for x in tab_points(0.0, 100.0, 10)]
+    rows_q = [(trimmed_real(q), pp_texts(1.0, q)[1]) for q in tab_points(0.1, 1.0, 10)]
     for lang, heading in (("en", HEADING_EN), ("ja", HEADING_JA)):
         write("save_x_%s.expected.txt" % lang,
-              heading + b"\r\n   s = 1\r\n   x = 2\r\n   Lq(s:x) = " + text_x.encode() + b"\r\n")
+              [heading, b"   s = 1", b"   x = 2", b"   Lq(s:x) = " + text_x.encode()])
         write("save_q_%s.expected.txt" % lang,
-              heading + b"\r\n   s = 0.5\r\n   Lq(s;x) = 0.0000001\r\n   x = " + text_q.encode()
-              + b"\r\n")
+              [heading, b"   s = 0.5", b"   Lq(s;x) = 0.0000001", b"   x = " + text_q.encode()])
         write_tab("tab_x_%s.expected.xls" % lang, heading, "1", b" x\t Lq(s;x)", rows_x)
         write_tab("tab_q_%s.expected.xls" % lang, heading, "1", b" Lq(s;x)\t x", rows_q)
     write_tab("tab_default_x.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x100)
@@ -192,4 +180,5 @@ def main():
     # Esc held from the start: the heading block and the first row only.
     write_tab("tab_esc.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x[:1])
 
-main()
+if __name__ == "__main__":
+    main()

@@ -14,35 +14,15 @@ Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/JUNTALVE/reference/gen_expected.py
 """
 import os
-from mpmath import mp, mpf, exp, log, log10, floor, nstr
+import sys
+
+from mpmath import mp, mpf, log, log10
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
-
-
-def d(text):
-    return mpf(float(text))
-
-
-def etext(L, tab, err):
-    """The E-notation of 10^L; err bounds the method's error in log10."""
-    k = int(floor(L))
-    m = mpf(10) ** (L - k)
-    scaled = m * 10 ** 6
-    frac = scaled - floor(scaled)
-    # distance of the mantissa from a rounding boundary, in log10
-    margin = abs(frac - mpf("0.5")) / scaled / log(10)
-    assert margin > err, "too close to a rounding boundary: %s" % nstr(L, 20)
-    digits = int(floor(scaled + mpf("0.5")))
-    if digits >= 10 ** 7:
-        digits //= 10
-        k += 1
-    mant = "%d.%06d" % (digits // 10 ** 6, digits % 10 ** 6)
-    if not tab:
-        mant = mant.rstrip("0").rstrip(".")
-    expo = ("+%02d" % k) if k >= 0 else ("-%02d" % -k)
-    return mant + "E" + expo
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 
 def tail(x, p, q, tab=False):
@@ -64,14 +44,6 @@ def point(W, p, q, tab=False):
         return "Ans. <= 1E-100000"
     # the search stops within 1e-8 of g
     return etext(L, tab, mpf("1.01e-8") / (g * d(q) * log(10)) + mpf("1e-14"))
-
-
-def trimmed(v):
-    """The program's "%-24.11f" trimmed form."""
-    s = "%.11f" % v
-    if float(s) == int(float(s)) and v == int(v):
-        return str(int(v))
-    return s.rstrip("0")
 
 
 CASES_TAIL = [
@@ -97,10 +69,8 @@ for c in CASES_POINT:
     print("point", *c, point(*c))
 
 
-def write(name, lines, jpn):
-    data = b"".join(l.encode("cp932" if jpn else "ascii") + b"\r\n" for l in lines)
-    with open(os.path.join(SCRIPTS, name), "wb") as f:
-        f.write(data)
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
 HEAD = {False: "WEIBULL DISTRIBUTION INTEGRAL", True: "ワイブル分布積分"}
@@ -109,43 +79,33 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     # Save, mode 0: x = 1.5, p = 2, q = 3.
     write("save_x_%s.expected.txt" % lang,
           [HEAD[jpn], "   x = 1.5", "   p = 2", "   q = 3",
-           "   W(p,q;x) = " + tail("1.5", "2", "3")], jpn)
+           "   W(p,q;x) = " + tail("1.5", "2", "3")])
     # Save, mode 1: W pasted as 1e-50, p = 2.5, q = 0.5.
     write("save_w_%s.expected.txt" % lang,
           [HEAD[jpn], "   W(p,q;x) = 1e-50", "   p = 2.5", "   q = 0.5",
-           "   x = " + point("1e-50", "2.5", "0.5")], jpn)
+           "   x = " + point("1e-50", "2.5", "0.5")])
     # Tabulation, mode 0: x from 0 to 3 in 10 divisions, p = 1, q = 2.
-    rows = []
-    for j in range(11):
-        x = j * 0.3
-        rows.append(trimmed(x) + "\t" + tail(repr(float(x)), "1", "2", True))
+    rows = [trimmed_real(x) + "\t" + tail(repr(x), "1", "2", True) for x in tab_points(0.0, 3.0, 10)]
     write("tab_x_%s.expected.xls" % lang,
-          [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows, jpn)
+          [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows)
     # Tabulation stopped by Esc at once: the heading block and the first row.
     write("esc_x_%s.expected.xls" % lang,
           [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)",
-           "0\t" + tail("0", "1", "2", True)], jpn)
+           "0\t" + tail("0", "1", "2", True)])
     # Tabulation, mode 0, the maximum given as 1e3: the range edits take no
     # exponent in this mode, so the filter leaves 1: x from 0 to 1.
     if not jpn:
-        rows = []
-        for j in range(11):
-            x = j * 0.1
-            rows.append(trimmed(x) + "\t" + tail(repr(float(x)), "1", "2", True))
+        rows = [trimmed_real(x) + "\t" + tail(repr(x), "1", "2", True)
+                for x in tab_points(0.0, 1.0, 10)]
         write("tab_filter_x.expected.xls",
-              [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows, jpn)
+              [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows)
         # Mode 1 takes the exponent: W from 1e-5 to 1e-4.
-        rows = []
-        for j in range(11):
-            W = 1e-5 + j * ((1e-4 - 1e-5) / 10)
-            rows.append("%14.6E" % W + "\t" + point(repr(W), "2", "50", True))
+        rows = ["%14.6E" % W + "\t" + point(repr(W), "2", "50", True)
+                for W in tab_points(1e-5, 1e-4, 10)]
         write("tab_filter_w.expected.xls",
-              [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows, jpn)
+              [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows)
     # Tabulation, mode 1: W from 0.1 to 1.0 in 10 divisions, p = 2, q = 50
     # (a large q keeps the search's tolerance inside the seventh digit).
-    rows = []
-    for j in range(11):
-        W = min(0.1 + j * 0.09, 1.0) if j < 10 else 1.0
-        rows.append("%14.6E" % W + "\t" + point(repr(W), "2", "50", True))
+    rows = ["%14.6E" % W + "\t" + point(repr(W), "2", "50", True) for W in tab_points(0.1, 1.0, 10)]
     write("tab_w_%s.expected.xls" % lang,
-          [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows, jpn)
+          [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows)

@@ -12,14 +12,15 @@ Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/JUNTALVE/reference/gen_weibull.py \
         > tests/programs/JUNTALVE/reference/weibull.txt
 """
-from mpmath import mp, mpf, exp, log, log10, nstr
+import os
+import sys
+
+from mpmath import mp, mpf, log, log10, nstr
 
 mp.dps = 50
-
-
-def d(text):
-    """The double the program gets from the text, exactly."""
-    return mpf(float(text))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "reference"))
+from calc_texts import d  # noqa: E402
 
 
 print("# tail x p q log10(W) | pct W p q log10(x) g   (mpmath, 50 digits)")

@@ -39,6 +39,8 @@ from mpmath import mp, mpf, erfc, exp, sqrt, log10, findroot, nstr
 mp.dps = 40
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 HEADINGS = {"en": "NORMAL DISTRIBUTION INTEGRAL".encode(), "ja": "正規分布積分".encode("cp932")}
 
@@ -202,32 +204,6 @@ def true_point(p):
     return findroot(lambda x: log10(true_nq(x)) - log10(p), mpf(1))
 
 
-def tab_points(lo, hi, n):
-    """j * step + lo in the 80-bit format, stored as doubles; the last point
-    is the maximum itself and no point leaves [lo, hi]."""
-    step = (hi - lo) / n
-    points = []
-    with mp.workprec(64):
-        for j in range(n + 1):
-            v = float(mpf(j) * mpf(step) + mpf(lo))
-            points.append(hi if j == n else min(max(v, lo), hi))
-    return points
-
-
-def trimmed_real(v):
-    if v == 0:
-        return "0"
-    field = "%-24.11f" % v
-    if math.floor(v) == v:
-        return field[:field.index(".")]
-    return field.rstrip(" 0")
-
-
-def write_file(name, lines):
-    with open(os.path.join(SCRIPTS, name), "wb") as out:
-        out.write(b"".join(line + b"\r\n" for line in lines))
-
-
 def result_file(lang, mode, typed):
     """The .txt file of a Calculation; typed: the input as typed."""
     if mode == 0:
@@ -273,12 +249,13 @@ def main():
     # The files of the Save and Tabulation script tables (scripts/*.table).
     for name, lang, mode, typed in (("save_x_en", "en", 0, "0.5"), ("save_x_ja", "ja", 0, "100"),
                                     ("save_p_en", "en", 1, "1e-5"), ("save_p_ja", "ja", 1, "0.50")):
-        write_file(name + ".expected.txt", result_file(lang, mode, typed))
+        write_crlf(os.path.join(SCRIPTS, name + ".expected.txt"), result_file(lang, mode, typed))
     for name, lang, mode, lo, hi, n in (("tab_x_en", "en", 0, 0.0, 10.0, 10),
                                         ("tab_x_ja", "ja", 0, 0.0, 10.0, 10),
                                         ("tab_p_en", "en", 1, 0.3, 1.0, 10),
                                         ("tab_p_ja", "ja", 1, 0.3, 1.0, 10),
                                         ("tab_p_presets", "en", 1, 0.1, 1.0, 10)):
-        write_file(name + ".expected.xls", tabulation_file(lang, mode, lo, hi, n))
+        write_crlf(os.path.join(SCRIPTS, name + ".expected.xls"), tabulation_file(lang, mode, lo, hi, n))
 
-main()
+if __name__ == "__main__":
+    main()

@@ -35,16 +35,16 @@ Rerun from the repository root (needs Debian's python3-mpmath; a minute):
         > tests/programs/UVARNELL/reference/bivariate.txt
 """
 import math
+import os
+import sys
 
-from mpmath import (mp, mpf, quad, diff, exp, log, log10, floor, nint, cos, sin,
-                    sqrt, erfc, pi, acos, inf, nstr)
+from mpmath import (mp, mpf, quad, diff, exp, log, log10, cos, sin, sqrt, erfc, pi, acos, inf,
+                    nstr)
 
 mp.dps = 30
-
-
-def d(text):
-    """The double the program gets from the text, exactly."""
-    return mpf(float(text))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "reference"))
+from calc_texts import d, Rounded  # noqa: E402
 
 
 def upper_tail(x):
@@ -155,20 +155,10 @@ def shown_text(v, tab=False):
     tabulating (tab) the mantissa always keeps six decimals."""
     if v == 0:
         return "0.000000E+00" if tab else "0E+00"
-    e = int(floor(log10(v)))
-    scaled = v / mpf(10) ** e * 10 ** 6  # 1e6 <= scaled < 1e7
-    if abs(scaled - floor(scaled) - mpf(0.5)) < mpf(10) ** -10 * scaled:
+    r = Rounded(log10(v))
+    if r.off_boundary() < mpf(10) ** -10:
         return "-"
-    digits = int(nint(scaled))
-    if digits == 10 ** 7:
-        digits //= 10
-        e += 1
-    mant = str(digits)
-    mant = mant[0] + "." + mant[1:]
-    if not tab:
-        mant = mant.rstrip("0").rstrip(".")
-    expo = ("+" if e >= 0 else "-") + "%02d" % abs(e)
-    return mant + "E" + expo
+    return r.text(tab)
 
 
 POINTS = [

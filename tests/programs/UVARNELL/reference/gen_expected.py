@@ -16,11 +16,11 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import sys
 
-from mpmath import mpf
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from gen_bivariate import d, rule_value, shown_text  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, tab_points, trimmed_real, write_crlf  # noqa: E402
+from gen_bivariate import rule_value, shown_text  # noqa: E402
 
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 
@@ -38,39 +38,25 @@ def result(h, k, r, tab=False):
     return text
 
 
-def trimmed(v):
-    """A value in the files' trimmed "%-24.11f" form."""
-    if v == int(v):
-        return "%d" % v
-    return ("%.11f" % v).rstrip("0")
-
-
-def points(lo, hi, n):
-    """The tabulation's points: j * step + lo, the last one hi itself."""
-    step = (hi - lo) / n
-    return [float(mpf(j) * mpf(step) + mpf(lo)) if j < n else hi for j in range(n + 1)]
-
-
-def write(name, lines, lang):
-    data = b"".join(line.encode("cp932" if lang == "ja" else "ascii") + b"\r\n" for line in lines)
-    with open(os.path.join(SCRIPTS, name), "wb") as f:
-        f.write(data)
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
 def save_file(name, lang, h, k, r):
     write(name, [HEADING[lang],
-                 "   h = " + trimmed(float(h)),
-                 "   k = " + trimmed(float(k)),
-                 "   r = " + trimmed(float(r)),
-                 "   Nq(h,k;r) = " + result(h, k, r)], lang)
+                 "   h = " + trimmed_real(float(h)),
+                 "   k = " + trimmed_real(float(k)),
+                 "   r = " + trimmed_real(float(r)),
+                 "   Nq(h,k;r) = " + result(h, k, r)])
 
 
 def tab_file(name, lang, k, r, lo, hi, n, rows=None):
-    lines = [HEADING[lang], "", " k = " + trimmed(float(k)), " r = " + trimmed(float(r)), "",
+    lines = [HEADING[lang], "", " k = " + trimmed_real(float(k)),
+             " r = " + trimmed_real(float(r)), "",
              " h\t Nq(h,k;r)"]
-    for p in points(float(lo), float(hi), n)[:rows]:
-        lines.append(trimmed(p) + "\t" + result(repr(p), k, r, tab=True))
-    write(name, lines, lang)
+    for p in tab_points(float(lo), float(hi), n)[:rows]:
+        lines.append(trimmed_real(p) + "\t" + result(repr(p), k, r, tab=True))
+    write(name, lines)
 
 
 CALCULATIONS = [

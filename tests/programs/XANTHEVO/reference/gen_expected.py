@@ -12,19 +12,24 @@ before a positive value while tabulating). The exact texts are the
 calculator's own: 5E-01 at x = 0, 1E+00 once x/b >= 30 (the quotient taken
 in 80-bit precision), 0E+00 at p = 1/2. A case whose seventh digit lies too
 close to a rounding boundary for the double-precision method is refused.
-Tabulation points are j * step + min rounded to 64 bits and then to a double,
+Tabulation points are j * step + min in the 80-bit format, stored as doubles,
 the last one the maximum, as the Tabulation command computes them.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/XANTHEVO/reference/gen_expected.py
 """
 import os
+import sys
 from fractions import Fraction
-from mpmath import mp, mpf, exp, log, log10, floor
+
+from mpmath import mp, mpf, exp, log, log10
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+import calc_texts  # noqa: E402
+from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
 
 HEADING = {"en": "LOGISTIC DISTRIBUTION INTEGRAL", "ja": "ロジスティック分布積分"}
 
@@ -49,25 +54,12 @@ def round_bits(q, bits):
 
 
 def etext(val, tab):
-    """val in the calculator's signed E-notation."""
-    L = log10(abs(val))
-    k = int(floor(L))
-    m = mpf(10) ** (L - k)
-    scaled = m * 10 ** 6
-    frac = scaled - floor(scaled)
-    margin = abs(frac - mpf("0.5")) / scaled / log(10)
-    assert margin > mpf("1e-12"), "too close to a rounding boundary: %s" % val
-    digits = int(floor(scaled + mpf("0.5")))
-    if digits >= 10 ** 7:
-        digits //= 10
-        k += 1
-    mant = "%d.%06d" % (digits // 10 ** 6, digits % 10 ** 6)
-    if not tab:
-        mant = mant.rstrip("0").rstrip(".")
-    expo = ("+%02d" % k) if k >= 0 else ("-%02d" % -k)
+    """val in the calculator's signed E-notation: a minus sign, or while
+    tabulating a blank before a positive value."""
+    text = calc_texts.etext(log10(abs(val)), tab, mpf("1e-12"))
     if val < 0:
-        return "-" + mant + "E" + expo
-    return (" " if tab else "") + mant + "E" + expo
+        return "-" + text
+    return (" " if tab else "") + text
 
 
 def exact(text, tab):
@@ -91,53 +83,29 @@ def point(b, p, tab=False):
     return etext(mpf(b) * log(mpf(p) / (1 - mpf(p))), tab)
 
 
-def trimmed(v):
-    """The trimmed real format: "%-24.11f" without trailing blanks and zeros."""
-    if v == 0:
-        return "0"
-    text = "%-24.11f" % v
-    if v == int(v):
-        return text.split(".")[0]
-    return text.rstrip(" ").rstrip("0")
-
-
-def write(name, lang, lines):
-    data = "".join(line + "\r\n" for line in lines).encode("cp932")
-    with open(os.path.join(SCRIPTS, name), "wb") as f:
-        f.write(data)
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
 def save_file(name, lang, mode, b, v):
     b, v = float(b), float(v)
     if mode == 0:
-        lines = ["   b = " + trimmed(b), "   x = " + trimmed(v), "   L(b:x) = " + logistic(b, v)]
+        lines = ["   b = " + trimmed_real(b), "   x = " + trimmed_real(v),
+                 "   L(b:x) = " + logistic(b, v)]
     else:
-        lines = ["   b = " + trimmed(b), "   L(b;x) = " + trimmed(v), "   x = " + point(b, v)]
-    write(name, lang, [HEADING[lang]] + lines)
-
-
-def points(lo, hi, n):
-    lo, hi = float(lo), float(hi)
-    step = (hi - lo) / n  # in double, as the command divides
-    out = []
-    for j in range(n + 1):
-        if j == n:
-            out.append(hi)
-            continue
-        q = round_bits(j * Fraction(step) + Fraction(lo), 64)
-        p = float(round_bits(q, 53))
-        out.append(min(max(p, lo), hi))
-    return out
+        lines = ["   b = " + trimmed_real(b), "   L(b;x) = " + trimmed_real(v),
+                 "   x = " + point(b, v)]
+    write(name, [HEADING[lang]] + lines)
 
 
 def tab_file(name, lang, mode, b, lo, hi, n, rows=None):
     b = float(b)
-    lines = [HEADING[lang], "", " b = " + trimmed(b), ""]
+    lines = [HEADING[lang], "", " b = " + trimmed_real(b), ""]
     lines.append(" x\t L(b;x)" if mode == 0 else " L(b;x)\t x")
-    for p in points(lo, hi, n)[:rows]:
+    for p in tab_points(float(lo), float(hi), n)[:rows]:
         value = logistic(b, p, True) if mode == 0 else point(b, p, True)
-        lines.append(trimmed(p) + "\t" + value)
-    write(name, lang, lines)
+        lines.append(trimmed_real(p) + "\t" + value)
+    write(name, lines)
 
 
 # Calculation cases of calculation.table: (mode, b, v).

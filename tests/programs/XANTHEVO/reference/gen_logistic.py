@@ -18,9 +18,15 @@ Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/XANTHEVO/reference/gen_logistic.py \
         > tests/programs/XANTHEVO/reference/logistic.txt
 """
-from mpmath import mp, mpf, exp, log, log10, floor, nstr
+import os
+import sys
+
+from mpmath import mp, mpf, exp, log, log10, nstr
 
 mp.dps = 50
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "reference"))
+from calc_texts import d, Rounded  # noqa: E402
 
 B = ["0.1", "0.25", "1", "3", "7.5", "10"]
 X = ["-1000", "-700", "-123.4", "-50", "-5", "-1", "-0.001", "1e-08", "0.5",
@@ -35,32 +41,18 @@ EXTRA = [(0, "1", "1"), (0, "1", "-1"), (0, "3", "-5"), (0, "0.1", "-1000"),
 
 
 def value(mode, b, v):
-    b = mpf(float(b))
-    v = mpf(float(v))
+    b = d(b)
+    v = d(v)
     if mode == 0:
         return 1 / (1 + exp(-v / b))
     return b * log(v / (1 - v))
 
 
 def text(val):
-    L = log10(abs(val))
-    k = int(floor(L))
-    m = mpf(10) ** (L - k)
-    scaled = m * 10**6
-    frac = scaled - floor(scaled)
-    if abs(frac - mpf("0.5")) < mpf("1e-5"):
+    r = Rounded(log10(abs(val)))
+    if abs(r.frac - mpf("0.5")) < mpf("1e-5"):
         return "-"
-    digits = int(floor(scaled + mpf("0.5")))
-    if digits == 10**7:
-        digits = 10**6
-        k += 1
-    s = str(digits)
-    mant = (s[0] + "." + s[1:]).rstrip("0").rstrip(".")
-    if k >= 0:
-        expo = "+%02d" % k
-    else:
-        expo = "-%02d" % -k
-    return ("-" if val < 0 else "") + mant + "E" + expo
+    return ("-" if val < 0 else "") + r.text()
 
 
 def line(mode, b, v):

@@ -1,0 +1,97 @@
+"""Texts and files of the calculators, as the reference scripts compute them
+from mpmath values: the inputs as the program reads them, the E-notation of
+a result, the trimmed real form of the files, the points of a tabulation and
+the CR LF files themselves.
+
+Imported by the scripts beside the fixtures (tests/programs/*/reference/,
+tests/shell_files/fixtures/); it writes nothing of its own. The scripts put
+this directory on sys.path:
+
+    sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+"""
+import math
+
+from mpmath import mp, mpf, floor, log
+
+
+def d(text):
+    """The double the program gets from the text, exactly."""
+    return mpf(float(text))
+
+
+class Rounded:
+    """10^L rounded to seven significant digits, the seventh rounded half up:
+    digits (10^6 <= digits < 10^7) and the decimal exponent k, so that the
+    value shown is digits * 10^(k - 6). frac is the part of the mantissa
+    times 10^6 that the rounding drops, scaled that mantissa (10^6 <= scaled
+    < 10^7)."""
+
+    def __init__(self, L):
+        k = int(floor(L))
+        scaled = mpf(10) ** (L - k) * 10 ** 6
+        frac = scaled - floor(scaled)
+        digits = int(floor(scaled + mpf("0.5")))
+        if digits >= 10 ** 7:
+            digits //= 10
+            k += 1
+        self.digits, self.k, self.frac, self.scaled = digits, k, frac, scaled
+
+    def off_boundary(self):
+        """The value's relative distance from the nearest rounding boundary
+        of its seventh digit."""
+        return abs(self.frac - mpf("0.5")) / self.scaled
+
+    def text(self, tab=False):
+        """The E-notation: the mantissa with trailing zeros dropped (six
+        decimals always while tabulating), E, and the signed exponent of two
+        digits or more."""
+        mant = "%d.%06d" % (self.digits // 10 ** 6, self.digits % 10 ** 6)
+        if not tab:
+            mant = mant.rstrip("0").rstrip(".")
+        expo = ("+%02d" % self.k) if self.k >= 0 else ("-%02d" % -self.k)
+        return mant + "E" + expo
+
+
+def etext(L, tab=False, err=mpf(0)):
+    """The E-notation of 10^L; err bounds the method's error in log10, and a
+    value closer than that to a rounding boundary is refused."""
+    r = Rounded(L)
+    assert r.off_boundary() / log(10) > err, "too close to a rounding boundary: %s" % L
+    return r.text(tab)
+
+
+def trimmed_real(v):
+    """A value in the files' trimmed "%-24.11f" form: no trailing blanks or
+    zeros, no point after a whole number."""
+    if v == 0:
+        return "0"
+    field = "%-24.11f" % v
+    if math.floor(v) == v:
+        return field[:field.index(".")]
+    return field.rstrip(" 0")
+
+
+def tab_points(lo, hi, n):
+    """The points of a tabulation of [lo, hi] in n divisions (doubles):
+    j * step + lo in the 80-bit format, stored as doubles; the last point is
+    the maximum itself and no point leaves [lo, hi]."""
+    step = (hi - lo) / n
+    points = []
+    with mp.workprec(64):
+        for j in range(n + 1):
+            v = float(mpf(j) * mpf(step) + mpf(lo))
+            points.append(hi if j == n else min(max(v, lo), hi))
+    return points
+
+
+def crlf(lines):
+    """The bytes of a file of these lines, each ended by CR LF; a text line
+    in code page 932 (the same bytes as ASCII for English texts)."""
+    return b"".join((line if isinstance(line, bytes) else line.encode("cp932")) + b"\r\n"
+                    for line in lines)
+
+
+def write_crlf(path, lines):
+    """Writes crlf(lines) to path."""
+    with open(path, "wb") as out:
+        out.write(crlf(lines))
