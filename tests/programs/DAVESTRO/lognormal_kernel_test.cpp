@@ -12,14 +12,12 @@
 
 #include "format.h"
 #include "fixture_rows.h"
+#include "kernel_fixture.h"
+#include "shown_text.h"
 
 namespace {
 
-class LognormalKernel : public ::testing::Test {
-  protected:
-    void SetUp() override { std::memset(szResult, 0, sizeof szResult); }
-    void TearDown() override { bTabulating = 0; }
-};
+using LognormalKernel = KernelTextTest;
 
 // Whole texts: exact values and the figures the program states.
 struct TextCase {
@@ -92,24 +90,13 @@ std::vector<Reference> read_reference()
     return rows;
 }
 
-// The printed text read back: mantissa and exponent kept apart, so that
-// values below the double range compare too. Returns log10 of the value.
-double log10_of_text(const char *text)
-{
-    const char *e = std::strchr(text, 'E');
-    if (!e)
-        return NAN;
-    std::string mantissa(text, e);
-    return std::log10(std::atof(mantissa.c_str())) + std::atoi(e + 1);
-}
-
 // The printed mantissa has six decimals: besides the method's own error it
 // may be off by half a unit in its last place.
 bool within_print(const char *text, double log10_ref, double rel)
 {
     double mant = std::pow(10.0, log10_ref - std::floor(log10_ref));
     double allowed = rel + 0.5e-6 / mant * 1.0001;
-    double diff = log10_of_text(text) - log10_ref;
+    double diff = shown_log10(text) - log10_ref;
     return std::fabs(std::expm1(diff * std::log(10.0))) <= allowed;
 }
 
@@ -173,9 +160,9 @@ TEST_F(LognormalKernel, PercentagePointsOfComplementaryProbabilitiesAreReciproca
     const double cases[][2] = {{1, 0.1}, {0.1, 0.1}, {0.5, 0.001}, {0.75, 0.3}};
     for (const auto &c : cases) {
         do_calc_lq_percentage_point(c[0], c[1]);
-        double below = log10_of_text(szResult);
+        double below = shown_log10(szResult);
         do_calc_lq_percentage_point(c[0], 1 - c[1]);
-        double above = log10_of_text(szResult);
+        double above = shown_log10(szResult);
         EXPECT_NEAR(below + above, 0, 1e-6) << "s=" << c[0] << " q=" << c[1];
     }
 }

@@ -12,14 +12,12 @@
 
 #include "format.h"
 #include "fixture_rows.h"
+#include "kernel_fixture.h"
+#include "shown_text.h"
 
 namespace {
 
-class WeibullKernel : public ::testing::Test {
-  protected:
-    void SetUp() override { std::memset(szResult, 0, sizeof szResult); }
-    void TearDown() override { bTabulating = 0; }
-};
+using WeibullKernel = KernelTextTest;
 
 // Whole texts: the closed forms the program shows.
 struct TextCase {
@@ -93,16 +91,6 @@ std::vector<Reference> load_references()
         refs.push_back({field(f, 0), field(f, 1), field(f, 2), field(f, 3), to_ext(field(f, 4)),
                         to_ext(field(f, 5))});
     return refs;
-}
-
-// The decimal logarithm of a shown "mE+e" text.
-long double shown_log10(const char *text)
-{
-    const char *e = std::strchr(text, 'E');
-    if (!e)
-        return NAN;
-    const std::string mantissa(text, e);
-    return std::strtol(e + 1, nullptr, 10) + std::log10(std::strtold(mantissa.c_str(), nullptr));
 }
 
 // Six decimals of a mantissa in [1, 10): at most 5e-7 / ln 10 in log10.

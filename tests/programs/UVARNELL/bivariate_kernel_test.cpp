@@ -15,14 +15,11 @@
 
 #include "format.h"
 #include "fixture_rows.h"
+#include "kernel_fixture.h"
 
 namespace {
 
-class BivariateKernel : public ::testing::Test {
-  protected:
-    void SetUp() override { std::memset(szResult, 0, sizeof szResult); }
-    void TearDown() override { bTabulating = 0; }
-};
+using BivariateKernel = KernelTextTest;
 
 struct TextCase {
     double h, k, r;
