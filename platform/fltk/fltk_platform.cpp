@@ -281,11 +281,15 @@ public:
         raise_owned();
     }
     // Close greyed: the window manager is asked to withdraw it, and close
-    // requests that still come are ignored.
+    // requests that still come are ignored, also those that wait unread
+    // in the queue (the loop was blocked) when Close comes back.
     void enable_close_item(bool on) override
     {
+        if (win_ && win_->shown()) {
+            if (on && !close_enabled_) x_drop_close_requests(fl_xid(win_));
+            x_offer_close(fl_xid(win_), on);
+        }
         close_enabled_ = on;
-        if (win_ && win_->shown()) x_offer_close(fl_xid(win_), on);
     }
     bool screen_saver_active() override { return x_screen_saver_active(); }
     bool set_screen_saver(bool on) override { return x_set_screen_saver(on); }
@@ -407,9 +411,15 @@ private:
     static int drop_stale_input(void *event, void *data)
     {
         FltkPlatform *self = static_cast<FltkPlatform *>(data);
+        XEvent *xe = static_cast<XEvent *>(event);
+        // Keys typed into another window while a modal one is up (such as
+        // Esc held to stop a tabulation, still queued for the main window)
+        // are not the modal window's: they never answer a message box.
+        if ((xe->type == KeyPress || xe->type == KeyRelease) && Fl::modal() && Fl::modal()->shown() &&
+            xe->xkey.window != fl_xid(Fl::modal()))
+            return 1;
         if (self->stale_ <= 0) return 0;
         self->stale_--;
-        XEvent *xe = static_cast<XEvent *>(event);
         switch (xe->type) {
         case ButtonPress:
             return 1;

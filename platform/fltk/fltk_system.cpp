@@ -179,6 +179,24 @@ void x_activate(Window w)
     XFlush(fl_display);
 }
 
+namespace {
+Bool is_close_request(Display *d, XEvent *ev, XPointer arg)
+{
+    return ev->type == ClientMessage && ev->xclient.window == *reinterpret_cast<Window *>(arg) &&
+           ev->xclient.message_type == XInternAtom(d, "WM_PROTOCOLS", False) &&
+           static_cast<Atom>(ev->xclient.data.l[0]) == XInternAtom(d, "WM_DELETE_WINDOW", False);
+}
+}  // namespace
+
+bool x_drop_close_requests(Window w)
+{
+    XSync(fl_display, False);
+    XEvent ev;
+    bool any = false;
+    while (XCheckIfEvent(fl_display, &ev, is_close_request, reinterpret_cast<XPointer>(&w))) any = true;
+    return any;
+}
+
 void x_offer_close(Window w, bool on)
 {
     if (!w) return;

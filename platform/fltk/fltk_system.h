@@ -29,5 +29,8 @@ void x_activate(Window w);
 // The window manager's Close function offered or withdrawn (Motif hints,
 // which most window managers honour by greying or hiding Close).
 void x_offer_close(Window w, bool on);
+// Removes the close requests for w that wait in the queue; true when there
+// was one.
+bool x_drop_close_requests(Window w);
 
 }  // namespace fltk_backend

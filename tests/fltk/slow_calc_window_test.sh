@@ -1,9 +1,10 @@
 #!/bin/sh
 # The test calculator with a slow kernel in a real window (run on an X
 # display; the tests start it under xvfb-run):
-#   slow_calc_window_test.sh PATH/TO/fltk_slow_calc
+#   slow_calc_window_test.sh PATH/TO/fltk_slow_calc PATH/TO/fltk_send_close
 set -u
 prog=$1
+send_close=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cd "$work" || exit 1
@@ -58,10 +59,33 @@ sleep 3
 save_as r3
 check "End selects n = 10001" grep -q "T(x) = 2.0002E+05" r3.txt
 
-click "$win" 309 132          # Exit
+# A close request during a tabulation is ignored, also after it.
+click "$win" 294 186          # Tabulation
+tdlg=$(window_named "Tabulation")
+click "$tdlg" 52 158          # OK
+dlg=$(window_named "Assign a file to save the result.")
+xdotool type --delay 30 "tab.xls"
+xdotool key Return
+xdotool windowfocus --sync "$win" 2>/dev/null
+sleep 0.5
+"$send_close" "$win"          # the Close box, while the first row runs
+# Esc down until the second row has begun (each row takes 1.5 s), up
+# before the run ends: held longer, its repeats would answer the message.
+xdotool keydown Escape
+sleep 1.5
+xdotool keyup Escape
+intr=$(window_named "Interruption")
+check "the tabulation was interrupted" test -n "$intr"
+[ -n "$intr" ] && xdotool key Return
+gone "Interruption"
+sleep 1
+check "the close request during the tabulation was ignored" kill -0 "$main_pid"
+
+# Close from the window manager ends the program.
+"$send_close" "$win"
 i=0
 while kill -0 "$main_pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-check "Exit ends the program" test $i -lt 50
+check "Close ends the program" test $i -lt 50
 check "the In Process box was on the screen while the kernel ran" \
     awk '/in-process red pixels/ { exit !($4 > 1000) }' out.txt
 
