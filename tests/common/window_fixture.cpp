@@ -38,13 +38,15 @@ void HeadlessWindowTest::repaint()
     hp->update_window();
 }
 
-bool painted(const HeadlessPlatform &hp, const std::string &part)
+bool painted(const std::vector<std::string> &log, const std::string &part)
 {
-    for (const std::string &line : hp.paint_log)
+    for (const std::string &line : log)
         if (line.find(part) != std::string::npos)
             return true;
     return false;
 }
+
+bool painted(const HeadlessPlatform &hp, const std::string &part) { return painted(hp.paint_log, part); }
 
 void expect_painted(const HeadlessPlatform &hp, const std::vector<std::string> &parts,
                     const std::string &context)

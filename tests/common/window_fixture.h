@@ -36,7 +36,8 @@ private:
     bool opened_ = false;
 };
 
-// A line of hp's paint log holds part.
+// A line of a paint log (a canvas's or hp's) holds part.
+bool painted(const std::vector<std::string> &log, const std::string &part);
 bool painted(const HeadlessPlatform &hp, const std::string &part);
 
 // Every part is found in the paint log; context names the case in failures.

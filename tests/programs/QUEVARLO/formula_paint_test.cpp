@@ -12,6 +12,7 @@
 #include "headless.h"
 #include "quevarlo.h"
 #include "shell_state.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ std::vector<std::string> paint(int mode)
     do_paint_formula(dc);
     bPercentMode = 0;
     return log;
-}
-
-bool has(const std::vector<std::string> &log, const std::string &part)
-{
-    return std::any_of(log.begin(), log.end(),
-                       [&](const std::string &l) { return l.find(part) != std::string::npos; });
 }
 
 // "Helv" 16/700: 8 pixels a character; 10/400: 5. The first piece is 23
@@ -54,9 +49,9 @@ TEST(QuevarloFormula, PiecesAndRangeLine)
         {1, "text \"[ 10    <= Nq(x) <= 1 ]\" Helv 16/700/0 #000000 on #c0c0c0 opaque (125,51,309,67)"},
     };
     for (const auto &c : cases)
-        EXPECT_TRUE(has(paint(c.mode), c.piece)) << c.piece;
-    EXPECT_FALSE(has(paint(0), "Nq(x) <= 1 ]"));
-    EXPECT_FALSE(has(paint(1), "[ 0 <= x <= 100 ]"));
+        EXPECT_TRUE(painted(paint(c.mode), c.piece)) << c.piece;
+    EXPECT_FALSE(painted(paint(0), "Nq(x) <= 1 ]"));
+    EXPECT_FALSE(painted(paint(1), "[ 0 <= x <= 100 ]"));
 }
 
 TEST(QuevarloFormula, RangeLinePlaceClearedFirst)
@@ -92,8 +87,8 @@ TEST(QuevarloFormula, GlyphAnchors)
     };
     auto log0 = paint(0), log1 = paint(1);
     for (const auto &c : cases) {
-        EXPECT_EQ(has(log0, c.call), c.mode0) << c.what;
-        EXPECT_EQ(has(log1, c.call), c.mode1) << c.what;
+        EXPECT_EQ(painted(log0, c.call), c.mode0) << c.what;
+        EXPECT_EQ(painted(log1, c.call), c.mode1) << c.what;
     }
 }
 
