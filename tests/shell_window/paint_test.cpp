@@ -11,6 +11,7 @@
 #include "shell_state.h"
 #include "test_calc.h"
 #include "window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -218,11 +219,7 @@ protected:
         painter(dc);
         hp.release_window_canvas(dc);
     }
-    bool logged(const std::string &part)
-    {
-        return std::any_of(hp.paint_log.begin(), hp.paint_log.end(),
-                           [&](const std::string &l) { return l.find(part) != std::string::npos; });
-    }
+    bool logged(const std::string &part) const { return painted(hp, part); }
     HeadlessPlatform hp;
     const area_rect box{146, 94, 248, 116};
     const area_rect esc_band{15, 174, 15 + 22 * 7, 198};
