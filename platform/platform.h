@@ -384,6 +384,9 @@ public:
     // The Esc key held down now; read from the keyboard state without
     // handling any pending input.
     virtual bool esc_key_down() = 0;
+    // From now on only Esc presses made after this call count: a press
+    // still queued from before (a run about to start) is forgotten.
+    virtual void forget_esc_presses() {}
 
     // --- Messages and dialogs ------------------------------------------------
     // Modal message box; flags MB_*. Japanese button labels follow

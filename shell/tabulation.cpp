@@ -418,6 +418,7 @@ std::uint64_t do_tab_bytes_needed()
 void do_tab_begin()
 {
     sEscState = 0;
+    platform().forget_esc_presses();  // only a press during the run stops it
     bTabulating = 1;
     nRowCount = 0;
     platform().enable_close_item(false);

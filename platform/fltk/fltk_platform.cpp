@@ -294,6 +294,7 @@ public:
     bool screen_saver_active() override { return x_screen_saver_active(); }
     bool set_screen_saver(bool on) override { return x_set_screen_saver(on); }
     bool esc_key_down() override { return poll_esc_key(); }
+    void forget_esc_presses() override { fltk_backend::forget_esc_presses(); }
 
     // --- Messages and dialogs ------------------------------------------------
     int message_box(const char *text, const char *caption, unsigned flags) override

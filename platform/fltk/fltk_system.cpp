@@ -26,6 +26,7 @@ constexpr std::uint64_t kEscPollInterval_us = 5000;
 
 struct esc_scan {
     KeyCode code;
+    unsigned long first_serial;  // presses with an older serial do not count
     unsigned long last_serial;
     bool found;
 };
@@ -35,34 +36,50 @@ struct esc_scan {
 Bool note_esc_press(Display *, XEvent *ev, XPointer arg)
 {
     esc_scan *s = reinterpret_cast<esc_scan *>(arg);
-    if (ev->type == KeyPress && ev->xkey.keycode == s->code && ev->xany.serial > s->last_serial) {
+    if (ev->type == KeyPress && ev->xkey.keycode == s->code && ev->xany.serial >= s->first_serial) {
         s->found = true;
-        s->last_serial = ev->xany.serial;
+        if (ev->xany.serial > s->last_serial)
+            s->last_serial = ev->xany.serial;
     }
     return False;
 }
+
+std::uint64_t esc_last_us = 0;
+bool esc_last_state = false;
+// Serial from which a queued press counts: past the last press reported, or
+// past the moment presses were last forgotten.
+unsigned long esc_first_serial = 0;
 
 }  // namespace
 
 bool poll_esc_key()
 {
-    static std::uint64_t last_us = 0;
-    static bool last_state = false;
-    static unsigned long reported_serial = 0;
     std::uint64_t t = now_us();
-    if (last_us != 0 && t - last_us < kEscPollInterval_us) return last_state;
-    last_us = t;
+    if (esc_last_us != 0 && t - esc_last_us < kEscPollInterval_us) return esc_last_state;
+    esc_last_us = t;
     fl_open_display();
     bool down = Fl::get_key(FL_Escape) != 0;
     // A short press between two readings still counts once.
-    esc_scan s{XKeysymToKeycode(fl_display, XK_Escape), reported_serial, false};
+    esc_scan s{XKeysymToKeycode(fl_display, XK_Escape), esc_first_serial, 0, false};
     if (XEventsQueued(fl_display, QueuedAfterReading) > 0) {
         XEvent ev;
         XCheckIfEvent(fl_display, &ev, note_esc_press, reinterpret_cast<XPointer>(&s));
     }
-    reported_serial = s.last_serial;
-    last_state = down || s.found;
-    return last_state;
+    if (s.found)
+        esc_first_serial = s.last_serial + 1;
+    esc_last_state = down || s.found;
+    return esc_last_state;
+}
+
+void forget_esc_presses()
+{
+    fl_open_display();
+    // Every event generated before the server handled this round trip has a
+    // serial below it; later ones carry its serial or more.
+    XSync(fl_display, False);
+    esc_first_serial = NextRequest(fl_display) - 1;
+    esc_last_us = 0;
+    esc_last_state = false;
 }
 
 // --- Screen saver ---------------------------------------------------------

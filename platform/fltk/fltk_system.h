@@ -13,6 +13,8 @@ namespace fltk_backend {
 // few milliseconds; calls in between answer from the last reading, so a
 // kernel may poll in its innermost loop.
 bool poll_esc_key();
+// Esc presses queued before this call no longer count.
+void forget_esc_presses();
 
 // The X server's screen saver (its timeout): whether it is enabled, and
 // switching it off (keeping the timeout) and on again.

@@ -73,3 +73,20 @@ TEST_F(EscPoll, PressBetweenTwoPollsCountsOnce)
     pause_ms(20);
     EXPECT_FALSE(poll_esc_key());
 }
+
+TEST_F(EscPoll, PressFromBeforeTheRunDoesNotCount)
+{
+    ASSERT_TRUE(settles_to(false));
+    // Pressed and released before the run starts: still queued, forgotten.
+    ASSERT_EQ(std::system("xdotool key Escape"), 0);
+    XSync(fl_display, False);
+    pause_ms(20);
+    fltk_backend::forget_esc_presses();
+    EXPECT_FALSE(poll_esc_key());
+    // A press during the run counts as before.
+    pause_ms(20);
+    ASSERT_EQ(std::system("xdotool key Escape"), 0);
+    XSync(fl_display, False);
+    pause_ms(20);
+    EXPECT_TRUE(poll_esc_key());
+}
