@@ -330,8 +330,9 @@ public:
     // --- Main window -------------------------------------------------------
     virtual int caption_height() = 0;
     virtual void screen_size(int &cx, int &cy) = 0;
-    // Creates the main window, not yet shown: client area cx x (cy less the
-    // caption height), title bar with a system menu and a minimise box,
+    // Creates the main window, not yet shown, of outer size cx x cy: its
+    // client area is that less the caption height and a 3-pixel frame on
+    // every side, (cx - 6) x (cy - caption - 6); title bar with a system menu and a minimise box,
     // neither resizable nor maximisable. The procedure gets WMSG_CREATE
     // before this returns. false: the window could not be made.
     virtual bool create_main_window(const char *class_name, const char *name, int x, int y,

@@ -556,7 +556,7 @@ bool HeadlessPlatform::create_main_window(const char *class_name, const char *na
     y_ = y;
     cx_ = cx;
     cy_ = cy;
-    raster_.reset(cx, cy - caption_height(), sys_color_face());
+    raster_.reset(cx - 6, cy - caption_height() - 6, sys_color_face());
     events.push_back("create " + title_);
     in_create_ = true;
     window_message m{WMSG_CREATE, 0, 0, nullptr, nullptr, nullptr};
@@ -614,7 +614,7 @@ void HeadlessPlatform::move_main_window(int x, int y, int cx, int cy)
     y_ = y;
     cx_ = cx;
     cy_ = cy;
-    raster_.reset(cx, cy - caption_height(), sys_color_face());
+    raster_.reset(cx - 6, cy - caption_height() - 6, sys_color_face());
     char buf[80];
     std::snprintf(buf, sizeof buf, "move %d,%d %dx%d", x, y, cx, cy);
     events.push_back(buf);

@@ -289,7 +289,7 @@ TEST_F(Window, TheBusyBoxIsPaintedBeforeTheKernelAndErasedAfter)
     hp.click(106);
     EXPECT_EQ(bKernelSawBusy, 1);
     EXPECT_EQ(bBusy, 0);
-    int repaint = paint_line("paint (0,0,365,210)");
+    int repaint = paint_line("paint (0,0,359,204)");  // the client area: frame and caption off
     int box = paint_line("text \"In Process\" Helv 12/400/0 #ffffff on #ff0000 opaque");
     int erase = paint_line("text \"In Process\" Helv 12/400/0 #c0c0c0 on #c0c0c0", box + 1);
     ASSERT_GE(repaint, 0);
