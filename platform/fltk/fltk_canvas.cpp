@@ -99,43 +99,6 @@ void FltkCanvas::reset()
     cur_ = {0, 0};
 }
 
-pen_desc FltkCanvas::set_pen(const pen_desc &pen)
-{
-    pen_desc old = pen_;
-    pen_ = pen;
-    return old;
-}
-brush_desc FltkCanvas::set_brush(const brush_desc &brush)
-{
-    brush_desc old = brush_;
-    brush_ = brush;
-    return old;
-}
-font_desc FltkCanvas::set_font(const font_desc &font)
-{
-    font_desc old = font_;
-    font_ = font;
-    return old;
-}
-color FltkCanvas::set_text_color(color c)
-{
-    color old = text_;
-    text_ = c;
-    return old;
-}
-color FltkCanvas::set_back_color(color c)
-{
-    color old = back_;
-    back_ = c;
-    return old;
-}
-int FltkCanvas::set_back_mode(int mode)
-{
-    int old = mode_;
-    mode_ = mode;
-    return old;
-}
-
 void FltkCanvas::set_clip_round_rect(const area_rect &r, int ew, int eh)
 {
     clear_clip();
@@ -173,8 +136,6 @@ void FltkCanvas::clear_clip()
     if (clipped_) fl_pop_clip();
     clipped_ = false;
 }
-
-void FltkCanvas::move_to(int x, int y) { cur_ = {x, y}; }
 
 void FltkCanvas::plot_pen(int x, int y)
 {
@@ -304,15 +265,8 @@ void FltkCanvas::draw_text(const char *text, const area_rect &r, unsigned flags)
     const canvas_font &cf = open_canvas_font(font_);
     text_size ext = text_extent(text);
     const int rw = r.right - r.left, rh = r.bottom - r.top;
-    int x = r.left, y = r.top;
-    if (flags & TEXT_CENTER)
-        x = r.left + (rw - ext.cx) / 2;
-    else if (flags & TEXT_RIGHT)
-        x = r.right - ext.cx;
-    if (flags & TEXT_VCENTER)
-        y = r.top + (rh - ext.cy) / 2;
-    else if (flags & TEXT_BOTTOM)
-        y = r.bottom - ext.cy;
+    const point at = text_origin(r, ext, flags);
+    const int x = at.x, y = at.y;
 
     // The text stays inside its rectangle.
     fl_push_clip(r.left, r.top, rw > 0 ? rw : 0, rh > 0 ? rh : 0);

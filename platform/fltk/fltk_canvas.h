@@ -7,11 +7,12 @@
 
 #include <X11/Xft/Xft.h>
 
+#include "canvas_state.h"
 #include "platform.h"
 
 namespace fltk_backend {
 
-class FltkCanvas : public Canvas {
+class FltkCanvas : public CanvasState {
 public:
     FltkCanvas();
     ~FltkCanvas() override;
@@ -19,15 +20,8 @@ public:
     // Back to the state of a new canvas (and drops a clip still set).
     void reset();
 
-    pen_desc set_pen(const pen_desc &pen) override;
-    brush_desc set_brush(const brush_desc &brush) override;
-    font_desc set_font(const font_desc &font) override;
-    color set_text_color(color c) override;
-    color set_back_color(color c) override;
-    int set_back_mode(int mode) override;
     void set_clip_round_rect(const area_rect &r, int ew, int eh) override;
     void clear_clip() override;
-    void move_to(int x, int y) override;
     void line_to(int x, int y) override;
     void arc(const area_rect &box, point start, point end) override;
     void ellipse(const area_rect &box) override;
@@ -41,13 +35,6 @@ private:
     void plot_pen(int x, int y);
     void draw_ellipse_pixels(const area_rect &box, bool whole, double a0, double a1, bool fill);
 
-    pen_desc pen_;
-    brush_desc brush_;
-    font_desc font_;
-    color text_;
-    color back_;
-    int mode_;
-    point cur_;
     bool clipped_;
     XftDraw *xft_;
 };

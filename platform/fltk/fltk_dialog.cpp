@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls_over.h"
 #include "fltk_canvas.h"
 #include "fltk_controls.h"
 #include "fltk_fonts.h"
@@ -54,10 +55,11 @@ struct click_binding {
 };
 void bind_click(Fl_Widget *w, FltkDialog &dlg, int id, std::vector<std::unique_ptr<click_binding>> &binds);
 
-class FltkDialog : public Dialog {
+class FltkDialog : public ControlsOver<Dialog, ControlSet> {
 public:
     FltkDialog(dlg_proc_fn proc, std::function<void(int)> post)
-        : set_([this](int id) { command(id); }), proc_(proc), post_(std::move(post))
+        : ControlsOver(controls_), controls_([this](int id) { command(id); }), proc_(proc),
+          post_(std::move(post))
     {
     }
 
@@ -79,24 +81,7 @@ public:
     }
     void post_user_message(int k) override { post_(k); }
 
-    int get_text(int id, char *buf, int n) override { return set_.get_text(id, buf, n); }
-    void set_text(int id, const char *t) override { set_.set_text(id, t); }
-    void set_limit_text(int id, int n) override { set_.set_limit_text(id, n); }
-    int get_caret(int id) override { return set_.get_caret(id); }
-    void set_caret(int id, int pos) override { set_.set_caret(id, pos); }
-    void set_focus(int id) override { set_.set_focus(id); }
-    void enable(int id, bool on) override { set_.enable(id, on); }
-    bool is_enabled(int id) override { return set_.is_enabled(id); }
-    int get_check(int id) override { return set_.get_check(id); }
-    void set_check(int id, int on) override { set_.set_check(id, on); }
-    void combo_reset(int id) override { set_.combo_reset(id); }
-    void combo_add(int id, const char *t) override { set_.combo_add(id, t); }
-    void combo_select(int id, int i) override { set_.combo_select(id, i); }
-    int combo_selection(int id) override { return set_.combo_selection(id); }
-    int combo_count(int id) override { return set_.combo_count(id); }
-    int combo_item_text(int id, int i, char *b, int n) override { return set_.combo_item_text(id, i, b, n); }
-
-    ControlSet set_;
+    ControlSet controls_;
     dlg_proc_fn proc_;
     std::function<void(int)> post_;
     Fl_Window *win_ = nullptr;
@@ -204,7 +189,7 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
             OwnerDrawList *l = new OwnerDrawList(
                 X, Y, W, H, font.height + 2,
                 [&dlg, id, font](Canvas &dc, int item, const area_rect &rc, bool face, bool hot) {
-                    const OwnerDrawList *self = static_cast<const OwnerDrawList *>(dlg.set_.widget(id));
+                    const OwnerDrawList *self = static_cast<const OwnerDrawList *>(dlg.controls_.widget(id));
                     if (!self || item < 0 || item >= self->count()) return;
                     bool mark = hot || (face && Fl::focus() == self);
                     dc.fill_rect(rc, mark ? rgb(0, 0, 128) : rgb(255, 255, 255));
@@ -241,7 +226,7 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
         if (c.style & DSTYLE_DISABLED) w->deactivate();
         if (!stop) w->clear_visible_focus();
         if (stop && !first_stop && !(c.style & DSTYLE_DISABLED)) first_stop = w;
-        if (id >= 0) dlg.set_.add(id, k, w);
+        if (id >= 0) dlg.controls_.add(id, k, w);
     }
     win.end();
     dlg.building_ = false;
