@@ -396,7 +396,7 @@ public:
     virtual void set_ui_japanese(bool jpn) = 0;
     // The save dialog: path receives the chosen name (size bytes).
     // SAVE_ERROR sets *error to the system's error code.
-    virtual int save_dialog(const save_dialog_spec &spec, char *path, std::size_t size,
+    virtual int save_dialog(const save_dialog_spec &req, char *path, std::size_t size,
                             unsigned long *error) = 0;
     // Runs a modal dialog owned by the main window; returns the code given
     // to Dialog::end, or -1 when the dialog could not be made.

@@ -45,14 +45,14 @@ int do_choose_and_open(save_kind kind, std::uint64_t bytes, char *path, std::siz
                        save_file &sf)
 {
     const bool txt = kind == SAVE_TXT;
-    save_dialog_spec spec;
-    spec.filter_name = txt ? "Text file (*.txt)" : "Excel file (*.xls)";
-    spec.filter_pattern = txt ? "*.txt" : "*.xls";
-    spec.title = do_lang("Assign a file to save the result.", "結果を保存するファイル名の選択");
-    spec.default_ext = txt ? "txt" : "xls";
+    save_dialog_spec req;
+    req.filter_name = txt ? "Text file (*.txt)" : "Excel file (*.xls)";
+    req.filter_pattern = txt ? "*.txt" : "*.xls";
+    req.title = do_lang("Assign a file to save the result.", "結果を保存するファイル名の選択");
+    req.default_ext = txt ? "txt" : "xls";
     std::memset(path, 0, size);
     unsigned long error = 0;
-    int answer = platform().save_dialog(spec, path, size, &error);
+    int answer = platform().save_dialog(req, path, size, &error);
     if (answer != SAVE_OK) {
         if (answer == SAVE_ERROR && error != 0) {
             char text[80];

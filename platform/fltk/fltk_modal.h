@@ -27,6 +27,6 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
                         const std::function<void(int)> &post, const std::function<void(Controls *)> &on_open);
 
 // The save dialog; SAVE_*.
-int run_save_dialog(const save_dialog_spec &spec, char *path, std::size_t size, bool jpn, Fl_Window *owner);
+int run_save_dialog(const save_dialog_spec &req, char *path, std::size_t size, bool jpn, Fl_Window *owner);
 
 }  // namespace fltk_backend

@@ -312,9 +312,9 @@ public:
             Fl::set_font(FL_HELVETICA_BOLD, "BIPAPGothic");
         }
     }
-    int save_dialog(const save_dialog_spec &spec, char *path, std::size_t size, unsigned long *error) override
+    int save_dialog(const save_dialog_spec &req, char *path, std::size_t size, unsigned long *error) override
     {
-        int r = run_save_dialog(spec, path, size, jpn_, win_);
+        int r = run_save_dialog(req, path, size, jpn_, win_);
         if (r == SAVE_ERROR && error) *error = 0x3003;  // the name does not fit the buffer
         return r;
     }

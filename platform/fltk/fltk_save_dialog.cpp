@@ -24,15 +24,15 @@ namespace {
 // a folder is taken in the folder shown; a double click opens a folder.
 class SaveDialog {
 public:
-    SaveDialog(const save_dialog_spec &spec, bool jpn)
+    SaveDialog(const save_dialog_spec &req, bool jpn)
         : win_(460, 330), folder_(10, 10, 440, 20), list_(10, 34, 440, 200),
           filter_(10, 238, 440, 20), name_(100, 266, 350, 24),
           save_(270, 296, 85, 25, true), cancel_(365, 296, 85, 25, false)
     {
-        win_.copy_label(spec.title);
-        pattern_ = spec.filter_pattern ? spec.filter_pattern : "*";
+        win_.copy_label(req.title);
+        pattern_ = req.filter_pattern ? req.filter_pattern : "*";
         folder_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
-        filter_.copy_label(spec.filter_name);
+        filter_.copy_label(req.filter_name);
         filter_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         name_.copy_label(jpn ? "ファイル名:" : "File name:");
         save_.copy_label(jpn ? "保存" : "Save");
@@ -128,18 +128,18 @@ private:
 
 }  // namespace
 
-int run_save_dialog(const save_dialog_spec &spec, char *path, std::size_t size, bool jpn, Fl_Window *owner)
+int run_save_dialog(const save_dialog_spec &req, char *path, std::size_t size, bool jpn, Fl_Window *owner)
 {
     if (size == 0) return SAVE_ERROR;
     path[0] = '\0';
-    SaveDialog dlg(spec, jpn);
+    SaveDialog dlg(req, jpn);
     std::string name = dlg.run(owner);
     if (name.empty()) return SAVE_CANCELLED;
     // The default extension when the file name has none.
     std::size_t slash = name.rfind('/');
     std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (base.find('.') == std::string::npos && spec.default_ext && *spec.default_ext)
-        name += std::string(".") + spec.default_ext;
+    if (base.find('.') == std::string::npos && req.default_ext && *req.default_ext)
+        name += std::string(".") + req.default_ext;
     if (name.size() + 1 > size) return SAVE_ERROR;
     std::memcpy(path, name.c_str(), name.size() + 1);
     return SAVE_OK;

@@ -796,10 +796,10 @@ int HeadlessPlatform::message_box(const char *text, const char *caption, unsigne
     return answer;
 }
 
-int HeadlessPlatform::save_dialog(const save_dialog_spec &spec, char *path, std::size_t size,
+int HeadlessPlatform::save_dialog(const save_dialog_spec &req, char *path, std::size_t size,
                                   unsigned long *error)
 {
-    events.push_back(std::string("save dialog ") + (spec.title ? spec.title : ""));
+    events.push_back(std::string("save dialog ") + (req.title ? req.title : ""));
     if (error)
         *error = 0;
     if (save_answers_.empty())
@@ -812,8 +812,8 @@ int HeadlessPlatform::save_dialog(const save_dialog_spec &spec, char *path, std:
     // A name without an extension gets the default one.
     std::size_t slash = p.rfind('/');
     std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
-    if (spec.default_ext && *spec.default_ext && base.find('.') == std::string::npos)
-        p += std::string(".") + spec.default_ext;
+    if (req.default_ext && *req.default_ext && base.find('.') == std::string::npos)
+        p += std::string(".") + req.default_ext;
     if (p.size() + 1 > size) {
         if (error)
             *error = 0x3003;  // the name does not fit the buffer

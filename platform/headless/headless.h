@@ -236,7 +236,7 @@ public:
     bool esc_key_down() override;
     int message_box(const char *text, const char *caption, unsigned flags) override;
     void set_ui_japanese(bool jpn) override { jpn_ = jpn; }
-    int save_dialog(const save_dialog_spec &spec, char *path, std::size_t size,
+    int save_dialog(const save_dialog_spec &req, char *path, std::size_t size,
                     unsigned long *error) override;
     int run_dialog(const dialog_template &tpl, dlg_proc_fn proc) override;
     const char *message_locale() override { return locale_.c_str(); }

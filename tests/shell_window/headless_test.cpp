@@ -59,7 +59,7 @@ struct save_case {
 
 TEST(HeadlessBackend, SaveDialog)
 {
-    const save_dialog_spec spec{"Text file (*.txt)", "*.txt", "Assign a file to save the result.", "txt"};
+    const save_dialog_spec req{"Text file (*.txt)", "*.txt", "Assign a file to save the result.", "txt"};
     const save_case cases[] = {
         {"/tmp/a.txt", 258, SAVE_OK, "/tmp/a.txt", 0},
         {"/tmp/a", 258, SAVE_OK, "/tmp/a.txt", 0},
@@ -76,13 +76,13 @@ TEST(HeadlessBackend, SaveDialog)
             p.queue_save_path(std::nullopt);
         char path[258] = "";
         unsigned long error = 7;
-        EXPECT_EQ(p.save_dialog(spec, path, c.size, &error), c.status) << (c.answer ? c.answer : "cancel");
+        EXPECT_EQ(p.save_dialog(req, path, c.size, &error), c.status) << (c.answer ? c.answer : "cancel");
         EXPECT_STREQ(path, c.path);
         EXPECT_EQ(error, c.error);
     }
     HeadlessPlatform p;
     char path[258] = "";
-    EXPECT_EQ(p.save_dialog(spec, path, sizeof path, nullptr), SAVE_CANCELLED);  // nobody answered
+    EXPECT_EQ(p.save_dialog(req, path, sizeof path, nullptr), SAVE_CANCELLED);  // nobody answered
 }
 
 TEST(HeadlessBackend, EscFromTheNthPollOn)
