@@ -11,49 +11,15 @@ with the value printed to 30 digits (reads back exactly into a long double).
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/reference/gen_numeric_emulated.py > tests/reference/numeric_emulated.txt
 """
-from mpmath import mp, mpf, nstr, floor, ldexp
+import os
+import sys
+
+from mpmath import mp, mpf, nstr
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ext_emulation import exp_ext, log_ext  # noqa: E402
 
 mp.prec = 64
-
-LOG2E = mpf(1.4426950408889634)   # double constants, exact in 64 bits
-LN2 = mpf(0.6931471805599453)
-SQRT2 = mpf(1.4142135623730951)
-HALF_SQRT2 = mpf(0.7071067811865476)
-
-
-def trunc(v):
-    return floor(v) if v >= 0 else -floor(-v)
-
-
-def exp_ext(x):
-    t = x * LOG2E + mpf(0.5) if x >= 0 else x * LOG2E - mpf(0.5)
-    a = int(trunc(t))
-    r = x - mpf(a) * LN2
-    s = r * r
-    c = s / 22
-    for k in (18, 14, 10, 6):
-        c = s / (c + k)
-    num = (2 + c) + r
-    den = (2 + c) - r
-    return ldexp(num / den, a)
-
-
-def log_ext(x):
-    k = 0
-    if x >= SQRT2:
-        while x >= SQRT2:
-            x = x * mpf(0.5)
-            k += 1
-    elif x < HALF_SQRT2:
-        while x < HALF_SQRT2:
-            x = x * 2
-            k -= 1
-    u = x - 1
-    d = mpf(0)
-    for j in range(9, 0, -1):
-        ju = j * u
-        d = ju / (2 + ju / ((2 * j + 1) + d))
-    return mpf(k) * LN2 + u / (1 + d)
 
 
 print("# function argument value (the algorithm at 64-bit precision)")
