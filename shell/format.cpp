@@ -157,5 +157,10 @@ void do_make_szResult_string_mant_exp(double m, int e)
 
 void do_copy_exact_text(const char *text, const char *text_tabulating)
 {
-    std::snprintf(szResult, RESULT_SIZE, "%s", bTabulating == 1 ? text_tabulating : text);
+    do_copy_exact_text(szResult, text, text_tabulating);
+}
+
+void do_copy_exact_text(char *buffer, const char *text, const char *text_tabulating)
+{
+    std::snprintf(buffer, RESULT_SIZE, "%s", bTabulating == 1 ? text_tabulating : text);
 }

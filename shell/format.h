@@ -24,6 +24,8 @@ void do_make_szResult_string_mant_exp(double m, int e);
 // An exact value's text into szResult: text, or while a tabulation runs its
 // six-decimal form text_tabulating ("1E+00", "1.000000E+00").
 void do_copy_exact_text(const char *text, const char *text_tabulating);
+// The same into the caller's 100-byte buffer.
+void do_copy_exact_text(char *buffer, const char *text, const char *text_tabulating);
 
 // Status words and exact texts kernels copy in place of a number.
 #define SZ_ERROR "ERROR"

@@ -1,0 +1,170 @@
+// Bessel functions of the first and second kind by recurrences
+//
+//   J_v(x), 0 <= v <= 100, and J_-v(x) for non-integer v; N_n(x) for
+//   integer n, |n| <= 100; 0 < x <= 1000.
+//
+// Method: Miller's backward recurrence F(k-1) = 2 (k + mu)/x F(k) - F(k+1)
+// over the orders mu + k, mu = frac v, from N = ceil(x) + 100 (made even)
+// down to 0, seeded with F(N+1) = 0, F(N) = 1e-10; the wanted order v is
+// captured on the way (N >= 102 > v, so it always is). Integer orders are
+// normalised by J_0 + 2 (J_2 + J_4 + ...) = 1, other orders by
+// sum_k (mu + 2k) Gamma(mu + k)/k! J_(mu+2k)(x) = (x/2)^mu with the gamma
+// ratios from do_log_gamma (terms below e^-700 dropped, the scaling by
+// (x/2)^mu guarded at +-700). J_-v comes from J_w and J_(w+1), w = 1 - frac v,
+// by floor(v) + 1 steps of the recurrence upwards in |order|. N_n takes J_0,
+// J_1 and the Neumann series sum (-1)^(k-1) J_2k / k and
+// sum (-1)^(j-1) (2j+1) J_(2j+1) / (j(j+1)) from one Miller run, forms N_0
+// and N_1 and recurs upwards N_(i+1) = 2 i N_i / x - N_(i-1).
+//
+// Each routine polls Esc, when given a poll, once per recurrence pass; the
+// short closing loop of do_bessel_j_negative does not.
+//
+// Accuracy against mpmath besselj and bessely (tests/shared/bessel_orthogonal):
+// over the orders 0 ... +-100 and x from 1e-10 to 1000, non-integer orders
+// within 1.3e-13 relative (worst J_1e-7(1000) and J_+-45.7 at x >= 300, from
+// the logarithms summed inside do_log_gamma), integer orders within 1.5e-14
+// (J_100(1), whose order lies only two below the start) and within 7e-15
+// elsewhere; near a zero of the function within 1e-14 of the local
+// amplitude sqrt(J^2 + N^2).
+//
+// Cost (measured): an integer order 1.5 us at x = 10, 15 us at x = 1000; a
+// non-integer order, which calls do_log_gamma twice per even order, each
+// call summing up to about 550 logarithms, 0.26 ms at x = 10 and 27 ms at
+// x = 1000. Nothing is cached.
+#include "bessel_recurrence.h"
+
+#include <cmath>
+
+#include "gamma_routines.h"
+#include "numeric.h"
+
+namespace {
+
+const long double seed = 1e-10;
+const long double window = 10000 * seed;  // capture of the wanted order
+const long double euler_gamma = 0.5772156649015329;
+const long double two_over_pi = 0.6366197723675814;
+
+// The start order of every backward recurrence: ceil(x) + 100, made even.
+int miller_start(double x)
+{
+    int n = (int)std::ceil(x) + 100;
+    return n % 2 ? n + 1 : n;
+}
+
+// The Esc rule: read at the start of a pass, the answer tested at its end.
+bool esc_read(esc_poll *poll) { return poll && poll->read(); }
+
+long double esc_stop(esc_poll *poll)
+{
+    poll->stopped = true;
+    return 0;
+}
+
+}  // namespace
+
+long double do_bessel_j_miller(double v, double x, esc_poll *poll)
+{
+    const long double order = std::fabs((long double)v);
+    const long double mu = order - std::floor(order);
+    const bool integer_order = mu == 0;
+    const int start = miller_start(x);
+
+    long double above = 0, f = seed;  // F(n+1), F(n)
+    long double sum = 0, captured = 0;
+    for (int n = start; n > 0; n -= 2) {
+        bool esc = esc_read(poll);
+        if (integer_order) {
+            sum = sum + 2 * f;
+        } else {
+            int k = n / 2;
+            long double l = do_log_gamma((double)(k + mu)) - do_log_gamma(k + 1);
+            if (l >= -700)
+                sum = sum + do_exp_ext(l) * (2 * k + mu) * f;
+        }
+        long double below = 2 * (n + mu) * f / x - above;  // F(n-1)
+        if (std::fabs((n - 1) + mu - order) <= window)
+            captured = below;
+        long double below2 = 2 * (n - 1 + mu) * below / x - f;  // F(n-2)
+        if (std::fabs((n - 2) + mu - order) <= window)
+            captured = below2;
+        above = below;
+        f = below2;
+        if (esc)
+            return esc_stop(poll);
+    }
+    if (integer_order)
+        return captured / (sum + f);
+
+    long double g = do_exp_ext(do_log_gamma((double)mu));
+    sum = sum + mu * g * f;
+    long double j = captured / sum;
+    long double e = mu * do_log_ext(2 / (long double)x);
+    if (e > 700)
+        j = 0;
+    else if (e > -700 && e < 700)
+        j = j / do_exp_ext(e);
+    return j;
+}
+
+long double do_bessel_j_negative(double v, double x, esc_poll *poll)
+{
+    const double a = std::fabs(v);
+    const double w = 1 - (a - std::floor(a));
+    long double p = do_bessel_j_miller(w, x, poll);
+    if (poll && poll->stopped)
+        return 0;
+    long double q = do_bessel_j_miller(w + 1, x, poll);
+    if (poll && poll->stopped)
+        return 0;
+    const int steps = (int)std::floor(a);
+    for (int i = 0; i <= steps; i++) {
+        long double r = 2 * ((long double)w - i) / x * p - q;
+        q = p;
+        p = r;
+    }
+    return p;
+}
+
+long double do_bessel_n_integer(double n, double x, esc_poll *poll)
+{
+    const int start = miller_start(x);
+    long double above = 0, f = seed;  // F(m+1), F(m)
+    long double sum = 0, t = 0, u = 0;
+    for (int m = start; m > 0; m -= 2) {
+        bool esc = esc_read(poll);
+        sum = sum + f;
+        t = f / (m / 2) - t;
+        long double below = 2 * m * f / x - above;  // F(m-1)
+        if (m - 1 > 2) {
+            int j = (m - 1) / 2;
+            u = (m - 1) * below / (j * (j + 1)) - u;
+        }
+        long double below2 = 2 * (m - 1) * below / x - f;  // F(m-2)
+        above = below;
+        f = below2;
+        if (esc)
+            return esc_stop(poll);
+    }
+    sum = 2 * sum + f;
+    const long double j0 = f / sum, j1 = above / sum;
+    t = t / sum;
+    u = u / sum;
+
+    const long double l = do_log_ext((long double)x / 2);
+    const long double n0 = two_over_pi * ((l + euler_gamma) * j0 + 2 * t);
+    const int order = (int)std::fabs(n);
+    if (order == 0)
+        return n0;
+    long double prev = n0;
+    long double cur = two_over_pi * ((l + euler_gamma - 1) * j1 + u - j0 / x);
+    for (int i = 1; i < order; i++) {
+        bool esc = esc_read(poll);
+        long double next = 2 * i * cur / x - prev;
+        prev = cur;
+        cur = next;
+        if (esc)
+            return esc_stop(poll);
+    }
+    return cur;
+}

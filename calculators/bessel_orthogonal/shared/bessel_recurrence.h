@@ -1,0 +1,14 @@
+// J and N of real order by recurrences, in 80 bits: Miller's backward
+// recurrence for J_|v|, the three-term recurrence down to J_-|v|, and N of an
+// integer order from one Miller run. Every routine takes an optional Esc poll
+// (esc_poll.h); after a stop it returns 0 with poll->stopped set.
+#pragma once
+
+#include "esc_poll.h"
+
+// J_|v|(x), x > 0, |v| <= 100.
+long double do_bessel_j_miller(double v, double x, esc_poll *poll = nullptr);
+// J_-|v|(x), x > 0, |v| <= 100 not an integer.
+long double do_bessel_j_negative(double v, double x, esc_poll *poll = nullptr);
+// N_|n|(x), x > 0, n integral, |n| <= 100.
+long double do_bessel_n_integer(double n, double x, esc_poll *poll = nullptr);

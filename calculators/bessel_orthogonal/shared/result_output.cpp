@@ -1,0 +1,54 @@
+// Result text of a Bessel-family kernel
+//
+//   status word | "0E+00" | "ERROR" | signed E-notation of R.
+//
+// Method: a status word is copied unchanged; R = 0 gives the exact text
+// (its six-decimal form with a leading blank while tabulating); a NaN or an
+// infinite R gives "ERROR" rather than falling through to the zero text as
+// a test of R > 0 and R < 0 alone would; otherwise L = log10 |R| by the
+// kernel's own rule, converted to a double, goes to the signed formatter.
+//
+// Domain: any 80-bit R. The two rules with do_log_ext take R beyond the
+// double range (1E-1189 and below); the library rules need |R| inside it.
+//
+// Accuracy: that of the formatter; the rules differ from each other by a
+// few units of 1e-16 in L.
+#include "result_output.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "format.h"
+#include "numeric.h"
+
+namespace {
+
+double decimal_log(long double magnitude, result_log10_rule rule)
+{
+    switch (rule) {
+    case LOG10_EXT_DIV_LN10:
+        return (double)(do_log_ext(magnitude) / std::log(10.0));
+    case LOG10_EXT_TIMES_LOG10E:
+        return (double)(do_log_ext(magnitude) * std::log10(std::exp(1.0)));
+    case LOG10_LIB_TIMES_LOG10E:
+        return std::log((double)magnitude) * std::log10(std::exp(1.0));
+    case LOG10_LIB_LOG10:
+        break;
+    }
+    return std::log10((double)magnitude);
+}
+
+}  // namespace
+
+void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule)
+{
+    if (status) {
+        std::snprintf(buffer, RESULT_SIZE, "%s", status);
+    } else if (r == 0) {
+        do_copy_exact_text(buffer, "0E+00", " 0.000000E+00");
+    } else if (!std::isfinite(r)) {
+        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
+    } else {
+        do_make_result_string_signed(buffer, decimal_log(std::fabs(r), rule), r < 0);
+    }
+}

@@ -1,0 +1,16 @@
+// The last step of the Bessel-family kernels: a value or a status into a
+// 100-byte result string.
+#pragma once
+
+// How a kernel turns |R| into the decimal logarithm it hands the formatter.
+enum result_log10_rule {
+    LOG10_EXT_DIV_LN10,      // do_log_ext(|R|) / ln 10
+    LOG10_EXT_TIMES_LOG10E,  // do_log_ext(|R|) x log10(exp(1.0))
+    LOG10_LIB_TIMES_LOG10E,  // log(|R|) x log10(exp(1.0)), in double
+    LOG10_LIB_LOG10,         // log10(|R|), in double
+};
+
+// In this order: the status word when status is not nullptr; "0E+00" for an
+// exact 0 (" 0.000000E+00" while tabulating); "ERROR" for a NaN or an
+// infinity; else the signed E-notation of r.
+void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule);
