@@ -1,0 +1,144 @@
+// The Gauss hypergeometric routines: closed forms, the branches of the
+// limit, the mended stops and fallbacks, the spread, and a grid against
+// mpmath (reference/hyp2f1.txt).
+#include "hyp2f1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fixture_rows.h"
+
+int iCalcError;
+
+namespace {
+
+const std::string kFixture = REFERENCE_DIR "/hyp2f1.txt";
+const long double kInf = HUGE_VALL;
+
+class Hyp2f1 : public ::testing::Test {
+protected:
+    void SetUp() override { iCalcError = 0; }
+};
+
+struct Case {
+    double z, a, b, c;
+    long double value;  // within 1e-6 relative (exact where it is 0, 1 or infinite)
+    const char *why;
+};
+
+void expect_value(long double got, long double want, const Case &c)
+{
+    if (want == 0 || want == 1 || std::isinf(want))
+        EXPECT_EQ(got, want) << c.why;
+    else
+        EXPECT_LE(std::fabs((got - want) / want), 1e-6L) << c.why << ": got " << (double)got;
+}
+
+const Case kCases[] = {
+    {0, 1, 1, 2, 1, "z = 0"},
+    {0.5, 2, 2, 2, 4, "a = c with b = 2: 0.5^-2"},
+    {0.5, 3, 3, 3, 8, "a = b = c: the a = c form"},
+    {0.5, -2, 1, 2, 0.5833333333333333L, "a terminating series"},
+    {-0.5, 1, 1, 2, 0.8109302L, "ln 1.5 / 0.5"},
+    {-2, -2, 1, 2, 4.333333L, "terminating at z = -2"},
+    // A term ratio near 1 no longer ends a series whose terms are large.
+    {0.25, 2, 2, 1, 2.962963L, "ratio 1 at the first terms"},
+    {0.5, 1, 1, 0.5, 3.570796L, "ratio 1 at the first terms"},
+    // Where the limit fails for z < 0, Pfaff's series.
+    {-2, 1, 1, 2, 5.493061E-01L, "ln 3 / 2"},
+    {-1, 1, 1, 2, 6.931472E-01L, "ln 2"},
+    {-5, 0.5, 0.5, 1.5, 6.907147E-01L, "asinh(sqrt 5) / sqrt 5"},
+    {-99.5, 2.5, -3.5, 1.5, 3.368406E+07L, "Pfaff series near w = 1"},
+    // A terminating series at |z| >= 1 is summed as it stands.
+    {-100, -10, -1, 1, -999, "1 + 10 x (-100)"},
+    // Cancellation for -1 < z < 0 hands the series on.
+    {-0.9, 10, 10, 0.5, -1.19012E-03L, "alternating, large parameters"},
+    // Closed forms at z = 1 by the sign of the exponent.
+    {1, 1, 2, 1, kInf, "(1 - z)^-2 at 1"},
+    {1, 1, 0, 1, 1, "(1 - z)^0 at 1"},
+    {1, 1, -1.5, 1, 0, "(1 - z)^1.5 at 1"},
+    // The absolute tolerance: the method's figure, the true value being
+    // -2.465000E-03.
+    {0.99, -2.5, 2, 1, -2.464616E-03L, "few digits of a small value"},
+};
+
+TEST_F(Hyp2f1, Cases)
+{
+    for (const auto &c : kCases) {
+        iCalcError = 0;
+        expect_value(do_hyp2f1(c.z, c.a, c.b, c.c), c.value, c);
+        EXPECT_EQ(iCalcError, 0) << c.why;
+    }
+}
+
+// The limit routine as the hypergeometric program calls it: z = -1 (a
+// non-positive integer, g0 = 1.5) transformed to w = 0.5; z = 2 not
+// transformed; z = 2.5 transformed, so that its prefactor (-1.5)^-0.5 has
+// no real value. Terminating series, which the limit sums to 1e-10.
+TEST_F(Hyp2f1, LimitBranches)
+{
+    EXPECT_NEAR((double)do_hyp2f1_limit(-1, -3, 1, 2), 3.75, 1e-8);
+    EXPECT_NEAR((double)do_hyp2f1_limit(2, 0.5, -3, 2), 0.375, 1e-8);
+    EXPECT_EQ(iCalcError, 0);
+    EXPECT_TRUE(std::isnan(do_hyp2f1_limit(2.5, 0.5, 3, 2)));
+    EXPECT_EQ(iCalcError, 0);
+}
+
+TEST_F(Hyp2f1, NoRealValueAboveOne)
+{
+    EXPECT_EQ(do_hyp2f1(1.5, 1, 1, 2), kInf);
+    EXPECT_EQ(iCalcError, 1);
+    // The code stays set: later calls of the same evaluation give +infinity.
+    EXPECT_EQ(do_hyp2f1(0.5, 1, 1, 2), kInf);
+    iCalcError = 0;
+    EXPECT_NEAR((double)do_hyp2f1(0.5, 1, 1, 2), 2 * std::log(2.0), 1e-10);
+}
+
+TEST_F(Hyp2f1, Spread)
+{
+    do_hyp2f1(0.5, 2, 2, 2);
+    EXPECT_EQ(ldHyp2f1Spread, 1.0L);
+    do_hyp2f1(0.9, -20.5, 30, 1.5);  // z > 0: kept, its digits judged by the caller
+    EXPECT_GT(ldHyp2f1Spread, 1e10L);
+    do_hyp2f1(-0.5, 1, 1, 2);  // alternating, no cancellation
+    EXPECT_GT(ldHyp2f1Spread, 1.0L);
+    EXPECT_LT(ldHyp2f1Spread, 2.0L);
+    do_hyp2f1(2, -3, 1, 2);  // a polynomial whose value is exactly 0
+    EXPECT_EQ(ldHyp2f1Spread, kInf);
+}
+
+// Points of the grid where no method gives a value: Pfaff's series at
+// w = 0.99 needs more than 2000 terms. They show "NOT CONVERGED".
+bool expected_failure(double z, double a, double b, double c)
+{
+    return z <= -99.5 && a == 2.5 && b == 7.3 && (c == 0.5 || c == 1.5);
+}
+
+TEST_F(Hyp2f1, AgainstMpmath)
+{
+    auto rows = read_fixture_rows(kFixture);
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        double z = to_double(field(row, 1)), a = to_double(field(row, 2)), b = to_double(field(row, 3)),
+               c = to_double(field(row, 4));
+        long double want = to_ext(field(row, 5));
+        const bool inner = field(row, 0) == "inner";
+        iCalcError = 0;
+        long double got = do_hyp2f1(z, a, b, c);
+        std::string where = field(row, 0) + " z=" + field(row, 1) + " a=" + field(row, 2) + " b=" + field(row, 3) +
+                            " c=" + field(row, 4);
+        if (!inner && expected_failure(z, a, b, c)) {
+            EXPECT_EQ(iCalcError, 1) << where;
+            continue;
+        }
+        EXPECT_EQ(iCalcError, 0) << where;
+        // Inside, the absolute tolerance leaves small values few digits.
+        if (inner && std::fabs(want) <= 1e-4L)
+            continue;
+        EXPECT_LE(std::fabs((got - want) / want), inner ? 1e-6L : 1e-7L) << where << " got " << (double)got;
+    }
+}
+
+}  // namespace
