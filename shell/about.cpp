@@ -50,7 +50,7 @@ void do_about()
 
 void do_open_readme()
 {
-    const std::string name = g_desc->szReadmeName ? g_desc->szReadmeName : "";
+    const std::string name = do_readme_name();
     if (szReadme[0] == '\0' || !platform().file_exists(szReadme)) {
         std::string eng = "Install the readme file (" + name + ")\nin the same directory.";
         std::string jpn = "説明ファイル(" + name + ")を、本フォルダに\nインストールしてください.";

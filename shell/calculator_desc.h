@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "platform.h"
 
@@ -123,6 +124,7 @@ struct mode_desc {
     int nRepaint;
     command_fn pfnToggle;  // null: do_toggle_mode on this mode's box
     toggle_clear nClear;   // what the command empties after the toggle
+    int idClearEdit;       // the input edit CLEAR_INPUT_AND_RESULT empties; 0: the first
     // The label painter first fills this many of arcRepaint (the label places
     // the toggle changes) with crBack, before any label.
     int nLabelRepaint;
@@ -168,7 +170,8 @@ struct tab_desc {
     const char *aszXlsMethodEng[MAX_MODES], *aszXlsMethodJpn[MAX_MODES];
     file_fn pfnWriteXlsNotes;
     int nBytesPerRow, nBytesFixed;
-    // Re-reads and checks the fixed inputs after the dialog (their own messages).
+    // Re-reads and checks the fixed inputs after the dialog (their own
+    // messages); null: do_tab_check_fixed_inputs.
     check_fn pfnCheckFixedInputs;
 };
 
@@ -196,7 +199,7 @@ struct calculator_desc {
     const char *szProgram;  // "QUEVARLO": headless-calc's name for it
     const char *szTitleEng, *szTitleJpn;
     const char *aszHeadingEng[MAX_MODES], *aszHeadingJpn[MAX_MODES];  // [0] in every mode unless set
-    const char *szExeName, *szReadmeName;
+    const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
     const char *szClassName, *szWindowName;
     int cxWindow, cyBelowCaption;
     width_fn pfnLabelColumnWidth;
@@ -215,7 +218,7 @@ struct calculator_desc {
     int idInitialFocus;  // 0: the first input edit (none when all inputs are combos)
 
     paint_fn pfnPaintFormula;
-    paint_fn pfnLabelPainter;
+    paint_fn pfnLabelPainter;  // null: do_paint_labels
     kernel_fn apfnKernel[MAX_MODES];
     check_fn pfnCheckInputs;   // after each input passed its limits
     check_fn pfnPreCheck;      // before the edits are read
@@ -234,11 +237,15 @@ struct calculator_desc {
     const tab_desc *tabInfo;  // null: no Tabulation
     about_desc about;
     command_overrides commands;
-    const template_table *pTemplates;  // its dialog templates (resources/dialogs.h)
+    const template_table *pTemplates;  // its own dialog templates (dialogs.h); null: the standard ones
 };
 
 // The running program's description.
 extern const calculator_desc *g_desc;
+
+// "<szProgram>.EXE" and "<szProgram>.TXT" unless the description names them.
+std::string do_exe_name();
+std::string do_readme_name();
 
 // The current mode number.
 int do_current_mode();

@@ -31,3 +31,20 @@ int do_current_mode()
         return *g_desc->aMode[0].pbFlag ? 1 : 0;
     return 0;
 }
+
+namespace {
+
+std::string program_file_name(const char *own, const char *extension)
+{
+    if (own)
+        return own;
+    if (!g_desc || !g_desc->szProgram)
+        return "";
+    return std::string(g_desc->szProgram) + extension;
+}
+
+}  // namespace
+
+std::string do_exe_name() { return program_file_name(g_desc ? g_desc->szExeName : nullptr, ".EXE"); }
+
+std::string do_readme_name() { return program_file_name(g_desc ? g_desc->szReadmeName : nullptr, ".TXT"); }

@@ -351,7 +351,7 @@ int do_tab_dialog()
     if (t.nDlgKind == DLG_NONE)
         return 1;
 
-    const dialog_template *tpl = do_find_template(do_lang(t.aszDlgTemplateEng[mode], t.aszDlgTemplateJpn[mode]));
+    const dialog_template *tpl = do_find_template(do_tab_template_name(mode, bJpn));
     dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(t.nDlgKind);
     int result = tpl ? platform().run_dialog(*tpl, proc) : -1;
     if (result == -1) {
@@ -368,7 +368,7 @@ int do_tab_check_fixed_inputs()
     for (int i = 0; i < g_desc->nInput; i++) {
         if (i == tabulated)
             continue;
-        if (do_read_input(i) != CHECK_PASS)
+        if (do_reread_input(i) != CHECK_PASS)
             return CHECK_FAIL;
     }
     for (int i = 0; i < g_desc->nInput; i++) {
@@ -487,7 +487,7 @@ void do_tabulation()
     const bool span_first = t.nDlgKind == DLG_SPAN;
     if (span_first && !do_tab_check_values())
         return;
-    if (t.pfnCheckFixedInputs && t.pfnCheckFixedInputs() != CHECK_PASS)
+    if ((t.pfnCheckFixedInputs ? t.pfnCheckFixedInputs : do_tab_check_fixed_inputs)() != CHECK_PASS)
         return;
     if (!span_first && !do_tab_check_values())
         return;

@@ -28,9 +28,11 @@ int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id);   // first and last 
 void do_screen_saver_off();
 void do_screen_saver_on();
 
-// A ready check for pfnCheckFixedInputs: reads and checks every input but
-// the tabulated one, as the Calculation does (its empty and range
-// messages), and keeps the typed texts; CHECK_FAIL at the first refused.
+// The check of the fixed inputs after the dialog unless the description
+// names its own: reads and checks every input but the tabulated one in
+// control order (do_reread_input: the tabulation's range messages where
+// the input has them), and keeps the typed texts; CHECK_FAIL at the first
+// refused.
 int do_tab_check_fixed_inputs();
 
 // Pieces of the command, in the order it runs them.

@@ -59,11 +59,15 @@ void do_command(int id)
         else
             do_toggle_mode();
         if (m.nClear == CLEAR_INPUT_AND_RESULT) {
-            for (int k = 0; k < d.nInput; ++k)
-                if (d.aInput[k].nCtlKind == CTL_EDIT) {
-                    do_clear_edit(d.aInput[k].idCtl);
-                    break;
-                }
+            if (m.idClearEdit) {
+                do_clear_edit(m.idClearEdit);
+            } else {
+                for (int k = 0; k < d.nInput; ++k)
+                    if (d.aInput[k].nCtlKind == CTL_EDIT) {
+                        do_clear_edit(d.aInput[k].idCtl);
+                        break;
+                    }
+            }
         }
         if (m.nClear != CLEAR_NOTHING)
             do_clear_result();
@@ -208,7 +212,8 @@ void do_create()
     char found[258];
     std::memset(found, 0, sizeof found);
     std::memset(szReadme, 0, sizeof szReadme);
-    int n = d.szExeName ? p.program_file_path(d.szExeName, found, 256) : 0;
+    const std::string exe = do_exe_name();
+    int n = exe.empty() ? 0 : p.program_file_path(exe.c_str(), found, 256);
     if (n >= 3 && n <= 256) {
         std::memcpy(szReadme, found, static_cast<std::size_t>(n - 3));
         std::memcpy(szReadme + n - 3, "TXT", 3);
@@ -218,8 +223,7 @@ void do_create()
         Canvas &dc = p.window_canvas();
         if (d.pfnPaintFormula)
             d.pfnPaintFormula(dc);
-        if (d.pfnLabelPainter)
-            d.pfnLabelPainter(dc);
+        (d.pfnLabelPainter ? d.pfnLabelPainter : do_paint_labels)(dc);
         p.release_window_canvas(dc);
     }
 
@@ -294,8 +298,7 @@ void do_paint(Canvas &dc)
     const calculator_desc &d = *g_desc;
     if (d.pfnPaintFormula)
         d.pfnPaintFormula(dc);
-    if (d.pfnLabelPainter)
-        d.pfnLabelPainter(dc);
+    (d.pfnLabelPainter ? d.pfnLabelPainter : do_paint_labels)(dc);
     if (bBusy == 1)
         (d.pfnPaintInProcess ? d.pfnPaintInProcess : do_paint_in_process)(dc);
 }

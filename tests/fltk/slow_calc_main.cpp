@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "fltk_platform.h"
 #include "program.h"
 #include "test_calc.h"
 
@@ -50,7 +51,8 @@ int main()
         if (g_inputs[i].nCtlKind == CTL_INT_COMBO) g_inputs[i].nLast = 10001;
     g_slow.aInput = g_inputs;
     g_slow.apfnKernel[0] = do_calc_slow;
-    int rc = run_program_fltk(g_slow);
+    fltk_backend::install_fltk_platform();
+    int rc = run_program(g_slow);
     std::printf("in-process red pixels: %d\n", g_red_pixels);
     return rc;
 }

@@ -21,18 +21,6 @@ const int idEditX = 102;
 void do_calc_lq_entry() { do_calc_lq(dInputS, dInputX); }
 void do_calc_lq_percentage_point_entry() { do_calc_lq_percentage_point(dInputS, dInputX); }
 
-// The toggle empties the x edit (not the first one) and, through the shell,
-// the result.
-void do_toggle_mode_lq()
-{
-    do_toggle_mode();
-    do_clear_edit(idEditX);
-}
-
-// After the tabulation dialog s is read again: it may have changed since the
-// last calculation.
-int do_recheck_s() { return do_read_input(0); }
-
 // A superscript "-1" (7 x 8 pixels): a dash, the flag and the stem of the one.
 void do_draw_minus1(Canvas &dc, int x, int y)
 {
@@ -85,7 +73,6 @@ const input_desc kInputs[] = {
         .pfnFilter = do_edit_filter,
         .szSymbol = "s",
         .pdValue = &dInputS,
-        .pszTyped = nullptr,
         .adMin = {0.1, 0.1},
         .adMax = {1, 1},
         .aszRangeMsgEng = {"The numerical value of s :  0.1 <= s <= 1",
@@ -109,7 +96,6 @@ const input_desc kInputs[] = {
         .pfnFilter = do_edit_filter,
         .szSymbol = "x",
         .pdValue = &dInputX,
-        .pszTyped = nullptr,
         .adMin = {0, 1e-10},
         .adMax = {1000, 1.0},
         // The percentage-point text names L(b;x) and an open lower limit:
@@ -139,11 +125,10 @@ const mode_desc kModes[] = {
         .szCaptionJpn = kCaptionJpn,
         .ptCaption = {35, 150},
         .pbFlag = &bPercentMode,
-        .bInitChecked = 0,
         .arcRepaint = {{17, 100, 59, 122}, {124, 78, 166, 100}, {29, 53, 255, 70}},
         .nRepaint = 3,
-        .pfnToggle = do_toggle_mode_lq,
-        .nClear = CLEAR_RESULT_ONLY,
+        // The toggle empties the x edit (not the first one) and the result.
+        .idClearEdit = idEditX,
         .nLabelRepaint = 2,
     },
 };
@@ -165,8 +150,6 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
     .aiTabInput = {1, 1},
     .idTabMin = 111,
     .idTabMax = 112,
@@ -181,12 +164,9 @@ const tab_desc kTab = {
     .aszXlsColumns = {{" x", " Lq(s;x)"}, {" Lq(s;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_recheck_s,
 };
 
 }  // namespace
-
-extern const template_table templates_DAVESTRO;  // resources/templates/DAVESTRO.cpp
 
 extern const calculator_desc desc_DAVESTRO;
 const calculator_desc desc_DAVESTRO = {
@@ -195,8 +175,6 @@ const calculator_desc desc_DAVESTRO = {
     .szTitleJpn = "対数正規分布積分",
     .aszHeadingEng = {"LOGNORMAL DISTRIBUTION INTEGRAL"},
     .aszHeadingJpn = {"対数正規分布積分"},
-    .szExeName = "DAVESTRO.EXE",
-    .szReadmeName = "DAVESTRO.TXT",
     .szClassName = "LOGNORM_DIST_95",
     .szWindowName = "Lognormal_Distribution_95",
     .cxWindow = 371,
@@ -215,14 +193,11 @@ const calculator_desc desc_DAVESTRO = {
     .arcButton = {{278, 69, 70, 20}, {278, 96, 70, 20}, {278, 123, 70, 20}, {248, 150, 100, 20},
                   {248, 177, 100, 20}},
     .pfnPaintFormula = do_paint_formula_lq,
-    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_lq_entry, do_calc_lq_percentage_point_entry},
     .rcInProcess = {149, 122, 251, 144},
     .ptEscLine = {15, 175},
-    .nEscLineHeight = 24,
     .nTxtBytesFixed = 100,
     .tabInfo = &kTab,
     .about = {.szTitleLineEng = "Lognormal Distribution Integral (V 1.01)",
               .szTitleLineJpn = "対数正規分布積分 (V 1.01)"},
-    .pTemplates = &templates_DAVESTRO,
 };

@@ -51,11 +51,11 @@ double do_log10_lq(double s, double x)
 void do_calc_lq(double s, double x)
 {
     if (x == 0) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     if (x == 1) {
-        do_copy_exact_text("5E-01", "5.000000E-01");
+        do_make_szResult_string_mant_exp(5, -1);
         return;
     }
     double L = do_log10_lq(s, x);
@@ -69,11 +69,11 @@ void do_calc_lq(double s, double x)
 void do_calc_lq_percentage_point(double s, double q)
 {
     if (q == 1) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
     if (q == 0.5) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     // The point sought for the tail p lies above 1 in both cases.

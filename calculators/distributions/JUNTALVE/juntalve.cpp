@@ -19,10 +19,6 @@ double dP, dQ;     // scale p and shape q
 void do_calc_weibull_entry() { do_calc_weibull(dInput, dP, dQ); }
 void do_calc_weibull_percentage_point_entry() { do_calc_weibull_percentage_point(dInput, dP, dQ); }
 
-// After the tabulation dialog p and then q are read again: they may have
-// changed since the last calculation.
-int do_recheck_p_q() { return do_read_input(1) && do_read_input(2) ? CHECK_PASS : CHECK_FAIL; }
-
 // The formula: the integral with its limits and exponents, and the range
 // line of the mode below it.
 const char *const kRangeLine[2] = {"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]",
@@ -143,10 +139,8 @@ const mode_desc kModes[] = {
         .szCaptionJpn = "パーセント点の計算",
         .ptCaption = {35, 166},
         .pbFlag = &bPercentMode,
-        .bInitChecked = 0,
         .arcRepaint = {{9, 108, 56, 130}, {9, 138, 56, 160}, {29, 51, 300, 75}},
         .nRepaint = 3,
-        .nClear = CLEAR_INPUT_AND_RESULT,
         .nLabelRepaint = 2,
     },
 };
@@ -168,9 +162,6 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
-    .aiTabInput = {0, 0},
     .idTabMin = 112,
     .idTabMax = 113,
     .idTabDivisions = 114,
@@ -186,12 +177,9 @@ const tab_desc kTab = {
     .aszXlsColumns = {{" x", " W(p,q;x)"}, {" W(p,q;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_recheck_p_q,
 };
 
 }  // namespace
-
-extern const template_table templates_JUNTALVE;  // resources/templates/JUNTALVE.cpp
 
 extern const calculator_desc desc_JUNTALVE;
 const calculator_desc desc_JUNTALVE = {
@@ -200,8 +188,6 @@ const calculator_desc desc_JUNTALVE = {
     .szTitleJpn = "ワイブル分布積分",
     .aszHeadingEng = {"WEIBULL DISTRIBUTION INTEGRAL"},
     .aszHeadingJpn = {"ワイブル分布積分"},
-    .szExeName = "JUNTALVE.EXE",
-    .szReadmeName = "JUNTALVE.TXT",
     .szClassName = "WEIBULL_DIST_INTEG_95",
     .szWindowName = "Weibull_Dist_Integral_95",
     .cxWindow = 371,
@@ -221,15 +207,12 @@ const calculator_desc desc_JUNTALVE = {
                   {248, 195, 100, 20}},
     .idInitialFocus = 102,
     .pfnPaintFormula = do_paint_formula_weibull,
-    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_weibull_entry, do_calc_weibull_percentage_point_entry},
     .rcInProcess = {158, 108, 260, 130},
     // Below the client area, so never seen; the place is kept as it is.
     .ptEscLine = {15, 246},
-    .nEscLineHeight = 24,
     .nTxtBytesFixed = 100,
     .tabInfo = &kTab,
     .about = {.szTitleLineEng = "Weibull Distribution Integral (V 1.03)",
               .szTitleLineJpn = "ワイブル分布積分 (V 1.03)"},
-    .pTemplates = &templates_JUNTALVE,
 };

@@ -31,7 +31,7 @@
 void do_calc_weibull(double x, double p, double q)
 {
     if (x == 0) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     const double t = std::log(x / p) * q;
@@ -61,7 +61,7 @@ static double log10_exp_minus(double g, const void *)
 void do_calc_weibull_percentage_point(double W, double p, double q)
 {
     if (W == 1) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
     double g;  // (x/p)^q = -ln W

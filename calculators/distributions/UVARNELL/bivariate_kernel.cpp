@@ -46,7 +46,7 @@ const double kExponentCutoff = 11000;
 void do_calc_nq_bivariate(double h, double k, double r)
 {
     if (h == 0 && k == 0 && r == 0) {
-        do_copy_exact_text("2.5E-01", "2.500000E-01");
+        do_make_szResult_string_mant_exp(2.5, -1);
         return;
     }
 
@@ -76,7 +76,7 @@ void do_calc_nq_bivariate(double h, double k, double r)
         return;
     }
     if (P == 0) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
 

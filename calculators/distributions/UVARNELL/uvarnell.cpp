@@ -18,13 +18,6 @@ double dH, dK, dR;  // the values of the three edits (h is the tabulated one)
 void do_calc_nq_bivariate_entry() { do_calc_nq_bivariate(dH, dK, dR); }
 
 // ---------------------------------------------------------------------------
-// The fixed inputs of a tabulation
-
-// After the tabulation dialog k and then r are read again: they may have
-// changed since the last calculation.
-int do_recheck_k_r() { return do_reread_input(1) && do_reread_input(2) ? CHECK_PASS : CHECK_FAIL; }
-
-// ---------------------------------------------------------------------------
 // Painters
 
 // The double integral of the density written as one fraction, its limits,
@@ -166,28 +159,22 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
-    .aiTabInput = {0},
     .idTabMin = 111,
     .idTabMax = 112,
     .idTabDivisions = 113,
-    .nTabEditLimit = 9,
     .pfnTabFilter = do_edit_filter,
     .aszTabMinDefault = {"0"},
     .aszTabMaxDefault = {"10"},
     .nDefaultDivision = 3,
     .anXlsPointFormat = {NUM_TRIMMED},
     .aszXlsColumns = {{" h", " Nq(h,k;r)"}},
-    .pfnWriteXlsRow = do_write_xls_row,
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_recheck_k_r,
 };
 
 }  // namespace
 
-extern const template_table templates_UVARNELL;  // resources/templates/UVARNELL.cpp
+extern const template_table templates_UVARNELL;  // uvarnell_templates.cpp
 
 extern const calculator_desc desc_UVARNELL;
 const calculator_desc desc_UVARNELL = {
@@ -196,17 +183,12 @@ const calculator_desc desc_UVARNELL = {
     .szTitleJpn = "二次元正規分布積分",
     .aszHeadingEng = {"BIVARIATE NORMAL DISTRIBUTION INTEGRAL"},
     .aszHeadingJpn = {"二次元正規分布積分"},
-    .szExeName = "UVARNELL.EXE",
-    .szReadmeName = "UVARNELL.TXT",
     .szClassName = "NORM_DIST_INTEG_00",
     .szWindowName = "Normal_Dist_Integral_00",
     .cxWindow = 448,
     .cyBelowCaption = 198,
-    .pfnLabelColumnWidth = nullptr,
     .aInput = kInputs,
     .nInput = 3,
-    .aMode = nullptr,
-    .nMode = 0,
     .aResult = kResults,
     .nResult = 1,
     .idAbout = 105,
@@ -217,14 +199,10 @@ const calculator_desc desc_UVARNELL = {
     .arcButton = {{357, 85, 70, 20}, {357, 111, 70, 20}, {357, 137, 70, 20}, {327, 163, 100, 20},
                   {213, 163, 100, 20}},
     .pfnPaintFormula = do_paint_formula_bivariate,
-    .pfnLabelPainter = do_paint_labels,
     .apfnKernel = {do_calc_nq_bivariate_entry},
-    .pfnCheckInputs = nullptr,
     .abTopmostCalc = {1},
     .rcInProcess = {231, 123, 333, 145},
     .ptEscLine = {15, 161},
-    .nEscLineHeight = 24,
-    .pfnWriteTxt = do_write_txt_result,
     .nTxtBytesFixed = 300,
     .tabInfo = &kTab,
     .about = {.szTitleLineEng = "Bivariate Normal Distribution Integral (V 1.04)",

@@ -19,9 +19,6 @@
 #include <cmath>
 
 #include "format.h"
-#include "xanthevo.h"
-
-namespace xanthevo {
 
 logistic_value do_logistic_log10(double b, double v, int bPercent)
 {
@@ -53,23 +50,21 @@ logistic_value do_logistic_log10(double b, double v, int bPercent)
     return {LOGISTIC_NUMBER, log10e * std::log(y), 0};
 }
 
-void do_calc_logistic(double b, double v)
+void do_calc_logistic(double b, double v, int bPercent)
 {
-    const logistic_value r = do_logistic_log10(b, v, bPercentMode);
+    const logistic_value r = do_logistic_log10(b, v, bPercent);
     switch (r.kind) {
     case LOGISTIC_HALF:
-        do_copy_exact_text("5E-01", " 5.000000E-01");
+        do_make_szResult_string_mant_exp_signed(5, -1, 0);
         break;
     case LOGISTIC_ONE:
-        do_copy_exact_text("1E+00", " 1.000000E+00");
+        do_make_szResult_string_mant_exp_signed(1, 0, 0);
         break;
     case LOGISTIC_ZERO:
-        do_copy_exact_text("0E+00", " 0.000000E+00");
+        do_make_szResult_string_mant_exp_signed(0, 0, 0);
         break;
     case LOGISTIC_NUMBER:
         do_make_szResult_string_signed(r.L, r.bNeg);
         break;
     }
 }
-
-}  // namespace xanthevo

@@ -127,7 +127,7 @@ double do_log10_nq(double x)
 void do_calc_nq(double x)
 {
     if (x == 0) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     double L = do_log10_nq(x);
@@ -141,7 +141,7 @@ void do_calc_nq(double x)
 void do_calc_nq_percentage_point(double p)
 {
     if (p == 1) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
     double x;

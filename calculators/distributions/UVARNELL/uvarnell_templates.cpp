@@ -1,4 +1,4 @@
-// UVARNELL's dialog templates: the range tabulation dialog of h in English
+// UVARNELL's own tabulation dialogs: the range dialog of h in English
 // and Japanese, taller than the standard one by the line that warns of the
 // time a large number of divisions takes. The About dialogs are the shell's,
 // with the program's title line.
@@ -26,8 +26,6 @@ const tab_template_texts kTabTemplates[] = {
 
 extern const template_table templates_UVARNELL;
 const template_table templates_UVARNELL = {
-    .aFull = nullptr,
-    .nFull = 0,
     .aTab = kTabTemplates,
     .nTab = 2,
 };

@@ -1,12 +1,15 @@
 // Dialog templates: the About dialogs every program shows and the standard
 // tabulation dialogs ("SPECIALSET_DLG..."), built from a few texts.
 //
-// A program lists its templates in a `template_table` (its file
-// resources/templates/<NAME>.cpp) and points its description at it
-// (`calculator_desc::pTemplates`). A template is found by name: first among
-// the program's whole templates, then among its standard tabulation
-// templates, then the shell's "ABOUT_DLG" / "ABOUT_DLG_J" with the
-// program's title line.
+// The standard tabulation dialogs are built from the description: the kind
+// (`tab_desc::nDlgKind`), the identifiers of the range controls, and the
+// variable, which is the heading of the first .xls column of the mode (the
+// tabulated input's symbol when that is empty). A program whose dialog
+// differs lists its own templates in a `template_table` and points its
+// description at it (`calculator_desc::pTemplates`). A template is found by
+// name: first among the program's whole templates, then among its own
+// tabulation templates, then the standard tabulation templates, then the
+// shell's "ABOUT_DLG" / "ABOUT_DLG_J" with the program's title line.
 //
 // A program whose About dialog shows more than the title line writes its
 // "ABOUT_DLG" / "ABOUT_DLG_J" whole (aFull), giving the further statics the
@@ -57,6 +60,10 @@ struct template_table {
     const tab_template_texts *aTab;
     int nTab;
 };
+
+// The tabulation template name of a mode: the description's, or
+// "SPECIALSET_DLG<mode>" ("SPECIALSET_DLG_J<mode>" in Japanese).
+const char *do_tab_template_name(int mode, int jpn);
 
 // The template called name for the running program, or null. A template
 // built from texts stays valid until the next look-up.
