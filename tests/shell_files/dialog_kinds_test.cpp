@@ -25,7 +25,7 @@ struct variant {
     tab_desc tab;
     template_table templates;
     calculator_desc desc;
-    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_TESTCALC)
+    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_FILECALC)
     {
         templates.aTab = texts;
         templates.nTab = n;
@@ -455,9 +455,9 @@ TEST_F(Commands, NoDialog)
 variant &fixed_inputs_variant()
 {
     static variant v = [] {
-        variant w(*desc_TESTCALC.tabInfo, nullptr, 0);
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
         w.tab.pfnCheckFixedInputs = do_tab_check_fixed_inputs;
-        w.desc.pTemplates = desc_TESTCALC.pTemplates;
+        w.desc.pTemplates = desc_FILECALC.pTemplates;
         return w;
     }();
     v.desc.tabInfo = &v.tab;
@@ -536,7 +536,7 @@ public:
 
 TEST(DialogProcedures, CancelAndCloseBox)
 {
-    g_desc = &desc_TESTCALC;
+    g_desc = &desc_FILECALC;
     const dlg_proc_fn procs[] = {tabulation_dlg_proc, tabulation_list_dlg_proc, tabulation_fixed_dlg_proc,
                                  tabulation_pq_dlg_proc, tabulation_span_dlg_proc};
     for (dlg_proc_fn proc : procs) {

@@ -1,4 +1,4 @@
-#include "test_desc.h"
+#include "file_calc.h"
 
 #include <cmath>
 
@@ -7,12 +7,12 @@
 #include "input.h"
 #include "shell_state.h"
 
-double dTestX, dTestK;
-char szTestTyped[100];
-int bTestAltMode;
+double dFileX, dFileK;
+char szFileTyped[100];
+int bFileAltMode;
 
-static void calc_power_of_ten() { do_make_szResult_string(dTestK * dTestX); }
-static void calc_root() { do_make_szResult_string(0.6 * std::log10(dTestX)); }
+static void calc_power_of_ten() { do_make_szResult_string(dFileK * dFileX); }
+static void calc_root() { do_make_szResult_string(0.6 * std::log10(dFileX)); }
 
 static const input_desc test_inputs[] = {
     {
@@ -22,8 +22,8 @@ static const input_desc test_inputs[] = {
         .nLimitText = 9,
         .pfnFilter = do_edit_filter_pct,
         .szSymbol = "x",
-        .pdValue = &dTestX,
-        .pszTyped = szTestTyped,
+        .pdValue = &dFileX,
+        .pszTyped = szFileTyped,
         .adMin = {0, 0},
         .adMax = {10, 1},
         .abMinOpen = {0, 1},
@@ -45,7 +45,7 @@ static const input_desc test_inputs[] = {
         .nLimitText = 9,
         .pfnFilter = do_edit_filter,
         .szSymbol = "k",
-        .pdValue = &dTestK,
+        .pdValue = &dFileK,
         .adMin = {0, 0},
         .adMax = {100, 100},
         .aszRangeMsgEng = {"The numerical value of k : 0 <= k <= 100", "The numerical value of k : 0 <= k <= 100"},
@@ -69,7 +69,7 @@ static const mode_desc test_modes[] = {
         .szCaptionEng = "Second mode",
         .szCaptionJpn = "第二のモード",
         .ptCaption = {35, 147},
-        .pbFlag = &bTestAltMode,
+        .pbFlag = &bFileAltMode,
     },
 };
 
@@ -117,7 +117,7 @@ static const tab_template_texts test_tab_templates[] = {
 
 static const template_table test_templates = {.aTab = test_tab_templates, .nTab = 4};
 
-const calculator_desc desc_TESTCALC = {
+const calculator_desc desc_FILECALC = {
     .szProgram = "TESTCALC",
     .szTitleEng = "Test Calculator",
     .szTitleJpn = "テスト計算機",
