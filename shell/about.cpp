@@ -19,7 +19,7 @@ int about_dlg_proc(Dialog &dlg, int msg, int id)
         // Further texts of the program's own template, in the user's language.
         for (const auto &st : g_desc->about.aStatic)
             if (st.id)
-                dlg.set_text(st.id, do_lang(st.szEng, st.szJpn));
+                dlg.set_text(st.id, do_lang(st.lt));
         return 1;
     case DLG_MSG_CLOSE:
         dlg.end(0);

@@ -16,6 +16,12 @@
 
 struct template_table;
 
+// A text of the interface in both languages.
+struct lang_text {
+    const char *eng;
+    const char *jpn;
+};
+
 constexpr int MAX_MODES = 8;
 constexpr int MAX_INPUTS = 6;
 constexpr int MAX_RESULTS = 4;
@@ -94,12 +100,12 @@ struct input_desc {
     char *pszTyped;  // 100-byte buffer, or null
     double adMin[MAX_MODES], adMax[MAX_MODES];
     int abMinOpen[MAX_MODES], abMaxOpen[MAX_MODES];
-    const char *aszRangeMsgEng[MAX_MODES], *aszRangeMsgJpn[MAX_MODES];
-    const char *szEmptyMsgEng, *szEmptyMsgJpn;
+    lang_text altRangeMsg[MAX_MODES];
+    lang_text ltEmptyMsg;
     // Empty messages per mode, where the symbol changes with the mode; a null
-    // entry: szEmptyMsgEng / szEmptyMsgJpn.
-    const char *aszEmptyMsgEng[MAX_MODES], *aszEmptyMsgJpn[MAX_MODES];
-    const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
+    // entry: ltEmptyMsg.
+    lang_text altEmptyMsg[MAX_MODES];
+    lang_text altLabel[MAX_MODES];
     area_rect rcLabel;
     area_rect arcLabelMode[MAX_MODES];  // per-mode label place where it moves; zero: rcLabel
     const char *aszTxtLabel[MAX_MODES];
@@ -108,15 +114,15 @@ struct input_desc {
     label_align nLabelAlign;
     // Range messages where a tabulation reads the input again after its
     // dialog (do_reread_input) and words them differently; null:
-    // aszRangeMsgEng / aszRangeMsgJpn.
-    const char *aszTabRangeMsgEng[MAX_MODES], *aszTabRangeMsgJpn[MAX_MODES];
+    // altRangeMsg.
+    lang_text altTabRangeMsg[MAX_MODES];
 };
 
 struct mode_desc {
     int idCtl;
     mode_kind nModeKind;
     ctl_rect rcCtl;
-    const char *szCaptionEng, *szCaptionJpn;
+    lang_text ltCaption;
     point ptCaption;
     int *pbFlag;
     int bInitChecked;
@@ -135,7 +141,7 @@ struct result_desc {
     ctl_rect rcCtl;
     char *pszResult;
     int nResultSize;
-    const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
+    lang_text altLabel[MAX_MODES];
     area_rect rcLabel;
     area_rect arcLabelMode[MAX_MODES];
     const char *aszTxtLabel[MAX_MODES];
@@ -145,7 +151,7 @@ struct result_desc {
 struct tab_desc {
     dlg_kind nDlgKind;
     command_fn pfnTabPrepare;
-    const char *aszDlgTemplateEng[MAX_MODES], *aszDlgTemplateJpn[MAX_MODES];
+    lang_text altDlgTemplate[MAX_MODES];  // null: "SPECIALSET_DLG<mode>", "SPECIALSET_DLG_J<mode>"
     dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
     int aiTabInput[MAX_MODES];
     int idTabMin, idTabMax, idTabDivisions;
@@ -167,7 +173,7 @@ struct tab_desc {
     const char *aszXlsColumns[MAX_MODES][MAX_COLUMNS];
     file_fn pfnWriteXlsRow;
     // Method line(s) after the heading and note lines after the rows.
-    const char *aszXlsMethodEng[MAX_MODES], *aszXlsMethodJpn[MAX_MODES];
+    lang_text altXlsMethod[MAX_MODES];
     file_fn pfnWriteXlsNotes;
     int nBytesPerRow, nBytesFixed;
     // Re-reads and checks the fixed inputs after the dialog (their own
@@ -177,11 +183,11 @@ struct tab_desc {
 
 // Texts the About dialog shows besides the title line.
 struct about_desc {
-    const char *szTitleLineEng, *szTitleLineJpn;  // "Normal Distribution Integral (V 1.07)"
+    lang_text ltTitleLine;  // "Normal Distribution Integral (V 1.07)"
     int idIcon;                                    // 0: the template's own
     struct {
         int id;
-        const char *szEng, *szJpn;
+        lang_text lt;
     } aStatic[MAX_STATICS];
 };
 
@@ -197,8 +203,8 @@ struct command_overrides {
 
 struct calculator_desc {
     const char *szProgram;  // "QUEVARLO": headless-calc's name for it
-    const char *szTitleEng, *szTitleJpn;
-    const char *aszHeadingEng[MAX_MODES], *aszHeadingJpn[MAX_MODES];  // [0] in every mode unless set
+    lang_text ltTitle;
+    lang_text altHeading[MAX_MODES];  // [0] in every mode unless set
     const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
     const char *szClassName, *szWindowName;
     int cxWindow, cyBelowCaption;
@@ -251,3 +257,7 @@ std::string do_readme_name();
 int do_current_mode();
 // Helpers that pick the text of the user's language.
 const char *do_lang(const char *eng, const char *jpn);
+inline const char *do_lang(const lang_text &text) { return do_lang(text.eng, text.jpn); }
+// The text of a per-mode field in the user's language; [0] where the mode's
+// own is null.
+const char *do_lang_per_mode(const lang_text *texts, int mode);

@@ -119,7 +119,7 @@ const dialog_template &build_about(int jpn)
 {
     built_template &b = g_built;
     b.n = 0;
-    const char *title = jpn ? g_desc->about.szTitleLineJpn : g_desc->about.szTitleLineEng;
+    const char *title = jpn ? g_desc->about.ltTitleLine.jpn : g_desc->about.ltTitleLine.eng;
     if (!title)
         title = "";
     const int icon = g_desc->about.idIcon ? g_desc->about.idIcon : 108;
@@ -195,7 +195,7 @@ const char *do_tab_template_name(int mode, int jpn)
     if (mode < 0 || mode >= MAX_MODES)
         return "";
     if (t) {
-        const char *own = jpn ? t->aszDlgTemplateJpn[mode] : t->aszDlgTemplateEng[mode];
+        const char *own = jpn ? t->altDlgTemplate[mode].jpn : t->altDlgTemplate[mode].eng;
         if (own)
             return own;
     }

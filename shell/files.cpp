@@ -178,10 +178,7 @@ void do_write_value_line(std::FILE *file, const char *label, double v, num_forma
 
 const char *do_file_heading()
 {
-    int mode = do_current_mode();
-    const char *eng = g_desc->aszHeadingEng[mode] ? g_desc->aszHeadingEng[mode] : g_desc->aszHeadingEng[0];
-    const char *jpn = g_desc->aszHeadingJpn[mode] ? g_desc->aszHeadingJpn[mode] : g_desc->aszHeadingJpn[0];
-    return do_lang(eng, jpn);
+    return do_lang_per_mode(g_desc->altHeading, do_current_mode());
 }
 
 static double input_value(const input_desc &in) { return in.pdValue ? *in.pdValue : 0.0; }
@@ -227,7 +224,7 @@ void do_write_xls_heading(std::FILE *file)
     const tab_desc &tab = *g_desc->tabInfo;
     int mode = do_current_mode();
     do_write_line(file, do_file_heading());
-    const char *method = do_lang(tab.aszXlsMethodEng[mode], tab.aszXlsMethodJpn[mode]);
+    const char *method = do_lang(tab.altXlsMethod[mode]);
     if (method)
         write_lines(file, method);
     do_write_eol(file);

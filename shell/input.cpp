@@ -273,11 +273,6 @@ int do_mode_index()
 
 namespace {
 
-const char *per_mode(const char *const *texts, int mode)
-{
-    return texts[mode] ? texts[mode] : texts[0];
-}
-
 // The texts of the inputs as the last reading found them.
 char aszReadText[MAX_INPUTS][16];
 
@@ -301,8 +296,8 @@ int read_input(int i, int bTab)
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
     if (!t[0]) {
-        const char *eng = in.aszEmptyMsgEng[mode] ? in.aszEmptyMsgEng[mode] : in.szEmptyMsgEng;
-        const char *jpn = in.aszEmptyMsgJpn[mode] ? in.aszEmptyMsgJpn[mode] : in.szEmptyMsgJpn;
+        const char *eng = in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
+        const char *jpn = in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
         do_message_error(eng, jpn);
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;
@@ -312,9 +307,10 @@ int read_input(int i, int bTab)
         *in.pdValue = v;
     if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
                             in.abMaxOpen[mode])) {
-        const bool tab = bTab && in.aszTabRangeMsgEng[0];
-        do_message_info(per_mode(tab ? in.aszTabRangeMsgEng : in.aszRangeMsgEng, mode),
-                        per_mode(tab ? in.aszTabRangeMsgJpn : in.aszRangeMsgJpn, mode));
+        const bool tab = bTab && in.altTabRangeMsg[0].eng;
+        const lang_text *texts = tab ? in.altTabRangeMsg : in.altRangeMsg;
+        do_message_info(texts[mode].eng ? texts[mode].eng : texts[0].eng,
+                        texts[mode].jpn ? texts[mode].jpn : texts[0].jpn);
         do_clear_edit(in.idCtl);
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;

@@ -92,7 +92,7 @@ void do_calculation();
 // CHECK_FAIL.
 int do_read_input(int i);
 // Reads input i again after a tabulation dialog: as do_read_input, with the
-// input's tabulation range messages where it has them (aszTabRangeMsgEng).
+// input's tabulation range messages where it has them (altTabRangeMsg).
 int do_reread_input(int i);
 // Toggles of the mode control whose command runs (iModeCommand).
 void do_toggle_mode();

@@ -456,18 +456,18 @@ void do_paint_labels(Canvas &dc)
         for (int i = 0; i < d.nInput; ++i) {
             const input_desc &in = d.aInput[i];
             label(dc, label_place(in.rcLabel, in.arcLabelMode, mode),
-                  do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]), in.nLabelAlign);
+                  do_lang(in.altLabel[mode]), in.nLabelAlign);
         }
         for (int i = 0; i < d.nResult; ++i) {
             const result_desc &r = d.aResult[i];
             label(dc, label_place(r.rcLabel, r.arcLabelMode, mode),
-                  do_lang(r.aszLabelEng[mode], r.aszLabelJpn[mode]), r.nLabelAlign);
+                  do_lang(r.altLabel[mode]), r.nLabelAlign);
         }
     }
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);
     for (int i = 0; i < d.nMode; ++i) {
         const mode_desc &m = d.aMode[i];
-        const char *caption = do_lang(m.szCaptionEng, m.szCaptionJpn);
+        const char *caption = do_lang(m.ltCaption);
         if (!caption)
             continue;
         text_size ext = dc.text_extent(caption);

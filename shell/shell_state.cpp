@@ -21,6 +21,12 @@ char szReadme[258];
 
 const char *do_lang(const char *eng, const char *jpn) { return bJpn ? jpn : eng; }
 
+const char *do_lang_per_mode(const lang_text *texts, int mode)
+{
+    const char *text = do_lang(texts[mode]);
+    return text ? text : do_lang(texts[0]);
+}
+
 int do_current_mode()
 {
     if (!g_desc)

@@ -199,13 +199,13 @@ void do_create()
 
     // One instance per program: the new window (still under its creation
     // name) closes itself when the title of either language exists.
-    if ((d.szTitleEng && p.find_window(d.szTitleEng)) || (d.szTitleJpn && p.find_window(d.szTitleJpn))) {
+    if ((d.ltTitle.eng && p.find_window(d.ltTitle.eng)) || (d.ltTitle.jpn && p.find_window(d.ltTitle.jpn))) {
         p.send_close();
         return;
     }
     crText = p.sys_color_text();
     crBack = p.sys_color_face();
-    p.set_window_title(do_lang(d.szTitleEng, d.szTitleJpn));
+    p.set_window_title(do_lang(d.ltTitle));
 
     // The readme: the program's own path with its last three characters
     // replaced by "TXT" ("QUEVARLO.EXE" gives "QUEVARLO.TXT").

@@ -70,13 +70,12 @@ const input_desc kInputs[] = {
         .pszTyped = szTestTyped,
         .adMin = {0, 1e-100},
         .adMax = {100, 1.0},
-        .aszRangeMsgEng = {"The numerical value of x : 0 <= x <= 100",
-                           "The numerical value of x : 1.0E-100 <= x <= 1"},
-        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 100", "x の数値： 1.0E-100 <= x <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (x)!",
-        .szEmptyMsgJpn = "エディットボックス (x) に数値がありません!",
-        .aszLabelEng = {"x:", "P:"},
-        .aszLabelJpn = {"x:", "P:"},
+        .altRangeMsg = {
+            {"The numerical value of x : 0 <= x <= 100", "x の数値： 0 <= x <= 100"},
+            {"The numerical value of x : 1.0E-100 <= x <= 1", "x の数値： 1.0E-100 <= x <= 1"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (x)!", "エディットボックス (x) に数値がありません!"},
+        .altLabel = {{"x:", "x:"}, {"P:", "P:"}},
         .rcLabel = {15, 53, 55, 73},
         .aszTxtLabel = {"   x = ", "   x = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TYPED},
@@ -93,12 +92,9 @@ const input_desc kInputs[] = {
         .adMax = {1, 1},
         .abMinOpen = {1, 1},
         .abMaxOpen = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of y : -1 < y < 1"},
-        .aszRangeMsgJpn = {"y の数値： -1 < y < 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (y)!",
-        .szEmptyMsgJpn = "エディットボックス (y) に数値がありません!",
-        .aszLabelEng = {"y:", "y:"},
-        .aszLabelJpn = {"y:", "y:"},
+        .altRangeMsg = {{"The numerical value of y : -1 < y < 1", "y の数値： -1 < y < 1"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (y)!", "エディットボックス (y) に数値がありません!"},
+        .altLabel = {{"y:", "y:"}, {"y:", "y:"}},
         .rcLabel = {130, 53, 170, 73},
         .aszTxtLabel = {"   y = ", "   y = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
@@ -113,12 +109,9 @@ const input_desc kInputs[] = {
         .pdValue = &dTestZ,
         .adMin = {-1, -1},
         .adMax = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of z : -1 <= z <= 1"},
-        .aszRangeMsgJpn = {"z の数値： -1 <= z <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (z)!",
-        .szEmptyMsgJpn = "エディットボックス (z) に数値がありません!",
-        .aszLabelEng = {"z:", "z:"},
-        .aszLabelJpn = {"z:", "z:"},
+        .altRangeMsg = {{"The numerical value of z : -1 <= z <= 1", "z の数値： -1 <= z <= 1"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (z)!", "エディットボックス (z) に数値がありません!"},
+        .altLabel = {{"z:", "z:"}, {"z:", "z:"}},
         .rcLabel = {200, 53, 240, 73},
         .aszTxtLabel = {"   z = ", "   z = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
@@ -132,8 +125,7 @@ const input_desc kInputs[] = {
         .nDefaultSel = 2,
         .szSymbol = "n",
         .pdValue = &dTestN,
-        .aszLabelEng = {"n:", "n:"},
-        .aszLabelJpn = {"n:", "n:"},
+        .altLabel = {{"n:", "n:"}, {"n:", "n:"}},
         .rcLabel = {130, 97, 170, 117},
         .aszTxtLabel = {"   n = ", "   n = "},
         .nNumFormat = {NUM_INTEGER, NUM_INTEGER},
@@ -145,8 +137,7 @@ const mode_desc kModes[] = {
         .idCtl = 107,
         .nModeKind = MODE_CHECKBOX,
         .rcCtl = {15, 149, 16, 16},
-        .szCaptionEng = "Percentage point calculation",
-        .szCaptionJpn = "パーセント点の計算",
+        .ltCaption = {"Percentage point calculation", "パーセント点の計算"},
         .ptCaption = {35, 147},
         .pbFlag = &bTestPct,
         .arcRepaint = {{15, 53, 55, 73}, {15, 97, 55, 117}, {124, 48, 270, 72}},
@@ -162,8 +153,7 @@ const result_desc kResults[] = {
         .rcCtl = {15, 120, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"T(x):", "x:"},
-        .aszLabelJpn = {"T(x):", "x:"},
+        .altLabel = {{"T(x):", "T(x):"}, {"x:", "x:"}},
         .rcLabel = {15, 97, 55, 117},
         .aszTxtLabel = {"   T(x) = ", "   x = "},
     },
@@ -171,8 +161,10 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
+    .altDlgTemplate = {
+        {"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"},
+        {"SPECIALSET_DLG1", "SPECIALSET_DLG_J1"},
+    },
     .aiTabInput = {0, 0},
     .idTabMin = 120,
     .idTabMax = 121,
@@ -190,17 +182,17 @@ const tab_desc kTab = {
 
 }  // namespace
 
-#define TEST_DESC_COMMON                                                                   \
-    .szTitleJpn = "テスト計算機", .aszHeadingEng = {"TEST CALCULATOR"},                     \
-    .aszHeadingJpn = {"テスト計算機"}, .szExeName = "TESTCALC.EXE",                         \
-    .szReadmeName = "TESTCALC.TXT", .szClassName = "TEST_CALC_95",                          \
-    .szWindowName = "Test_Calc_95", .cxWindow = 365, .cyBelowCaption = 210,                 \
-    .aInput = kInputs, .nInput = 4, .aMode = kModes, .nMode = 1, .aResult = kResults,       \
+#define TEST_DESC_COMMON                                                              \
+    .altHeading = {{"TEST CALCULATOR", "テスト計算機"}},                                    \
+    .szExeName = "TESTCALC.EXE",                                                      \
+    .szReadmeName = "TESTCALC.TXT", .szClassName = "TEST_CALC_95",                    \
+    .szWindowName = "Test_Calc_95", .cxWindow = 365, .cyBelowCaption = 210,           \
+    .aInput = kInputs, .nInput = 4, .aMode = kModes, .nMode = 1, .aResult = kResults, \
     .nResult = 1, .idAbout = 103, .idSave = 104, .idExit = 105, .idCalculation = 106
 
 const calculator_desc desc_TESTCALC = {
     .szProgram = "TESTCALC",
-    .szTitleEng = "Test Calculator",
+    .ltTitle = {"Test Calculator", "テスト計算機"},
     TEST_DESC_COMMON,
     .idTabulation = 109,
     .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20},
@@ -212,13 +204,13 @@ const calculator_desc desc_TESTCALC = {
     .ptEscLine = {15, 174},
     .nTxtBytesFixed = 100,
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Test Calculator (V 1.00)", .szTitleLineJpn = "テスト計算機 (V 1.00)"},
+    .about = {.ltTitleLine = {"Test Calculator (V 1.00)", "テスト計算機 (V 1.00)"}},
     .pTemplates = &kTemplates,
 };
 
 const calculator_desc desc_TESTTOP = {
     .szProgram = "TESTTOP",
-    .szTitleEng = "Test Calculator Topmost",
+    .ltTitle = {"Test Calculator Topmost", "テスト計算機"},
     TEST_DESC_COMMON,
     .idTabulation = 0,
     .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20}},

@@ -56,8 +56,7 @@ variant &span_variant()
         tab_desc{
             .nDlgKind = DLG_SPAN,
             .pfnTabPrepare = offer_0_to_100,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
-            .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"}},
             .aiTabInput = {1},
             .idTabMin = 116,
             .idTabMax = 117,
@@ -195,7 +194,7 @@ variant &list_variant()
         tab_desc{
             .nDlgKind = DLG_LIST,
             .pfnTabPrepare = offer_0_to_20,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", nullptr}},
             .aiTabInput = {1},
             .idTabMin = 116,
             .idTabDivisions = 117,
@@ -252,7 +251,7 @@ variant &fixed_variant()
     static variant v(
         tab_desc{
             .nDlgKind = DLG_FIXED,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", nullptr}},
             .pfnDlgProc = recording_fixed_proc,
             .aiTabInput = {0},
             .idTabMin = 110,
@@ -349,8 +348,7 @@ variant &pq_variant()
     static variant v(
         tab_desc{
             .nDlgKind = DLG_PQ,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
-            .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"}},
             .pfnDlgProc = recording_pq_proc,
             .aiTabInput = {0},
             .idTabMin = 113,

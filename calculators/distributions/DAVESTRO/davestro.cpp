@@ -61,9 +61,6 @@ void do_paint_formula_lq(Canvas &dc)
     do_draw_sup2(dc, W("Lq(s;x) =    ( t s           )   exp( - [ln(t)]  / ( 2 s") + 13, 20);
 }
 
-const char *const kCaptionEng = "Percentage point calculation";
-const char *const kCaptionJpn = "パーセント点の計算";
-
 const input_desc kInputs[] = {
     {
         .idCtl = idEditS,
@@ -75,13 +72,12 @@ const input_desc kInputs[] = {
         .pdValue = &dInputS,
         .adMin = {0.1, 0.1},
         .adMax = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of s :  0.1 <= s <= 1",
-                           "The numerical value of s :  0.1 <= s <= 1"},
-        .aszRangeMsgJpn = {"s の数値： 0.1 <= s <= 1", "s の数値： 0.1 <= s <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (s)!",
-        .szEmptyMsgJpn = "エディットボックス (s) に数値がありません!",
-        .aszLabelEng = {"s:", "s:"},
-        .aszLabelJpn = {"s:", "s:"},
+        .altRangeMsg = {
+            {"The numerical value of s :  0.1 <= s <= 1", "s の数値： 0.1 <= s <= 1"},
+            {"The numerical value of s :  0.1 <= s <= 1", "s の数値： 0.1 <= s <= 1"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (s)!", "エディットボックス (s) に数値がありません!"},
+        .altLabel = {{"s:", "s:"}, {"s:", "s:"}},
         .rcLabel = {10, 79, 25, 99},
         .aszTxtLabel = {"   s = ", "   s = "},
         .szXlsLabel = " s = ",
@@ -100,15 +96,15 @@ const input_desc kInputs[] = {
         .adMax = {1000, 1.0},
         // The percentage-point text names L(b;x) and an open lower limit:
         // the program's own wording, kept as it is.
-        .aszRangeMsgEng = {"The numerical value of x :  0 <= x <= 1000",
-                           "The numerical value of L(b;x) :  0 < Lq(s;x) <= 1"},
-        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 1000", "L(b;x) の数値： 0 < Lq(s;x) <= 1"},
-        .aszEmptyMsgEng = {"No numerical value in the Editbox (x)!",
-                           "No numerical value in the Editbox (Lq(s;x))!"},
-        .aszEmptyMsgJpn = {"エディットボックス (x) に数値がありません!",
-                           "エディットボックス (Lq(s;x)) に数値がありません!"},
-        .aszLabelEng = {"x:", "Lq(s;x):"},
-        .aszLabelJpn = {"x:", "Lq(s;x):"},
+        .altRangeMsg = {
+            {"The numerical value of x :  0 <= x <= 1000", "x の数値： 0 <= x <= 1000"},
+            {"The numerical value of L(b;x) :  0 < Lq(s;x) <= 1", "L(b;x) の数値： 0 < Lq(s;x) <= 1"},
+        },
+        .altEmptyMsg = {
+            {"No numerical value in the Editbox (x)!", "エディットボックス (x) に数値がありません!"},
+            {"No numerical value in the Editbox (Lq(s;x))!", "エディットボックス (Lq(s;x)) に数値がありません!"},
+        },
+        .altLabel = {{"x:", "x:"}, {"Lq(s;x):", "Lq(s;x):"}},
         .rcLabel = {125, 79, 165, 99},
         .aszTxtLabel = {"   x = ", "   Lq(s;x) = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
@@ -121,8 +117,7 @@ const mode_desc kModes[] = {
         .idCtl = 108,
         .nModeKind = MODE_CHECKBOX,
         .rcCtl = {15, 152, 16, 16},
-        .szCaptionEng = kCaptionEng,
-        .szCaptionJpn = kCaptionJpn,
+        .ltCaption = {"Percentage point calculation", "パーセント点の計算"},
         .ptCaption = {35, 150},
         .pbFlag = &bPercentMode,
         .arcRepaint = {{17, 100, 59, 122}, {124, 78, 166, 100}, {29, 53, 255, 70}},
@@ -139,8 +134,7 @@ const result_desc kResults[] = {
         .rcCtl = {18, 123, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"Lq(s;x):", "x:"},
-        .aszLabelJpn = {"Lq(s;x):", "x:"},
+        .altLabel = {{"Lq(s;x):", "Lq(s;x):"}, {"x:", "x:"}},
         .rcLabel = {18, 100, 58, 120},
         // The colon in "Lq(s:x)" is the program's own text.
         .aszTxtLabel = {"   Lq(s:x) = ", "   x = "},
@@ -171,10 +165,8 @@ const tab_desc kTab = {
 extern const calculator_desc desc_DAVESTRO;
 const calculator_desc desc_DAVESTRO = {
     .szProgram = "DAVESTRO",
-    .szTitleEng = "Lognormal Distribution Integral",
-    .szTitleJpn = "対数正規分布積分",
-    .aszHeadingEng = {"LOGNORMAL DISTRIBUTION INTEGRAL"},
-    .aszHeadingJpn = {"対数正規分布積分"},
+    .ltTitle = {"Lognormal Distribution Integral", "対数正規分布積分"},
+    .altHeading = {{"LOGNORMAL DISTRIBUTION INTEGRAL", "対数正規分布積分"}},
     .szClassName = "LOGNORM_DIST_95",
     .szWindowName = "Lognormal_Distribution_95",
     .cxWindow = 371,
@@ -198,6 +190,5 @@ const calculator_desc desc_DAVESTRO = {
     .ptEscLine = {15, 175},
     .nTxtBytesFixed = 100,
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Lognormal Distribution Integral (V 1.01)",
-              .szTitleLineJpn = "対数正規分布積分 (V 1.01)"},
+    .about = {.ltTitleLine = {"Lognormal Distribution Integral (V 1.01)", "対数正規分布積分 (V 1.01)"}},
 };
