@@ -5,10 +5,12 @@
 //
 // Per-mode fields are arrays indexed by the mode number (0 = every check box
 // in its initial state). A field a program does not use stays empty: null
-// pointer, zero count, zero rectangle or null text.
+// pointer, empty span, zero rectangle or null text.
 #pragma once
 
 #include <cstdio>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "platform.h"
@@ -210,12 +212,9 @@ struct calculator_desc {
     int cxWindow, cyBelowCaption;
     width_fn pfnLabelColumnWidth;
 
-    const input_desc *aInput;
-    int nInput;
-    const mode_desc *aMode;
-    int nMode;  // controls in aMode
-    const result_desc *aResult;
-    int nResult;
+    std::span<const input_desc> aInput;
+    std::span<const mode_desc> aMode;  // the mode controls
+    std::span<const result_desc> aResult;
     int (*pfnModeNumber)();  // null: the flag of the one check box (or 0)
     int bClearResultsJoint;  // do_clear_result: the first result edit decides for all
 

@@ -97,7 +97,7 @@ const dialog_template &build_tabulation(const tab_template_texts &t)
     case DLG_NONE:
         break;
     }
-    for (int i = 0; i < t.nExtra; i++)
+    for (int i = 0; i < std::ssize(t.aExtra); i++)
         if (b.n < MAX_BUILT_CONTROLS)
             b.controls[b.n++] = t.aExtra[i];
     add(b, DCTL_BUTTON, DLG_ID_OK, "OK", 10, cy - 20, 50, 15, 0);
@@ -159,7 +159,7 @@ const char *tab_variable(const tab_desc &t, int m)
             return column;
     }
     const int i = t.aiTabInput[m];
-    return i >= 0 && i < g_desc->nInput ? g_desc->aInput[i].szSymbol : "";
+    return i >= 0 && i < std::ssize(g_desc->aInput) ? g_desc->aInput[i].szSymbol : "";
 }
 
 // The standard tabulation dialog of the description called name, if name is
@@ -209,10 +209,10 @@ const dialog_template *do_find_template(const char *name)
     if (!name || !g_desc)
         return nullptr;
     if (const template_table *table = g_desc->pTemplates) {
-        for (int i = 0; i < table->nFull; i++)
+        for (int i = 0; i < std::ssize(table->aFull); i++)
             if (std::strcmp(table->aFull[i].name, name) == 0)
                 return &table->aFull[i];
-        for (int i = 0; i < table->nTab; i++)
+        for (int i = 0; i < std::ssize(table->aTab); i++)
             if (std::strcmp(table->aTab[i].name, name) == 0)
                 return &build_tabulation(table->aTab[i]);
     }

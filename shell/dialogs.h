@@ -21,6 +21,8 @@
 // button Cancel (2) at (80, bottom), both 50 x 15, bottom = height - 20.
 #pragma once
 
+#include <span>
+
 #include "calculator_desc.h"
 #include "platform.h"
 
@@ -50,15 +52,12 @@ struct tab_template_texts {
     int cy;              // height; 0: the layout's own
     const char *szDivLabel;  // the third label; null: the layout's own
     int yNote;               // list: the note's y; 0: 65
-    const dialog_control *aExtra;  // further lines (hints, notes)
-    int nExtra;
+    std::span<const dialog_control> aExtra;  // further lines (hints, notes)
 };
 
 struct template_table {
-    const dialog_template *aFull;  // templates written out whole
-    int nFull;
-    const tab_template_texts *aTab;
-    int nTab;
+    std::span<const dialog_template> aFull;  // templates written out whole
+    std::span<const tab_template_texts> aTab;
 };
 
 // The tabulation template name of a mode: the description's, or

@@ -187,13 +187,13 @@ void do_write_txt_result(std::FILE *file)
 {
     int mode = do_current_mode();
     do_write_line(file, do_file_heading());
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
         if (in.aszTxtLabel[mode])
             do_write_value_line(file, in.aszTxtLabel[mode], input_value(in), in.nNumFormat[mode],
                                 in.pszTyped);
     }
-    for (int r = 0; r < g_desc->nResult; r++) {
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         const result_desc &res = g_desc->aResult[r];
         if (res.aszTxtLabel[mode]) {
             do_write_text(file, res.aszTxtLabel[mode]);
@@ -230,7 +230,7 @@ void do_write_xls_heading(std::FILE *file)
     do_write_eol(file);
 
     int nFixed = 0;
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
         if (i == do_tab_input() || !in.szXlsLabel)
             continue;
@@ -259,7 +259,7 @@ void do_write_xls_row(std::FILE *file)
     num_format fmt = tab.anXlsPointFormat[mode] == NUM_TYPED ? NUM_TRIMMED : tab.anXlsPointFormat[mode];
     do_format_number(point, sizeof point, input_value(in), fmt, nullptr);
     do_write_text(file, point);
-    for (int r = 0; r < g_desc->nResult; r++) {
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         do_write_tab(file);
         do_write_text(file, g_desc->aResult[r].pszResult);
     }

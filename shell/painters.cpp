@@ -448,24 +448,24 @@ void do_paint_labels(Canvas &dc)
         return;
     const calculator_desc &d = *g_desc;
     int mode = do_mode_index();
-    for (int i = 0; i < d.nMode; ++i)
+    for (int i = 0; i < std::ssize(d.aMode); ++i)
         for (int k = 0; k < d.aMode[i].nLabelRepaint && k < MAX_REPAINT; ++k)
             dc.fill_rect(d.aMode[i].arcRepaint[k], crBack);
     {
         text_state ts(dc, do_font_lang(12, 400), crText, crBack, BK_OPAQUE);
-        for (int i = 0; i < d.nInput; ++i) {
+        for (int i = 0; i < std::ssize(d.aInput); ++i) {
             const input_desc &in = d.aInput[i];
             label(dc, label_place(in.rcLabel, in.arcLabelMode, mode),
                   do_lang(in.altLabel[mode]), in.nLabelAlign);
         }
-        for (int i = 0; i < d.nResult; ++i) {
+        for (int i = 0; i < std::ssize(d.aResult); ++i) {
             const result_desc &r = d.aResult[i];
             label(dc, label_place(r.rcLabel, r.arcLabelMode, mode),
                   do_lang(r.altLabel[mode]), r.nLabelAlign);
         }
     }
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);
-    for (int i = 0; i < d.nMode; ++i) {
+    for (int i = 0; i < std::ssize(d.aMode); ++i) {
         const mode_desc &m = d.aMode[i];
         const char *caption = do_lang(m.ltCaption);
         if (!caption)
@@ -490,7 +490,7 @@ void do_draw_item(const draw_item_request &req)
     if (!(req.action & (ITEM_DRAW_ENTIRE | ITEM_SELECT)) || !req.dc || !g_desc)
         return;
     bool ours = false;
-    for (int i = 0; i < g_desc->nInput; ++i)
+    for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
         if (g_desc->aInput[i].nCtlKind == CTL_INT_COMBO && g_desc->aInput[i].idCtl == req.id)
             ours = true;
     if (!ours || req.item < 0)

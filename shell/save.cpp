@@ -109,8 +109,8 @@ void do_save_txt()
 {
     const int mode = do_current_mode();
     std::uint64_t bytes = (std::uint64_t)(g_desc->nTxtBytesFixed > 0 ? g_desc->nTxtBytesFixed : 0);
-    bool empty = g_desc->nResult == 0;
-    for (int r = 0; r < g_desc->nResult; r++) {
+    bool empty = std::ssize(g_desc->aResult) == 0;
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         const result_desc &res = g_desc->aResult[r];
         if (r > 0 && !shown_in_mode(res, mode))
             continue;

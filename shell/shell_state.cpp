@@ -33,7 +33,7 @@ int do_current_mode()
         return 0;
     if (g_desc->pfnModeNumber)
         return g_desc->pfnModeNumber();
-    if (g_desc->nMode > 0 && g_desc->aMode[0].pbFlag)
+    if (std::ssize(g_desc->aMode) > 0 && g_desc->aMode[0].pbFlag)
         return *g_desc->aMode[0].pbFlag ? 1 : 0;
     return 0;
 }

@@ -174,7 +174,7 @@ void enable_commands(bool on)
     for (int id : ids)
         if (id)
             c.enable(id, on);
-    for (int m = 0; m < g_desc->nMode; m++)
+    for (int m = 0; m < std::ssize(g_desc->aMode); m++)
         c.enable(g_desc->aMode[m].idCtl, on);
     if (g_desc->idTabulation)
         c.enable(g_desc->idTabulation, on);
@@ -184,7 +184,7 @@ void enable_commands(bool on)
 void clear_results()
 {
     do_clear_szResult();
-    for (int r = 0; r < g_desc->nResult; r++)
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++)
         if (g_desc->aResult[r].idCtl)
             platform().main_controls().set_text(g_desc->aResult[r].idCtl, "");
 }
@@ -365,13 +365,13 @@ int do_tab_dialog()
 int do_tab_check_fixed_inputs()
 {
     const int tabulated = do_tab_input();
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         if (i == tabulated)
             continue;
         if (do_reread_input(i) != CHECK_PASS)
             return CHECK_FAIL;
     }
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
         if (i != tabulated && in.pszTyped && in.nCtlKind == CTL_EDIT)
             platform().main_controls().get_text(in.idCtl, in.pszTyped, CALC_READ_CHARS);

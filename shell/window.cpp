@@ -39,7 +39,7 @@ void run(command_fn override_fn, void (*shell_fn)())
 void do_command(int id)
 {
     const calculator_desc &d = *g_desc;
-    for (int i = 0; i < d.nInput; ++i) {
+    for (int i = 0; i < std::ssize(d.aInput); ++i) {
         const input_desc &in = d.aInput[i];
         if (in.idCtl != id)
             continue;
@@ -49,7 +49,7 @@ void do_command(int id)
             in.pfnFilter(id);
         return;
     }
-    for (int i = 0; i < d.nMode; ++i) {
+    for (int i = 0; i < std::ssize(d.aMode); ++i) {
         const mode_desc &m = d.aMode[i];
         if (m.idCtl != id)
             continue;
@@ -62,7 +62,7 @@ void do_command(int id)
             if (m.idClearEdit) {
                 do_clear_edit(m.idClearEdit);
             } else {
-                for (int k = 0; k < d.nInput; ++k)
+                for (int k = 0; k < std::ssize(d.aInput); ++k)
                     if (d.aInput[k].nCtlKind == CTL_EDIT) {
                         do_clear_edit(d.aInput[k].idCtl);
                         break;
@@ -182,10 +182,10 @@ void do_set_edit_fonts()
 {
     const calculator_desc &d = *g_desc;
     do_set_logfont_helv(hFontEdit, 12, 400);
-    for (int i = 0; i < d.nInput; ++i)
+    for (int i = 0; i < std::ssize(d.aInput); ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT)
             platform().set_control_font(d.aInput[i].idCtl, hFontEdit);
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             platform().set_control_font(d.aResult[i].idCtl, hFontEdit);
     bFontsHeld = true;
@@ -227,7 +227,7 @@ void do_create()
         p.release_window_canvas(dc);
     }
 
-    for (int i = 0; i < d.nInput; ++i) {
+    for (int i = 0; i < std::ssize(d.aInput); ++i) {
         const input_desc &in = d.aInput[i];
         if (in.nCtlKind == CTL_INT_COMBO) {
             p.create_control(PCTL_INT_COMBO, in.idCtl, in.rcCtl);
@@ -241,13 +241,13 @@ void do_create()
             p.create_control(PCTL_EDIT, in.idCtl, in.rcCtl);
         }
     }
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             p.create_control(PCTL_RESULT_EDIT, d.aResult[i].idCtl, d.aResult[i].rcCtl);
     for (int i = 0; i < 4; ++i)
         if (button_id(i))
             p.create_control(PCTL_BUTTON, button_id(i), d.arcButton[i]);
-    for (int i = 0; i < d.nMode; ++i)
+    for (int i = 0; i < std::ssize(d.aMode); ++i)
         p.create_control(d.aMode[i].nModeKind == MODE_RADIO ? PCTL_RADIO : PCTL_CHECKBOX,
                          d.aMode[i].idCtl, d.aMode[i].rcCtl);
     if (d.idTabulation)
@@ -259,15 +259,15 @@ void do_create()
     for (int i = 0; i < 5; ++i)
         if (button_id(i))
             c.set_text(button_id(i), do_lang(aszButtonEng[i], aszButtonJpn[i]));
-    for (int i = 0; i < d.nInput; ++i)
+    for (int i = 0; i < std::ssize(d.aInput); ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT && d.aInput[i].nLimitText > 0)
             c.set_limit_text(d.aInput[i].idCtl, d.aInput[i].nLimitText);
     // Result edits are disabled, not read-only: their text can be neither
     // changed nor selected.
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             c.enable(d.aResult[i].idCtl, false);
-    for (int i = 0; i < d.nMode; ++i) {
+    for (int i = 0; i < std::ssize(d.aMode); ++i) {
         c.set_check(d.aMode[i].idCtl, d.aMode[i].bInitChecked ? 1 : 0);
         if (d.aMode[i].pbFlag)
             *d.aMode[i].pbFlag = d.aMode[i].bInitChecked ? 1 : 0;
@@ -283,7 +283,7 @@ void do_create()
     }
 
     int focus = d.idInitialFocus;
-    for (int i = 0; i < d.nInput && !focus; ++i)
+    for (int i = 0; i < std::ssize(d.aInput) && !focus; ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT)
             focus = d.aInput[i].idCtl;
     if (focus)

@@ -114,7 +114,7 @@ static const tab_template_texts test_tab_templates[] = {
     {.name = "SPECIALSET_DLG_J1", .kind = DLG_RANGE, .jpn = 1, .szVar = "q", .idMin = 110, .idMax = 111, .idDiv = 112},
 };
 
-static const template_table test_templates = {.aTab = test_tab_templates, .nTab = 4};
+static const template_table test_templates = {.aTab = test_tab_templates};
 
 const calculator_desc desc_FILECALC = {
     .szProgram = "TESTCALC",
@@ -130,11 +130,8 @@ const calculator_desc desc_FILECALC = {
     .cxWindow = 365,
     .cyBelowCaption = 210,
     .aInput = test_inputs,
-    .nInput = 2,
     .aMode = test_modes,
-    .nMode = 1,
     .aResult = test_results,
-    .nResult = 1,
     .idAbout = 104,
     .idSave = 105,
     .idExit = 106,

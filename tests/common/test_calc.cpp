@@ -52,10 +52,7 @@ const tab_template_texts kTabTemplates[] = {
 };
 
 const template_table kTemplates = {
-    .aFull = nullptr,
-    .nFull = 0,
     .aTab = kTabTemplates,
-    .nTab = 4,
 };
 
 const input_desc kInputs[] = {
@@ -187,8 +184,8 @@ const tab_desc kTab = {
     .szExeName = "TESTCALC.EXE",                                                      \
     .szReadmeName = "TESTCALC.TXT", .szClassName = "TEST_CALC_95",                    \
     .szWindowName = "Test_Calc_95", .cxWindow = 365, .cyBelowCaption = 210,           \
-    .aInput = kInputs, .nInput = 4, .aMode = kModes, .nMode = 1, .aResult = kResults, \
-    .nResult = 1, .idAbout = 103, .idSave = 104, .idExit = 105, .idCalculation = 106
+    .aInput = kInputs, .aMode = kModes, .aResult = kResults, \
+    .idAbout = 103, .idSave = 104, .idExit = 105, .idCalculation = 106
 
 const calculator_desc desc_TESTCALC = {
     .szProgram = "TESTCALC",

@@ -46,10 +46,10 @@ void do_calc_slow()
 int main()
 {
     g_slow = desc_TESTCALC;
-    for (int i = 0; i < g_slow.nInput; i++) g_inputs[i] = g_slow.aInput[i];
-    for (int i = 0; i < g_slow.nInput; i++)
+    for (int i = 0; i < std::ssize(g_slow.aInput); i++) g_inputs[i] = g_slow.aInput[i];
+    for (int i = 0; i < std::ssize(g_slow.aInput); i++)
         if (g_inputs[i].nCtlKind == CTL_INT_COMBO) g_inputs[i].nLast = 10001;
-    g_slow.aInput = g_inputs;
+    g_slow.aInput = std::span(g_inputs, g_slow.aInput.size());
     g_slow.apfnKernel[0] = do_calc_slow;
     fltk_backend::install_fltk_platform();
     int rc = run_program(g_slow);

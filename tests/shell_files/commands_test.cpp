@@ -602,7 +602,7 @@ TEST_F(Commands, AboutFurtherTexts)
         {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 122, controls, 4},
         {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 190, 122, controls, 4},
     };
-    static const template_table table = {.aFull = about, .nFull = 2};
+    static const template_table table = {.aFull = about};
     static calculator_desc desc = [] {
         calculator_desc d = desc_FILECALC;
         d.pTemplates = &table;

@@ -27,8 +27,7 @@ struct variant {
     calculator_desc desc;
     variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_FILECALC)
     {
-        templates.aTab = texts;
-        templates.nTab = n;
+        templates.aTab = std::span(texts, static_cast<std::size_t>(n));
         desc.tabInfo = &tab;
         desc.pTemplates = &templates;
     }

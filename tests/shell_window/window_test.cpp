@@ -540,7 +540,6 @@ TEST_F(Window, ClearResultsSeparatelyOrJointly)
         set_platform(&p);
         calculator_desc d = desc_TESTCALC;
         d.aResult = two;
-        d.nResult = 2;
         d.bClearResultsJoint = joint;
         ASSERT_TRUE(do_open_main_window(d));
         p.main_controls().set_text(113, "second");

@@ -16,10 +16,10 @@ const dialog_control kNoteJpn[] = {
 const tab_template_texts kTabTemplates[] = {
     {.name = "SPECIALSET_DLG0", .kind = DLG_RANGE, .jpn = 0, .szVar = "h",
      .idMin = 111, .idMax = 112, .idDiv = 113, .cy = 124,
-     .szDivLabel = "Number of equal spaced division (D):", .aExtra = kNoteEng, .nExtra = 1},
+     .szDivLabel = "Number of equal spaced division (D):", .aExtra = kNoteEng},
     {.name = "SPECIALSET_DLG_J0", .kind = DLG_RANGE, .jpn = 1, .szVar = "h",
      .idMin = 111, .idMax = 112, .idDiv = 113, .cy = 125,
-     .szDivLabel = "等分割数 (D):", .aExtra = kNoteJpn, .nExtra = 1},
+     .szDivLabel = "等分割数 (D):", .aExtra = kNoteJpn},
 };
 
 }  // namespace
@@ -27,5 +27,4 @@ const tab_template_texts kTabTemplates[] = {
 extern const template_table templates_UVARNELL;
 const template_table templates_UVARNELL = {
     .aTab = kTabTemplates,
-    .nTab = 2,
 };
