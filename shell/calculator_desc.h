@@ -203,14 +203,49 @@ struct command_overrides {
     command_fn pfnCreate;  // runs after the shell's do_create
 };
 
-struct calculator_desc {
-    const char *szProgram;  // "QUEVARLO": headless-calc's name for it
-    lang_text ltTitle;
-    lang_text altHeading[MAX_MODES];  // [0] in every mode unless set
-    const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
+// The main window: its class, size, buttons and painters.
+struct window_desc {
     const char *szClassName, *szWindowName;
     int cxWindow, cyBelowCaption;
     width_fn pfnLabelColumnWidth;
+    int idAbout, idSave, idExit, idCalculation, idTabulation;
+    ctl_rect arcButton[5];
+    int idInitialFocus;  // 0: the first input edit (none when all inputs are combos)
+    paint_fn pfnPaintFormula;
+    paint_fn pfnLabelPainter;  // null: do_paint_labels
+};
+
+// The Calculation: the kernel of each mode and what surrounds it.
+struct calc_desc {
+    kernel_fn apfnKernel[MAX_MODES];
+    check_fn pfnCheckInputs;        // after each input passed its limits
+    check_fn pfnPreCheck;           // before the edits are read
+    int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
+    int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
+};
+
+// The "In Process" box shown while a kernel runs, and the Esc line.
+struct in_process_desc {
+    paint_fn pfnPaintInProcess, pfnEraseInProcess;  // null: the shell's pair
+    area_rect rcInProcess;
+    point ptEscLine;
+    int nEscLineHeight;  // 24 when 0
+    int *pbApproxMode;   // do_paint_in_process_exact: the Esc line while *pbApproxMode is 0
+};
+
+// The files: the heading of the .txt and .xls files, the program's own
+// file names, the .txt writer.
+struct files_desc {
+    lang_text altHeading[MAX_MODES];  // [0] in every mode unless set
+    const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
+    file_fn pfnWriteTxt;  // null: do_write_txt_result
+    int nTxtBytesFixed;
+};
+
+struct calculator_desc {
+    const char *szProgram;  // "QUEVARLO": headless-calc's name for it
+    lang_text ltTitle;
+    window_desc window;
 
     std::span<const input_desc> aInput;
     std::span<const mode_desc> aMode;  // the mode controls
@@ -218,27 +253,9 @@ struct calculator_desc {
     int (*pfnModeNumber)();  // null: the flag of the one check box (or 0)
     int bClearResultsJoint;  // do_clear_result: the first result edit decides for all
 
-    int idAbout, idSave, idExit, idCalculation, idTabulation;
-    ctl_rect arcButton[5];
-    int idInitialFocus;  // 0: the first input edit (none when all inputs are combos)
-
-    paint_fn pfnPaintFormula;
-    paint_fn pfnLabelPainter;  // null: do_paint_labels
-    kernel_fn apfnKernel[MAX_MODES];
-    check_fn pfnCheckInputs;   // after each input passed its limits
-    check_fn pfnPreCheck;      // before the edits are read
-    int abTopmostCalc[MAX_MODES];  // per mode: topmost window during the kernel
-    int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
-
-    paint_fn pfnPaintInProcess, pfnEraseInProcess;  // null: the shell's pair
-    area_rect rcInProcess;
-    point ptEscLine;
-    int nEscLineHeight;  // 24 when 0
-    int *pbApproxMode;   // do_paint_in_process_exact: the Esc line while *pbApproxMode is 0
-
-    file_fn pfnWriteTxt;  // null: do_write_txt_result
-    int nTxtBytesFixed;
-
+    calc_desc calc;
+    in_process_desc inProcess;
+    files_desc files;
     const tab_desc *tabInfo;  // null: no Tabulation
     about_desc about;
     command_overrides commands;

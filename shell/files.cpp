@@ -178,7 +178,7 @@ void do_write_value_line(std::FILE *file, const char *label, double v, num_forma
 
 const char *do_file_heading()
 {
-    return do_lang_per_mode(g_desc->altHeading, do_current_mode());
+    return do_lang_per_mode(g_desc->files.altHeading, do_current_mode());
 }
 
 static double input_value(const input_desc &in) { return in.pdValue ? *in.pdValue : 0.0; }

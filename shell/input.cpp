@@ -344,19 +344,19 @@ void do_calculation()
         return;
     const calculator_desc &d = *g_desc;
     Platform &p = platform();
-    if (d.pfnPreCheck && d.pfnPreCheck() != CHECK_PASS)
+    if (d.calc.pfnPreCheck && d.calc.pfnPreCheck() != CHECK_PASS)
         return;
     if (do_read_inputs() != CHECK_PASS)
         return;
-    if (d.pfnCheckInputs && d.pfnCheckInputs() != CHECK_PASS)
+    if (d.calc.pfnCheckInputs && d.calc.pfnCheckInputs() != CHECK_PASS)
         return;
     for (int i = 0; i < std::ssize(d.aInput); ++i)
         if (d.aInput[i].pszTyped)
             std::snprintf(d.aInput[i].pszTyped, 100, "%s", aszReadText[i]);
 
     int mode = do_mode_index();
-    bool topmost = d.abTopmostCalc[mode];
-    bool saver = d.abSaverOffCalc[mode];
+    bool topmost = d.calc.abTopmostCalc[mode];
+    bool saver = d.calc.abSaverOffCalc[mode];
     p.invalidate(nullptr, true);
     p.update_window();
     if (saver)
@@ -366,8 +366,8 @@ void do_calculation()
     if (topmost)
         p.set_topmost(true);
 
-    if (d.apfnKernel[mode])
-        d.apfnKernel[mode]();
+    if (d.calc.apfnKernel[mode])
+        d.calc.apfnKernel[mode]();
 
     for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
@@ -438,6 +438,6 @@ void do_toggle_mode_tab_enable()
     if (!g_desc || iModeCommand < 0 || iModeCommand >= std::ssize(g_desc->aMode))
         return;
     int now = do_flip_mode_control();
-    if (g_desc->idTabulation)
-        platform().main_controls().enable(g_desc->idTabulation, now != 0);
+    if (g_desc->window.idTabulation)
+        platform().main_controls().enable(g_desc->window.idTabulation, now != 0);
 }

@@ -51,6 +51,6 @@ std::string program_file_name(const char *own, const char *extension)
 
 }  // namespace
 
-std::string do_exe_name() { return program_file_name(g_desc ? g_desc->szExeName : nullptr, ".EXE"); }
+std::string do_exe_name() { return program_file_name(g_desc ? g_desc->files.szExeName : nullptr, ".EXE"); }
 
-std::string do_readme_name() { return program_file_name(g_desc ? g_desc->szReadmeName : nullptr, ".TXT"); }
+std::string do_readme_name() { return program_file_name(g_desc ? g_desc->files.szReadmeName : nullptr, ".TXT"); }

@@ -170,14 +170,14 @@ void label_pq(Dialog &dlg)
 void enable_commands(bool on)
 {
     Controls &c = platform().main_controls();
-    const int ids[] = {g_desc->idAbout, g_desc->idSave, g_desc->idExit, g_desc->idCalculation};
+    const int ids[] = {g_desc->window.idAbout, g_desc->window.idSave, g_desc->window.idExit, g_desc->window.idCalculation};
     for (int id : ids)
         if (id)
             c.enable(id, on);
     for (int m = 0; m < std::ssize(g_desc->aMode); m++)
         c.enable(g_desc->aMode[m].idCtl, on);
-    if (g_desc->idTabulation)
-        c.enable(g_desc->idTabulation, on);
+    if (g_desc->window.idTabulation)
+        c.enable(g_desc->window.idTabulation, on);
 }
 
 // The result strings zeroed and the result edits emptied.
@@ -440,7 +440,7 @@ int do_tab_esc_pressed()
 void do_tab_row(std::FILE *file)
 {
     do_clear_szResult();
-    if (kernel_fn kernel = g_desc->apfnKernel[do_current_mode()])
+    if (kernel_fn kernel = g_desc->calc.apfnKernel[do_current_mode()])
         kernel();
     (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
     nRowCount++;

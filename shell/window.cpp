@@ -23,7 +23,7 @@ const char *const aszButtonJpn[5] = {"御案内", "保存", "終了", "計算実
 int button_id(int i)
 {
     const calculator_desc &d = *g_desc;
-    const int ids[5] = {d.idAbout, d.idSave, d.idExit, d.idCalculation, d.idTabulation};
+    const int ids[5] = {d.window.idAbout, d.window.idSave, d.window.idExit, d.window.idCalculation, d.window.idTabulation};
     return ids[i];
 }
 
@@ -75,16 +75,16 @@ void do_command(int id)
     }
     if (id == 0)
         return;
-    if (id == d.idAbout) {
+    if (id == d.window.idAbout) {
         run(d.commands.pfnAbout, do_about);
-    } else if (id == d.idSave) {
+    } else if (id == d.window.idSave) {
         run(d.commands.pfnSave, do_save_txt);
-    } else if (id == d.idExit) {
+    } else if (id == d.window.idExit) {
         run(d.commands.pfnExit, do_close);
-    } else if (id == d.idCalculation) {
+    } else if (id == d.window.idCalculation) {
         do_clear_szResult();
         run(d.commands.pfnCalculation, do_calculation);
-    } else if (id == d.idTabulation) {
+    } else if (id == d.window.idTabulation) {
         do_clear_szResult();
         run(d.commands.pfnTabulation, do_tabulation);
     }
@@ -92,10 +92,10 @@ void do_command(int id)
 
 bool has_front_message(const calculator_desc &d)
 {
-    if (d.idTabulation)
+    if (d.window.idTabulation)
         return true;
     for (int m = 0; m < MAX_MODES; ++m)
-        if (d.abTopmostCalc[m])
+        if (d.calc.abTopmostCalc[m])
             return true;
     return false;
 }
@@ -221,9 +221,9 @@ void do_create()
 
     {
         Canvas &dc = p.window_canvas();
-        if (d.pfnPaintFormula)
-            d.pfnPaintFormula(dc);
-        (d.pfnLabelPainter ? d.pfnLabelPainter : do_paint_labels)(dc);
+        if (d.window.pfnPaintFormula)
+            d.window.pfnPaintFormula(dc);
+        (d.window.pfnLabelPainter ? d.window.pfnLabelPainter : do_paint_labels)(dc);
         p.release_window_canvas(dc);
     }
 
@@ -246,12 +246,12 @@ void do_create()
             p.create_control(PCTL_RESULT_EDIT, d.aResult[i].idCtl, d.aResult[i].rcCtl);
     for (int i = 0; i < 4; ++i)
         if (button_id(i))
-            p.create_control(PCTL_BUTTON, button_id(i), d.arcButton[i]);
+            p.create_control(PCTL_BUTTON, button_id(i), d.window.arcButton[i]);
     for (int i = 0; i < std::ssize(d.aMode); ++i)
         p.create_control(d.aMode[i].nModeKind == MODE_RADIO ? PCTL_RADIO : PCTL_CHECKBOX,
                          d.aMode[i].idCtl, d.aMode[i].rcCtl);
-    if (d.idTabulation)
-        p.create_control(PCTL_BUTTON, d.idTabulation, d.arcButton[4]);
+    if (d.window.idTabulation)
+        p.create_control(PCTL_BUTTON, d.window.idTabulation, d.window.arcButton[4]);
 
     do_set_button_fonts();
     do_set_edit_fonts();
@@ -273,8 +273,8 @@ void do_create()
             *d.aMode[i].pbFlag = d.aMode[i].bInitChecked ? 1 : 0;
     }
 
-    if (d.pfnLabelColumnWidth) {
-        cxWin = d.pfnLabelColumnWidth() + 256;
+    if (d.window.pfnLabelColumnWidth) {
+        cxWin = d.window.pfnLabelColumnWidth() + 256;
         int sx, sy;
         p.screen_size(sx, sy);
         xWin = (sx - cxWin) / 2;
@@ -282,7 +282,7 @@ void do_create()
         p.move_main_window(xWin, yWin, cxWin, cyWin);
     }
 
-    int focus = d.idInitialFocus;
+    int focus = d.window.idInitialFocus;
     for (int i = 0; i < std::ssize(d.aInput) && !focus; ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT)
             focus = d.aInput[i].idCtl;
@@ -296,11 +296,11 @@ void do_create()
 void do_paint(Canvas &dc)
 {
     const calculator_desc &d = *g_desc;
-    if (d.pfnPaintFormula)
-        d.pfnPaintFormula(dc);
-    (d.pfnLabelPainter ? d.pfnLabelPainter : do_paint_labels)(dc);
+    if (d.window.pfnPaintFormula)
+        d.window.pfnPaintFormula(dc);
+    (d.window.pfnLabelPainter ? d.window.pfnLabelPainter : do_paint_labels)(dc);
     if (bBusy == 1)
-        (d.pfnPaintInProcess ? d.pfnPaintInProcess : do_paint_in_process)(dc);
+        (d.inProcess.pfnPaintInProcess ? d.inProcess.pfnPaintInProcess : do_paint_in_process)(dc);
 }
 
 void do_close()
@@ -319,15 +319,15 @@ bool do_open_main_window(const calculator_desc &desc)
 {
     g_desc = &desc;
     Platform &p = platform();
-    cxWin = desc.cxWindow;
-    cyWin = p.caption_height() + desc.cyBelowCaption;
+    cxWin = desc.window.cxWindow;
+    cyWin = p.caption_height() + desc.window.cyBelowCaption;
     int sx, sy;
     p.screen_size(sx, sy);
     // Integer division truncates toward zero: an odd remainder places the
     // window at the lower integer.
     xWin = (sx - cxWin) / 2;
     yWin = (sy - cyWin) / 2;
-    if (!p.create_main_window(desc.szClassName, desc.szWindowName, xWin, yWin, cxWin, cyWin,
+    if (!p.create_main_window(desc.window.szClassName, desc.window.szWindowName, xWin, yWin, cxWin, cyWin,
                               main_window_proc))
         return false;
     p.show_main_window();

@@ -179,27 +179,40 @@ const tab_desc kTab = {
 
 }  // namespace
 
-#define TEST_DESC_COMMON                                                              \
-    .altHeading = {{"TEST CALCULATOR", "テスト計算機"}},                                    \
-    .szExeName = "TESTCALC.EXE",                                                      \
-    .szReadmeName = "TESTCALC.TXT", .szClassName = "TEST_CALC_95",                    \
-    .szWindowName = "Test_Calc_95", .cxWindow = 365, .cyBelowCaption = 210,           \
-    .aInput = kInputs, .aMode = kModes, .aResult = kResults, \
-    .idAbout = 103, .idSave = 104, .idExit = 105, .idCalculation = 106
-
 const calculator_desc desc_TESTCALC = {
     .szProgram = "TESTCALC",
     .ltTitle = {"Test Calculator", "テスト計算機"},
-    TEST_DESC_COMMON,
-    .idTabulation = 109,
-    .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20},
-                  {244, 176, 100, 20}},
-    .pfnPaintFormula = do_paint_test_formula,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_test, do_calc_test},
-    .rcInProcess = {146, 94, 248, 116},
-    .ptEscLine = {15, 174},
-    .nTxtBytesFixed = 100,
+    .window = {
+        .szClassName = "TEST_CALC_95",
+        .szWindowName = "Test_Calc_95",
+        .cxWindow = 365,
+        .cyBelowCaption = 210,
+        .idAbout = 103,
+        .idSave = 104,
+        .idExit = 105,
+        .idCalculation = 106,
+        .idTabulation = 109,
+        .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20},
+            {244, 176, 100, 20}},
+        .pfnPaintFormula = do_paint_test_formula,
+        .pfnLabelPainter = do_paint_labels,
+    },
+    .aInput = kInputs,
+    .aMode = kModes,
+    .aResult = kResults,
+    .calc = {
+        .apfnKernel = {do_calc_test, do_calc_test},
+    },
+    .inProcess = {
+        .rcInProcess = {146, 94, 248, 116},
+        .ptEscLine = {15, 174},
+    },
+    .files = {
+        .altHeading = {{"TEST CALCULATOR", "テスト計算機"}},
+        .szExeName = "TESTCALC.EXE",
+        .szReadmeName = "TESTCALC.TXT",
+        .nTxtBytesFixed = 100,
+    },
     .tabInfo = &kTab,
     .about = {.ltTitleLine = {"Test Calculator (V 1.00)", "テスト計算機 (V 1.00)"}},
     .pTemplates = &kTemplates,
@@ -208,15 +221,36 @@ const calculator_desc desc_TESTCALC = {
 const calculator_desc desc_TESTTOP = {
     .szProgram = "TESTTOP",
     .ltTitle = {"Test Calculator Topmost", "テスト計算機"},
-    TEST_DESC_COMMON,
-    .idTabulation = 0,
-    .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20}},
-    .pfnPaintFormula = do_paint_test_formula,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_test, do_calc_test},
-    .abTopmostCalc = {1, 1},
-    .abSaverOffCalc = {1, 1},
-    .rcInProcess = {146, 94, 248, 116},
-    .ptEscLine = {15, 174},
-    .nTxtBytesFixed = 100,
+    .window = {
+        .szClassName = "TEST_CALC_95",
+        .szWindowName = "Test_Calc_95",
+        .cxWindow = 365,
+        .cyBelowCaption = 210,
+        .idAbout = 103,
+        .idSave = 104,
+        .idExit = 105,
+        .idCalculation = 106,
+        .idTabulation = 0,
+        .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20}},
+        .pfnPaintFormula = do_paint_test_formula,
+        .pfnLabelPainter = do_paint_labels,
+    },
+    .aInput = kInputs,
+    .aMode = kModes,
+    .aResult = kResults,
+    .calc = {
+        .apfnKernel = {do_calc_test, do_calc_test},
+        .abTopmostCalc = {1, 1},
+        .abSaverOffCalc = {1, 1},
+    },
+    .inProcess = {
+        .rcInProcess = {146, 94, 248, 116},
+        .ptEscLine = {15, 174},
+    },
+    .files = {
+        .altHeading = {{"TEST CALCULATOR", "テスト計算機"}},
+        .szExeName = "TESTCALC.EXE",
+        .szReadmeName = "TESTCALC.TXT",
+        .nTxtBytesFixed = 100,
+    },
 };

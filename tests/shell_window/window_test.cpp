@@ -312,11 +312,11 @@ TEST_F(Window, PaintWhileBusyRepaintsTheBox)
     bBusy = 1;
     hp.invalidate(nullptr, true);
     hp.update_window();
-    EXPECT_GT(red_pixels(desc_TESTCALC.rcInProcess), 0);
+    EXPECT_GT(red_pixels(desc_TESTCALC.inProcess.rcInProcess), 0);
     bBusy = 0;
     hp.invalidate(nullptr, true);
     hp.update_window();
-    EXPECT_EQ(red_pixels(desc_TESTCALC.rcInProcess), 0);
+    EXPECT_EQ(red_pixels(desc_TESTCALC.inProcess.rcInProcess), 0);
 }
 
 TEST_F(Window, TopmostCalculationBringsTheWindowToTheFront)
@@ -520,7 +520,7 @@ int label_column() { return 150; }
 TEST_F(Window, LabelColumnWidensAndCentresAgain)
 {
     calculator_desc d = desc_TESTCALC;
-    d.pfnLabelColumnWidth = label_column;
+    d.window.pfnLabelColumnWidth = label_column;
     hp.set_screen(1024, 768);
     ASSERT_TRUE(open(d));
     EXPECT_EQ(hp.win_cx(), 406);

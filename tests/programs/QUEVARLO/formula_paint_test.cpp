@@ -26,7 +26,7 @@ std::vector<std::string> paint(int mode)
     crText = rgb(0, 0, 0);
     crBack = rgb(192, 192, 192);
     *desc_QUEVARLO.aMode[0].pbFlag = mode;
-    desc_QUEVARLO.pfnPaintFormula(dc);
+    desc_QUEVARLO.window.pfnPaintFormula(dc);
     *desc_QUEVARLO.aMode[0].pbFlag = 0;
     return log;
 }

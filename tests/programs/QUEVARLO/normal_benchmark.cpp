@@ -31,7 +31,7 @@ void calculate(benchmark::State &state, int mode, double value)
     for (auto _ : state) {
         std::memset(szResult, 0, sizeof szResult);
         *desc_QUEVARLO.aInput[0].pdValue = value;
-        desc_QUEVARLO.apfnKernel[mode]();
+        desc_QUEVARLO.calc.apfnKernel[mode]();
         benchmark::DoNotOptimize(szResult);
     }
     state.SetLabel(szResult);

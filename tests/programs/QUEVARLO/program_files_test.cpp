@@ -63,7 +63,7 @@ TEST(QuevarloFiles, ResultFile)
         std::snprintf(szInput, sizeof szInput, "%s", c.typed);
         *desc_QUEVARLO.aInput[0].pdValue = std::atof(c.typed);
         std::memset(szResult, 0, sizeof szResult);
-        desc_QUEVARLO.apfnKernel[c.mode]();
+        desc_QUEVARLO.calc.apfnKernel[c.mode]();
         std::FILE *file = std::tmpfile();
         do_write_txt_result(file);
         EXPECT_EQ(read_back(file), c.bytes) << c.typed;
