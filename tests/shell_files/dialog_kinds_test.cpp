@@ -559,4 +559,80 @@ TEST(DialogProcedures, CancelAndCloseBox)
     EXPECT_EQ(about_dlg_proc(about_other, 99, 0), 0);
 }
 
+// ---------------------------------------------------------------------------
+// A tabulation with limits of its own, and note lines after the rows
+
+variant &own_limits_variant()
+{
+    static variant v = [] {
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
+        w.tab.bTabLimits = 1;
+        w.tab.adTabMin[0] = 1;
+        w.tab.adTabMax[0] = 5;
+        w.desc.pTemplates = desc_FILECALC.pTemplates;
+        return w;
+    }();
+    v.desc.tabInfo = &v.tab;
+    return v;
+}
+
+// The range is checked against the tabulation's limits [1, 5], not the
+// Calculation's [0, 10].
+TEST_F(Commands, TabulationLimitsOfItsOwn)
+{
+    const struct {
+        const char *tmin, *tmax;
+        bool accepted;
+    } cases[] = {{"1", "5", true}, {"0", "5", false}, {"1", "6", false}, {"2", "3", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.tmin) + " " + c.tmax);
+        tmp_.empty();
+        start(0, own_limits_variant().desc);
+        calculate(0, "0.5", "0");
+        hp_->queue_dialog({{{ID_TAB_MIN, c.tmin}, {ID_TAB_MAX, c.tmax}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("limits.xls"));
+        click(ID_TAB);
+        EXPECT_EQ(messages(), std::vector<std::string>{
+                                  c.accepted ? replace_all(kSuccess, "$PATH", path("limits.xls"))
+                                             : "[Error] Improper value(s) inputted to edit-box(es) of dialog-box."});
+    }
+}
+
+void write_test_notes(std::FILE *file) { std::fputs(" note\r\n", file); }
+
+variant &notes_variant()
+{
+    static variant v = [] {
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
+        w.tab.pfnWriteXlsNotes = write_test_notes;
+        w.desc.pTemplates = desc_FILECALC.pTemplates;
+        return w;
+    }();
+    v.desc.tabInfo = &v.tab;
+    return v;
+}
+
+// The notes follow the last row of a whole tabulation; an interrupted one
+// ends with its last row.
+TEST_F(Commands, NoteLinesAfterTheRows)
+{
+    for (int interrupted : {0, 1}) {
+        SCOPED_TRACE(interrupted);
+        tmp_.empty();
+        start(0, notes_variant().desc);
+        calculate(0, "0.5", "0");
+        if (interrupted)
+            hp_->set_esc_after(0);
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("notes.xls"));
+        click(ID_TAB);
+        const std::vector<std::string> lines = file_lines(read_file(path("notes.xls")));
+        ASSERT_FALSE(lines.empty());
+        if (interrupted)
+            EXPECT_EQ(lines.back(), "0\t1.000000E+00");
+        else
+            EXPECT_EQ(lines.back(), " note");
+    }
+}
+
 }  // namespace
