@@ -1,17 +1,17 @@
 // Lognormal distribution integral
 //
-//   Lq(s;x) = integral from x to infinity of exp(-[ln t]^2 / (2 s^2)) / (t s sqrt(2 pi)) dt
-//           = Nq(g) / 2 for x > 1,  1 - Nq(g) / 2 for x < 1,  g = |ln x| / s,
-//
-// for 0.1 <= s <= 1 and 0 <= x <= 1000, and its percentage point: the x with
-// Lq(s;x) = q for 1e-10 <= q <= 1.
+// Formula: Lq(s;x) = integral from x to infinity of exp(-[ln t]^2 / (2 s^2)) / (t s sqrt(2 pi)) dt
+//                  = Nq(g) / 2 for x > 1,  1 - Nq(g) / 2 for x < 1,  g = |ln x| / s,
+// and its percentage point: the x with Lq(s;x) = q.
 //
 // Method: log10 Nq(g) from the shared normal kernel (trapezoid up to 3,
 // continued fraction beyond), turned into log10 Lq in double precision. The
 // percentage point is the shared decimal search on the tail below 1/2 (q, or
 // 1 - q above 1/2, whose point is the reciprocal, as Lq(s;1/x) = 1 - Lq(s;x)).
 //
-// Accuracy against mpmath erfc(ln(x)/(s sqrt 2))/2: Lq within a relative
+// Domain: 0.1 <= s <= 1, 0 <= x <= 1000; 1e-10 <= q <= 1.
+//
+// Accuracy: against mpmath erfc(ln(x)/(s sqrt 2))/2: Lq within a relative
 // 1.1e-7 (the trapezoid's error for g below 3, largest near g = 2.4; some
 // 1e-10 above 3), the percentage point within a relative 5e-8 (the search
 // stops at a relative 1e-8 of q; the rest is the trapezoid's error divided

@@ -1,8 +1,7 @@
-// Upper tail of the Weibull distribution with scale p and shape q,
+// Upper tail of the Weibull distribution with scale p and shape q
 //
-//     W(p,q;x) = integral from x to infinity of (q/p) (t/p)^(q-1) exp(-(t/p)^q) dt
-//              = exp(-(x/p)^q),
-//
+// Formula: W(p,q;x) = integral from x to infinity of (q/p) (t/p)^(q-1) exp(-(t/p)^q) dt
+//                   = exp(-(x/p)^q),
 // and its inverse, the percentage point x(W) = p (-ln W)^(1/q).
 //
 // Method: both directions work with decimal logarithms, so that tails far
@@ -15,7 +14,7 @@
 //
 // Domain: 0 <= x <= 10000; 1e-100 <= W <= 1; 0 < p, q <= 100.
 //
-// Accuracy measured against mpmath (tests/programs/JUNTALVE): the tail's
+// Accuracy: measured against mpmath (tests/programs/JUNTALVE): the tail's
 // decimal logarithm lies within 3e-11 of the true one over the domain (a
 // relative 7e-11 in W, far inside the seven digits shown); the percentage
 // point within the search's tolerance, a relative 1e-8 / (q (-ln W)) in x.

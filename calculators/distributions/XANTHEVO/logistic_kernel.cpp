@@ -1,17 +1,19 @@
 // Logistic distribution integral
 //
-//   L(b;x) = integral from -inf to x of sech^2(u/(2b)) / (4b) du
-//          = 1 / (1 + e^(-x/b)),
-//   and its percentage point x = b ln(p / (1 - p)).
+// Formula: L(b;x) = integral from -inf to x of sech^2(u/(2b)) / (4b) du
+//                 = 1 / (1 + e^(-x/b)),
+// and its percentage point x = b ln(p / (1 - p)).
 //
 // Method: closed form in double precision with the standard library's exp and
 // log; the result goes to the signed formatter as log10 |value|:
 //   x > 0:  ln L = -ln(1 + e^(-x/b)); L is taken as 1 once x/b >= 30;
 //   x < 0:  ln L = x/b - ln(1 + e^(x/b)), the last term dropped below x/b = -500;
 //   p:      x = (ln p - ln(1 - p)) b, its logarithm and sign.
-// Arguments: 0.1 <= b <= 10, |x| <= 1000; 1e-10 <= p <= 0.9999999999.
-// Accuracy (against mpmath at 50 digits, 150 points over this domain, exact
-// values for the double arguments): log10 |value| within 3e-14 absolute
+//
+// Domain: 0.1 <= b <= 10, |x| <= 1000; 1e-10 <= p <= 0.9999999999.
+//
+// Accuracy: against mpmath at 50 digits (150 points over this domain, exact
+// values for the double arguments), log10 |value| within 3e-14 absolute
 // (5e-14 for p near 1/2, where ln p - ln(1 - p) cancels), so the seven digits
 // shown are the correctly rounded ones.
 #include "logistic_kernel.h"
