@@ -265,12 +265,6 @@ void do_message_info(const char *eng, const char *jpn)
 // ---------------------------------------------------------------------------
 // The "Calculation" command
 
-int do_mode_index()
-{
-    int mode = do_current_mode();
-    return mode >= 0 && mode < MAX_MODES ? mode : 0;
-}
-
 namespace {
 
 // The texts of the inputs as the last reading found them.

@@ -79,10 +79,6 @@ void do_enable_x_edit();
 // ---------------------------------------------------------------------------
 // Commands
 
-// The current mode as an index of the per-mode fields: do_current_mode, a
-// number outside them counting as mode 0.
-int do_mode_index();
-
 // The "Calculation" command.
 void do_calculation();
 // Reads input i of the description as the calculation command does: an

@@ -15,14 +15,12 @@
 
 int nTabFirst, nTabLast;
 int nTabOfferFirst, nTabOfferLast, nTabOfferSelMin, nTabOfferSelMax;
-int nTabPqChoice;
 
 namespace {
 
 // User message that brings the main window to the front.
 constexpr int USER_TO_FRONT = 0;
 // Attempts to switch the screen saver.
-constexpr int SAVER_TRIES = 10;
 
 const int standard_divisions[] = {10, 20, 50, 100, 200, 500, 1000};
 constexpr int STANDARD_DEFAULT = 3;
@@ -281,40 +279,7 @@ int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id)
 }
 
 // ---------------------------------------------------------------------------
-// Screen saver
-
-void do_screen_saver_off()
-{
-    bSaverSwitchedOff = 0;
-    if (!platform().screen_saver_active())
-        return;
-    for (int i = 0; i < SAVER_TRIES; i++)
-        if (platform().set_screen_saver(false)) {
-            bSaverSwitchedOff = 1;
-            break;
-        }
-}
-
-void do_screen_saver_on()
-{
-    if (bSaverSwitchedOff != 1 || platform().screen_saver_active())
-        return;
-    for (int i = 0; i < SAVER_TRIES; i++)
-        if (platform().set_screen_saver(true))
-            break;
-}
-
-// ---------------------------------------------------------------------------
 // The command
-
-int do_tab_input()
-{
-    int mode = do_current_mode();
-    int index = tab().aiTabInput[mode];
-    if (tab().nDlgKind == DLG_PQ)
-        index += nTabPqChoice;
-    return index;
-}
 
 static dlg_proc_fn standard_proc(dlg_kind kind)
 {

@@ -16,7 +16,6 @@ extern int nTabFirst, nTabLast;
 // (list: the first value; span: the first and the last value).
 extern int nTabOfferFirst, nTabOfferLast, nTabOfferSelMin, nTabOfferSelMax;
 // The variable the pq dialog tabulates: 0 p, 1 q.
-extern int nTabPqChoice;
 
 // The shell's dialog procedures, one per dialog kind.
 int tabulation_dlg_proc(Dialog &dlg, int msg, int id);        // range
@@ -24,9 +23,6 @@ int tabulation_list_dlg_proc(Dialog &dlg, int msg, int id);   // first value and
 int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id);  // divisions only
 int tabulation_pq_dlg_proc(Dialog &dlg, int msg, int id);     // range of p or q
 int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id);   // first and last integer
-
-void do_screen_saver_off();
-void do_screen_saver_on();
 
 // The check of the fixed inputs after the dialog unless the description
 // names its own: reads and checks every input but the tabulated one in
@@ -45,8 +41,6 @@ int do_tab_dialog();
 int do_tab_check_values();
 // The bytes the free-space check asks for.
 std::uint64_t do_tab_bytes_needed();
-// The index of the tabulated input in the current mode.
-int do_tab_input();
 // Locks the window and shows the "In Process" box: row count 0, the Close
 // item greyed, buttons and mode controls disabled, screen saver off,
 // hourglass, topmost.
