@@ -449,16 +449,27 @@ TEST_F(Commands, NoDialog)
 // ---------------------------------------------------------------------------
 // The fixed inputs read again and checked after the dialog
 
-variant &fixed_inputs_variant()
+// The test description's own range tabulation with its templates; the
+// variant's tab_desc pointed at again on each call (the variant was copied).
+variant &range_variant(variant &v)
 {
-    static variant v = [] {
-        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
-        w.tab.pfnCheckFixedInputs = do_tab_check_fixed_inputs;
-        w.desc.pTemplates = desc_FILECALC.pTemplates;
-        return w;
-    }();
+    v.desc.pTemplates = desc_FILECALC.pTemplates;
     v.desc.tabInfo = &v.tab;
     return v;
+}
+
+// The test description's tabulation changed by adjust.
+variant adjusted_range(void (*adjust)(tab_desc &))
+{
+    variant v(*desc_FILECALC.tabInfo, nullptr, 0);
+    adjust(v.tab);
+    return v;
+}
+
+variant &fixed_inputs_variant()
+{
+    static variant v = adjusted_range([](tab_desc &t) { t.pfnCheckFixedInputs = do_tab_check_fixed_inputs; });
+    return range_variant(v);
 }
 
 struct fixed_input_case {
@@ -564,16 +575,12 @@ TEST(DialogProcedures, CancelAndCloseBox)
 
 variant &own_limits_variant()
 {
-    static variant v = [] {
-        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
-        w.tab.bTabLimits = 1;
-        w.tab.adTabMin[0] = 1;
-        w.tab.adTabMax[0] = 5;
-        w.desc.pTemplates = desc_FILECALC.pTemplates;
-        return w;
-    }();
-    v.desc.tabInfo = &v.tab;
-    return v;
+    static variant v = adjusted_range([](tab_desc &t) {
+        t.bTabLimits = 1;
+        t.adTabMin[0] = 1;
+        t.adTabMax[0] = 5;
+    });
+    return range_variant(v);
 }
 
 // The range is checked against the tabulation's limits [1, 5], not the
@@ -602,14 +609,8 @@ void write_test_notes(std::FILE *file) { std::fputs(" note\r\n", file); }
 
 variant &notes_variant()
 {
-    static variant v = [] {
-        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
-        w.tab.pfnWriteXlsNotes = write_test_notes;
-        w.desc.pTemplates = desc_FILECALC.pTemplates;
-        return w;
-    }();
-    v.desc.tabInfo = &v.tab;
-    return v;
+    static variant v = adjusted_range([](tab_desc &t) { t.pfnWriteXlsNotes = write_test_notes; });
+    return range_variant(v);
 }
 
 // The notes follow the last row of a whole tabulation; an interrupted one
