@@ -1,41 +1,52 @@
-# add_calculator_program(NAME SOURCES src... [LIBS lib...] [README file])
+# add_calculator_program(NAME [LIBS lib...])
 #
-# One program: a library calc_NAME with its description, kernels, painters and
-# writers (it must define `extern const calculator_desc desc_NAME;`), the
-# executable NAME on the real-window backend with its readme NAME.TXT copied
-# beside it, and an entry in headless-calc's table of programs.
+# One program from its directory: a library calc_NAME of every .cpp file
+# there (description, painters, glue and kernels; one of them defines
+# `extern const calculator_desc desc_NAME;`), the executable NAME on the
+# real-window backend with its readme NAME.TXT (beside the sources) copied
+# beside it, and an entry in headless-calc's table of programs. LIBS: the
+# family's shared kernels (calc_<family>_shared) the program calls.
 function(add_calculator_program name)
-  cmake_parse_arguments(ARG "" "README" "SOURCES;LIBS" ${ARGN})
-  # The program's dialog templates (resources/templates/NAME.cpp), if any.
-  set(templates ${CMAKE_SOURCE_DIR}/resources/templates/${name}.cpp)
-  if(EXISTS ${templates})
-    list(APPEND ARG_SOURCES ${templates})
-  endif()
-  add_library(calc_${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(calc_${name} STATIC ${sources})
   target_include_directories(calc_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(calc_${name} PUBLIC calc_shell ${ARG_LIBS})
+  # Descriptions name only the fields the program uses.
+  target_compile_options(calc_${name} PRIVATE -Wno-missing-field-initializers)
   set_property(GLOBAL APPEND PROPERTY CALC_PROGRAMS ${name})
 
   if(TARGET calc_platform_fltk)
     set(main_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp)
     file(WRITE ${main_src}.in
       "#include \"calculator_desc.h\"\n"
+      "#include \"fltk_platform.h\"\n"
       "#include \"program.h\"\n"
       "extern const calculator_desc desc_${name};\n"
-      "int main() { return run_program_fltk(desc_${name}); }\n")
+      "int main()\n"
+      "{\n"
+      "    fltk_backend::install_fltk_platform();\n"
+      "    return run_program(desc_${name});\n"
+      "}\n")
     configure_file(${main_src}.in ${main_src} COPYONLY)
     add_executable(${name} ${main_src})
     target_link_libraries(${name} calc_${name} calc_platform_fltk)
   endif()
 
-  if(ARG_README)
-    set(readme ${ARG_README})
-  else()
-    set(readme ${CMAKE_SOURCE_DIR}/resources/readme/${name}.TXT)
-  endif()
+  set(readme ${CMAKE_CURRENT_SOURCE_DIR}/${name}.TXT)
   if(EXISTS ${readme})
     configure_file(${readme} ${CMAKE_CURRENT_BINARY_DIR}/${name}.TXT COPYONLY)
   endif()
+endfunction()
+
+# add_family_shared(FAMILY) in calculators/<family>/shared: the static
+# library calc_<family>_shared of every .cpp file there, the routines the
+# family's programs call.
+function(add_family_shared family)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(calc_${family}_shared STATIC ${sources})
+  target_include_directories(calc_${family}_shared PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(calc_${family}_shared PUBLIC calc_shell)
 endfunction()
 
 # Writes the table of programs headless-calc runs: every program registered
@@ -53,4 +64,56 @@ function(write_program_table out)
   string(APPEND text "    {nullptr, nullptr},\n};\n")
   file(WRITE ${out}.tmp "${text}")
   configure_file(${out}.tmp ${out} COPYONLY)
+endfunction()
+
+# add_program_tests(NAME) in tests/programs/NAME: the program's tests from
+# the files of the directory.
+#   *_test.cpp       one GoogleTest executable <name>_tests (with calc_NAME,
+#                    the fixture readers and the headless window fixture),
+#                    each test registered with ctest;
+#   *_benchmark.cpp  one Google Benchmark executable <name>_benchmark, not
+#                    run by ctest;
+#   other *.cpp      helpers compiled into both;
+#   scripts/*.table  headless-calc script tables, one ctest test each.
+# The tests see REFERENCE_DIR (reference/, the mpmath fixtures), SCRIPTS_DIR
+# (scripts/) and PROGRAM_DIR (where the build put the program and its readme).
+function(add_program_tests name)
+  string(TOLOWER ${name} lower)
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(tests)
+  set(benches)
+  set(helpers)
+  foreach(src IN LISTS all)
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND tests ${src})
+    elseif(src MATCHES "_benchmark\\.cpp$")
+      list(APPEND benches ${src})
+    else()
+      list(APPEND helpers ${src})
+    endif()
+  endforeach()
+  get_target_property(program_dir calc_${name} BINARY_DIR)
+  set(dirs
+    REFERENCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/reference"
+    SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts"
+    PROGRAM_DIR="${program_dir}")
+
+  if(tests)
+    add_executable(${lower}_tests ${tests} ${helpers})
+    target_link_libraries(${lower}_tests calc_${name} calc_test_fixtures calc_test_window GTest::gtest_main)
+    target_compile_definitions(${lower}_tests PRIVATE ${dirs})
+    gtest_discover_tests(${lower}_tests)
+  endif()
+
+  if(benches AND CALC_WITH_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+    add_executable(${lower}_benchmark ${benches} ${helpers})
+    target_link_libraries(${lower}_benchmark calc_${name} benchmark::benchmark)
+    target_compile_definitions(${lower}_benchmark PRIVATE ${dirs})
+  endif()
+
+  file(GLOB tables CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scripts/*.table)
+  if(tables)
+    add_headless_calc_tables(PROGRAM ${name} TABLES ${tables})
+  endif()
 endfunction()

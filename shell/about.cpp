@@ -19,7 +19,7 @@ int about_dlg_proc(Dialog &dlg, int msg, int id)
         // Further texts of the program's own template, in the user's language.
         for (const auto &st : g_desc->about.aStatic)
             if (st.id)
-                dlg.set_text(st.id, do_lang(st.szEng, st.szJpn));
+                dlg.set_text(st.id, do_lang(st.lt));
         return 1;
     case DLG_MSG_CLOSE:
         dlg.end(0);
@@ -50,7 +50,7 @@ void do_about()
 
 void do_open_readme()
 {
-    const std::string name = g_desc->szReadmeName ? g_desc->szReadmeName : "";
+    const std::string name = do_readme_name();
     if (szReadme[0] == '\0' || !platform().file_exists(szReadme)) {
         std::string eng = "Install the readme file (" + name + ")\nin the same directory.";
         std::string jpn = "説明ファイル(" + name + ")を、本フォルダに\nインストールしてください.";

@@ -5,15 +5,24 @@
 //
 // Per-mode fields are arrays indexed by the mode number (0 = every check box
 // in its initial state). A field a program does not use stays empty: null
-// pointer, zero count, zero rectangle or null text.
+// pointer, empty span, zero rectangle or null text.
 #pragma once
 
 #include <cstdio>
+#include <iterator>
+#include <span>
+#include <string>
 
 #include "platform.h"
 
 
 struct template_table;
+
+// A text of the interface in both languages.
+struct lang_text {
+    const char *eng;
+    const char *jpn;
+};
 
 constexpr int MAX_MODES = 8;
 constexpr int MAX_INPUTS = 6;
@@ -93,12 +102,12 @@ struct input_desc {
     char *pszTyped;  // 100-byte buffer, or null
     double adMin[MAX_MODES], adMax[MAX_MODES];
     int abMinOpen[MAX_MODES], abMaxOpen[MAX_MODES];
-    const char *aszRangeMsgEng[MAX_MODES], *aszRangeMsgJpn[MAX_MODES];
-    const char *szEmptyMsgEng, *szEmptyMsgJpn;
+    lang_text altRangeMsg[MAX_MODES];
+    lang_text ltEmptyMsg;
     // Empty messages per mode, where the symbol changes with the mode; a null
-    // entry: szEmptyMsgEng / szEmptyMsgJpn.
-    const char *aszEmptyMsgEng[MAX_MODES], *aszEmptyMsgJpn[MAX_MODES];
-    const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
+    // entry: ltEmptyMsg.
+    lang_text altEmptyMsg[MAX_MODES];
+    lang_text altLabel[MAX_MODES];
     area_rect rcLabel;
     area_rect arcLabelMode[MAX_MODES];  // per-mode label place where it moves; zero: rcLabel
     const char *aszTxtLabel[MAX_MODES];
@@ -107,15 +116,15 @@ struct input_desc {
     label_align nLabelAlign;
     // Range messages where a tabulation reads the input again after its
     // dialog (do_reread_input) and words them differently; null:
-    // aszRangeMsgEng / aszRangeMsgJpn.
-    const char *aszTabRangeMsgEng[MAX_MODES], *aszTabRangeMsgJpn[MAX_MODES];
+    // altRangeMsg.
+    lang_text altTabRangeMsg[MAX_MODES];
 };
 
 struct mode_desc {
     int idCtl;
     mode_kind nModeKind;
     ctl_rect rcCtl;
-    const char *szCaptionEng, *szCaptionJpn;
+    lang_text ltCaption;
     point ptCaption;
     int *pbFlag;
     int bInitChecked;
@@ -123,6 +132,7 @@ struct mode_desc {
     int nRepaint;
     command_fn pfnToggle;  // null: do_toggle_mode on this mode's box
     toggle_clear nClear;   // what the command empties after the toggle
+    int idClearEdit;       // the input edit CLEAR_INPUT_AND_RESULT empties; 0: the first
     // The label painter first fills this many of arcRepaint (the label places
     // the toggle changes) with crBack, before any label.
     int nLabelRepaint;
@@ -133,7 +143,7 @@ struct result_desc {
     ctl_rect rcCtl;
     char *pszResult;
     int nResultSize;
-    const char *aszLabelEng[MAX_MODES], *aszLabelJpn[MAX_MODES];
+    lang_text altLabel[MAX_MODES];
     area_rect rcLabel;
     area_rect arcLabelMode[MAX_MODES];
     const char *aszTxtLabel[MAX_MODES];
@@ -143,7 +153,7 @@ struct result_desc {
 struct tab_desc {
     dlg_kind nDlgKind;
     command_fn pfnTabPrepare;
-    const char *aszDlgTemplateEng[MAX_MODES], *aszDlgTemplateJpn[MAX_MODES];
+    lang_text altDlgTemplate[MAX_MODES];  // null: "SPECIALSET_DLG<mode>", "SPECIALSET_DLG_J<mode>"
     dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
     int aiTabInput[MAX_MODES];
     int idTabMin, idTabMax, idTabDivisions;
@@ -165,20 +175,21 @@ struct tab_desc {
     const char *aszXlsColumns[MAX_MODES][MAX_COLUMNS];
     file_fn pfnWriteXlsRow;
     // Method line(s) after the heading and note lines after the rows.
-    const char *aszXlsMethodEng[MAX_MODES], *aszXlsMethodJpn[MAX_MODES];
+    lang_text altXlsMethod[MAX_MODES];
     file_fn pfnWriteXlsNotes;
     int nBytesPerRow, nBytesFixed;
-    // Re-reads and checks the fixed inputs after the dialog (their own messages).
+    // Re-reads and checks the fixed inputs after the dialog (their own
+    // messages); null: do_tab_check_fixed_inputs.
     check_fn pfnCheckFixedInputs;
 };
 
 // Texts the About dialog shows besides the title line.
 struct about_desc {
-    const char *szTitleLineEng, *szTitleLineJpn;  // "Normal Distribution Integral (V 1.07)"
+    lang_text ltTitleLine;  // "Normal Distribution Integral (V 1.07)"
     int idIcon;                                    // 0: the template's own
     struct {
         int id;
-        const char *szEng, *szJpn;
+        lang_text lt;
     } aStatic[MAX_STATICS];
 };
 
@@ -192,55 +203,77 @@ struct command_overrides {
     command_fn pfnCreate;  // runs after the shell's do_create
 };
 
-struct calculator_desc {
-    const char *szProgram;  // "QUEVARLO": headless-calc's name for it
-    const char *szTitleEng, *szTitleJpn;
-    const char *aszHeadingEng[MAX_MODES], *aszHeadingJpn[MAX_MODES];  // [0] in every mode unless set
-    const char *szExeName, *szReadmeName;
+// The main window: its class, size, buttons and painters.
+struct window_desc {
     const char *szClassName, *szWindowName;
     int cxWindow, cyBelowCaption;
     width_fn pfnLabelColumnWidth;
-
-    const input_desc *aInput;
-    int nInput;
-    const mode_desc *aMode;
-    int nMode;  // controls in aMode
-    const result_desc *aResult;
-    int nResult;
-    int (*pfnModeNumber)();  // null: the flag of the one check box (or 0)
-    int bClearResultsJoint;  // do_clear_result: the first result edit decides for all
-
     int idAbout, idSave, idExit, idCalculation, idTabulation;
     ctl_rect arcButton[5];
     int idInitialFocus;  // 0: the first input edit (none when all inputs are combos)
-
     paint_fn pfnPaintFormula;
-    paint_fn pfnLabelPainter;
-    kernel_fn apfnKernel[MAX_MODES];
-    check_fn pfnCheckInputs;   // after each input passed its limits
-    check_fn pfnPreCheck;      // before the edits are read
-    int abTopmostCalc[MAX_MODES];  // per mode: topmost window during the kernel
-    int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
+    paint_fn pfnLabelPainter;  // null: do_paint_labels
+};
 
+// The Calculation: the kernel of each mode and what surrounds it.
+struct calc_desc {
+    kernel_fn apfnKernel[MAX_MODES];
+    check_fn pfnCheckInputs;        // after each input passed its limits
+    check_fn pfnPreCheck;           // before the edits are read
+    int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
+    int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
+};
+
+// The "In Process" box shown while a kernel runs, and the Esc line.
+struct in_process_desc {
     paint_fn pfnPaintInProcess, pfnEraseInProcess;  // null: the shell's pair
     area_rect rcInProcess;
     point ptEscLine;
     int nEscLineHeight;  // 24 when 0
     int *pbApproxMode;   // do_paint_in_process_exact: the Esc line while *pbApproxMode is 0
+};
 
+// The files: the heading of the .txt and .xls files, the program's own
+// file names, the .txt writer.
+struct files_desc {
+    lang_text altHeading[MAX_MODES];  // [0] in every mode unless set
+    const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
     file_fn pfnWriteTxt;  // null: do_write_txt_result
     int nTxtBytesFixed;
+};
 
+struct calculator_desc {
+    const char *szProgram;  // "QUEVARLO": headless-calc's name for it
+    lang_text ltTitle;
+    window_desc window;
+
+    std::span<const input_desc> aInput;
+    std::span<const mode_desc> aMode;  // the mode controls
+    std::span<const result_desc> aResult;
+    int (*pfnModeNumber)();  // null: the flag of the one check box (or 0)
+    int bClearResultsJoint;  // do_clear_result: the first result edit decides for all
+
+    calc_desc calc;
+    in_process_desc inProcess;
+    files_desc files;
     const tab_desc *tabInfo;  // null: no Tabulation
     about_desc about;
     command_overrides commands;
-    const template_table *pTemplates;  // its dialog templates (resources/dialogs.h)
+    const template_table *pTemplates;  // its own dialog templates (dialogs.h); null: the standard ones
 };
 
 // The running program's description.
 extern const calculator_desc *g_desc;
 
+// "<szProgram>.EXE" and "<szProgram>.TXT" unless the description names them.
+std::string do_exe_name();
+std::string do_readme_name();
+
 // The current mode number.
 int do_current_mode();
 // Helpers that pick the text of the user's language.
 const char *do_lang(const char *eng, const char *jpn);
+inline const char *do_lang(const lang_text &text) { return do_lang(text.eng, text.jpn); }
+// The text of a per-mode field in the user's language; [0] where the mode's
+// own is null.
+const char *do_lang_per_mode(const lang_text *texts, int mode);

@@ -178,10 +178,7 @@ void do_write_value_line(std::FILE *file, const char *label, double v, num_forma
 
 const char *do_file_heading()
 {
-    int mode = do_current_mode();
-    const char *eng = g_desc->aszHeadingEng[mode] ? g_desc->aszHeadingEng[mode] : g_desc->aszHeadingEng[0];
-    const char *jpn = g_desc->aszHeadingJpn[mode] ? g_desc->aszHeadingJpn[mode] : g_desc->aszHeadingJpn[0];
-    return do_lang(eng, jpn);
+    return do_lang_per_mode(g_desc->files.altHeading, do_current_mode());
 }
 
 static double input_value(const input_desc &in) { return in.pdValue ? *in.pdValue : 0.0; }
@@ -190,13 +187,13 @@ void do_write_txt_result(std::FILE *file)
 {
     int mode = do_current_mode();
     do_write_line(file, do_file_heading());
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
         if (in.aszTxtLabel[mode])
             do_write_value_line(file, in.aszTxtLabel[mode], input_value(in), in.nNumFormat[mode],
                                 in.pszTyped);
     }
-    for (int r = 0; r < g_desc->nResult; r++) {
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         const result_desc &res = g_desc->aResult[r];
         if (res.aszTxtLabel[mode]) {
             do_write_text(file, res.aszTxtLabel[mode]);
@@ -227,13 +224,13 @@ void do_write_xls_heading(std::FILE *file)
     const tab_desc &tab = *g_desc->tabInfo;
     int mode = do_current_mode();
     do_write_line(file, do_file_heading());
-    const char *method = do_lang(tab.aszXlsMethodEng[mode], tab.aszXlsMethodJpn[mode]);
+    const char *method = do_lang(tab.altXlsMethod[mode]);
     if (method)
         write_lines(file, method);
     do_write_eol(file);
 
     int nFixed = 0;
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
         if (i == do_tab_input() || !in.szXlsLabel)
             continue;
@@ -262,7 +259,7 @@ void do_write_xls_row(std::FILE *file)
     num_format fmt = tab.anXlsPointFormat[mode] == NUM_TYPED ? NUM_TRIMMED : tab.anXlsPointFormat[mode];
     do_format_number(point, sizeof point, input_value(in), fmt, nullptr);
     do_write_text(file, point);
-    for (int r = 0; r < g_desc->nResult; r++) {
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         do_write_tab(file);
         do_write_text(file, g_desc->aResult[r].pszResult);
     }

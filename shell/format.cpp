@@ -131,11 +131,13 @@ void do_make_szResult_string_signed(double L, int bNeg)
     do_make_result_string_signed(szResult, L, bNeg);
 }
 
-void do_make_szResult_string_mant_exp(double m, int e)
+// m in [0, 10) and a decimal exponent e into buffer; with bSigned a value
+// is written as the signed formatter writes it.
+static void mant_exp_text(char *buffer, double m, int e, int bSigned, int bNeg)
 {
     char mant[40], expo[EXPO_SIZE];
     if (!std::isfinite(m) || m < 0 || m >= 10) {
-        std::snprintf(szResult, RESULT_SIZE, "%s", SZ_ERROR);
+        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
         return;
     }
     if (m == 0)
@@ -150,9 +152,27 @@ void do_make_szResult_string_mant_exp(double m, int e)
     size_t n = std::strlen(mant);
     if (n >= 2 && mant[n - 1] == '.')
         mant[n - 1] = '\0';
-    if (bTabulating == 1)
-        pad_mantissa(mant, 8);
-    assemble(szResult, "", mant, expo);
+    if (bSigned && bNeg) {
+        if (bTabulating == 1)
+            pad_mantissa(mant, 8);
+        assemble(buffer, "-", mant, expo);
+    } else if (bSigned && bTabulating == 1) {
+        char blank[42] = " ";
+        std::strcat(blank, mant);
+        pad_mantissa(blank, 9);
+        assemble(buffer, "", blank, expo);
+    } else {
+        if (bTabulating == 1)
+            pad_mantissa(mant, 8);
+        assemble(buffer, "", mant, expo);
+    }
+}
+
+void do_make_szResult_string_mant_exp(double m, int e) { mant_exp_text(szResult, m, e, 0, 0); }
+
+void do_make_szResult_string_mant_exp_signed(double m, int e, int bNeg)
+{
+    mant_exp_text(szResult, m, e, 1, bNeg);
 }
 
 void do_copy_exact_text(const char *text, const char *text_tabulating)

@@ -18,11 +18,16 @@ void do_make_szResult_string(double L);
 void do_make_szResult_string_signed(double L, int bNeg);
 void do_make_result_string(char *buffer, double L);
 void do_make_result_string_signed(char *buffer, double L, int bNeg);
-// m in [1, 10) (or 0) and a decimal exponent e.
+// m in [1, 10) (or 0) and a decimal exponent e: the value m * 10^e exactly
+// as given ("5E-01", "5.000000E-01" while tabulating for m = 5, e = -1).
 void do_make_szResult_string_mant_exp(double m, int e);
+// The same, written as the signed formatter writes it (a blank before a
+// positive value while tabulating).
+void do_make_szResult_string_mant_exp_signed(double m, int e, int bNeg);
 
-// An exact value's text into szResult: text, or while a tabulation runs its
-// six-decimal form text_tabulating ("1E+00", "1.000000E+00").
+// A fixed text into szResult: text, or while a tabulation runs
+// text_tabulating. Only for texts the formatters cannot write; an exact
+// value goes through do_make_szResult_string_mant_exp.
 void do_copy_exact_text(const char *text, const char *text_tabulating);
 // The same into the caller's 100-byte buffer.
 void do_copy_exact_text(char *buffer, const char *text, const char *text_tabulating);

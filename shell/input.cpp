@@ -146,7 +146,7 @@ void do_edit_filter(int idEdit) { do_run_filter(idEdit, FILTER_PLAIN, 0); }
 
 void do_edit_filter_pct(int idEdit)
 {
-    int pct = g_desc && g_desc->nMode > 0 && g_desc->aMode[0].pbFlag && *g_desc->aMode[0].pbFlag;
+    int pct = g_desc && std::ssize(g_desc->aMode) > 0 && g_desc->aMode[0].pbFlag && *g_desc->aMode[0].pbFlag;
     do_run_filter(idEdit, FILTER_PCT, pct);
 }
 
@@ -184,12 +184,12 @@ void do_clear_result()
     const calculator_desc &d = *g_desc;
     if (d.bClearResultsJoint) {
         // The first edit decides for all of them.
-        if (d.nResult > 0 && d.aResult[0].idCtl && edit_holds_text(c, d.aResult[0].idCtl))
-            for (int i = 0; i < d.nResult; ++i)
+        if (std::ssize(d.aResult) > 0 && d.aResult[0].idCtl && edit_holds_text(c, d.aResult[0].idCtl))
+            for (int i = 0; i < std::ssize(d.aResult); ++i)
                 if (d.aResult[i].idCtl)
                     c.set_text(d.aResult[i].idCtl, "");
     } else {
-        for (int i = 0; i < d.nResult; ++i)
+        for (int i = 0; i < std::ssize(d.aResult); ++i)
             if (d.aResult[i].idCtl && edit_holds_text(c, d.aResult[i].idCtl))
                 c.set_text(d.aResult[i].idCtl, "");
     }
@@ -200,7 +200,7 @@ void do_clear_szResult()
 {
     if (!g_desc)
         return;
-    for (int i = 0; i < g_desc->nResult; ++i) {
+    for (int i = 0; i < std::ssize(g_desc->aResult); ++i) {
         const result_desc &r = g_desc->aResult[i];
         if (r.pszResult)
             std::memset(r.pszResult, 0, r.nResultSize > 0 ? r.nResultSize : RESULT_SIZE);
@@ -209,7 +209,7 @@ void do_clear_szResult()
 
 void do_show_see_file_notice()
 {
-    if (!g_desc || g_desc->nResult == 0 || !g_desc->aResult[0].idCtl)
+    if (!g_desc || std::ssize(g_desc->aResult) == 0 || !g_desc->aResult[0].idCtl)
         return;
     char t[80];
     std::snprintf(t, sizeof t, "%67s", "See a file after saving.");
@@ -223,7 +223,7 @@ int first_edit_id()
 {
     if (!g_desc)
         return 0;
-    for (int i = 0; i < g_desc->nInput; ++i)
+    for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
         if (g_desc->aInput[i].nCtlKind == CTL_EDIT)
             return g_desc->aInput[i].idCtl;
     return 0;
@@ -265,18 +265,7 @@ void do_message_info(const char *eng, const char *jpn)
 // ---------------------------------------------------------------------------
 // The "Calculation" command
 
-int do_mode_index()
-{
-    int mode = do_current_mode();
-    return mode >= 0 && mode < MAX_MODES ? mode : 0;
-}
-
 namespace {
-
-const char *per_mode(const char *const *texts, int mode)
-{
-    return texts[mode] ? texts[mode] : texts[0];
-}
 
 // The texts of the inputs as the last reading found them.
 char aszReadText[MAX_INPUTS][16];
@@ -285,7 +274,7 @@ char aszReadText[MAX_INPUTS][16];
 // messages where the input has them.
 int read_input(int i, int bTab)
 {
-    if (!g_desc || i < 0 || i >= g_desc->nInput || i >= MAX_INPUTS)
+    if (!g_desc || i < 0 || i >= std::ssize(g_desc->aInput) || i >= MAX_INPUTS)
         return CHECK_FAIL;
     const input_desc &in = g_desc->aInput[i];
     Controls &c = platform().main_controls();
@@ -301,8 +290,8 @@ int read_input(int i, int bTab)
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
     if (!t[0]) {
-        const char *eng = in.aszEmptyMsgEng[mode] ? in.aszEmptyMsgEng[mode] : in.szEmptyMsgEng;
-        const char *jpn = in.aszEmptyMsgJpn[mode] ? in.aszEmptyMsgJpn[mode] : in.szEmptyMsgJpn;
+        const char *eng = in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
+        const char *jpn = in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
         do_message_error(eng, jpn);
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;
@@ -312,9 +301,10 @@ int read_input(int i, int bTab)
         *in.pdValue = v;
     if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
                             in.abMaxOpen[mode])) {
-        const bool tab = bTab && in.aszTabRangeMsgEng[0];
-        do_message_info(per_mode(tab ? in.aszTabRangeMsgEng : in.aszRangeMsgEng, mode),
-                        per_mode(tab ? in.aszTabRangeMsgJpn : in.aszRangeMsgJpn, mode));
+        const bool tab = bTab && in.altTabRangeMsg[0].eng;
+        const lang_text *texts = tab ? in.altTabRangeMsg : in.altRangeMsg;
+        do_message_info(texts[mode].eng ? texts[mode].eng : texts[0].eng,
+                        texts[mode].jpn ? texts[mode].jpn : texts[0].jpn);
         do_clear_edit(in.idCtl);
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;
@@ -334,7 +324,7 @@ namespace {
 // fails (its message has been shown).
 int do_read_inputs()
 {
-    for (int i = 0; i < g_desc->nInput; ++i)
+    for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
         if (do_read_input(i) != CHECK_PASS)
             return CHECK_FAIL;
     return CHECK_PASS;
@@ -348,19 +338,19 @@ void do_calculation()
         return;
     const calculator_desc &d = *g_desc;
     Platform &p = platform();
-    if (d.pfnPreCheck && d.pfnPreCheck() != CHECK_PASS)
+    if (d.calc.pfnPreCheck && d.calc.pfnPreCheck() != CHECK_PASS)
         return;
     if (do_read_inputs() != CHECK_PASS)
         return;
-    if (d.pfnCheckInputs && d.pfnCheckInputs() != CHECK_PASS)
+    if (d.calc.pfnCheckInputs && d.calc.pfnCheckInputs() != CHECK_PASS)
         return;
-    for (int i = 0; i < d.nInput; ++i)
+    for (int i = 0; i < std::ssize(d.aInput); ++i)
         if (d.aInput[i].pszTyped)
             std::snprintf(d.aInput[i].pszTyped, 100, "%s", aszReadText[i]);
 
     int mode = do_mode_index();
-    bool topmost = d.abTopmostCalc[mode];
-    bool saver = d.abSaverOffCalc[mode];
+    bool topmost = d.calc.abTopmostCalc[mode];
+    bool saver = d.calc.abSaverOffCalc[mode];
     p.invalidate(nullptr, true);
     p.update_window();
     if (saver)
@@ -370,10 +360,10 @@ void do_calculation()
     if (topmost)
         p.set_topmost(true);
 
-    if (d.apfnKernel[mode])
-        d.apfnKernel[mode]();
+    if (d.calc.apfnKernel[mode])
+        d.calc.apfnKernel[mode]();
 
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             p.main_controls().set_text(d.aResult[i].idCtl, d.aResult[i].pszResult);
     if (topmost)
@@ -401,7 +391,7 @@ int do_flip_mode_control()
     int now;
     if (m.nModeKind == MODE_RADIO) {
         now = 1;
-        for (int i = 0; i < d.nMode; ++i)
+        for (int i = 0; i < std::ssize(d.aMode); ++i)
             if (i != iModeCommand && d.aMode[i].nModeKind == MODE_RADIO) {
                 c.set_check(d.aMode[i].idCtl, 0);
                 if (d.aMode[i].pbFlag)
@@ -420,7 +410,7 @@ int do_flip_mode_control()
 
 void do_toggle_mode()
 {
-    if (!g_desc || iModeCommand < 0 || iModeCommand >= g_desc->nMode)
+    if (!g_desc || iModeCommand < 0 || iModeCommand >= std::ssize(g_desc->aMode))
         return;
     do_flip_mode_control();
     const mode_desc &m = g_desc->aMode[iModeCommand];
@@ -432,16 +422,16 @@ void do_toggle_mode()
 
 void do_toggle_mode_norepaint()
 {
-    if (!g_desc || iModeCommand < 0 || iModeCommand >= g_desc->nMode)
+    if (!g_desc || iModeCommand < 0 || iModeCommand >= std::ssize(g_desc->aMode))
         return;
     do_flip_mode_control();
 }
 
 void do_toggle_mode_tab_enable()
 {
-    if (!g_desc || iModeCommand < 0 || iModeCommand >= g_desc->nMode)
+    if (!g_desc || iModeCommand < 0 || iModeCommand >= std::ssize(g_desc->aMode))
         return;
     int now = do_flip_mode_control();
-    if (g_desc->idTabulation)
-        platform().main_controls().enable(g_desc->idTabulation, now != 0);
+    if (g_desc->window.idTabulation)
+        platform().main_controls().enable(g_desc->window.idTabulation, now != 0);
 }

@@ -79,10 +79,6 @@ void do_enable_x_edit();
 // ---------------------------------------------------------------------------
 // Commands
 
-// The current mode as an index of the per-mode fields: do_current_mode, a
-// number outside them counting as mode 0.
-int do_mode_index();
-
 // The "Calculation" command.
 void do_calculation();
 // Reads input i of the description as the calculation command does: an
@@ -92,7 +88,7 @@ void do_calculation();
 // CHECK_FAIL.
 int do_read_input(int i);
 // Reads input i again after a tabulation dialog: as do_read_input, with the
-// input's tabulation range messages where it has them (aszTabRangeMsgEng).
+// input's tabulation range messages where it has them (altTabRangeMsg).
 int do_reread_input(int i);
 // Toggles of the mode control whose command runs (iModeCommand).
 void do_toggle_mode();

@@ -125,7 +125,7 @@ bool esc_line_shown(esc_rule rule)
     case ESC_WHILE_TABULATING:
         return bTabulating == 1;
     case ESC_WHILE_EXACT:
-        return g_desc && g_desc->pbApproxMode && *g_desc->pbApproxMode == 0;
+        return g_desc && g_desc->inProcess.pbApproxMode && *g_desc->inProcess.pbApproxMode == 0;
     case ESC_NEVER:
         return false;
     case ESC_ALWAYS:
@@ -139,7 +139,7 @@ void do_in_process(Canvas &dc, bool erase, esc_rule rule)
 {
     if (!g_desc)
         return;
-    const area_rect &rc = g_desc->rcInProcess;
+    const area_rect &rc = g_desc->inProcess.rcInProcess;
     color red = rgb(255, 0, 0), white = rgb(255, 255, 255);
     color fill = erase ? crBack : red;
 
@@ -157,7 +157,7 @@ void do_in_process(Canvas &dc, bool erase, esc_rule rule)
 
     if (!esc_line_shown(rule))
         return;
-    const point &pt = g_desc->ptEscLine;
+    const point &pt = g_desc->inProcess.ptEscLine;
     const char *line = do_lang(szEscLineEng, szEscLineJpn);
     text_state ts(dc, do_font_lang(14, 700), erase ? crBack : red, crBack, BK_OPAQUE);
     text_size ext = dc.text_extent(line);
@@ -165,7 +165,7 @@ void do_in_process(Canvas &dc, bool erase, esc_rule rule)
         dc.draw_text(line, {pt.x, pt.y, pt.x + ext.cx, pt.y + ext.cy},
                      TEXT_SINGLELINE | TEXT_LEFT | TEXT_BOTTOM);
     } else {
-        int h = g_desc->nEscLineHeight > 0 ? g_desc->nEscLineHeight : 24;
+        int h = g_desc->inProcess.nEscLineHeight > 0 ? g_desc->inProcess.nEscLineHeight : 24;
         dc.draw_text(line, {pt.x, pt.y, pt.x + ext.cx, pt.y + h},
                      TEXT_SINGLELINE | TEXT_LEFT | TEXT_VCENTER);
     }
@@ -186,7 +186,7 @@ void do_busy_begin()
 {
     Platform &p = platform();
     Canvas &dc = p.window_canvas();
-    (g_desc && g_desc->pfnPaintInProcess ? g_desc->pfnPaintInProcess : do_paint_in_process)(dc);
+    (g_desc && g_desc->inProcess.pfnPaintInProcess ? g_desc->inProcess.pfnPaintInProcess : do_paint_in_process)(dc);
     p.release_window_canvas(dc);
     bBusy = 1;
 }
@@ -196,7 +196,7 @@ void do_busy_end()
     bBusy = 0;
     Platform &p = platform();
     Canvas &dc = p.window_canvas();
-    (g_desc && g_desc->pfnEraseInProcess ? g_desc->pfnEraseInProcess : do_erase_in_process)(dc);
+    (g_desc && g_desc->inProcess.pfnEraseInProcess ? g_desc->inProcess.pfnEraseInProcess : do_erase_in_process)(dc);
     p.release_window_canvas(dc);
 }
 
@@ -448,26 +448,26 @@ void do_paint_labels(Canvas &dc)
         return;
     const calculator_desc &d = *g_desc;
     int mode = do_mode_index();
-    for (int i = 0; i < d.nMode; ++i)
+    for (int i = 0; i < std::ssize(d.aMode); ++i)
         for (int k = 0; k < d.aMode[i].nLabelRepaint && k < MAX_REPAINT; ++k)
             dc.fill_rect(d.aMode[i].arcRepaint[k], crBack);
     {
         text_state ts(dc, do_font_lang(12, 400), crText, crBack, BK_OPAQUE);
-        for (int i = 0; i < d.nInput; ++i) {
+        for (int i = 0; i < std::ssize(d.aInput); ++i) {
             const input_desc &in = d.aInput[i];
             label(dc, label_place(in.rcLabel, in.arcLabelMode, mode),
-                  do_lang(in.aszLabelEng[mode], in.aszLabelJpn[mode]), in.nLabelAlign);
+                  do_lang(in.altLabel[mode]), in.nLabelAlign);
         }
-        for (int i = 0; i < d.nResult; ++i) {
+        for (int i = 0; i < std::ssize(d.aResult); ++i) {
             const result_desc &r = d.aResult[i];
             label(dc, label_place(r.rcLabel, r.arcLabelMode, mode),
-                  do_lang(r.aszLabelEng[mode], r.aszLabelJpn[mode]), r.nLabelAlign);
+                  do_lang(r.altLabel[mode]), r.nLabelAlign);
         }
     }
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);
-    for (int i = 0; i < d.nMode; ++i) {
+    for (int i = 0; i < std::ssize(d.aMode); ++i) {
         const mode_desc &m = d.aMode[i];
-        const char *caption = do_lang(m.szCaptionEng, m.szCaptionJpn);
+        const char *caption = do_lang(m.ltCaption);
         if (!caption)
             continue;
         text_size ext = dc.text_extent(caption);
@@ -490,7 +490,7 @@ void do_draw_item(const draw_item_request &req)
     if (!(req.action & (ITEM_DRAW_ENTIRE | ITEM_SELECT)) || !req.dc || !g_desc)
         return;
     bool ours = false;
-    for (int i = 0; i < g_desc->nInput; ++i)
+    for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
         if (g_desc->aInput[i].nCtlKind == CTL_INT_COMBO && g_desc->aInput[i].idCtl == req.id)
             ours = true;
     if (!ours || req.item < 0)

@@ -6,6 +6,3 @@
 // Runs the program on the installed platform backend; returns the quit code
 // (0 when the window could not be made).
 int run_program(const calculator_desc &desc);
-
-// Installs the real-window backend and runs the program (platform/fltk).
-int run_program_fltk(const calculator_desc &desc);

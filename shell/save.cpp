@@ -108,9 +108,9 @@ static bool shown_in_mode(const result_desc &res, int mode) { return res.idCtl !
 void do_save_txt()
 {
     const int mode = do_current_mode();
-    std::uint64_t bytes = (std::uint64_t)(g_desc->nTxtBytesFixed > 0 ? g_desc->nTxtBytesFixed : 0);
-    bool empty = g_desc->nResult == 0;
-    for (int r = 0; r < g_desc->nResult; r++) {
+    std::uint64_t bytes = (std::uint64_t)(g_desc->files.nTxtBytesFixed > 0 ? g_desc->files.nTxtBytesFixed : 0);
+    bool empty = std::ssize(g_desc->aResult) == 0;
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         const result_desc &res = g_desc->aResult[r];
         if (r > 0 && !shown_in_mode(res, mode))
             continue;
@@ -128,7 +128,7 @@ void do_save_txt()
     if (!do_choose_and_open(SAVE_TXT, bytes, path, sizeof path, sf))
         return;
     platform().set_cursor(CURSOR_WAIT);
-    (g_desc->pfnWriteTxt ? g_desc->pfnWriteTxt : do_write_txt_result)(sf.fp);
+    (g_desc->files.pfnWriteTxt ? g_desc->files.pfnWriteTxt : do_write_txt_result)(sf.fp);
     platform().set_cursor(CURSOR_ARROW);
     if (!do_finish_file(sf))
         return;

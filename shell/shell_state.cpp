@@ -1,5 +1,7 @@
 #include "shell_state.h"
 
+#include "platform.h"
+
 const calculator_desc *g_desc;
 
 int bJpn;
@@ -16,10 +18,17 @@ int bTabCancelled, bTabInputMissing;
 int nRowCount;
 std::int16_t sEscState;
 int bSaverSwitchedOff;
+int nTabPqChoice;
 
 char szReadme[258];
 
 const char *do_lang(const char *eng, const char *jpn) { return bJpn ? jpn : eng; }
+
+const char *do_lang_per_mode(const lang_text *texts, int mode)
+{
+    const char *text = do_lang(texts[mode]);
+    return text ? text : do_lang(texts[0]);
+}
 
 int do_current_mode()
 {
@@ -27,7 +36,63 @@ int do_current_mode()
         return 0;
     if (g_desc->pfnModeNumber)
         return g_desc->pfnModeNumber();
-    if (g_desc->nMode > 0 && g_desc->aMode[0].pbFlag)
+    if (std::ssize(g_desc->aMode) > 0 && g_desc->aMode[0].pbFlag)
         return *g_desc->aMode[0].pbFlag ? 1 : 0;
     return 0;
+}
+
+int do_mode_index()
+{
+    int mode = do_current_mode();
+    return mode >= 0 && mode < MAX_MODES ? mode : 0;
+}
+
+int do_tab_input()
+{
+    const tab_desc &t = *g_desc->tabInfo;
+    int index = t.aiTabInput[do_current_mode()];
+    if (t.nDlgKind == DLG_PQ)
+        index += nTabPqChoice;
+    return index;
+}
+
+namespace {
+
+// Attempts at switching the screen saver.
+constexpr int SAVER_TRIES = 10;
+
+std::string program_file_name(const char *own, const char *extension)
+{
+    if (own)
+        return own;
+    if (!g_desc || !g_desc->szProgram)
+        return "";
+    return std::string(g_desc->szProgram) + extension;
+}
+
+}  // namespace
+
+std::string do_exe_name() { return program_file_name(g_desc ? g_desc->files.szExeName : nullptr, ".EXE"); }
+
+std::string do_readme_name() { return program_file_name(g_desc ? g_desc->files.szReadmeName : nullptr, ".TXT"); }
+
+void do_screen_saver_off()
+{
+    bSaverSwitchedOff = 0;
+    if (!platform().screen_saver_active())
+        return;
+    for (int i = 0; i < SAVER_TRIES; i++)
+        if (platform().set_screen_saver(false)) {
+            bSaverSwitchedOff = 1;
+            break;
+        }
+}
+
+void do_screen_saver_on()
+{
+    if (bSaverSwitchedOff != 1 || platform().screen_saver_active())
+        return;
+    for (int i = 0; i < SAVER_TRIES; i++)
+        if (platform().set_screen_saver(true))
+            break;
 }

@@ -25,6 +25,18 @@ extern int bTabCancelled, bTabInputMissing;
 extern int nRowCount;
 extern std::int16_t sEscState;
 extern int bSaverSwitchedOff;
+extern int nTabPqChoice;  // pq dialog: 0 p, 1 q (the input after the mode's own)
+
+// The current mode as an index of the per-mode fields: do_current_mode, a
+// number outside them counting as mode 0.
+int do_mode_index();
+// The index of the tabulated input in the current mode.
+int do_tab_input();
+
+// The screen saver off while a Calculation or Tabulation runs, and on again
+// afterwards when it was this program that switched it off.
+void do_screen_saver_off();
+void do_screen_saver_on();
 
 // Path of the readme beside the program.
 extern char szReadme[258];

@@ -15,14 +15,12 @@
 
 int nTabFirst, nTabLast;
 int nTabOfferFirst, nTabOfferLast, nTabOfferSelMin, nTabOfferSelMax;
-int nTabPqChoice;
 
 namespace {
 
 // User message that brings the main window to the front.
 constexpr int USER_TO_FRONT = 0;
 // Attempts to switch the screen saver.
-constexpr int SAVER_TRIES = 10;
 
 const int standard_divisions[] = {10, 20, 50, 100, 200, 500, 1000};
 constexpr int STANDARD_DEFAULT = 3;
@@ -170,21 +168,21 @@ void label_pq(Dialog &dlg)
 void enable_commands(bool on)
 {
     Controls &c = platform().main_controls();
-    const int ids[] = {g_desc->idAbout, g_desc->idSave, g_desc->idExit, g_desc->idCalculation};
+    const int ids[] = {g_desc->window.idAbout, g_desc->window.idSave, g_desc->window.idExit, g_desc->window.idCalculation};
     for (int id : ids)
         if (id)
             c.enable(id, on);
-    for (int m = 0; m < g_desc->nMode; m++)
+    for (int m = 0; m < std::ssize(g_desc->aMode); m++)
         c.enable(g_desc->aMode[m].idCtl, on);
-    if (g_desc->idTabulation)
-        c.enable(g_desc->idTabulation, on);
+    if (g_desc->window.idTabulation)
+        c.enable(g_desc->window.idTabulation, on);
 }
 
 // The result strings zeroed and the result edits emptied.
 void clear_results()
 {
     do_clear_szResult();
-    for (int r = 0; r < g_desc->nResult; r++)
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++)
         if (g_desc->aResult[r].idCtl)
             platform().main_controls().set_text(g_desc->aResult[r].idCtl, "");
 }
@@ -281,40 +279,7 @@ int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id)
 }
 
 // ---------------------------------------------------------------------------
-// Screen saver
-
-void do_screen_saver_off()
-{
-    bSaverSwitchedOff = 0;
-    if (!platform().screen_saver_active())
-        return;
-    for (int i = 0; i < SAVER_TRIES; i++)
-        if (platform().set_screen_saver(false)) {
-            bSaverSwitchedOff = 1;
-            break;
-        }
-}
-
-void do_screen_saver_on()
-{
-    if (bSaverSwitchedOff != 1 || platform().screen_saver_active())
-        return;
-    for (int i = 0; i < SAVER_TRIES; i++)
-        if (platform().set_screen_saver(true))
-            break;
-}
-
-// ---------------------------------------------------------------------------
 // The command
-
-int do_tab_input()
-{
-    int mode = do_current_mode();
-    int index = tab().aiTabInput[mode];
-    if (tab().nDlgKind == DLG_PQ)
-        index += nTabPqChoice;
-    return index;
-}
 
 static dlg_proc_fn standard_proc(dlg_kind kind)
 {
@@ -351,7 +316,7 @@ int do_tab_dialog()
     if (t.nDlgKind == DLG_NONE)
         return 1;
 
-    const dialog_template *tpl = do_find_template(do_lang(t.aszDlgTemplateEng[mode], t.aszDlgTemplateJpn[mode]));
+    const dialog_template *tpl = do_find_template(do_tab_template_name(mode, bJpn));
     dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(t.nDlgKind);
     int result = tpl ? platform().run_dialog(*tpl, proc) : -1;
     if (result == -1) {
@@ -365,13 +330,13 @@ int do_tab_dialog()
 int do_tab_check_fixed_inputs()
 {
     const int tabulated = do_tab_input();
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         if (i == tabulated)
             continue;
-        if (do_read_input(i) != CHECK_PASS)
+        if (do_reread_input(i) != CHECK_PASS)
             return CHECK_FAIL;
     }
-    for (int i = 0; i < g_desc->nInput; i++) {
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
         if (i != tabulated && in.pszTyped && in.nCtlKind == CTL_EDIT)
             platform().main_controls().get_text(in.idCtl, in.pszTyped, CALC_READ_CHARS);
@@ -440,7 +405,7 @@ int do_tab_esc_pressed()
 void do_tab_row(std::FILE *file)
 {
     do_clear_szResult();
-    if (kernel_fn kernel = g_desc->apfnKernel[do_current_mode()])
+    if (kernel_fn kernel = g_desc->calc.apfnKernel[do_current_mode()])
         kernel();
     (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
     nRowCount++;
@@ -487,7 +452,7 @@ void do_tabulation()
     const bool span_first = t.nDlgKind == DLG_SPAN;
     if (span_first && !do_tab_check_values())
         return;
-    if (t.pfnCheckFixedInputs && t.pfnCheckFixedInputs() != CHECK_PASS)
+    if ((t.pfnCheckFixedInputs ? t.pfnCheckFixedInputs : do_tab_check_fixed_inputs)() != CHECK_PASS)
         return;
     if (!span_first && !do_tab_check_values())
         return;

@@ -16,7 +16,6 @@ extern int nTabFirst, nTabLast;
 // (list: the first value; span: the first and the last value).
 extern int nTabOfferFirst, nTabOfferLast, nTabOfferSelMin, nTabOfferSelMax;
 // The variable the pq dialog tabulates: 0 p, 1 q.
-extern int nTabPqChoice;
 
 // The shell's dialog procedures, one per dialog kind.
 int tabulation_dlg_proc(Dialog &dlg, int msg, int id);        // range
@@ -25,12 +24,11 @@ int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id);  // divisions only
 int tabulation_pq_dlg_proc(Dialog &dlg, int msg, int id);     // range of p or q
 int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id);   // first and last integer
 
-void do_screen_saver_off();
-void do_screen_saver_on();
-
-// A ready check for pfnCheckFixedInputs: reads and checks every input but
-// the tabulated one, as the Calculation does (its empty and range
-// messages), and keeps the typed texts; CHECK_FAIL at the first refused.
+// The check of the fixed inputs after the dialog unless the description
+// names its own: reads and checks every input but the tabulated one in
+// control order (do_reread_input: the tabulation's range messages where
+// the input has them), and keeps the typed texts; CHECK_FAIL at the first
+// refused.
 int do_tab_check_fixed_inputs();
 
 // Pieces of the command, in the order it runs them.
@@ -43,8 +41,6 @@ int do_tab_dialog();
 int do_tab_check_values();
 // The bytes the free-space check asks for.
 std::uint64_t do_tab_bytes_needed();
-// The index of the tabulated input in the current mode.
-int do_tab_input();
 // Locks the window and shows the "In Process" box: row count 0, the Close
 // item greyed, buttons and mode controls disabled, screen saver off,
 // hourglass, topmost.

@@ -23,7 +23,7 @@ const char *const aszButtonJpn[5] = {"御案内", "保存", "終了", "計算実
 int button_id(int i)
 {
     const calculator_desc &d = *g_desc;
-    const int ids[5] = {d.idAbout, d.idSave, d.idExit, d.idCalculation, d.idTabulation};
+    const int ids[5] = {d.window.idAbout, d.window.idSave, d.window.idExit, d.window.idCalculation, d.window.idTabulation};
     return ids[i];
 }
 
@@ -39,7 +39,7 @@ void run(command_fn override_fn, void (*shell_fn)())
 void do_command(int id)
 {
     const calculator_desc &d = *g_desc;
-    for (int i = 0; i < d.nInput; ++i) {
+    for (int i = 0; i < std::ssize(d.aInput); ++i) {
         const input_desc &in = d.aInput[i];
         if (in.idCtl != id)
             continue;
@@ -49,7 +49,7 @@ void do_command(int id)
             in.pfnFilter(id);
         return;
     }
-    for (int i = 0; i < d.nMode; ++i) {
+    for (int i = 0; i < std::ssize(d.aMode); ++i) {
         const mode_desc &m = d.aMode[i];
         if (m.idCtl != id)
             continue;
@@ -59,11 +59,15 @@ void do_command(int id)
         else
             do_toggle_mode();
         if (m.nClear == CLEAR_INPUT_AND_RESULT) {
-            for (int k = 0; k < d.nInput; ++k)
-                if (d.aInput[k].nCtlKind == CTL_EDIT) {
-                    do_clear_edit(d.aInput[k].idCtl);
-                    break;
-                }
+            if (m.idClearEdit) {
+                do_clear_edit(m.idClearEdit);
+            } else {
+                for (int k = 0; k < std::ssize(d.aInput); ++k)
+                    if (d.aInput[k].nCtlKind == CTL_EDIT) {
+                        do_clear_edit(d.aInput[k].idCtl);
+                        break;
+                    }
+            }
         }
         if (m.nClear != CLEAR_NOTHING)
             do_clear_result();
@@ -71,16 +75,16 @@ void do_command(int id)
     }
     if (id == 0)
         return;
-    if (id == d.idAbout) {
+    if (id == d.window.idAbout) {
         run(d.commands.pfnAbout, do_about);
-    } else if (id == d.idSave) {
+    } else if (id == d.window.idSave) {
         run(d.commands.pfnSave, do_save_txt);
-    } else if (id == d.idExit) {
+    } else if (id == d.window.idExit) {
         run(d.commands.pfnExit, do_close);
-    } else if (id == d.idCalculation) {
+    } else if (id == d.window.idCalculation) {
         do_clear_szResult();
         run(d.commands.pfnCalculation, do_calculation);
-    } else if (id == d.idTabulation) {
+    } else if (id == d.window.idTabulation) {
         do_clear_szResult();
         run(d.commands.pfnTabulation, do_tabulation);
     }
@@ -88,10 +92,10 @@ void do_command(int id)
 
 bool has_front_message(const calculator_desc &d)
 {
-    if (d.idTabulation)
+    if (d.window.idTabulation)
         return true;
     for (int m = 0; m < MAX_MODES; ++m)
-        if (d.abTopmostCalc[m])
+        if (d.calc.abTopmostCalc[m])
             return true;
     return false;
 }
@@ -178,10 +182,10 @@ void do_set_edit_fonts()
 {
     const calculator_desc &d = *g_desc;
     do_set_logfont_helv(hFontEdit, 12, 400);
-    for (int i = 0; i < d.nInput; ++i)
+    for (int i = 0; i < std::ssize(d.aInput); ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT)
             platform().set_control_font(d.aInput[i].idCtl, hFontEdit);
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             platform().set_control_font(d.aResult[i].idCtl, hFontEdit);
     bFontsHeld = true;
@@ -195,20 +199,21 @@ void do_create()
 
     // One instance per program: the new window (still under its creation
     // name) closes itself when the title of either language exists.
-    if ((d.szTitleEng && p.find_window(d.szTitleEng)) || (d.szTitleJpn && p.find_window(d.szTitleJpn))) {
+    if ((d.ltTitle.eng && p.find_window(d.ltTitle.eng)) || (d.ltTitle.jpn && p.find_window(d.ltTitle.jpn))) {
         p.send_close();
         return;
     }
     crText = p.sys_color_text();
     crBack = p.sys_color_face();
-    p.set_window_title(do_lang(d.szTitleEng, d.szTitleJpn));
+    p.set_window_title(do_lang(d.ltTitle));
 
     // The readme: the program's own path with its last three characters
     // replaced by "TXT" ("QUEVARLO.EXE" gives "QUEVARLO.TXT").
     char found[258];
     std::memset(found, 0, sizeof found);
     std::memset(szReadme, 0, sizeof szReadme);
-    int n = d.szExeName ? p.program_file_path(d.szExeName, found, 256) : 0;
+    const std::string exe = do_exe_name();
+    int n = exe.empty() ? 0 : p.program_file_path(exe.c_str(), found, 256);
     if (n >= 3 && n <= 256) {
         std::memcpy(szReadme, found, static_cast<std::size_t>(n - 3));
         std::memcpy(szReadme + n - 3, "TXT", 3);
@@ -216,14 +221,13 @@ void do_create()
 
     {
         Canvas &dc = p.window_canvas();
-        if (d.pfnPaintFormula)
-            d.pfnPaintFormula(dc);
-        if (d.pfnLabelPainter)
-            d.pfnLabelPainter(dc);
+        if (d.window.pfnPaintFormula)
+            d.window.pfnPaintFormula(dc);
+        (d.window.pfnLabelPainter ? d.window.pfnLabelPainter : do_paint_labels)(dc);
         p.release_window_canvas(dc);
     }
 
-    for (int i = 0; i < d.nInput; ++i) {
+    for (int i = 0; i < std::ssize(d.aInput); ++i) {
         const input_desc &in = d.aInput[i];
         if (in.nCtlKind == CTL_INT_COMBO) {
             p.create_control(PCTL_INT_COMBO, in.idCtl, in.rcCtl);
@@ -237,17 +241,17 @@ void do_create()
             p.create_control(PCTL_EDIT, in.idCtl, in.rcCtl);
         }
     }
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             p.create_control(PCTL_RESULT_EDIT, d.aResult[i].idCtl, d.aResult[i].rcCtl);
     for (int i = 0; i < 4; ++i)
         if (button_id(i))
-            p.create_control(PCTL_BUTTON, button_id(i), d.arcButton[i]);
-    for (int i = 0; i < d.nMode; ++i)
+            p.create_control(PCTL_BUTTON, button_id(i), d.window.arcButton[i]);
+    for (int i = 0; i < std::ssize(d.aMode); ++i)
         p.create_control(d.aMode[i].nModeKind == MODE_RADIO ? PCTL_RADIO : PCTL_CHECKBOX,
                          d.aMode[i].idCtl, d.aMode[i].rcCtl);
-    if (d.idTabulation)
-        p.create_control(PCTL_BUTTON, d.idTabulation, d.arcButton[4]);
+    if (d.window.idTabulation)
+        p.create_control(PCTL_BUTTON, d.window.idTabulation, d.window.arcButton[4]);
 
     do_set_button_fonts();
     do_set_edit_fonts();
@@ -255,22 +259,22 @@ void do_create()
     for (int i = 0; i < 5; ++i)
         if (button_id(i))
             c.set_text(button_id(i), do_lang(aszButtonEng[i], aszButtonJpn[i]));
-    for (int i = 0; i < d.nInput; ++i)
+    for (int i = 0; i < std::ssize(d.aInput); ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT && d.aInput[i].nLimitText > 0)
             c.set_limit_text(d.aInput[i].idCtl, d.aInput[i].nLimitText);
     // Result edits are disabled, not read-only: their text can be neither
     // changed nor selected.
-    for (int i = 0; i < d.nResult; ++i)
+    for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
             c.enable(d.aResult[i].idCtl, false);
-    for (int i = 0; i < d.nMode; ++i) {
+    for (int i = 0; i < std::ssize(d.aMode); ++i) {
         c.set_check(d.aMode[i].idCtl, d.aMode[i].bInitChecked ? 1 : 0);
         if (d.aMode[i].pbFlag)
             *d.aMode[i].pbFlag = d.aMode[i].bInitChecked ? 1 : 0;
     }
 
-    if (d.pfnLabelColumnWidth) {
-        cxWin = d.pfnLabelColumnWidth() + 256;
+    if (d.window.pfnLabelColumnWidth) {
+        cxWin = d.window.pfnLabelColumnWidth() + 256;
         int sx, sy;
         p.screen_size(sx, sy);
         xWin = (sx - cxWin) / 2;
@@ -278,8 +282,8 @@ void do_create()
         p.move_main_window(xWin, yWin, cxWin, cyWin);
     }
 
-    int focus = d.idInitialFocus;
-    for (int i = 0; i < d.nInput && !focus; ++i)
+    int focus = d.window.idInitialFocus;
+    for (int i = 0; i < std::ssize(d.aInput) && !focus; ++i)
         if (d.aInput[i].nCtlKind == CTL_EDIT)
             focus = d.aInput[i].idCtl;
     if (focus)
@@ -292,12 +296,11 @@ void do_create()
 void do_paint(Canvas &dc)
 {
     const calculator_desc &d = *g_desc;
-    if (d.pfnPaintFormula)
-        d.pfnPaintFormula(dc);
-    if (d.pfnLabelPainter)
-        d.pfnLabelPainter(dc);
+    if (d.window.pfnPaintFormula)
+        d.window.pfnPaintFormula(dc);
+    (d.window.pfnLabelPainter ? d.window.pfnLabelPainter : do_paint_labels)(dc);
     if (bBusy == 1)
-        (d.pfnPaintInProcess ? d.pfnPaintInProcess : do_paint_in_process)(dc);
+        (d.inProcess.pfnPaintInProcess ? d.inProcess.pfnPaintInProcess : do_paint_in_process)(dc);
 }
 
 void do_close()
@@ -316,15 +319,15 @@ bool do_open_main_window(const calculator_desc &desc)
 {
     g_desc = &desc;
     Platform &p = platform();
-    cxWin = desc.cxWindow;
-    cyWin = p.caption_height() + desc.cyBelowCaption;
+    cxWin = desc.window.cxWindow;
+    cyWin = p.caption_height() + desc.window.cyBelowCaption;
     int sx, sy;
     p.screen_size(sx, sy);
     // Integer division truncates toward zero: an odd remainder places the
     // window at the lower integer.
     xWin = (sx - cxWin) / 2;
     yWin = (sy - cyWin) / 2;
-    if (!p.create_main_window(desc.szClassName, desc.szWindowName, xWin, yWin, cxWin, cyWin,
+    if (!p.create_main_window(desc.window.szClassName, desc.window.szWindowName, xWin, yWin, cxWin, cyWin,
                               main_window_proc))
         return false;
     p.show_main_window();

@@ -19,7 +19,6 @@
 #include "fltk_modal.h"
 #include "fltk_system.h"
 #include "posix_system.h"
-#include "program.h"
 
 namespace fltk_backend {
 
@@ -494,9 +493,3 @@ Platform &install_fltk_platform()
 }
 
 }  // namespace fltk_backend
-
-int run_program_fltk(const calculator_desc &desc)
-{
-    fltk_backend::install_fltk_platform();
-    return run_program(desc);
-}

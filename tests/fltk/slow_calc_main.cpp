@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "fltk_platform.h"
 #include "program.h"
 #include "test_calc.h"
 
@@ -24,7 +25,7 @@ void do_calc_slow()
     Fl_Window *w = Fl::first_window();
     XSync(fl_display, False);
     if (Display *other = XOpenDisplay(nullptr)) {
-        const area_rect &r = g_slow.rcInProcess;
+        const area_rect &r = g_slow.inProcess.rcInProcess;
         XImage *img = XGetImage(other, fl_xid(w), r.left, r.top, r.right - r.left, r.bottom - r.top,
                                 AllPlanes, ZPixmap);
         if (img) {
@@ -37,7 +38,7 @@ void do_calc_slow()
         XCloseDisplay(other);
     }
     usleep(1500 * 1000);
-    desc_TESTCALC.apfnKernel[0]();
+    desc_TESTCALC.calc.apfnKernel[0]();
 }
 
 }  // namespace
@@ -45,12 +46,13 @@ void do_calc_slow()
 int main()
 {
     g_slow = desc_TESTCALC;
-    for (int i = 0; i < g_slow.nInput; i++) g_inputs[i] = g_slow.aInput[i];
-    for (int i = 0; i < g_slow.nInput; i++)
+    for (int i = 0; i < std::ssize(g_slow.aInput); i++) g_inputs[i] = g_slow.aInput[i];
+    for (int i = 0; i < std::ssize(g_slow.aInput); i++)
         if (g_inputs[i].nCtlKind == CTL_INT_COMBO) g_inputs[i].nLast = 10001;
-    g_slow.aInput = g_inputs;
-    g_slow.apfnKernel[0] = do_calc_slow;
-    int rc = run_program_fltk(g_slow);
+    g_slow.aInput = std::span(g_inputs, g_slow.aInput.size());
+    g_slow.calc.apfnKernel[0] = do_calc_slow;
+    fltk_backend::install_fltk_platform();
+    int rc = run_program(g_slow);
     std::printf("in-process red pixels: %d\n", g_red_pixels);
     return rc;
 }

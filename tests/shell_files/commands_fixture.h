@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "test_desc.h"
+#include "file_calc.h"
 #include "test_util.h"
 #include "window.h"
 
@@ -85,7 +85,7 @@ class Commands : public ::testing::Test {
 protected:
     void TearDown() override { hp_.reset(); }
 
-    void start(int jpn, const calculator_desc &desc = desc_TESTCALC)
+    void start(int jpn, const calculator_desc &desc = desc_FILECALC)
     {
         hp_ = std::make_unique<TestPlatform>();
         set_platform(hp_.get());

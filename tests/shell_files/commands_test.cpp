@@ -23,7 +23,7 @@
 #include "commands_fixture.h"
 #include "shell_state.h"
 #include "tabulation.h"
-#include "test_desc.h"
+#include "file_calc.h"
 #include "test_util.h"
 #include "window.h"
 
@@ -602,9 +602,9 @@ TEST_F(Commands, AboutFurtherTexts)
         {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 122, controls, 4},
         {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 190, 122, controls, 4},
     };
-    static const template_table table = {.aFull = about, .nFull = 2};
+    static const template_table table = {.aFull = about};
     static calculator_desc desc = [] {
-        calculator_desc d = desc_TESTCALC;
+        calculator_desc d = desc_FILECALC;
         d.pTemplates = &table;
         d.about.aStatic[0] = {120, "[ 0 <= x <= 10 ]", "[ 0 <= x <= 10 ] の範囲"};
         return d;
@@ -656,7 +656,7 @@ const template_control_case template_cases[] = {
 
 TEST(Templates, ControlsTable)
 {
-    g_desc = &desc_TESTCALC;
+    g_desc = &desc_FILECALC;
     for (const template_control_case &c : template_cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.id) + " " + c.text);
         const dialog_template *tpl = do_find_template(c.name);
@@ -683,7 +683,7 @@ TEST(Templates, ControlsTable)
 // The labels of the range dialogs name the tabulated variable.
 TEST(Templates, RangeLabels)
 {
-    g_desc = &desc_TESTCALC;
+    g_desc = &desc_FILECALC;
     struct {
         const char *name;
         const char *labels[3];

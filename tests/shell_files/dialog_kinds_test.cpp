@@ -25,10 +25,9 @@ struct variant {
     tab_desc tab;
     template_table templates;
     calculator_desc desc;
-    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_TESTCALC)
+    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_FILECALC)
     {
-        templates.aTab = texts;
-        templates.nTab = n;
+        templates.aTab = std::span(texts, static_cast<std::size_t>(n));
         desc.tabInfo = &tab;
         desc.pTemplates = &templates;
     }
@@ -56,8 +55,7 @@ variant &span_variant()
         tab_desc{
             .nDlgKind = DLG_SPAN,
             .pfnTabPrepare = offer_0_to_100,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
-            .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"}},
             .aiTabInput = {1},
             .idTabMin = 116,
             .idTabMax = 117,
@@ -195,7 +193,7 @@ variant &list_variant()
         tab_desc{
             .nDlgKind = DLG_LIST,
             .pfnTabPrepare = offer_0_to_20,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", nullptr}},
             .aiTabInput = {1},
             .idTabMin = 116,
             .idTabDivisions = 117,
@@ -252,7 +250,7 @@ variant &fixed_variant()
     static variant v(
         tab_desc{
             .nDlgKind = DLG_FIXED,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", nullptr}},
             .pfnDlgProc = recording_fixed_proc,
             .aiTabInput = {0},
             .idTabMin = 110,
@@ -349,8 +347,7 @@ variant &pq_variant()
     static variant v(
         tab_desc{
             .nDlgKind = DLG_PQ,
-            .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
-            .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
+            .altDlgTemplate = {{"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"}},
             .pfnDlgProc = recording_pq_proc,
             .aiTabInput = {0},
             .idTabMin = 113,
@@ -452,16 +449,27 @@ TEST_F(Commands, NoDialog)
 // ---------------------------------------------------------------------------
 // The fixed inputs read again and checked after the dialog
 
-variant &fixed_inputs_variant()
+// The test description's own range tabulation with its templates; the
+// variant's tab_desc pointed at again on each call (the variant was copied).
+variant &range_variant(variant &v)
 {
-    static variant v = [] {
-        variant w(*desc_TESTCALC.tabInfo, nullptr, 0);
-        w.tab.pfnCheckFixedInputs = do_tab_check_fixed_inputs;
-        w.desc.pTemplates = desc_TESTCALC.pTemplates;
-        return w;
-    }();
+    v.desc.pTemplates = desc_FILECALC.pTemplates;
     v.desc.tabInfo = &v.tab;
     return v;
+}
+
+// The test description's tabulation changed by adjust.
+variant adjusted_range(void (*adjust)(tab_desc &))
+{
+    variant v(*desc_FILECALC.tabInfo, nullptr, 0);
+    adjust(v.tab);
+    return v;
+}
+
+variant &fixed_inputs_variant()
+{
+    static variant v = adjusted_range([](tab_desc &t) { t.pfnCheckFixedInputs = do_tab_check_fixed_inputs; });
+    return range_variant(v);
 }
 
 struct fixed_input_case {
@@ -536,7 +544,7 @@ public:
 
 TEST(DialogProcedures, CancelAndCloseBox)
 {
-    g_desc = &desc_TESTCALC;
+    g_desc = &desc_FILECALC;
     const dlg_proc_fn procs[] = {tabulation_dlg_proc, tabulation_list_dlg_proc, tabulation_fixed_dlg_proc,
                                  tabulation_pq_dlg_proc, tabulation_span_dlg_proc};
     for (dlg_proc_fn proc : procs) {
@@ -560,6 +568,72 @@ TEST(DialogProcedures, CancelAndCloseBox)
     EXPECT_EQ(about_dlg_proc(about_other, DLG_MSG_COMMAND, 7), 1);
     EXPECT_EQ(about_other.code, -100);
     EXPECT_EQ(about_dlg_proc(about_other, 99, 0), 0);
+}
+
+// ---------------------------------------------------------------------------
+// A tabulation with limits of its own, and note lines after the rows
+
+variant &own_limits_variant()
+{
+    static variant v = adjusted_range([](tab_desc &t) {
+        t.bTabLimits = 1;
+        t.adTabMin[0] = 1;
+        t.adTabMax[0] = 5;
+    });
+    return range_variant(v);
+}
+
+// The range is checked against the tabulation's limits [1, 5], not the
+// Calculation's [0, 10].
+TEST_F(Commands, TabulationLimitsOfItsOwn)
+{
+    const struct {
+        const char *tmin, *tmax;
+        bool accepted;
+    } cases[] = {{"1", "5", true}, {"0", "5", false}, {"1", "6", false}, {"2", "3", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.tmin) + " " + c.tmax);
+        tmp_.empty();
+        start(0, own_limits_variant().desc);
+        calculate(0, "0.5", "0");
+        hp_->queue_dialog({{{ID_TAB_MIN, c.tmin}, {ID_TAB_MAX, c.tmax}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("limits.xls"));
+        click(ID_TAB);
+        EXPECT_EQ(messages(), std::vector<std::string>{
+                                  c.accepted ? replace_all(kSuccess, "$PATH", path("limits.xls"))
+                                             : "[Error] Improper value(s) inputted to edit-box(es) of dialog-box."});
+    }
+}
+
+void write_test_notes(std::FILE *file) { std::fputs(" note\r\n", file); }
+
+variant &notes_variant()
+{
+    static variant v = adjusted_range([](tab_desc &t) { t.pfnWriteXlsNotes = write_test_notes; });
+    return range_variant(v);
+}
+
+// The notes follow the last row of a whole tabulation; an interrupted one
+// ends with its last row.
+TEST_F(Commands, NoteLinesAfterTheRows)
+{
+    for (int interrupted : {0, 1}) {
+        SCOPED_TRACE(interrupted);
+        tmp_.empty();
+        start(0, notes_variant().desc);
+        calculate(0, "0.5", "0");
+        if (interrupted)
+            hp_->set_esc_after(0);
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("notes.xls"));
+        click(ID_TAB);
+        const std::vector<std::string> lines = file_lines(read_file(path("notes.xls")));
+        ASSERT_FALSE(lines.empty());
+        if (interrupted)
+            EXPECT_EQ(lines.back(), "0\t1.000000E+00");
+        else
+            EXPECT_EQ(lines.back(), " note");
+    }
 }
 
 }  // namespace

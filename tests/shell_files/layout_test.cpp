@@ -12,7 +12,7 @@
 #include "files.h"
 #include "format.h"
 #include "shell_state.h"
-#include "test_desc.h"
+#include "file_calc.h"
 #include "test_util.h"
 
 namespace {
@@ -24,17 +24,17 @@ class Layout : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_desc = &desc_TESTCALC;
+        g_desc = &desc_FILECALC;
         bJpn = 0;
-        bTestAltMode = 0;
+        bFileAltMode = 0;
         nRowCount = 0;
         std::memset(szResult, 0, sizeof szResult);
-        std::memset(szTestTyped, 0, sizeof szTestTyped);
+        std::memset(szFileTyped, 0, sizeof szFileTyped);
     }
     void TearDown() override
     {
         bJpn = 0;
-        bTestAltMode = 0;
+        bFileAltMode = 0;
         nRowCount = 0;
     }
 
@@ -70,15 +70,15 @@ TEST_F(Layout, TxtFile)
 {
     for (const layout_case &c : txt_cases) {
         bJpn = c.jpn;
-        bTestAltMode = c.mode;
+        bFileAltMode = c.mode;
         if (c.mode == 0) {
-            dTestX = 2.5;
-            dTestK = 7;
+            dFileX = 2.5;
+            dFileK = 7;
             std::strcpy(szResult, "3.162278E+17");
         } else {
-            dTestX = 1e-5;
-            std::strcpy(szTestTyped, "1e-5");
-            dTestK = 100;
+            dFileX = 1e-5;
+            std::strcpy(szFileTyped, "1e-5");
+            dFileK = 100;
             std::strcpy(szResult, "1E-03");
         }
         EXPECT_EQ(written(do_write_txt_result), fixture(c.fixture)) << c.fixture;
@@ -96,20 +96,20 @@ TEST_F(Layout, XlsFile)
 {
     for (const layout_case &c : xls_cases) {
         bJpn = c.jpn;
-        bTestAltMode = c.mode;
+        bFileAltMode = c.mode;
         std::string bytes = written([&](FILE *f) {
             if (c.mode == 0) {
-                dTestK = 7;
+                dFileK = 7;
                 const double points[] = {0, 0.5};
                 const char *results[] = {"1.000000E+00", "3.162278E+00"};
                 for (nRowCount = 0; nRowCount < 2; nRowCount++) {
-                    dTestX = points[nRowCount];
+                    dFileX = points[nRowCount];
                     std::strcpy(szResult, results[nRowCount]);
                     do_write_xls_row(f);
                 }
             } else {
-                dTestK = 100;
-                dTestX = 1e-5;
+                dFileK = 100;
+                dFileX = 1e-5;
                 std::strcpy(szResult, "1.000000E-03");
                 nRowCount = 0;
                 do_write_xls_row(f);

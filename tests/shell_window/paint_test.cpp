@@ -266,7 +266,7 @@ TEST_F(InProcess, JapaneseTexts)
 TEST_F(InProcess, EscLineHeightFromTheDescription)
 {
     static calculator_desc d = desc_TESTCALC;
-    d.nEscLineHeight = 22;
+    d.inProcess.nEscLineHeight = 22;
     g_desc = &d;
     bTabulating = 1;
     paint(do_paint_in_process);
@@ -294,7 +294,7 @@ TEST_F(InProcess, MembersDifferInTheirEscLine)
         {"esc", do_paint_in_process_esc, do_erase_in_process_esc, 0, 0, true},
     };
     static calculator_desc d = desc_TESTCALC;
-    d.pbApproxMode = &bApprox;
+    d.inProcess.pbApproxMode = &bApprox;
     g_desc = &d;
     for (const member_case &c : cases) {
         hp.paint_log.clear();
@@ -310,9 +310,9 @@ TEST_F(InProcess, MembersDifferInTheirEscLine)
 TEST_F(InProcess, ExactEscLineIsBottomAlignedAsHighAsItsText)
 {
     static calculator_desc d = desc_TESTCALC;
-    d.ptEscLine = {125, 42};
+    d.inProcess.ptEscLine = {125, 42};
     bApprox = 0;
-    d.pbApproxMode = &bApprox;
+    d.inProcess.pbApproxMode = &bApprox;
     g_desc = &d;
     paint(do_paint_in_process_exact);
     EXPECT_TRUE(logged("(125,42,279,56) left/bottom"));

@@ -312,11 +312,11 @@ TEST_F(Window, PaintWhileBusyRepaintsTheBox)
     bBusy = 1;
     hp.invalidate(nullptr, true);
     hp.update_window();
-    EXPECT_GT(red_pixels(desc_TESTCALC.rcInProcess), 0);
+    EXPECT_GT(red_pixels(desc_TESTCALC.inProcess.rcInProcess), 0);
     bBusy = 0;
     hp.invalidate(nullptr, true);
     hp.update_window();
-    EXPECT_EQ(red_pixels(desc_TESTCALC.rcInProcess), 0);
+    EXPECT_EQ(red_pixels(desc_TESTCALC.inProcess.rcInProcess), 0);
 }
 
 TEST_F(Window, TopmostCalculationBringsTheWindowToTheFront)
@@ -520,7 +520,7 @@ int label_column() { return 150; }
 TEST_F(Window, LabelColumnWidensAndCentresAgain)
 {
     calculator_desc d = desc_TESTCALC;
-    d.pfnLabelColumnWidth = label_column;
+    d.window.pfnLabelColumnWidth = label_column;
     hp.set_screen(1024, 768);
     ASSERT_TRUE(open(d));
     EXPECT_EQ(hp.win_cx(), 406);
@@ -540,7 +540,6 @@ TEST_F(Window, ClearResultsSeparatelyOrJointly)
         set_platform(&p);
         calculator_desc d = desc_TESTCALC;
         d.aResult = two;
-        d.nResult = 2;
         d.bClearResultsJoint = joint;
         ASSERT_TRUE(do_open_main_window(d));
         p.main_controls().set_text(113, "second");
@@ -556,5 +555,65 @@ TEST_F(Window, ClearResultsSeparatelyOrJointly)
         EXPECT_EQ(p.text_of(113), "") << joint;
     }
 }
+
+int mode_one() { return 1; }
+
+// A program whose mode comes from elsewhere than its one check box: the
+// limits of that mode apply (mode 1: 1.0E-100 <= x <= 1).
+TEST_F(Window, ModeNumberOfTheProgram)
+{
+    calculator_desc d = desc_TESTCALC;
+    d.pfnModeNumber = mode_one;
+    ASSERT_TRUE(open(d));
+    fill_valid_inputs("2");
+    hp.click(106);
+    ASSERT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(hp.boxes[0].text, "The numerical value of x : 1.0E-100 <= x <= 1");
+    EXPECT_EQ(nKernelRuns, 0);
+}
+
+int nPreChecks;
+int refuse_first() { return ++nPreChecks == 1 ? CHECK_FAIL : CHECK_PASS; }
+
+// The pre-check runs before any edit is read: refused, nothing is read (no
+// message for the empty edits) and no kernel runs.
+TEST_F(Window, PreCheckBeforeTheEdits)
+{
+    calculator_desc d = desc_TESTCALC;
+    d.calc.pfnPreCheck = refuse_first;
+    nPreChecks = 0;
+    ASSERT_TRUE(open(d));
+    hp.click(106);
+    EXPECT_EQ(nPreChecks, 1);
+    EXPECT_TRUE(hp.boxes.empty());
+    EXPECT_EQ(nKernelRuns, 0);
+    fill_valid_inputs("2");
+    hp.click(106);
+    EXPECT_EQ(nPreChecks, 2);
+    EXPECT_EQ(nKernelRuns, 1);
+}
+
+// A label that moves with the mode is painted at its mode's place.
+TEST_F(Window, LabelPlaceOfTheMode)
+{
+    calculator_desc d = desc_TESTCALC;
+    input_desc inputs[4];
+    for (int i = 0; i < 4; ++i)
+        inputs[i] = desc_TESTCALC.aInput[i];
+    inputs[0].arcLabelMode[1] = {60, 53, 100, 73};
+    d.aInput = inputs;
+    ASSERT_TRUE(open(d));
+    int at = paint_line("text \"x:\"");
+    ASSERT_GE(at, 0);
+    EXPECT_NE(hp.paint_log[at].find("(15,53,55,73)"), std::string::npos) << hp.paint_log[at];
+    hp.click(107);
+    hp.paint_log.clear();
+    hp.invalidate(nullptr, true);
+    hp.update_window();
+    at = paint_line("text \"P:\"");
+    ASSERT_GE(at, 0);
+    EXPECT_NE(hp.paint_log[at].find("(60,53,100,73)"), std::string::npos) << hp.paint_log[at];
+}
+
 
 }  // namespace

@@ -21,18 +21,6 @@ const int idEditX = 102;
 void do_calc_lq_entry() { do_calc_lq(dInputS, dInputX); }
 void do_calc_lq_percentage_point_entry() { do_calc_lq_percentage_point(dInputS, dInputX); }
 
-// The toggle empties the x edit (not the first one) and, through the shell,
-// the result.
-void do_toggle_mode_lq()
-{
-    do_toggle_mode();
-    do_clear_edit(idEditX);
-}
-
-// After the tabulation dialog s is read again: it may have changed since the
-// last calculation.
-int do_recheck_s() { return do_read_input(0); }
-
 // A superscript "-1" (7 x 8 pixels): a dash, the flag and the stem of the one.
 void do_draw_minus1(Canvas &dc, int x, int y)
 {
@@ -73,9 +61,6 @@ void do_paint_formula_lq(Canvas &dc)
     do_draw_sup2(dc, W("Lq(s;x) =    ( t s           )   exp( - [ln(t)]  / ( 2 s") + 13, 20);
 }
 
-const char *const kCaptionEng = "Percentage point calculation";
-const char *const kCaptionJpn = "パーセント点の計算";
-
 const input_desc kInputs[] = {
     {
         .idCtl = idEditS,
@@ -85,16 +70,14 @@ const input_desc kInputs[] = {
         .pfnFilter = do_edit_filter,
         .szSymbol = "s",
         .pdValue = &dInputS,
-        .pszTyped = nullptr,
         .adMin = {0.1, 0.1},
         .adMax = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of s :  0.1 <= s <= 1",
-                           "The numerical value of s :  0.1 <= s <= 1"},
-        .aszRangeMsgJpn = {"s の数値： 0.1 <= s <= 1", "s の数値： 0.1 <= s <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (s)!",
-        .szEmptyMsgJpn = "エディットボックス (s) に数値がありません!",
-        .aszLabelEng = {"s:", "s:"},
-        .aszLabelJpn = {"s:", "s:"},
+        .altRangeMsg = {
+            {"The numerical value of s :  0.1 <= s <= 1", "s の数値： 0.1 <= s <= 1"},
+            {"The numerical value of s :  0.1 <= s <= 1", "s の数値： 0.1 <= s <= 1"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (s)!", "エディットボックス (s) に数値がありません!"},
+        .altLabel = {{"s:", "s:"}, {"s:", "s:"}},
         .rcLabel = {10, 79, 25, 99},
         .aszTxtLabel = {"   s = ", "   s = "},
         .szXlsLabel = " s = ",
@@ -109,20 +92,19 @@ const input_desc kInputs[] = {
         .pfnFilter = do_edit_filter,
         .szSymbol = "x",
         .pdValue = &dInputX,
-        .pszTyped = nullptr,
         .adMin = {0, 1e-10},
         .adMax = {1000, 1.0},
         // The percentage-point text names L(b;x) and an open lower limit:
         // the program's own wording, kept as it is.
-        .aszRangeMsgEng = {"The numerical value of x :  0 <= x <= 1000",
-                           "The numerical value of L(b;x) :  0 < Lq(s;x) <= 1"},
-        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 1000", "L(b;x) の数値： 0 < Lq(s;x) <= 1"},
-        .aszEmptyMsgEng = {"No numerical value in the Editbox (x)!",
-                           "No numerical value in the Editbox (Lq(s;x))!"},
-        .aszEmptyMsgJpn = {"エディットボックス (x) に数値がありません!",
-                           "エディットボックス (Lq(s;x)) に数値がありません!"},
-        .aszLabelEng = {"x:", "Lq(s;x):"},
-        .aszLabelJpn = {"x:", "Lq(s;x):"},
+        .altRangeMsg = {
+            {"The numerical value of x :  0 <= x <= 1000", "x の数値： 0 <= x <= 1000"},
+            {"The numerical value of L(b;x) :  0 < Lq(s;x) <= 1", "L(b;x) の数値： 0 < Lq(s;x) <= 1"},
+        },
+        .altEmptyMsg = {
+            {"No numerical value in the Editbox (x)!", "エディットボックス (x) に数値がありません!"},
+            {"No numerical value in the Editbox (Lq(s;x))!", "エディットボックス (Lq(s;x)) に数値がありません!"},
+        },
+        .altLabel = {{"x:", "x:"}, {"Lq(s;x):", "Lq(s;x):"}},
         .rcLabel = {125, 79, 165, 99},
         .aszTxtLabel = {"   x = ", "   Lq(s;x) = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
@@ -135,15 +117,13 @@ const mode_desc kModes[] = {
         .idCtl = 108,
         .nModeKind = MODE_CHECKBOX,
         .rcCtl = {15, 152, 16, 16},
-        .szCaptionEng = kCaptionEng,
-        .szCaptionJpn = kCaptionJpn,
+        .ltCaption = {"Percentage point calculation", "パーセント点の計算"},
         .ptCaption = {35, 150},
         .pbFlag = &bPercentMode,
-        .bInitChecked = 0,
         .arcRepaint = {{17, 100, 59, 122}, {124, 78, 166, 100}, {29, 53, 255, 70}},
         .nRepaint = 3,
-        .pfnToggle = do_toggle_mode_lq,
-        .nClear = CLEAR_RESULT_ONLY,
+        // The toggle empties the x edit (not the first one) and the result.
+        .idClearEdit = idEditX,
         .nLabelRepaint = 2,
     },
 };
@@ -154,8 +134,7 @@ const result_desc kResults[] = {
         .rcCtl = {18, 123, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"Lq(s;x):", "x:"},
-        .aszLabelJpn = {"Lq(s;x):", "x:"},
+        .altLabel = {{"Lq(s;x):", "Lq(s;x):"}, {"x:", "x:"}},
         .rcLabel = {18, 100, 58, 120},
         // The colon in "Lq(s:x)" is the program's own text.
         .aszTxtLabel = {"   Lq(s:x) = ", "   x = "},
@@ -165,8 +144,6 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
     .aiTabInput = {1, 1},
     .idTabMin = 111,
     .idTabMax = 112,
@@ -181,48 +158,42 @@ const tab_desc kTab = {
     .aszXlsColumns = {{" x", " Lq(s;x)"}, {" Lq(s;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_recheck_s,
 };
 
 }  // namespace
 
-extern const template_table templates_DAVESTRO;  // resources/templates/DAVESTRO.cpp
-
 extern const calculator_desc desc_DAVESTRO;
 const calculator_desc desc_DAVESTRO = {
     .szProgram = "DAVESTRO",
-    .szTitleEng = "Lognormal Distribution Integral",
-    .szTitleJpn = "対数正規分布積分",
-    .aszHeadingEng = {"LOGNORMAL DISTRIBUTION INTEGRAL"},
-    .aszHeadingJpn = {"対数正規分布積分"},
-    .szExeName = "DAVESTRO.EXE",
-    .szReadmeName = "DAVESTRO.TXT",
-    .szClassName = "LOGNORM_DIST_95",
-    .szWindowName = "Lognormal_Distribution_95",
-    .cxWindow = 371,
-    .cyBelowCaption = 211,
+    .ltTitle = {"Lognormal Distribution Integral", "対数正規分布積分"},
+    .window = {
+        .szClassName = "LOGNORM_DIST_95",
+        .szWindowName = "Lognormal_Distribution_95",
+        .cxWindow = 371,
+        .cyBelowCaption = 211,
+        .idAbout = 104,
+        .idSave = 105,
+        .idExit = 106,
+        .idCalculation = 107,
+        .idTabulation = 110,
+        .arcButton = {{278, 69, 70, 20}, {278, 96, 70, 20}, {278, 123, 70, 20}, {248, 150, 100, 20},
+            {248, 177, 100, 20}},
+        .pfnPaintFormula = do_paint_formula_lq,
+    },
     .aInput = kInputs,
-    .nInput = 2,
     .aMode = kModes,
-    .nMode = 1,
     .aResult = kResults,
-    .nResult = 1,
-    .idAbout = 104,
-    .idSave = 105,
-    .idExit = 106,
-    .idCalculation = 107,
-    .idTabulation = 110,
-    .arcButton = {{278, 69, 70, 20}, {278, 96, 70, 20}, {278, 123, 70, 20}, {248, 150, 100, 20},
-                  {248, 177, 100, 20}},
-    .pfnPaintFormula = do_paint_formula_lq,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_lq_entry, do_calc_lq_percentage_point_entry},
-    .rcInProcess = {149, 122, 251, 144},
-    .ptEscLine = {15, 175},
-    .nEscLineHeight = 24,
-    .nTxtBytesFixed = 100,
+    .calc = {
+        .apfnKernel = {do_calc_lq_entry, do_calc_lq_percentage_point_entry},
+    },
+    .inProcess = {
+        .rcInProcess = {149, 122, 251, 144},
+        .ptEscLine = {15, 175},
+    },
+    .files = {
+        .altHeading = {{"LOGNORMAL DISTRIBUTION INTEGRAL", "対数正規分布積分"}},
+        .nTxtBytesFixed = 100,
+    },
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Lognormal Distribution Integral (V 1.01)",
-              .szTitleLineJpn = "対数正規分布積分 (V 1.01)"},
-    .pTemplates = &templates_DAVESTRO,
+    .about = {.ltTitleLine = {"Lognormal Distribution Integral (V 1.01)", "対数正規分布積分 (V 1.01)"}},
 };

@@ -1,17 +1,17 @@
 // Lognormal distribution integral
 //
-//   Lq(s;x) = integral from x to infinity of exp(-[ln t]^2 / (2 s^2)) / (t s sqrt(2 pi)) dt
-//           = Nq(g) / 2 for x > 1,  1 - Nq(g) / 2 for x < 1,  g = |ln x| / s,
-//
-// for 0.1 <= s <= 1 and 0 <= x <= 1000, and its percentage point: the x with
-// Lq(s;x) = q for 1e-10 <= q <= 1.
+// Formula: Lq(s;x) = integral from x to infinity of exp(-[ln t]^2 / (2 s^2)) / (t s sqrt(2 pi)) dt
+//                  = Nq(g) / 2 for x > 1,  1 - Nq(g) / 2 for x < 1,  g = |ln x| / s,
+// and its percentage point: the x with Lq(s;x) = q.
 //
 // Method: log10 Nq(g) from the shared normal kernel (trapezoid up to 3,
 // continued fraction beyond), turned into log10 Lq in double precision. The
 // percentage point is the shared decimal search on the tail below 1/2 (q, or
 // 1 - q above 1/2, whose point is the reciprocal, as Lq(s;1/x) = 1 - Lq(s;x)).
 //
-// Accuracy against mpmath erfc(ln(x)/(s sqrt 2))/2: Lq within a relative
+// Domain: 0.1 <= s <= 1, 0 <= x <= 1000; 1e-10 <= q <= 1.
+//
+// Accuracy: against mpmath erfc(ln(x)/(s sqrt 2))/2: Lq within a relative
 // 1.1e-7 (the trapezoid's error for g below 3, largest near g = 2.4; some
 // 1e-10 above 3), the percentage point within a relative 5e-8 (the search
 // stops at a relative 1e-8 of q; the rest is the trapezoid's error divided
@@ -51,11 +51,11 @@ double do_log10_lq(double s, double x)
 void do_calc_lq(double s, double x)
 {
     if (x == 0) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     if (x == 1) {
-        do_copy_exact_text("5E-01", "5.000000E-01");
+        do_make_szResult_string_mant_exp(5, -1);
         return;
     }
     double L = do_log10_lq(s, x);
@@ -69,11 +69,11 @@ void do_calc_lq(double s, double x)
 void do_calc_lq_percentage_point(double s, double q)
 {
     if (q == 1) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
     if (q == 0.5) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     // The point sought for the tail p lies above 1 in both cases.

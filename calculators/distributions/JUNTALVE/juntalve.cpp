@@ -19,10 +19,6 @@ double dP, dQ;     // scale p and shape q
 void do_calc_weibull_entry() { do_calc_weibull(dInput, dP, dQ); }
 void do_calc_weibull_percentage_point_entry() { do_calc_weibull_percentage_point(dInput, dP, dQ); }
 
-// After the tabulation dialog p and then q are read again: they may have
-// changed since the last calculation.
-int do_recheck_p_q() { return do_read_input(1) && do_read_input(2) ? CHECK_PASS : CHECK_FAIL; }
-
 // The formula: the integral with its limits and exponents, and the range
 // line of the mode below it.
 const char *const kRangeLine[2] = {"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]",
@@ -69,16 +65,15 @@ const input_desc kInputs[] = {
         .pszTyped = szInput,
         .adMin = {0, 1e-100},
         .adMax = {10000, 1.0},
-        .aszRangeMsgEng = {"The numerical value of x : 0 <= x <= 10000",
-                           "The numerical value of W(p,q;x) : 1.0E-100 <= W(p,q;x) <= 1"},
-        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 10000",
-                           "W(p,q;x) の数値： 1.0E-100 <= W(p,q;x) <= 1"},
-        .aszEmptyMsgEng = {"No numerical value in the Editbox (x)!",
-                           "No numerical value in the Editbox (W(p,q;x))!"},
-        .aszEmptyMsgJpn = {"エディットボックス(x)に数値がありません!",
-                           "エディットボックス(W(p,q;x))に数値がありません!"},
-        .aszLabelEng = {"x:", "W(p,q;x):"},
-        .aszLabelJpn = {"x:", "W(p,q;x):"},
+        .altRangeMsg = {
+            {"The numerical value of x : 0 <= x <= 10000", "x の数値： 0 <= x <= 10000"},
+            {"The numerical value of W(p,q;x) : 1.0E-100 <= W(p,q;x) <= 1", "W(p,q;x) の数値： 1.0E-100 <= W(p,q;x) <= 1"},
+        },
+        .altEmptyMsg = {
+            {"No numerical value in the Editbox (x)!", "エディットボックス(x)に数値がありません!"},
+            {"No numerical value in the Editbox (W(p,q;x))!", "エディットボックス(W(p,q;x))に数値がありません!"},
+        },
+        .altLabel = {{"x:", "x:"}, {"W(p,q;x):", "W(p,q;x):"}},
         .rcLabel = {10, 109, 55, 129},
         .aszTxtLabel = {"   x = ", "   W(p,q;x) = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TYPED},
@@ -95,13 +90,12 @@ const input_desc kInputs[] = {
         .adMin = {0, 0},
         .adMax = {100, 100},
         .abMinOpen = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of p : 0 < p <= 100",
-                           "The numerical value of p : 0 < p <= 100"},
-        .aszRangeMsgJpn = {"p の数値： 0 < p <= 100", "p の数値： 0 < p <= 100"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (p)!",
-        .szEmptyMsgJpn = "エディットボックス(p)に数値がありません!",
-        .aszLabelEng = {"p:", "p:"},
-        .aszLabelJpn = {"p:", "p:"},
+        .altRangeMsg = {
+            {"The numerical value of p : 0 < p <= 100", "p の数値： 0 < p <= 100"},
+            {"The numerical value of p : 0 < p <= 100", "p の数値： 0 < p <= 100"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (p)!", "エディットボックス(p)に数値がありません!"},
+        .altLabel = {{"p:", "p:"}, {"p:", "p:"}},
         .rcLabel = {10, 79, 25, 99},
         .aszTxtLabel = {"   p = ", "   p = "},
         .szXlsLabel = " p = ",
@@ -119,13 +113,12 @@ const input_desc kInputs[] = {
         .adMin = {0, 0},
         .adMax = {100, 100},
         .abMinOpen = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of q : 0 < q <= 100",
-                           "The numerical value of q : 0 < q <= 100"},
-        .aszRangeMsgJpn = {"q の数値： 0 < q <= 100", "q の数値： 0 < q <= 100"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (q)!",
-        .szEmptyMsgJpn = "エディットボックス(q)に数値がありません!",
-        .aszLabelEng = {"q:", "q:"},
-        .aszLabelJpn = {"q:", "q:"},
+        .altRangeMsg = {
+            {"The numerical value of q : 0 < q <= 100", "q の数値： 0 < q <= 100"},
+            {"The numerical value of q : 0 < q <= 100", "q の数値： 0 < q <= 100"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (q)!", "エディットボックス(q)に数値がありません!"},
+        .altLabel = {{"q:", "q:"}, {"q:", "q:"}},
         .rcLabel = {150, 79, 165, 99},
         .aszTxtLabel = {"   q = ", "   q = "},
         .szXlsLabel = " q = ",
@@ -139,14 +132,11 @@ const mode_desc kModes[] = {
         .idCtl = 109,
         .nModeKind = MODE_CHECKBOX,
         .rcCtl = {15, 168, 16, 16},
-        .szCaptionEng = "Percentage point calculation",
-        .szCaptionJpn = "パーセント点の計算",
+        .ltCaption = {"Percentage point calculation", "パーセント点の計算"},
         .ptCaption = {35, 166},
         .pbFlag = &bPercentMode,
-        .bInitChecked = 0,
         .arcRepaint = {{9, 108, 56, 130}, {9, 138, 56, 160}, {29, 51, 300, 75}},
         .nRepaint = 3,
-        .nClear = CLEAR_INPUT_AND_RESULT,
         .nLabelRepaint = 2,
     },
 };
@@ -157,8 +147,7 @@ const result_desc kResults[] = {
         .rcCtl = {60, 139, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"W(p,q;x):", "x:"},
-        .aszLabelJpn = {"W(p,q;x):", "x:"},
+        .altLabel = {{"W(p,q;x):", "W(p,q;x):"}, {"x:", "x:"}},
         .rcLabel = {10, 139, 55, 159},
         .aszTxtLabel = {"   W(p,q;x) = ", "   x = "},
         // Beside the result edit, as the inputs' labels.
@@ -168,9 +157,6 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
-    .aiTabInput = {0, 0},
     .idTabMin = 112,
     .idTabMax = 113,
     .idTabDivisions = 114,
@@ -186,50 +172,44 @@ const tab_desc kTab = {
     .aszXlsColumns = {{" x", " W(p,q;x)"}, {" W(p,q;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_recheck_p_q,
 };
 
 }  // namespace
 
-extern const template_table templates_JUNTALVE;  // resources/templates/JUNTALVE.cpp
-
 extern const calculator_desc desc_JUNTALVE;
 const calculator_desc desc_JUNTALVE = {
     .szProgram = "JUNTALVE",
-    .szTitleEng = "Weibull Distribution Integral",
-    .szTitleJpn = "ワイブル分布積分",
-    .aszHeadingEng = {"WEIBULL DISTRIBUTION INTEGRAL"},
-    .aszHeadingJpn = {"ワイブル分布積分"},
-    .szExeName = "JUNTALVE.EXE",
-    .szReadmeName = "JUNTALVE.TXT",
-    .szClassName = "WEIBULL_DIST_INTEG_95",
-    .szWindowName = "Weibull_Dist_Integral_95",
-    .cxWindow = 371,
-    .cyBelowCaption = 229,
+    .ltTitle = {"Weibull Distribution Integral", "ワイブル分布積分"},
+    .window = {
+        .szClassName = "WEIBULL_DIST_INTEG_95",
+        .szWindowName = "Weibull_Dist_Integral_95",
+        .cxWindow = 371,
+        .cyBelowCaption = 229,
+        .idAbout = 105,
+        .idSave = 106,
+        .idExit = 107,
+        .idCalculation = 108,
+        .idTabulation = 111,
+        .arcButton = {{278, 79, 70, 20}, {278, 108, 70, 20}, {278, 137, 70, 20}, {248, 166, 100, 20},
+            {248, 195, 100, 20}},
+        .idInitialFocus = 102,
+        .pfnPaintFormula = do_paint_formula_weibull,
+    },
     .aInput = kInputs,
-    .nInput = 3,
     .aMode = kModes,
-    .nMode = 1,
     .aResult = kResults,
-    .nResult = 1,
-    .idAbout = 105,
-    .idSave = 106,
-    .idExit = 107,
-    .idCalculation = 108,
-    .idTabulation = 111,
-    .arcButton = {{278, 79, 70, 20}, {278, 108, 70, 20}, {278, 137, 70, 20}, {248, 166, 100, 20},
-                  {248, 195, 100, 20}},
-    .idInitialFocus = 102,
-    .pfnPaintFormula = do_paint_formula_weibull,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_weibull_entry, do_calc_weibull_percentage_point_entry},
-    .rcInProcess = {158, 108, 260, 130},
-    // Below the client area, so never seen; the place is kept as it is.
-    .ptEscLine = {15, 246},
-    .nEscLineHeight = 24,
-    .nTxtBytesFixed = 100,
+    .calc = {
+        .apfnKernel = {do_calc_weibull_entry, do_calc_weibull_percentage_point_entry},
+    },
+    .inProcess = {
+        .rcInProcess = {158, 108, 260, 130},
+        // Below the client area, so never seen; the place is kept as it is.
+        .ptEscLine = {15, 246},
+    },
+    .files = {
+        .altHeading = {{"WEIBULL DISTRIBUTION INTEGRAL", "ワイブル分布積分"}},
+        .nTxtBytesFixed = 100,
+    },
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Weibull Distribution Integral (V 1.03)",
-              .szTitleLineJpn = "ワイブル分布積分 (V 1.03)"},
-    .pTemplates = &templates_JUNTALVE,
+    .about = {.ltTitleLine = {"Weibull Distribution Integral (V 1.03)", "ワイブル分布積分 (V 1.03)"}},
 };

@@ -1,8 +1,7 @@
-// Upper tail of the Weibull distribution with scale p and shape q,
+// Upper tail of the Weibull distribution with scale p and shape q
 //
-//     W(p,q;x) = integral from x to infinity of (q/p) (t/p)^(q-1) exp(-(t/p)^q) dt
-//              = exp(-(x/p)^q),
-//
+// Formula: W(p,q;x) = integral from x to infinity of (q/p) (t/p)^(q-1) exp(-(t/p)^q) dt
+//                   = exp(-(x/p)^q),
 // and its inverse, the percentage point x(W) = p (-ln W)^(1/q).
 //
 // Method: both directions work with decimal logarithms, so that tails far
@@ -15,7 +14,7 @@
 //
 // Domain: 0 <= x <= 10000; 1e-100 <= W <= 1; 0 < p, q <= 100.
 //
-// Accuracy measured against mpmath (tests/programs/JUNTALVE): the tail's
+// Accuracy: measured against mpmath (tests/programs/JUNTALVE): the tail's
 // decimal logarithm lies within 3e-11 of the true one over the domain (a
 // relative 7e-11 in W, far inside the seven digits shown); the percentage
 // point within the search's tolerance, a relative 1e-8 / (q (-ln W)) in x.
@@ -31,7 +30,7 @@
 void do_calc_weibull(double x, double p, double q)
 {
     if (x == 0) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     const double t = std::log(x / p) * q;
@@ -61,7 +60,7 @@ static double log10_exp_minus(double g, const void *)
 void do_calc_weibull_percentage_point(double W, double p, double q)
 {
     if (W == 1) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
     double g;  // (x/p)^q = -ln W

@@ -1,11 +1,11 @@
 // Upper orthant probability of the standard bivariate normal distribution
-// with correlation coefficient r,
+// with correlation coefficient r
 //
-//     Nq(h,k;r) = 1/(2 pi sqrt(1 - r^2)) * integral from h to infinity
-//                 integral from k to infinity of
-//                 exp[(-x^2 + 2rxy - y^2) / (2(1 - r^2))] dx dy
-//               = 1/(2 pi) * integral from acos r to pi of
-//                 exp(-(h^2 + k^2 - 2hk cos t) / (2 sin^2 t)) dt.
+// Formula: Nq(h,k;r) = 1/(2 pi sqrt(1 - r^2)) * integral from h to infinity
+//                    integral from k to infinity of
+//                    exp[(-x^2 + 2rxy - y^2) / (2(1 - r^2))] dx dy
+//                  = 1/(2 pi) * integral from acos r to pi of
+//                    exp(-(h^2 + k^2 - 2hk cos t) / (2 sin^2 t)) dt.
 //
 // Method: the single integral over the angle by the trapezoidal rule with
 // 2000 intervals, summed in 80 bits; an integrand value below exp(-11000)
@@ -15,7 +15,7 @@
 //
 // Domain: 0 <= h <= 100, 0 <= k <= 100, -1 <= r <= 1.
 //
-// Accuracy measured against mpmath (tests/programs/UVARNELL): at every
+// Accuracy: measured against mpmath (tests/programs/UVARNELL): at every
 // reference point the program shows the same seven digits as the same
 // 2000-interval rule carried out at 30 digits; the rule itself is within
 // 7e-7 relative (mostly 3e-7) of the true probability at ordinary points
@@ -46,7 +46,7 @@ const double kExponentCutoff = 11000;
 void do_calc_nq_bivariate(double h, double k, double r)
 {
     if (h == 0 && k == 0 && r == 0) {
-        do_copy_exact_text("2.5E-01", "2.500000E-01");
+        do_make_szResult_string_mant_exp(2.5, -1);
         return;
     }
 
@@ -76,7 +76,7 @@ void do_calc_nq_bivariate(double h, double k, double r)
         return;
     }
     if (P == 0) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
 

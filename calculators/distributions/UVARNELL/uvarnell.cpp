@@ -18,13 +18,6 @@ double dH, dK, dR;  // the values of the three edits (h is the tabulated one)
 void do_calc_nq_bivariate_entry() { do_calc_nq_bivariate(dH, dK, dR); }
 
 // ---------------------------------------------------------------------------
-// The fixed inputs of a tabulation
-
-// After the tabulation dialog k and then r are read again: they may have
-// changed since the last calculation.
-int do_recheck_k_r() { return do_reread_input(1) && do_reread_input(2) ? CHECK_PASS : CHECK_FAIL; }
-
-// ---------------------------------------------------------------------------
 // Painters
 
 // The double integral of the density written as one fraction, its limits,
@@ -88,12 +81,9 @@ const input_desc kInputs[] = {
         .pdValue = &dH,
         .adMin = {0},
         .adMax = {100},
-        .aszRangeMsgEng = {"The numerical value of h : 0 <= h <= 100"},
-        .aszRangeMsgJpn = {"h の数値： 0 <= h <= 100"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (h)!",
-        .szEmptyMsgJpn = "エディットボックス (h) に数値がありません!",
-        .aszLabelEng = {"h:"},
-        .aszLabelJpn = {"h:"},
+        .altRangeMsg = {{"The numerical value of h : 0 <= h <= 100", "h の数値： 0 <= h <= 100"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (h)!", "エディットボックス (h) に数値がありません!"},
+        .altLabel = {{"h:", "h:"}},
         .rcLabel = {7, 85, 22, 105},
         .aszTxtLabel = {"   h = "},
         .nNumFormat = {NUM_TRIMMED},
@@ -109,21 +99,16 @@ const input_desc kInputs[] = {
         .pdValue = &dK,
         .adMin = {0},
         .adMax = {100},
-        .aszRangeMsgEng = {"The numerical value of k : 0 <= k <= 100"},
-        .aszRangeMsgJpn = {"k の数値： 0 <= k <= 100"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (k)!",
-        .szEmptyMsgJpn = "エディットボックス (k) に数値がありません!",
-        .aszLabelEng = {"k:"},
-        .aszLabelJpn = {"k:"},
+        .altRangeMsg = {{"The numerical value of k : 0 <= k <= 100", "k の数値： 0 <= k <= 100"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (k)!", "エディットボックス (k) に数値がありません!"},
+        .altLabel = {{"k:", "k:"}},
         .rcLabel = {117, 85, 132, 105},
         .aszTxtLabel = {"   k = "},
         .szXlsLabel = " k = ",
         .nNumFormat = {NUM_TRIMMED},
         .nLabelAlign = LABEL_RIGHT_VCENTER,
         // The tabulation's wording has two blanks after the colon.
-        .aszTabRangeMsgEng = {"The numerical value of k :  0 <= k <= 100"},
-        .aszTabRangeMsgJpn = {"k の数値： 0 <= k <= 100"},
-    },
+        .altTabRangeMsg = {{"The numerical value of k :  0 <= k <= 100", "k の数値： 0 <= k <= 100"}}},
     {
         .idCtl = 103,
         .nCtlKind = CTL_EDIT,
@@ -134,20 +119,15 @@ const input_desc kInputs[] = {
         .pdValue = &dR,
         .adMin = {-1},
         .adMax = {1},
-        .aszRangeMsgEng = {"The numerical value of r : -1 <= r <= 1"},
-        .aszRangeMsgJpn = {"r の数値： -1 <= r <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (r)!",
-        .szEmptyMsgJpn = "エディットボックス (r) に数値がありません!",
-        .aszLabelEng = {"r:"},
-        .aszLabelJpn = {"r:"},
+        .altRangeMsg = {{"The numerical value of r : -1 <= r <= 1", "r の数値： -1 <= r <= 1"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (r)!", "エディットボックス (r) に数値がありません!"},
+        .altLabel = {{"r:", "r:"}},
         .rcLabel = {227, 85, 242, 105},
         .aszTxtLabel = {"   r = "},
         .szXlsLabel = " r = ",
         .nNumFormat = {NUM_TRIMMED},
         .nLabelAlign = LABEL_RIGHT_VCENTER,
-        .aszTabRangeMsgEng = {"The numerical value of r :  -1 <= r <= 1"},
-        .aszTabRangeMsgJpn = {"r の数値： -1 <= r <= 1"},
-    },
+        .altTabRangeMsg = {{"The numerical value of r :  -1 <= r <= 1", "r の数値： -1 <= r <= 1"}}},
 };
 
 const result_desc kResults[] = {
@@ -156,8 +136,7 @@ const result_desc kResults[] = {
         .rcCtl = {15, 137, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"Nq(h,k;r):"},
-        .aszLabelJpn = {"Nq(h,k;r):"},
+        .altLabel = {{"Nq(h,k;r):", "Nq(h,k;r):"}},
         .rcLabel = {15, 115, 100, 135},
         .aszTxtLabel = {"   Nq(h,k;r) = "},
         .nLabelAlign = LABEL_LEFT_VCENTER,
@@ -166,68 +145,56 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0"},
-    .aiTabInput = {0},
     .idTabMin = 111,
     .idTabMax = 112,
     .idTabDivisions = 113,
-    .nTabEditLimit = 9,
     .pfnTabFilter = do_edit_filter,
     .aszTabMinDefault = {"0"},
     .aszTabMaxDefault = {"10"},
     .nDefaultDivision = 3,
     .anXlsPointFormat = {NUM_TRIMMED},
     .aszXlsColumns = {{" h", " Nq(h,k;r)"}},
-    .pfnWriteXlsRow = do_write_xls_row,
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_recheck_k_r,
 };
 
 }  // namespace
 
-extern const template_table templates_UVARNELL;  // resources/templates/UVARNELL.cpp
+extern const template_table templates_UVARNELL;  // uvarnell_templates.cpp
 
 extern const calculator_desc desc_UVARNELL;
 const calculator_desc desc_UVARNELL = {
     .szProgram = "UVARNELL",
-    .szTitleEng = "Bivariate Normal Distribution Integral",
-    .szTitleJpn = "二次元正規分布積分",
-    .aszHeadingEng = {"BIVARIATE NORMAL DISTRIBUTION INTEGRAL"},
-    .aszHeadingJpn = {"二次元正規分布積分"},
-    .szExeName = "UVARNELL.EXE",
-    .szReadmeName = "UVARNELL.TXT",
-    .szClassName = "NORM_DIST_INTEG_00",
-    .szWindowName = "Normal_Dist_Integral_00",
-    .cxWindow = 448,
-    .cyBelowCaption = 198,
-    .pfnLabelColumnWidth = nullptr,
+    .ltTitle = {"Bivariate Normal Distribution Integral", "二次元正規分布積分"},
+    .window = {
+        .szClassName = "NORM_DIST_INTEG_00",
+        .szWindowName = "Normal_Dist_Integral_00",
+        .cxWindow = 448,
+        .cyBelowCaption = 198,
+        .idAbout = 105,
+        .idSave = 106,
+        .idExit = 107,
+        .idCalculation = 108,
+        .idTabulation = 110,
+        .arcButton = {{357, 85, 70, 20}, {357, 111, 70, 20}, {357, 137, 70, 20}, {327, 163, 100, 20},
+            {213, 163, 100, 20}},
+        .pfnPaintFormula = do_paint_formula_bivariate,
+    },
     .aInput = kInputs,
-    .nInput = 3,
-    .aMode = nullptr,
-    .nMode = 0,
     .aResult = kResults,
-    .nResult = 1,
-    .idAbout = 105,
-    .idSave = 106,
-    .idExit = 107,
-    .idCalculation = 108,
-    .idTabulation = 110,
-    .arcButton = {{357, 85, 70, 20}, {357, 111, 70, 20}, {357, 137, 70, 20}, {327, 163, 100, 20},
-                  {213, 163, 100, 20}},
-    .pfnPaintFormula = do_paint_formula_bivariate,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_nq_bivariate_entry},
-    .pfnCheckInputs = nullptr,
-    .abTopmostCalc = {1},
-    .rcInProcess = {231, 123, 333, 145},
-    .ptEscLine = {15, 161},
-    .nEscLineHeight = 24,
-    .pfnWriteTxt = do_write_txt_result,
-    .nTxtBytesFixed = 300,
+    .calc = {
+        .apfnKernel = {do_calc_nq_bivariate_entry},
+        .abTopmostCalc = {1},
+    },
+    .inProcess = {
+        .rcInProcess = {231, 123, 333, 145},
+        .ptEscLine = {15, 161},
+    },
+    .files = {
+        .altHeading = {{"BIVARIATE NORMAL DISTRIBUTION INTEGRAL", "二次元正規分布積分"}},
+        .nTxtBytesFixed = 300,
+    },
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Bivariate Normal Distribution Integral (V 1.04)",
-              .szTitleLineJpn = "二次元正規分布積分 (V 1.04)"},
+    .about = {.ltTitleLine = {"Bivariate Normal Distribution Integral (V 1.04)", "二次元正規分布積分 (V 1.04)"}},
     .pTemplates = &templates_UVARNELL,
 };

@@ -1,17 +1,19 @@
 // Logistic distribution integral
 //
-//   L(b;x) = integral from -inf to x of sech^2(u/(2b)) / (4b) du
-//          = 1 / (1 + e^(-x/b)),
-//   and its percentage point x = b ln(p / (1 - p)).
+// Formula: L(b;x) = integral from -inf to x of sech^2(u/(2b)) / (4b) du
+//                 = 1 / (1 + e^(-x/b)),
+// and its percentage point x = b ln(p / (1 - p)).
 //
 // Method: closed form in double precision with the standard library's exp and
 // log; the result goes to the signed formatter as log10 |value|:
 //   x > 0:  ln L = -ln(1 + e^(-x/b)); L is taken as 1 once x/b >= 30;
 //   x < 0:  ln L = x/b - ln(1 + e^(x/b)), the last term dropped below x/b = -500;
 //   p:      x = (ln p - ln(1 - p)) b, its logarithm and sign.
-// Arguments: 0.1 <= b <= 10, |x| <= 1000; 1e-10 <= p <= 0.9999999999.
-// Accuracy (against mpmath at 50 digits, 150 points over this domain, exact
-// values for the double arguments): log10 |value| within 3e-14 absolute
+//
+// Domain: 0.1 <= b <= 10, |x| <= 1000; 1e-10 <= p <= 0.9999999999.
+//
+// Accuracy: against mpmath at 50 digits (150 points over this domain, exact
+// values for the double arguments), log10 |value| within 3e-14 absolute
 // (5e-14 for p near 1/2, where ln p - ln(1 - p) cancels), so the seven digits
 // shown are the correctly rounded ones.
 #include "logistic_kernel.h"
@@ -19,9 +21,6 @@
 #include <cmath>
 
 #include "format.h"
-#include "xanthevo.h"
-
-namespace xanthevo {
 
 logistic_value do_logistic_log10(double b, double v, int bPercent)
 {
@@ -53,23 +52,21 @@ logistic_value do_logistic_log10(double b, double v, int bPercent)
     return {LOGISTIC_NUMBER, log10e * std::log(y), 0};
 }
 
-void do_calc_logistic(double b, double v)
+void do_calc_logistic(double b, double v, int bPercent)
 {
-    const logistic_value r = do_logistic_log10(b, v, bPercentMode);
+    const logistic_value r = do_logistic_log10(b, v, bPercent);
     switch (r.kind) {
     case LOGISTIC_HALF:
-        do_copy_exact_text("5E-01", " 5.000000E-01");
+        do_make_szResult_string_mant_exp_signed(5, -1, 0);
         break;
     case LOGISTIC_ONE:
-        do_copy_exact_text("1E+00", " 1.000000E+00");
+        do_make_szResult_string_mant_exp_signed(1, 0, 0);
         break;
     case LOGISTIC_ZERO:
-        do_copy_exact_text("0E+00", " 0.000000E+00");
+        do_make_szResult_string_mant_exp_signed(0, 0, 0);
         break;
     case LOGISTIC_NUMBER:
         do_make_szResult_string_signed(r.L, r.bNeg);
         break;
     }
 }
-
-}  // namespace xanthevo

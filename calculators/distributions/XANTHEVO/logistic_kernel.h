@@ -2,8 +2,6 @@
 // percentage point x = b ln(p / (1 - p)), in double precision, closed form.
 #pragma once
 
-namespace xanthevo {
-
 // What the kernel found: an exact text or a number given as the decimal
 // logarithm of its magnitude with its sign.
 enum logistic_kind {
@@ -24,9 +22,7 @@ struct logistic_value {
 logistic_value do_logistic_log10(double b, double v, int bPercent);
 
 // The kernel of both modes: writes the result of do_logistic_log10 into
-// szResult, choosing the mode by bPercentMode: the signed E-notation, or
+// szResult: the signed E-notation, or
 // "5E-01", "1E+00", "0E+00" (" 5.000000E-01", " 1.000000E+00",
 // " 0.000000E+00" while tabulating).
-void do_calc_logistic(double b, double v);
-
-}  // namespace xanthevo
+void do_calc_logistic(double b, double v, int bPercent);

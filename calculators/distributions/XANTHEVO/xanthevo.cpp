@@ -1,23 +1,56 @@
-// XANTHEVO: the logistic distribution integral L(b;x) and its percentage
-// point. The description the shell runs, and the program's globals.
-#include "xanthevo.h"
-
+// XANTHEVO: the logistic distribution integral L(b;x) and, with "Percentage
+// point calculation" ticked, the x for a given L(b;x). The program's
+// description, its inputs, its formula painter and its kernel entry.
+#include "calculator_desc.h"
 #include "format.h"
 #include "input.h"
 #include "logistic_kernel.h"
 #include "painters.h"
+#include "shell_state.h"
 
-namespace xanthevo {
+namespace {
 
-double dB;
-double dV;
-int bPercentMode;
+double dB;         // b, edit 101
+double dV;         // x, or L(b;x) in the percentage-point mode (edit 102)
+int bPercentMode;  // 1: percentage-point mode (check box 108)
 
-// Both modes: the kernel reads the mode itself.
-static void do_calc_logistic_inputs() { do_calc_logistic(dB, dV); }
+// Both modes: the kernel is told the mode.
+void do_calc_logistic_inputs() { do_calc_logistic(dB, dV, bPercentMode); }
+
+// A minus sign before the infinity glyph: the integral's lower limit.
+void do_draw_minus_infinity(Canvas &dc, int x, int y)
+{
+    const pen_desc old_pen = dc.set_pen({1, crText});
+    dc.move_to(x, y - 1);
+    dc.line_to(x + 3, y - 1);
+    dc.set_pen(old_pen);
+    do_draw_infinity(dc, x + 5, y);
+}
+
+// L(b;x) = integral from -infinity to x of sech(u/(2b)) sech(u/(2b)) / (4b)
+// du, with the range line of the current mode below it.
+void do_paint_formula(Canvas &dc)
+{
+    // The range line changes with the mode: clear its place first.
+    dc.fill_rect({29, 53, 240, 70}, crBack);
+
+    const font_desc font = do_font_helv(18, 700);
+    const text_size lead = do_draw_text_font(dc, 15, 20, "L(b;x) =  ", font, TEXT_VCENTER);
+    const int W = lead.cx;
+    const int c = lead.cy / 2;
+    do_draw_text_font(dc, 15 + W, 20, "  sech(u/(2b)) sech(u/(2b)) / (4b) du", font, TEXT_VCENTER);
+    do_draw_text_font(dc, 30, 54,
+                      bPercentMode ? "[ 0.1 <= b <= 10  ;  0 < L(b;x) < 1 ]"
+                                   : "[ 0.1 <= b <= 10  ;  |x| <= 1000 ]",
+                      do_font_helv(14, 700), TEXT_VCENTER);
+
+    do_draw_integral(dc, W + 15, c + 20);
+    do_draw_minus_infinity(dc, W + 18, c + 39);
+    do_draw_text_piece(dc, W + 21, c - 5, "x");
+}
 
 // Edit 102 holds x (signed) or, in the percentage-point mode, L(b;x).
-static void do_edit_filter_x(int idEdit)
+void do_edit_filter_x(int idEdit)
 {
     if (bPercentMode)
         do_edit_filter(idEdit);
@@ -25,18 +58,7 @@ static void do_edit_filter_x(int idEdit)
         do_edit_filter_signed(idEdit);
 }
 
-// The check box changes the meaning of edit 102: it is emptied; b stays.
-static void do_toggle_mode_clear_x()
-{
-    do_toggle_mode();
-    do_clear_edit(102);
-}
-
-// b is read again after the tabulation dialog, with the Calculation's
-// messages.
-static int do_check_b() { return do_read_input(0); }
-
-static const input_desc kInputs[] = {
+const input_desc kInputs[] = {
     {
         .idCtl = 101,
         .nCtlKind = CTL_EDIT,
@@ -45,16 +67,14 @@ static const input_desc kInputs[] = {
         .pfnFilter = do_edit_filter,
         .szSymbol = "b",
         .pdValue = &dB,
-        .pszTyped = nullptr,
         .adMin = {0.1, 0.1},
         .adMax = {10, 10},
-        .aszRangeMsgEng = {"The numerical value of b :  0.1 <= b <= 10",
-                           "The numerical value of b :  0.1 <= b <= 10"},
-        .aszRangeMsgJpn = {"b の数値： 0.1 <= b <= 10", "b の数値： 0.1 <= b <= 10"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (b)!",
-        .szEmptyMsgJpn = "エディットボックス (b) に数値がありません!",
-        .aszLabelEng = {"b:", "b:"},
-        .aszLabelJpn = {"b:", "b:"},
+        .altRangeMsg = {
+            {"The numerical value of b :  0.1 <= b <= 10", "b の数値： 0.1 <= b <= 10"},
+            {"The numerical value of b :  0.1 <= b <= 10", "b の数値： 0.1 <= b <= 10"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (b)!", "エディットボックス (b) に数値がありません!"},
+        .altLabel = {{"b:", "b:"}, {"b:", "b:"}},
         .rcLabel = {10, 79, 25, 99},
         .aszTxtLabel = {"   b = ", "   b = "},
         .szXlsLabel = " b = ",
@@ -69,52 +89,47 @@ static const input_desc kInputs[] = {
         .pfnFilter = do_edit_filter_x,
         .szSymbol = "x",
         .pdValue = &dV,
-        .pszTyped = nullptr,
         .adMin = {-1000, 1e-10},
         .adMax = {1000, 0.9999999999},
-        .aszRangeMsgEng = {"The numerical value of x :  |x| <= 1000",
-                           "The numerical value of L(b;x) :  0 < L(b;x) < 1"},
-        .aszRangeMsgJpn = {"x の数値： |x| <= 1000", "L(b;x) の数値： 0 < L(b;x) < 1"},
-        .aszEmptyMsgEng = {"No numerical value in the Editbox (x)!",
-                           "No numerical value in the Editbox (L(b;x))!"},
-        .aszEmptyMsgJpn = {"エディットボックス (x) に数値がありません!",
-                           "エディットボックス (L(b;x)) に数値がありません!"},
-        .aszLabelEng = {"x:", "L(b;x):"},
-        .aszLabelJpn = {"x:", "L(b;x):"},
+        .altRangeMsg = {
+            {"The numerical value of x :  |x| <= 1000", "x の数値： |x| <= 1000"},
+            {"The numerical value of L(b;x) :  0 < L(b;x) < 1", "L(b;x) の数値： 0 < L(b;x) < 1"},
+        },
+        .altEmptyMsg = {
+            {"No numerical value in the Editbox (x)!", "エディットボックス (x) に数値がありません!"},
+            {"No numerical value in the Editbox (L(b;x))!", "エディットボックス (L(b;x)) に数値がありません!"},
+        },
+        .altLabel = {{"x:", "x:"}, {"L(b;x):", "L(b;x):"}},
         .rcLabel = {118, 79, 161, 99},
         .aszTxtLabel = {"   x = ", "   L(b;x) = "},
-        .szXlsLabel = nullptr,
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
         .nLabelAlign = LABEL_RIGHT_VCENTER,
     },
 };
 
-static const mode_desc kModes[] = {
+const mode_desc kModes[] = {
     {
         .idCtl = 108,
         .nModeKind = MODE_CHECKBOX,
         .rcCtl = {15, 152, 16, 16},
-        .szCaptionEng = "Percentage point calculation",
-        .szCaptionJpn = "パーセント点の計算",
+        .ltCaption = {"Percentage point calculation", "パーセント点の計算"},
         .ptCaption = {35, 150},
         .pbFlag = &bPercentMode,
-        .bInitChecked = 0,
         .arcRepaint = {{17, 100, 56, 122}, {117, 78, 162, 100}, {29, 53, 240, 70}},
         .nRepaint = 3,
-        .pfnToggle = do_toggle_mode_clear_x,
-        .nClear = CLEAR_RESULT_ONLY,
+        // The check box changes the meaning of edit 102: it is emptied; b stays.
+        .idClearEdit = 102,
         .nLabelRepaint = 2,
     },
 };
 
-static const result_desc kResults[] = {
+const result_desc kResults[] = {
     {
         .idCtl = 103,
         .rcCtl = {18, 123, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"L(b;x):", "x:"},
-        .aszLabelJpn = {"L(b;x):", "x:"},
+        .altLabel = {{"L(b;x):", "L(b;x):"}, {"x:", "x:"}},
         .rcLabel = {18, 100, 55, 120},
         .aszTxtLabel = {"   L(b:x) = ", "   x = "},
         .nLabelAlign = LABEL_LEFT_BOTTOM,
@@ -123,10 +138,8 @@ static const result_desc kResults[] = {
 
 static_assert(0.99999999999999989 == 1.0 - 0x1p-53);
 
-static const tab_desc kTab = {
+const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
     .aiTabInput = {1, 1},
     .idTabMin = 111,
     .idTabMax = 112,
@@ -144,49 +157,43 @@ static const tab_desc kTab = {
     .aszXlsColumns = {{" x", " L(b;x)"}, {" L(b;x)", " x"}},
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
-    .pfnCheckFixedInputs = do_check_b,
 };
 
-}  // namespace xanthevo
+}  // namespace
 
-using namespace xanthevo;
-
-extern const template_table templates_XANTHEVO;
-
-extern const calculator_desc desc_XANTHEVO = {
+extern const calculator_desc desc_XANTHEVO;
+const calculator_desc desc_XANTHEVO = {
     .szProgram = "XANTHEVO",
-    .szTitleEng = "Logistic Distribution Integral",
-    .szTitleJpn = "ロジスティック分布積分",
-    .aszHeadingEng = {"LOGISTIC DISTRIBUTION INTEGRAL"},
-    .aszHeadingJpn = {"ロジスティック分布積分"},
-    .szExeName = "XANTHEVO.EXE",
-    .szReadmeName = "XANTHEVO.TXT",
-    .szClassName = "LOGIST_DIST_95",
-    .szWindowName = "Logistic_Distribution_95",
-    .cxWindow = 365,
-    .cyBelowCaption = 211,
+    .ltTitle = {"Logistic Distribution Integral", "ロジスティック分布積分"},
+    .window = {
+        .szClassName = "LOGIST_DIST_95",
+        .szWindowName = "Logistic_Distribution_95",
+        .cxWindow = 365,
+        .cyBelowCaption = 211,
+        .idAbout = 104,
+        .idSave = 105,
+        .idExit = 106,
+        .idCalculation = 107,
+        .idTabulation = 110,
+        .arcButton = {{274, 69, 70, 20}, {274, 96, 70, 20}, {274, 123, 70, 20}, {244, 150, 100, 20},
+            {244, 177, 100, 20}},
+        .pfnPaintFormula = do_paint_formula,
+    },
     .aInput = kInputs,
-    .nInput = 2,
     .aMode = kModes,
-    .nMode = 1,
     .aResult = kResults,
-    .nResult = 1,
-    .idAbout = 104,
-    .idSave = 105,
-    .idExit = 106,
-    .idCalculation = 107,
-    .idTabulation = 110,
-    .arcButton = {{274, 69, 70, 20}, {274, 96, 70, 20}, {274, 123, 70, 20}, {244, 150, 100, 20},
-                  {244, 177, 100, 20}},
-    .pfnPaintFormula = do_paint_formula,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_logistic_inputs, do_calc_logistic_inputs},
-    .rcInProcess = {149, 122, 251, 144},
-    .ptEscLine = {15, 175},
-    .nTxtBytesFixed = 100,
+    .calc = {
+        .apfnKernel = {do_calc_logistic_inputs, do_calc_logistic_inputs},
+    },
+    .inProcess = {
+        .rcInProcess = {149, 122, 251, 144},
+        .ptEscLine = {15, 175},
+    },
+    .files = {
+        .altHeading = {{"LOGISTIC DISTRIBUTION INTEGRAL", "ロジスティック分布積分"}},
+        .nTxtBytesFixed = 100,
+    },
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Logistic Distribution Integral (V 1.00)",
-              .szTitleLineJpn = "ロジスティック分布積分 (V 1.00)",
-              .idIcon = 109},
-    .pTemplates = &templates_XANTHEVO,
+    .about = {.ltTitleLine = {"Logistic Distribution Integral (V 1.00)", "ロジスティック分布積分 (V 1.00)"},
+        .idIcon = 109},
 };

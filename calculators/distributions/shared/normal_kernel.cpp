@@ -1,9 +1,8 @@
 // Normal distribution integral
 //
-//   Nq(x) = 2 (1/sqrt(2 pi)) integral from x to infinity of exp(-t^2/2) dt
-//         = erfc(x / sqrt 2),                               0 <= x <= 100,
-//
-// and its percentage point, the x with Nq(x) = p for 1e-100 <= p <= 1.
+// Formula: Nq(x) = 2 (1/sqrt(2 pi)) integral from x to infinity of exp(-t^2/2) dt
+//                = erfc(x / sqrt 2),
+// and its percentage point, the x with Nq(x) = p.
 //
 // Method: above x = 3 the continued fraction of the tail factor
 // f = (sqrt(pi)/2) exp(z^2) erfc(z), z = x/sqrt 2, alone; from x up to 3 the
@@ -13,7 +12,9 @@
 // come out right. The percentage point is the decimal search of
 // percentage_search.cpp on log10 Nq.
 //
-// Accuracy against mpmath erfc(x/sqrt 2): up to 1.1e-7 relative below 3 (the
+// Domain: 0 <= x <= 100; 1e-100 <= p <= 1.
+//
+// Accuracy: against mpmath erfc(x/sqrt 2): up to 1.1e-7 relative below 3 (the
 // trapezoid overestimates; worst near x = 2.44, 5e-10 near 0), below 2e-10
 // above 3 (the continued fraction stops at an absolute change of 1e-10).
 // The percentage point meets this Nq(x) = p within the search's relative
@@ -127,7 +128,7 @@ double do_log10_nq(double x)
 void do_calc_nq(double x)
 {
     if (x == 0) {
-        do_copy_exact_text("1E+00", "1.000000E+00");
+        do_make_szResult_string_mant_exp(1, 0);
         return;
     }
     double L = do_log10_nq(x);
@@ -141,7 +142,7 @@ void do_calc_nq(double x)
 void do_calc_nq_percentage_point(double p)
 {
     if (p == 1) {
-        do_copy_exact_text("0E+00", "0.000000E+00");
+        do_make_szResult_string_mant_exp(0, 0);
         return;
     }
     double x;

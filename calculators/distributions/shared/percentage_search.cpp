@@ -1,13 +1,15 @@
 // Decimal search for a percentage point
 //
-//   the x >= 0 with Q(x) = p, Q a decreasing tail probability with Q(0) > p,
-//   given by log10 Q.
+// Formula: the x >= 0 with Q(x) = p, Q a decreasing tail probability given
+// by log10 Q.
 //
 // Method: x = 0, 10, 20, ... while Q(x) exceeds p by more than a relative
 // 1e-8; on an overshoot (Q below p by more than 1e-8) back to the last x
 // that was too large and on with a tenth of the step. Each trial costs one
 // log10 Q; at most 40001 trials. The tolerance 1e-8 and the factor 0.1 are
 // doubles, as are x and the step.
+//
+// Domain: Q(0) > p > 0.
 //
 // Accuracy: |Q(x) - p| <= 1e-8 p at the point returned, whatever the
 // accuracy of x itself (near p = 1 the tolerance stops the search at x = 0,

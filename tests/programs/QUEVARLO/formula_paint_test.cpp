@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "headless.h"
-#include "quevarlo.h"
 #include "shell_state.h"
 #include "window_fixture.h"
+
+extern const calculator_desc desc_QUEVARLO;
 
 namespace {
 
@@ -24,9 +25,9 @@ std::vector<std::string> paint(int mode)
     HeadlessCanvas dc(&raster, &log);
     crText = rgb(0, 0, 0);
     crBack = rgb(192, 192, 192);
-    bPercentMode = mode;
-    do_paint_formula(dc);
-    bPercentMode = 0;
+    *desc_QUEVARLO.aMode[0].pbFlag = mode;
+    desc_QUEVARLO.window.pfnPaintFormula(dc);
+    *desc_QUEVARLO.aMode[0].pbFlag = 0;
     return log;
 }
 

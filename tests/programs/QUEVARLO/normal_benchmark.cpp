@@ -10,9 +10,11 @@
 #include <cstring>
 
 #include "format.h"
-#include "quevarlo.h"
+#include "calculator_desc.h"
 #include "shell_state.h"
 #include "tabulate_rows.h"
+
+extern const calculator_desc desc_QUEVARLO;
 
 namespace {
 
@@ -25,11 +27,11 @@ const double kP[] = {0.999, 0.05, 1e-10, 1e-100};
 void calculate(benchmark::State &state, int mode, double value)
 {
     g_desc = &desc_QUEVARLO;
-    bPercentMode = mode;
+    *desc_QUEVARLO.aMode[0].pbFlag = mode;
     for (auto _ : state) {
         std::memset(szResult, 0, sizeof szResult);
-        dInput = value;
-        desc_QUEVARLO.apfnKernel[mode]();
+        *desc_QUEVARLO.aInput[0].pdValue = value;
+        desc_QUEVARLO.calc.apfnKernel[mode]();
         benchmark::DoNotOptimize(szResult);
     }
     state.SetLabel(szResult);

@@ -13,9 +13,11 @@
 
 #include "files.h"
 #include "format.h"
-#include "quevarlo.h"
+#include "calculator_desc.h"
 #include "shell_state.h"
 #include "tabulate_rows.h"
+
+extern const calculator_desc desc_QUEVARLO;
 
 namespace {
 
@@ -57,18 +59,18 @@ TEST(QuevarloFiles, ResultFile)
     g_desc = &desc_QUEVARLO;
     for (const auto &c : cases) {
         bJpn = c.jpn;
-        bPercentMode = c.mode;
+        *desc_QUEVARLO.aMode[0].pbFlag = c.mode;
         std::snprintf(szInput, sizeof szInput, "%s", c.typed);
-        dInput = std::atof(c.typed);
+        *desc_QUEVARLO.aInput[0].pdValue = std::atof(c.typed);
         std::memset(szResult, 0, sizeof szResult);
-        desc_QUEVARLO.apfnKernel[c.mode]();
+        desc_QUEVARLO.calc.apfnKernel[c.mode]();
         std::FILE *file = std::tmpfile();
-        desc_QUEVARLO.pfnWriteTxt(file);
+        do_write_txt_result(file);
         EXPECT_EQ(read_back(file), c.bytes) << c.typed;
         std::fclose(file);
     }
     bJpn = 0;
-    bPercentMode = 0;
+    *desc_QUEVARLO.aMode[0].pbFlag = 0;
 }
 
 TEST(QuevarloFiles, TabulationFile)
@@ -96,7 +98,7 @@ TEST(QuevarloFiles, TabulationFile)
         std::fclose(file);
     }
     bJpn = 0;
-    bPercentMode = 0;
+    *desc_QUEVARLO.aMode[0].pbFlag = 0;
 }
 
 }  // namespace

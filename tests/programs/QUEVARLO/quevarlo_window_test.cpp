@@ -9,10 +9,11 @@
 
 #include "dialogs.h"
 #include "headless.h"
-#include "quevarlo.h"
 #include "shell_state.h"
 #include "window.h"
 #include "window_fixture.h"
+
+extern const calculator_desc desc_QUEVARLO;
 
 namespace {
 

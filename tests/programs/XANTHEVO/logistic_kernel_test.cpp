@@ -11,9 +11,6 @@
 
 #include "format.h"
 #include "fixture_rows.h"
-#include "xanthevo.h"
-
-using namespace xanthevo;
 
 namespace {
 
@@ -39,14 +36,12 @@ class LogisticTest : public ::testing::Test {
     void TearDown() override
     {
         bTabulating = 0;
-        bPercentMode = 0;
     }
     static std::string run(int mode, double b, double v, int tab)
     {
-        bPercentMode = mode;
         bTabulating = tab;
         szResult[0] = '\0';
-        do_calc_logistic(b, v);
+        do_calc_logistic(b, v, mode);
         return szResult;
     }
 };

@@ -14,7 +14,8 @@
 #include "shell_state.h"
 #include "window.h"
 #include "window_fixture.h"
-#include "xanthevo.h"
+
+extern const calculator_desc desc_XANTHEVO;
 
 namespace {
 
@@ -24,12 +25,12 @@ protected:
     void TearDown() override
     {
         HeadlessWindowTest::TearDown();
-        xanthevo::bPercentMode = 0;
+        *desc_XANTHEVO.aMode[0].pbFlag = 0;
     }
     // A new program in the given language.
     bool open(const char *locale = "C")
     {
-        xanthevo::bPercentMode = 0;
+        *desc_XANTHEVO.aMode[0].pbFlag = 0;
         return HeadlessWindowTest::open(locale);
     }
 };
@@ -132,7 +133,7 @@ TEST_F(XanthevoWindow, LabelsByModeAndLanguage)
         if (c.mode) {
             hp->paint_log.clear();
             ASSERT_TRUE(hp->click(108));
-            EXPECT_EQ(xanthevo::bPercentMode, 1);
+            EXPECT_EQ(*desc_XANTHEVO.aMode[0].pbFlag, 1);
         }
         expect_painted(*hp, c.lines, std::string(c.locale) + " mode " + std::to_string(c.mode));
     }

@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
-"""Reference values of the Weibull tail and its percentage point.
+"""Reference values of the Weibull tail and its percentage point, and the
+expected results of the JUNTALVE headless-calc scripts, from mpmath.
 
 W(p,q;x) = exp(-(x/p)^q) and x(W) = p (-ln W)^(1/q), computed with mpmath at
 50 significant digits from the double values the program reads (each input
-text converted to a double first, as the program's conversion does). Lines:
+text converted to a double first, as the program's conversion does).
+
+weibull.txt, the kernel test's fixture; lines:
     tail  x p q  log10(W)
     pct   W p q  log10(x)  g
 where g = -ln W = (x/p)^q is what the percentage-point search solves for.
 
+The expected .txt and .xls files of the file scripts (English, and Japanese
+with the heading in Shift-JIS) go into ../scripts/, and the result text the
+program must show for each calculation case of the script tables is
+printed: the program's E-notation (seven significant digits, trailing zeros
+dropped; six decimals always while tabulating). A case whose seventh digit
+lies too close to a rounding boundary for the method's accuracy is refused.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
-    /usr/bin/python3 tests/programs/JUNTALVE/reference/gen_weibull.py \
-        > tests/programs/JUNTALVE/reference/weibull.txt
+    /usr/bin/python3 tests/programs/JUNTALVE/reference/gen_weibull.py
 """
 import os
 import sys
@@ -18,12 +27,19 @@ import sys
 from mpmath import mp, mpf, log, log10, nstr
 
 mp.dps = 50
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "reference"))
-from calc_texts import d  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+FIXTURE = []
 
 
-print("# tail x p q log10(W) | pct W p q log10(x) g   (mpmath, 50 digits)")
+def fixture(*fields):
+    FIXTURE.append(" ".join(fields))
+
+
+fixture("# tail x p q log10(W) | pct W p q log10(x) g   (mpmath, 50 digits)")
 
 xs = ["0.000001", "0.001", "0.5", "1", "2", "3.7", "10", "55.5", "100",
       "1234.5", "9999.999", "10000"]
@@ -36,9 +52,9 @@ for x in xs:
             # Far beyond 1E-100000 the value only has to be recognised as such.
             if g > mpf(10) ** 7:
                 lw = -g / log(10)
-                print("tail", x, p, q, nstr(lw, 12))
+                fixture("tail", x, p, q, nstr(lw, 12))
             else:
-                print("tail", x, p, q, nstr(-g / log(10), 30))
+                fixture("tail", x, p, q, nstr(-g / log(10), 30))
 
 Ws = ["1e-100", "1e-50", "1e-10", "0.001", "0.1", "0.25", "0.5", "0.9",
       "0.99", "0.9999", "0.999999"]
@@ -49,4 +65,93 @@ for W in Ws:
         for q in qs:
             g = -log(d(W))
             lx = log10(d(p)) + log10(g) / d(q)
-            print("pct", W, p, q, nstr(lx, 30), nstr(g, 30))
+            fixture("pct", W, p, q, nstr(lx, 30), nstr(g, 30))
+
+with open(os.path.join(HERE, "weibull.txt"), "w") as out:
+    out.write("\n".join(FIXTURE) + "\n")
+
+
+def tail(x, p, q, tab=False):
+    if d(x) == 0:
+        return "1.000000E+00" if tab else "1E+00"
+    g = (d(x) / d(p)) ** d(q)
+    L = -g / log(10)
+    if L <= -100000:
+        return "Ans. <= 1E-100000"
+    return etext(L, tab, mpf("1e-10") + abs(L) * mpf("1e-15"))
+
+
+def point(W, p, q, tab=False):
+    if d(W) == 1:
+        return "0.000000E+00" if tab else "0E+00"
+    g = -log(d(W))
+    L = log10(d(p)) + log10(g) / d(q)
+    if L <= -100000:
+        return "Ans. <= 1E-100000"
+    # the search stops within 1e-8 of g
+    return etext(L, tab, mpf("1.01e-8") / (g * d(q) * log(10)) + mpf("1e-14"))
+
+
+CASES_TAIL = [
+    # the figures the program promises
+    ("0", "1", "1"), ("1", "1", "1"), ("3.5", "3.5", "0.01"), ("100", "100", "100"),
+    ("2", "1", "10"), ("10000", "1", "2"),
+    # further values
+    ("1.5", "2", "3"), ("50", "10", "0.5"), ("0.001", "0.01", "2"),
+    ("9999", "100", "3"), ("10000", "100", "2.5"), ("7", "3", "100"),
+    ("479.8", "1", "2"), ("479.9", "1", "2"), ("0.5", "100", "100"),
+]
+CASES_POINT = [
+    ("1", "1", "1"), ("0.5", "1", "1"), ("1e-100", "100", "100"),
+    ("0.1", "2", "3"), ("1e-50", "50", "0.7"), ("0.25", "0.01", "100"),
+    ("0.9999", "1", "0.000001"), ("1e-100", "0.000001", "0.01"),
+]
+
+print("# tail: x p q -> text")
+for c in CASES_TAIL:
+    print("tail", *c, tail(*c))
+print("# percentage point: W p q -> text")
+for c in CASES_POINT:
+    print("point", *c, point(*c))
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+HEAD = {False: "WEIBULL DISTRIBUTION INTEGRAL", True: "ワイブル分布積分"}
+
+for jpn, lang in ((False, "en"), (True, "ja")):
+    # Save, mode 0: x = 1.5, p = 2, q = 3.
+    write("save_x_%s.expected.txt" % lang,
+          [HEAD[jpn], "   x = 1.5", "   p = 2", "   q = 3",
+           "   W(p,q;x) = " + tail("1.5", "2", "3")])
+    # Save, mode 1: W pasted as 1e-50, p = 2.5, q = 0.5.
+    write("save_w_%s.expected.txt" % lang,
+          [HEAD[jpn], "   W(p,q;x) = 1e-50", "   p = 2.5", "   q = 0.5",
+           "   x = " + point("1e-50", "2.5", "0.5")])
+    # Tabulation, mode 0: x from 0 to 3 in 10 divisions, p = 1, q = 2.
+    rows = [trimmed_real(x) + "\t" + tail(repr(x), "1", "2", True) for x in tab_points(0.0, 3.0, 10)]
+    write("tab_x_%s.expected.xls" % lang,
+          [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows)
+    # Tabulation stopped by Esc at once: the heading block and the first row.
+    write("esc_x_%s.expected.xls" % lang,
+          [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)",
+           "0\t" + tail("0", "1", "2", True)])
+    # Tabulation, mode 0, the maximum given as 1e3: the range edits take no
+    # exponent in this mode, so the filter leaves 1: x from 0 to 1.
+    if not jpn:
+        rows = [trimmed_real(x) + "\t" + tail(repr(x), "1", "2", True)
+                for x in tab_points(0.0, 1.0, 10)]
+        write("tab_filter_x.expected.xls",
+              [HEAD[jpn], "", " p = 1", " q = 2", "", " x\t W(p,q;x)"] + rows)
+        # Mode 1 takes the exponent: W from 1e-5 to 1e-4.
+        rows = ["%14.6E" % W + "\t" + point(repr(W), "2", "50", True)
+                for W in tab_points(1e-5, 1e-4, 10)]
+        write("tab_filter_w.expected.xls",
+              [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows)
+    # Tabulation, mode 1: W from 0.1 to 1.0 in 10 divisions, p = 2, q = 50
+    # (a large q keeps the search's tolerance inside the seventh digit).
+    rows = ["%14.6E" % W + "\t" + point(repr(W), "2", "50", True) for W in tab_points(0.1, 1.0, 10)]
+    write("tab_w_%s.expected.xls" % lang,
+          [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows)

@@ -30,9 +30,15 @@ go either way), and ordinary is 1 for a point at which the rule's accuracy is
 the one the program claims (h, k not both 0, |r| < 1 and a value of at least
 1E-04), else 0.
 
+bivariate.txt, the kernel test's fixture, holds these lines. The expected
+.txt and .xls files of the file cases go into ../scripts/ (English, and
+Japanese with the heading in Shift-JIS; CR LF line ends), and the result text
+of each calculation case of the script table is printed: the rule's value in
+the program's E-notation, six decimals always while tabulating. Inputs are
+written in the trimmed "%-24.11f" form the files use.
+
 Rerun from the repository root (needs Debian's python3-mpmath; a minute):
-    /usr/bin/python3 tests/programs/UVARNELL/reference/gen_bivariate.py \
-        > tests/programs/UVARNELL/reference/bivariate.txt
+    /usr/bin/python3 tests/programs/UVARNELL/reference/gen_bivariate.py
 """
 import math
 import os
@@ -42,9 +48,10 @@ from mpmath import (mp, mpf, quad, diff, exp, log, log10, cos, sin, sqrt, erfc, 
                     nstr)
 
 mp.dps = 30
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "reference"))
-from calc_texts import d, Rounded  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 
 def upper_tail(x):
@@ -183,8 +190,8 @@ POINTS = [
 ]
 
 
-def main():
-    print("# h k r true rule text ordinary   (mpmath, 30 digits)")
+def write_fixture():
+    lines = ["# h k r true rule text ordinary   (mpmath, 30 digits)"]
     for ht, kt, rt in POINTS:
         h, k, r = d(ht), d(kt), d(rt)
         tv = true_value(h, k, r)
@@ -193,8 +200,70 @@ def main():
             assert abs(av - tv) <= mpf(10) ** -9 * tv, (ht, kt, rt, tv, av)
         rv = rule_value(h, k, r)
         ordinary = int(not (h == 0 and k == 0) and abs(r) < 1 and tv >= mpf(10) ** -4)
-        print(ht, kt, rt, nstr(tv, 25), nstr(rv, 25), shown_text(rv), ordinary)
+        lines.append(" ".join(str(f) for f in (ht, kt, rt, nstr(tv, 25), nstr(rv, 25),
+                                               shown_text(rv), ordinary)))
+    with open(os.path.join(HERE, "bivariate.txt"), "w") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+HEADING = {"en": "BIVARIATE NORMAL DISTRIBUTION INTEGRAL", "ja": "二次元正規分布積分"}
+
+
+def result(h, k, r, tab=False):
+    """The text the program shows for (h, k, r)."""
+    if d(h) == 0 and d(k) == 0 and d(r) == 0:
+        return "2.500000E-01" if tab else "2.5E-01"
+    if d(r) == -1:
+        return "0.000000E+00" if tab else "0E+00"
+    text = shown_text(rule_value(d(h), d(k), d(r)), tab)
+    assert text != "-", "too close to a rounding boundary: %s %s %s" % (h, k, r)
+    return text
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+def save_file(name, lang, h, k, r):
+    write(name, [HEADING[lang],
+                 "   h = " + trimmed_real(float(h)),
+                 "   k = " + trimmed_real(float(k)),
+                 "   r = " + trimmed_real(float(r)),
+                 "   Nq(h,k;r) = " + result(h, k, r)])
+
+
+def tab_file(name, lang, k, r, lo, hi, n, rows=None):
+    lines = [HEADING[lang], "", " k = " + trimmed_real(float(k)),
+             " r = " + trimmed_real(float(r)), "",
+             " h\t Nq(h,k;r)"]
+    for p in tab_points(float(lo), float(hi), n)[:rows]:
+        lines.append(trimmed_real(p) + "\t" + result(repr(p), k, r, tab=True))
+    write(name, lines)
+
+
+CALCULATIONS = [
+    ("0", "0", "0"), ("0", "0", "-1"), ("0", "0", "0.5"), ("0", "0", "1"),
+    ("1", "1", "0"), ("2", "1", "-0.7"), ("100", "100", "0"), ("100", "100", "-0.5"),
+    ("37.5", "62", "-1"), ("0.5", "1.5", "0.3"), ("1", "2", "0.9"), ("1.2", "2.2", "0.7"),
+    ("0.1", "0.2", "-0.99"), ("100", "0", "0"), ("3", "3", "0.1234"),
+]
+
+
+def write_script_files():
+    os.makedirs(SCRIPTS, exist_ok=True)
+    save_file("save_en.expected.txt", "en", "2", "1", "-0.7")
+    save_file("save_ja.expected.txt", "ja", "0.5", "1.5", "0.3")
+    tab_file("tab_en.expected.xls", "en", "0.5", "0.25", "0", "10", 10)
+    tab_file("tab_ja.expected.xls", "ja", "1", "-0.5", "0", "2", 10)
+    # The exact texts while tabulating: a range of one point, and r = -1.
+    tab_file("tab_origin.expected.xls", "en", "0", "0", "0", "0", 10)
+    tab_file("tab_minus1.expected.xls", "en", "2", "-1", "0", "10", 10)
+    # Esc down from the first poll: the heading block and the first row.
+    tab_file("tab_esc.expected.xls", "en", "1", "0", "0", "10", 100, rows=1)
+    for h, k, r in CALCULATIONS:
+        print(h, k, r, result(h, k, r))
 
 
 if __name__ == "__main__":
-    main()
+    write_fixture()
+    write_script_files()

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Reference values of the logistic distribution integral and its inverse.
+"""Reference values of the logistic distribution integral and its inverse,
+and the expected results of the XANTHEVO headless-calc scripts.
 
     L(b;x) = 1 / (1 + exp(-x/b))        (mode 0, v = x)
     x(p)   = b * ln(p / (1 - p))         (mode 1, v = p)
 
 Computed with mpmath at 50 significant digits for the double nearest to each
-decimal argument (the value the program reads with atof). Each line is
+decimal argument (the value the program reads with atof). Each line of
+logistic.txt, the kernel test's fixture, is
 
     mode b v log10|value| sign text
 
@@ -14,19 +16,43 @@ with sign "+" or "-", and text the value in the calculator's E-notation
 value lies so close to a rounding boundary of the seventh digit that a
 double-precision computation may fall on either side.
 
+It then prints the result text the program must show for each calculation
+case of the script tables, and writes the expected .txt and .xls files of
+the file cases into ../scripts/ (English, and Japanese with the heading in
+Shift-JIS).
+
+Values: L(b;x) = 1 / (1 + exp(-x/b)) and x = b ln(p / (1 - p)) at 50 digits
+from the doubles the program reads, in the program's E-notation: seven
+significant digits, trailing zeros dropped (six decimals always and a blank
+before a positive value while tabulating). The exact texts are the
+calculator's own: 5E-01 at x = 0, 1E+00 once x/b >= 30 (the quotient taken
+in 80-bit precision), 0E+00 at p = 1/2. A case whose seventh digit lies too
+close to a rounding boundary for the double-precision method is refused.
+Tabulation points are j * step + min in the 80-bit format, stored as doubles,
+the last one the maximum, as the Tabulation command computes them.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
-    /usr/bin/python3 tests/programs/XANTHEVO/reference/gen_logistic.py \
-        > tests/programs/XANTHEVO/reference/logistic.txt
+    /usr/bin/python3 tests/programs/XANTHEVO/reference/gen_logistic.py
 """
 import os
 import sys
+from fractions import Fraction
 
 from mpmath import mp, mpf, exp, log, log10, nstr
 
 mp.dps = 50
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "reference"))
-from calc_texts import d, Rounded  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+import calc_texts  # noqa: E402
+from calc_texts import d, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+FIXTURE = []
+
+
+def fixture(*fields):
+    FIXTURE.append(" ".join(str(f) for f in fields))
+
 
 B = ["0.1", "0.25", "1", "3", "7.5", "10"]
 X = ["-1000", "-700", "-123.4", "-50", "-5", "-1", "-0.001", "1e-08", "0.5",
@@ -59,10 +85,10 @@ def line(mode, b, v):
     val = value(mode, b, v)
     if mode == 0 and float(v) / float(b) >= 30:
         return None  # shown as the exact text 1E+00
-    print(mode, b, v, nstr(log10(abs(val)), 30), "-" if val < 0 else "+", text(val))
+    fixture(mode, b, v, nstr(log10(abs(val)), 30), "-" if val < 0 else "+", text(val))
 
 
-print("# mode b v log10|value| sign text (mpmath, 50 digits)")
+fixture("# mode b v log10|value| sign text (mpmath, 50 digits)")
 for b in B:
     for x in X:
         line(0, b, x)
@@ -71,3 +97,110 @@ for b in B:
         line(1, b, p)
 for mode, b, v in EXTRA:
     line(mode, b, v)
+
+with open(os.path.join(HERE, "logistic.txt"), "w") as out:
+    out.write("\n".join(FIXTURE) + "\n")
+
+
+HEADING = {"en": "LOGISTIC DISTRIBUTION INTEGRAL", "ja": "ロジスティック分布積分"}
+
+
+def round_bits(q, bits):
+    """q (a Fraction) rounded to the nearest binary number with a significand
+    of the given bits, ties to even."""
+    if q == 0:
+        return q
+    sign = -1 if q < 0 else 1
+    q = abs(q)
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    if Fraction(2) ** e > q:
+        e -= 1
+    scale = Fraction(2) ** (bits - 1 - e)
+    n = q * scale
+    whole = n.numerator // n.denominator
+    rest = n - whole
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and whole % 2 == 1):
+        whole += 1
+    return sign * whole / scale
+
+
+def etext(val, tab):
+    """val in the calculator's signed E-notation: a minus sign, or while
+    tabulating a blank before a positive value."""
+    text = calc_texts.etext(log10(abs(val)), tab, mpf("1e-12"))
+    if val < 0:
+        return "-" + text
+    return (" " if tab else "") + text
+
+
+def exact(text, tab):
+    return {"5E-01": " 5.000000E-01", "1E+00": " 1.000000E+00",
+            "0E+00": " 0.000000E+00"}[text] if tab else text
+
+
+def logistic(b, x, tab=False):
+    """L(b;x) for the doubles b and x."""
+    if x == 0:
+        return exact("5E-01", tab)
+    if x > 0 and round_bits(Fraction(x) / Fraction(b), 64) >= 30:
+        return exact("1E+00", tab)
+    return etext(1 / (1 + exp(-mpf(x) / mpf(b))), tab)
+
+
+def point(b, p, tab=False):
+    """The x with L(b;x) = p for the doubles b and p."""
+    if p == 0.5:
+        return exact("0E+00", tab)
+    return etext(mpf(b) * log(mpf(p) / (1 - mpf(p))), tab)
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+def save_file(name, lang, mode, b, v):
+    b, v = float(b), float(v)
+    if mode == 0:
+        lines = ["   b = " + trimmed_real(b), "   x = " + trimmed_real(v),
+                 "   L(b:x) = " + logistic(b, v)]
+    else:
+        lines = ["   b = " + trimmed_real(b), "   L(b;x) = " + trimmed_real(v),
+                 "   x = " + point(b, v)]
+    write(name, [HEADING[lang]] + lines)
+
+
+def tab_file(name, lang, mode, b, lo, hi, n, rows=None):
+    b = float(b)
+    lines = [HEADING[lang], "", " b = " + trimmed_real(b), ""]
+    lines.append(" x\t L(b;x)" if mode == 0 else " L(b;x)\t x")
+    for p in tab_points(float(lo), float(hi), n)[:rows]:
+        value = logistic(b, p, True) if mode == 0 else point(b, p, True)
+        lines.append(trimmed_real(p) + "\t" + value)
+    write(name, lines)
+
+
+# Calculation cases of calculation.table: (mode, b, v).
+CALCULATIONS = [
+    (0, "1", "1"), (0, "1", "-1"), (0, "3", "-5"), (0, "0.1", "-1000"),
+    (0, "10", "-1000"), (0, "2.5", "0"), (0, "1", "30"), (0, "0.1", "3"),
+    (0, "2", "59.9"), (0, "10", "1000"), (0, "1", "29"), (0, "1", "15"),
+    (0, "10", "299.9"), (0, "1", "-500"), (0, "0.1", "-50.1"), (0, "7", "1000"),
+    (0, "10", "-0.001"),
+    (1, "1", "0.9"), (1, "2", "0.25"), (1, "0.1", "0.0000001"), (1, "1", "0.5"),
+    (1, "10", "0.9999999"), (1, "0.1", "0.5000001"), (1, "3", "0.75"),
+]
+
+if __name__ == "__main__":
+    for mode, b, v in CALCULATIONS:
+        f = logistic if mode == 0 else point
+        print(mode, b, v, f(float(b), float(v)))
+    save_file("save_x_en.expected.txt", "en", 0, "1", "1")
+    save_file("save_p_en.expected.txt", "en", 1, "2", "0.25")
+    save_file("save_x_ja.expected.txt", "ja", 0, "0.5", "-2.5")
+    save_file("save_p_ja.expected.txt", "ja", 1, "10", "0.9999999")
+    tab_file("tab_x_en.expected.xls", "en", 0, "1", "-100", "100", 100)
+    tab_file("tab_p_en.expected.xls", "en", 1, "1", "0.1", "0.9", 10)
+    tab_file("tab_x_ja.expected.xls", "ja", 0, "2.5", "-5", "5", 20)
+    tab_file("tab_p_ja.expected.xls", "ja", 1, "0.5", "0.25", "0.75", 10)
+    # Esc held from the start: the row in hand is written.
+    tab_file("tab_esc_en.expected.xls", "en", 0, "1", "-100", "100", 100, rows=1)

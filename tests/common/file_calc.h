@@ -7,7 +7,7 @@
 
 #include "calculator_desc.h"
 
-extern const calculator_desc desc_TESTCALC;
-extern double dTestX, dTestK;
-extern char szTestTyped[100];
-extern int bTestAltMode;
+extern const calculator_desc desc_FILECALC;
+extern double dFileX, dFileK;
+extern char szFileTyped[100];
+extern int bFileAltMode;

@@ -28,6 +28,10 @@ void do_calc_test()
         do_make_szResult_string(std::log10(v));
 }
 
+// The scripts tabulate with y and z left empty: the fixed inputs are not
+// read again after the dialog.
+int do_skip_fixed_inputs() { return CHECK_PASS; }
+
 void do_paint_test_formula(Canvas &dc)
 {
     dc.fill_rect({124, 48, 270, 72}, crBack);
@@ -48,10 +52,7 @@ const tab_template_texts kTabTemplates[] = {
 };
 
 const template_table kTemplates = {
-    .aFull = nullptr,
-    .nFull = 0,
     .aTab = kTabTemplates,
-    .nTab = 4,
 };
 
 const input_desc kInputs[] = {
@@ -66,13 +67,12 @@ const input_desc kInputs[] = {
         .pszTyped = szTestTyped,
         .adMin = {0, 1e-100},
         .adMax = {100, 1.0},
-        .aszRangeMsgEng = {"The numerical value of x : 0 <= x <= 100",
-                           "The numerical value of x : 1.0E-100 <= x <= 1"},
-        .aszRangeMsgJpn = {"x の数値： 0 <= x <= 100", "x の数値： 1.0E-100 <= x <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (x)!",
-        .szEmptyMsgJpn = "エディットボックス (x) に数値がありません!",
-        .aszLabelEng = {"x:", "P:"},
-        .aszLabelJpn = {"x:", "P:"},
+        .altRangeMsg = {
+            {"The numerical value of x : 0 <= x <= 100", "x の数値： 0 <= x <= 100"},
+            {"The numerical value of x : 1.0E-100 <= x <= 1", "x の数値： 1.0E-100 <= x <= 1"},
+        },
+        .ltEmptyMsg = {"No numerical value in the Editbox (x)!", "エディットボックス (x) に数値がありません!"},
+        .altLabel = {{"x:", "x:"}, {"P:", "P:"}},
         .rcLabel = {15, 53, 55, 73},
         .aszTxtLabel = {"   x = ", "   x = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TYPED},
@@ -89,12 +89,9 @@ const input_desc kInputs[] = {
         .adMax = {1, 1},
         .abMinOpen = {1, 1},
         .abMaxOpen = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of y : -1 < y < 1"},
-        .aszRangeMsgJpn = {"y の数値： -1 < y < 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (y)!",
-        .szEmptyMsgJpn = "エディットボックス (y) に数値がありません!",
-        .aszLabelEng = {"y:", "y:"},
-        .aszLabelJpn = {"y:", "y:"},
+        .altRangeMsg = {{"The numerical value of y : -1 < y < 1", "y の数値： -1 < y < 1"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (y)!", "エディットボックス (y) に数値がありません!"},
+        .altLabel = {{"y:", "y:"}, {"y:", "y:"}},
         .rcLabel = {130, 53, 170, 73},
         .aszTxtLabel = {"   y = ", "   y = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
@@ -109,12 +106,9 @@ const input_desc kInputs[] = {
         .pdValue = &dTestZ,
         .adMin = {-1, -1},
         .adMax = {1, 1},
-        .aszRangeMsgEng = {"The numerical value of z : -1 <= z <= 1"},
-        .aszRangeMsgJpn = {"z の数値： -1 <= z <= 1"},
-        .szEmptyMsgEng = "No numerical value in the Editbox (z)!",
-        .szEmptyMsgJpn = "エディットボックス (z) に数値がありません!",
-        .aszLabelEng = {"z:", "z:"},
-        .aszLabelJpn = {"z:", "z:"},
+        .altRangeMsg = {{"The numerical value of z : -1 <= z <= 1", "z の数値： -1 <= z <= 1"}},
+        .ltEmptyMsg = {"No numerical value in the Editbox (z)!", "エディットボックス (z) に数値がありません!"},
+        .altLabel = {{"z:", "z:"}, {"z:", "z:"}},
         .rcLabel = {200, 53, 240, 73},
         .aszTxtLabel = {"   z = ", "   z = "},
         .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
@@ -128,8 +122,7 @@ const input_desc kInputs[] = {
         .nDefaultSel = 2,
         .szSymbol = "n",
         .pdValue = &dTestN,
-        .aszLabelEng = {"n:", "n:"},
-        .aszLabelJpn = {"n:", "n:"},
+        .altLabel = {{"n:", "n:"}, {"n:", "n:"}},
         .rcLabel = {130, 97, 170, 117},
         .aszTxtLabel = {"   n = ", "   n = "},
         .nNumFormat = {NUM_INTEGER, NUM_INTEGER},
@@ -141,8 +134,7 @@ const mode_desc kModes[] = {
         .idCtl = 107,
         .nModeKind = MODE_CHECKBOX,
         .rcCtl = {15, 149, 16, 16},
-        .szCaptionEng = "Percentage point calculation",
-        .szCaptionJpn = "パーセント点の計算",
+        .ltCaption = {"Percentage point calculation", "パーセント点の計算"},
         .ptCaption = {35, 147},
         .pbFlag = &bTestPct,
         .arcRepaint = {{15, 53, 55, 73}, {15, 97, 55, 117}, {124, 48, 270, 72}},
@@ -158,8 +150,7 @@ const result_desc kResults[] = {
         .rcCtl = {15, 120, 105, 20},
         .pszResult = szResult,
         .nResultSize = RESULT_SIZE,
-        .aszLabelEng = {"T(x):", "x:"},
-        .aszLabelJpn = {"T(x):", "x:"},
+        .altLabel = {{"T(x):", "T(x):"}, {"x:", "x:"}},
         .rcLabel = {15, 97, 55, 117},
         .aszTxtLabel = {"   T(x) = ", "   x = "},
     },
@@ -167,8 +158,10 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
-    .aszDlgTemplateEng = {"SPECIALSET_DLG0", "SPECIALSET_DLG1"},
-    .aszDlgTemplateJpn = {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"},
+    .altDlgTemplate = {
+        {"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"},
+        {"SPECIALSET_DLG1", "SPECIALSET_DLG_J1"},
+    },
     .aiTabInput = {0, 0},
     .idTabMin = 120,
     .idTabMax = 121,
@@ -181,48 +174,83 @@ const tab_desc kTab = {
     .pfnWriteXlsRow = do_write_xls_row,
     .nBytesPerRow = 50,
     .nBytesFixed = 100,
+    .pfnCheckFixedInputs = do_skip_fixed_inputs,
 };
 
 }  // namespace
 
-#define TEST_DESC_COMMON                                                                   \
-    .szTitleJpn = "テスト計算機", .aszHeadingEng = {"TEST CALCULATOR"},                     \
-    .aszHeadingJpn = {"テスト計算機"}, .szExeName = "TESTCALC.EXE",                         \
-    .szReadmeName = "TESTCALC.TXT", .szClassName = "TEST_CALC_95",                          \
-    .szWindowName = "Test_Calc_95", .cxWindow = 365, .cyBelowCaption = 210,                 \
-    .aInput = kInputs, .nInput = 4, .aMode = kModes, .nMode = 1, .aResult = kResults,       \
-    .nResult = 1, .idAbout = 103, .idSave = 104, .idExit = 105, .idCalculation = 106
-
 const calculator_desc desc_TESTCALC = {
     .szProgram = "TESTCALC",
-    .szTitleEng = "Test Calculator",
-    TEST_DESC_COMMON,
-    .idTabulation = 109,
-    .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20},
-                  {244, 176, 100, 20}},
-    .pfnPaintFormula = do_paint_test_formula,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_test, do_calc_test},
-    .rcInProcess = {146, 94, 248, 116},
-    .ptEscLine = {15, 174},
-    .nTxtBytesFixed = 100,
+    .ltTitle = {"Test Calculator", "テスト計算機"},
+    .window = {
+        .szClassName = "TEST_CALC_95",
+        .szWindowName = "Test_Calc_95",
+        .cxWindow = 365,
+        .cyBelowCaption = 210,
+        .idAbout = 103,
+        .idSave = 104,
+        .idExit = 105,
+        .idCalculation = 106,
+        .idTabulation = 109,
+        .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20},
+            {244, 176, 100, 20}},
+        .pfnPaintFormula = do_paint_test_formula,
+        .pfnLabelPainter = do_paint_labels,
+    },
+    .aInput = kInputs,
+    .aMode = kModes,
+    .aResult = kResults,
+    .calc = {
+        .apfnKernel = {do_calc_test, do_calc_test},
+    },
+    .inProcess = {
+        .rcInProcess = {146, 94, 248, 116},
+        .ptEscLine = {15, 174},
+    },
+    .files = {
+        .altHeading = {{"TEST CALCULATOR", "テスト計算機"}},
+        .szExeName = "TESTCALC.EXE",
+        .szReadmeName = "TESTCALC.TXT",
+        .nTxtBytesFixed = 100,
+    },
     .tabInfo = &kTab,
-    .about = {.szTitleLineEng = "Test Calculator (V 1.00)", .szTitleLineJpn = "テスト計算機 (V 1.00)"},
+    .about = {.ltTitleLine = {"Test Calculator (V 1.00)", "テスト計算機 (V 1.00)"}},
     .pTemplates = &kTemplates,
 };
 
 const calculator_desc desc_TESTTOP = {
     .szProgram = "TESTTOP",
-    .szTitleEng = "Test Calculator Topmost",
-    TEST_DESC_COMMON,
-    .idTabulation = 0,
-    .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20}},
-    .pfnPaintFormula = do_paint_test_formula,
-    .pfnLabelPainter = do_paint_labels,
-    .apfnKernel = {do_calc_test, do_calc_test},
-    .abTopmostCalc = {1, 1},
-    .abSaverOffCalc = {1, 1},
-    .rcInProcess = {146, 94, 248, 116},
-    .ptEscLine = {15, 174},
-    .nTxtBytesFixed = 100,
+    .ltTitle = {"Test Calculator Topmost", "テスト計算機"},
+    .window = {
+        .szClassName = "TEST_CALC_95",
+        .szWindowName = "Test_Calc_95",
+        .cxWindow = 365,
+        .cyBelowCaption = 210,
+        .idAbout = 103,
+        .idSave = 104,
+        .idExit = 105,
+        .idCalculation = 106,
+        .idTabulation = 0,
+        .arcButton = {{274, 68, 70, 20}, {274, 95, 70, 20}, {274, 122, 70, 20}, {244, 149, 100, 20}},
+        .pfnPaintFormula = do_paint_test_formula,
+        .pfnLabelPainter = do_paint_labels,
+    },
+    .aInput = kInputs,
+    .aMode = kModes,
+    .aResult = kResults,
+    .calc = {
+        .apfnKernel = {do_calc_test, do_calc_test},
+        .abTopmostCalc = {1, 1},
+        .abSaverOffCalc = {1, 1},
+    },
+    .inProcess = {
+        .rcInProcess = {146, 94, 248, 116},
+        .ptEscLine = {15, 174},
+    },
+    .files = {
+        .altHeading = {{"TEST CALCULATOR", "テスト計算機"}},
+        .szExeName = "TESTCALC.EXE",
+        .szReadmeName = "TESTCALC.TXT",
+        .nTxtBytesFixed = 100,
+    },
 };

@@ -1,12 +1,15 @@
 // Dialog templates: the About dialogs every program shows and the standard
 // tabulation dialogs ("SPECIALSET_DLG..."), built from a few texts.
 //
-// A program lists its templates in a `template_table` (its file
-// resources/templates/<NAME>.cpp) and points its description at it
-// (`calculator_desc::pTemplates`). A template is found by name: first among
-// the program's whole templates, then among its standard tabulation
-// templates, then the shell's "ABOUT_DLG" / "ABOUT_DLG_J" with the
-// program's title line.
+// The standard tabulation dialogs are built from the description: the kind
+// (`tab_desc::nDlgKind`), the identifiers of the range controls, and the
+// variable, which is the heading of the first .xls column of the mode (the
+// tabulated input's symbol when that is empty). A program whose dialog
+// differs lists its own templates in a `template_table` and points its
+// description at it (`calculator_desc::pTemplates`). A template is found by
+// name: first among the program's whole templates, then among its own
+// tabulation templates, then the standard tabulation templates, then the
+// shell's "ABOUT_DLG" / "ABOUT_DLG_J" with the program's title line.
 //
 // A program whose About dialog shows more than the title line writes its
 // "ABOUT_DLG" / "ABOUT_DLG_J" whole (aFull), giving the further statics the
@@ -17,6 +20,8 @@
 // "ＭＳ Ｐゴシック" 9 (Japanese), with OK (1) at (10, bottom) and the default
 // button Cancel (2) at (80, bottom), both 50 x 15, bottom = height - 20.
 #pragma once
+
+#include <span>
 
 #include "calculator_desc.h"
 #include "platform.h"
@@ -47,16 +52,17 @@ struct tab_template_texts {
     int cy;              // height; 0: the layout's own
     const char *szDivLabel;  // the third label; null: the layout's own
     int yNote;               // list: the note's y; 0: 65
-    const dialog_control *aExtra;  // further lines (hints, notes)
-    int nExtra;
+    std::span<const dialog_control> aExtra;  // further lines (hints, notes)
 };
 
 struct template_table {
-    const dialog_template *aFull;  // templates written out whole
-    int nFull;
-    const tab_template_texts *aTab;
-    int nTab;
+    std::span<const dialog_template> aFull;  // templates written out whole
+    std::span<const tab_template_texts> aTab;
 };
+
+// The tabulation template name of a mode: the description's, or
+// "SPECIALSET_DLG<mode>" ("SPECIALSET_DLG_J<mode>" in Japanese).
+const char *do_tab_template_name(int mode, int jpn);
 
 // The template called name for the running program, or null. A template
 // built from texts stays valid until the next look-up.

@@ -1,4 +1,4 @@
-// UVARNELL's dialog templates: the range tabulation dialog of h in English
+// UVARNELL's own tabulation dialogs: the range dialog of h in English
 // and Japanese, taller than the standard one by the line that warns of the
 // time a large number of divisions takes. The About dialogs are the shell's,
 // with the program's title line.
@@ -16,18 +16,15 @@ const dialog_control kNoteJpn[] = {
 const tab_template_texts kTabTemplates[] = {
     {.name = "SPECIALSET_DLG0", .kind = DLG_RANGE, .jpn = 0, .szVar = "h",
      .idMin = 111, .idMax = 112, .idDiv = 113, .cy = 124,
-     .szDivLabel = "Number of equal spaced division (D):", .aExtra = kNoteEng, .nExtra = 1},
+     .szDivLabel = "Number of equal spaced division (D):", .aExtra = kNoteEng},
     {.name = "SPECIALSET_DLG_J0", .kind = DLG_RANGE, .jpn = 1, .szVar = "h",
      .idMin = 111, .idMax = 112, .idDiv = 113, .cy = 125,
-     .szDivLabel = "等分割数 (D):", .aExtra = kNoteJpn, .nExtra = 1},
+     .szDivLabel = "等分割数 (D):", .aExtra = kNoteJpn},
 };
 
 }  // namespace
 
 extern const template_table templates_UVARNELL;
 const template_table templates_UVARNELL = {
-    .aFull = nullptr,
-    .nFull = 0,
     .aTab = kTabTemplates,
-    .nTab = 2,
 };

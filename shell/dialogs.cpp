@@ -97,7 +97,7 @@ const dialog_template &build_tabulation(const tab_template_texts &t)
     case DLG_NONE:
         break;
     }
-    for (int i = 0; i < t.nExtra; i++)
+    for (int i = 0; i < std::ssize(t.aExtra); i++)
         if (b.n < MAX_BUILT_CONTROLS)
             b.controls[b.n++] = t.aExtra[i];
     add(b, DCTL_BUTTON, DLG_ID_OK, "OK", 10, cy - 20, 50, 15, 0);
@@ -119,7 +119,7 @@ const dialog_template &build_about(int jpn)
 {
     built_template &b = g_built;
     b.n = 0;
-    const char *title = jpn ? g_desc->about.szTitleLineJpn : g_desc->about.szTitleLineEng;
+    const char *title = jpn ? g_desc->about.ltTitleLine.jpn : g_desc->about.ltTitleLine.eng;
     if (!title)
         title = "";
     const int icon = g_desc->about.idIcon ? g_desc->about.idIcon : 108;
@@ -147,20 +147,78 @@ const dialog_template &build_about(int jpn)
     return b.tpl;
 }
 
+// The variable a standard tabulation dialog names in mode m: the heading of
+// the .xls file's first column (the tabulated variable) without its leading
+// blanks, or the tabulated input's symbol.
+const char *tab_variable(const tab_desc &t, int m)
+{
+    if (const char *column = t.aszXlsColumns[m][0]) {
+        while (*column == ' ')
+            column++;
+        if (*column)
+            return column;
+    }
+    const int i = t.aiTabInput[m];
+    return i >= 0 && i < std::ssize(g_desc->aInput) ? g_desc->aInput[i].szSymbol : "";
+}
+
+// The standard tabulation dialog of the description called name, if name is
+// the template name of one of its modes.
+bool standard_tab_texts(const char *name, tab_template_texts &out)
+{
+    const tab_desc *t = g_desc->tabInfo;
+    if (!t || t->nDlgKind == DLG_NONE)
+        return false;
+    for (int m = 0; m < MAX_MODES; m++)
+        for (int jpn = 0; jpn < 2; jpn++) {
+            if (std::strcmp(do_tab_template_name(m, jpn), name) != 0)
+                continue;
+            out = {};
+            out.name = name;
+            out.kind = t->nDlgKind;
+            out.jpn = jpn;
+            out.szVar = tab_variable(*t, m);
+            out.idMin = t->idTabMin;
+            out.idMax = t->idTabMax;
+            out.idDiv = t->idTabDivisions;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
+
+const char *do_tab_template_name(int mode, int jpn)
+{
+    static char names[2][MAX_MODES][24];
+    const tab_desc *t = g_desc ? g_desc->tabInfo : nullptr;
+    if (mode < 0 || mode >= MAX_MODES)
+        return "";
+    if (t) {
+        const char *own = jpn ? t->altDlgTemplate[mode].jpn : t->altDlgTemplate[mode].eng;
+        if (own)
+            return own;
+    }
+    char *name = names[jpn ? 1 : 0][mode];
+    std::snprintf(name, sizeof names[0][0], jpn ? "SPECIALSET_DLG_J%d" : "SPECIALSET_DLG%d", mode);
+    return name;
+}
 
 const dialog_template *do_find_template(const char *name)
 {
     if (!name || !g_desc)
         return nullptr;
     if (const template_table *table = g_desc->pTemplates) {
-        for (int i = 0; i < table->nFull; i++)
+        for (int i = 0; i < std::ssize(table->aFull); i++)
             if (std::strcmp(table->aFull[i].name, name) == 0)
                 return &table->aFull[i];
-        for (int i = 0; i < table->nTab; i++)
+        for (int i = 0; i < std::ssize(table->aTab); i++)
             if (std::strcmp(table->aTab[i].name, name) == 0)
                 return &build_tabulation(table->aTab[i]);
     }
+    tab_template_texts standard;
+    if (standard_tab_texts(name, standard))
+        return &build_tabulation(standard);
     if (std::strcmp(name, "ABOUT_DLG") == 0)
         return &build_about(0);
     if (std::strcmp(name, "ABOUT_DLG_J") == 0)

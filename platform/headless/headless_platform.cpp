@@ -1,0 +1,474 @@
+// The headless platform: the window, its dialogs and message boxes, answered
+// from what the test or script queued.
+#include "headless.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "controls_over.h"
+#include "headless_main_controls.h"
+#include "headless_text.h"
+#include "posix_system.h"
+
+using namespace headless_text;
+
+class HeadlessPlatform::RunningDialog : public ControlsOver<Dialog, HeadlessControlSet> {
+public:
+    RunningDialog(HeadlessPlatform &p, dlg_proc_fn proc) : ControlsOver(set), p_(p), proc_(proc)
+    {
+        set.notify = [this](int id) { command(id); };
+    }
+    void end(int code) override
+    {
+        if (!ended) {
+            ended = true;
+            code_ = code;
+        }
+    }
+    void post_user_message(int k) override { p_.post_user_message(k); }
+    void command(int id)
+    {
+        if (proc_)
+            proc_(*this, DLG_MSG_COMMAND, id);
+    }
+    int run(const dialog_template &tpl, const headless_dialog_answer *answer)
+    {
+        for (int i = 0; i < tpl.nControls; ++i) {
+            const dialog_control &dc = tpl.controls[i];
+            headless_control c;
+            c.kind = dc.kind;
+            c.is_edit = dc.kind == DCTL_EDIT;
+            c.is_combo = dc.kind == DCTL_COMBO;
+            c.is_button = dc.kind == DCTL_BUTTON || dc.kind == DCTL_CHECKBOX || dc.kind == DCTL_RADIO;
+            c.rc = {dc.x, dc.y, dc.cx, dc.cy};
+            c.text = dc.text ? dc.text : "";
+            c.style = dc.style;
+            c.enabled = !(dc.style & DSTYLE_DISABLED);
+            if (dc.id != -1)
+                set.ctls[dc.id] = c;
+        }
+        if (proc_)
+            proc_(*this, DLG_MSG_INIT, 0);
+        if (!ended && answer) {
+            for (const auto &[id, text] : answer->sets) {
+                if (ended)
+                    break;
+                headless_control *c = set.find(id);
+                if (!c || !c->enabled)
+                    continue;
+                if (c->is_combo && !text.empty() && text[0] == '#') {
+                    set.combo_select(id, std::atoi(text.c_str() + 1));
+                    command(id);
+                } else if (c->is_edit) {
+                    set.set_text(id, text.c_str());
+                    set.set_caret(id, static_cast<int>(c->text.size()));
+                }
+            }
+            if (!ended)
+                press(answer->ok ? DLG_ID_OK : DLG_ID_CANCEL);
+        } else if (!ended) {
+            // Nobody answered: the default button is pressed.
+            int id = DLG_ID_CANCEL;
+            for (int i = 0; i < tpl.nControls; ++i)
+                if (tpl.controls[i].kind == DCTL_BUTTON && (tpl.controls[i].style & DSTYLE_DEFAULT))
+                    id = tpl.controls[i].id;
+            press(id);
+        }
+        if (!ended && proc_)
+            proc_(*this, DLG_MSG_CLOSE, 0);
+        if (!ended)
+            end(0);
+        return code_;
+    }
+    HeadlessControlSet set;
+    bool ended = false;
+
+private:
+    void press(int id)
+    {
+        headless_control *c = set.find(id);
+        if (c && !c->enabled)
+            return;
+        set.set_focus(id);
+        command(id);
+    }
+    HeadlessPlatform &p_;
+    dlg_proc_fn proc_;
+    int code_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// The window
+
+HeadlessPlatform::HeadlessPlatform() : main_iface_(std::make_unique<MainControls>(main_, *this))
+{
+    main_.notify = [this](int id) { notify_main(id); };
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+int HeadlessPlatform::send(const window_message &m)
+{
+    if (!proc_ || (destroyed_ && m.msg != WMSG_DESTROY))
+        return 0;
+    return proc_(m);
+}
+
+void HeadlessPlatform::notify_main(int id)
+{
+    window_message m{WMSG_COMMAND, id, 0, nullptr, nullptr, nullptr};
+    send(m);
+}
+
+bool HeadlessPlatform::create_main_window(const char *class_name, const char *name, int x, int y,
+                                          int cx, int cy, window_proc_fn proc)
+{
+    (void)class_name;
+    proc_ = proc;
+    title_ = name ? name : "";
+    x_ = x;
+    y_ = y;
+    cx_ = cx;
+    cy_ = cy;
+    raster_.reset(cx - 6, cy - caption_height() - 6, sys_color_face());
+    events.push_back("create " + title_);
+    in_create_ = true;
+    window_message m{WMSG_CREATE, 0, 0, nullptr, nullptr, nullptr};
+    send(m);
+    in_create_ = false;
+    created_ = !destroyed_;
+    return created_;
+}
+
+void HeadlessPlatform::show_main_window()
+{
+    if (destroyed_)
+        return;
+    shown_ = true;
+    events.push_back("show");
+    invalidate(nullptr, true);
+    update_window();
+}
+
+void HeadlessPlatform::destroy_main_window()
+{
+    if (destroyed_)
+        return;
+    events.push_back("destroy");
+    window_message m{WMSG_DESTROY, 0, 0, nullptr, nullptr, nullptr};
+    destroyed_ = true;
+    send(m);
+    shown_ = false;
+}
+
+void HeadlessPlatform::send_close()
+{
+    window_message m{WMSG_CLOSE, 0, 0, nullptr, nullptr, nullptr};
+    if (!send(m))
+        destroy_main_window();
+}
+
+bool HeadlessPlatform::close_window()
+{
+    if (destroyed_ || !close_enabled_)
+        return false;
+    send_close();
+    return true;
+}
+
+void HeadlessPlatform::set_window_title(const char *title)
+{
+    title_ = title ? title : "";
+    events.push_back("title " + title_);
+}
+
+void HeadlessPlatform::move_main_window(int x, int y, int cx, int cy)
+{
+    x_ = x;
+    y_ = y;
+    cx_ = cx;
+    cy_ = cy;
+    raster_.reset(cx - 6, cy - caption_height() - 6, sys_color_face());
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "move %d,%d %dx%d", x, y, cx, cy);
+    events.push_back(buf);
+}
+
+void HeadlessPlatform::pump()
+{
+    while (!posted_.empty() && !destroyed_) {
+        int k = posted_.front();
+        posted_.pop_front();
+        window_message m{WMSG_USER, 0, k, nullptr, nullptr, nullptr};
+        send(m);
+    }
+}
+
+int HeadlessPlatform::run_message_loop()
+{
+    pump();
+    return quit_code_;
+}
+
+void HeadlessPlatform::post_quit(int code)
+{
+    if (!quit_)
+        events.push_back("quit " + std::to_string(code));
+    quit_ = true;
+    quit_code_ = code;
+}
+
+void HeadlessPlatform::post_user_message(int k)
+{
+    events.push_back("post user " + std::to_string(k));
+    posted_.push_back(k);
+}
+
+void HeadlessPlatform::invalidate(const area_rect *r, bool erase)
+{
+    area_rect all{0, 0, raster_.cx, raster_.cy};
+    invalid_.push_back(r ? *r : all);
+    invalid_erase_ = invalid_erase_ || erase;
+}
+
+void HeadlessPlatform::update_window()
+{
+    if (invalid_.empty() || destroyed_)
+        return;
+    std::vector<area_rect> area;
+    area.swap(invalid_);
+    bool erase = invalid_erase_;
+    invalid_erase_ = false;
+    std::string what;
+    for (const area_rect &r : area)
+        what += " " + rect_text(r);
+    paint_log.push_back("paint" + what);
+    HeadlessCanvas dc(&raster_, &paint_log, area);
+    if (erase)
+        for (const area_rect &r : area)
+            dc.fill_rect(r, sys_color_face());
+    window_message m{WMSG_PAINT, 0, 0, &dc, nullptr, nullptr};
+    send(m);
+    paint_log.push_back("end paint");
+}
+
+Canvas &HeadlessPlatform::window_canvas()
+{
+    canvases_.push_back(std::make_unique<HeadlessCanvas>(&raster_, &paint_log));
+    return *canvases_.back();
+}
+
+void HeadlessPlatform::release_window_canvas(Canvas &dc)
+{
+    auto it = std::find_if(canvases_.begin(), canvases_.end(),
+                           [&](const std::unique_ptr<HeadlessCanvas> &c) { return c.get() == &dc; });
+    if (it != canvases_.end())
+        canvases_.erase(it);
+}
+
+void HeadlessPlatform::create_control(ctl_kind_platform kind, int id, const ctl_rect &rc)
+{
+    headless_control c;
+    c.kind = kind;
+    c.is_edit = kind == PCTL_EDIT || kind == PCTL_RESULT_EDIT;
+    c.is_combo = kind == PCTL_INT_COMBO;
+    c.is_button = kind == PCTL_BUTTON || kind == PCTL_CHECKBOX || kind == PCTL_RADIO;
+    c.rc = rc;
+    main_.ctls[id] = c;
+    if (kind == PCTL_INT_COMBO) {
+        int h = 0;
+        window_message m{WMSG_MEASURE_ITEM, id, 0, nullptr, &h, nullptr};
+        send(m);
+        main_.ctls[id].item_height = h;
+    }
+}
+
+void HeadlessPlatform::draw_combo_item(int id, int index)
+{
+    headless_control *c = main_.find(id);
+    if (!c || !c->is_combo)
+        return;
+    int h = c->item_height > 0 ? c->item_height : 14;
+    headless_raster item;
+    item.reset(c->rc.cx, h, rgb(255, 255, 255));
+    paint_log.push_back("item " + std::to_string(id) + " " + std::to_string(index));
+    HeadlessCanvas dc(&item, &paint_log);
+    draw_item_request req{id, index, ITEM_DRAW_ENTIRE, true, {0, 0, c->rc.cx, h}, &dc};
+    window_message m{WMSG_DRAW_ITEM, id, 0, &dc, nullptr, &req};
+    send(m);
+    paint_log.push_back("end item");
+}
+
+void HeadlessPlatform::set_control_font(int id, const font_desc &font)
+{
+    if (headless_control *c = main_.find(id)) {
+        c->has_font = true;
+        c->font = font;
+    }
+}
+
+Controls &HeadlessPlatform::main_controls() { return *main_iface_; }
+
+Controls &HeadlessPlatform::active_controls()
+{
+    if (!dialog_stack_.empty())
+        return *dialog_stack_.back();
+    return *main_iface_;
+}
+
+void HeadlessPlatform::set_cursor(cursor_kind c)
+{
+    cursor_ = c;
+    events.push_back(c == CURSOR_WAIT ? "cursor wait" : "cursor arrow");
+}
+
+void HeadlessPlatform::set_topmost(bool on)
+{
+    topmost_ = on;
+    events.push_back(on ? "topmost on" : "topmost off");
+}
+
+void HeadlessPlatform::bring_to_front() { events.push_back("front"); }
+
+void HeadlessPlatform::enable_close_item(bool on)
+{
+    close_enabled_ = on;
+    events.push_back(on ? "close item on" : "close item grey");
+}
+
+bool HeadlessPlatform::set_screen_saver(bool on)
+{
+    saver_active_ = on;
+    events.push_back(on ? "saver on" : "saver off");
+    return true;
+}
+
+bool HeadlessPlatform::esc_key_down()
+{
+    if (esc_after_ < 0)
+        return false;
+    return esc_polls_++ >= esc_after_;
+}
+
+int HeadlessPlatform::message_box(const char *text, const char *caption, unsigned flags)
+{
+    std::string t = text ? text : "", c = caption ? caption : "";
+    if (on_message_box)
+        on_message_box(c, t);
+    int answer;
+    bool yesno = flags & MB_BUTTONS_YESNO;
+    int given = 0;
+    if (!box_answers_.empty()) {
+        given = box_answers_.front();
+        box_answers_.pop_front();
+    }
+    if (yesno)
+        answer = given == MB_ANSWER_YES ? MB_ANSWER_YES : MB_ANSWER_NO;
+    else
+        answer = MB_ANSWER_OK;
+    boxes.push_back({c, t, flags, jpn_, answer});
+    return answer;
+}
+
+int HeadlessPlatform::save_dialog(const save_dialog_spec &req, char *path, std::size_t size,
+                                  unsigned long *error)
+{
+    events.push_back(std::string("save dialog ") + (req.title ? req.title : ""));
+    if (error)
+        *error = 0;
+    if (save_answers_.empty())
+        return SAVE_CANCELLED;
+    std::optional<std::string> a = save_answers_.front();
+    save_answers_.pop_front();
+    if (!a)
+        return SAVE_CANCELLED;
+    std::string p = *a;
+    // A name without an extension gets the default one.
+    std::size_t slash = p.rfind('/');
+    std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (req.default_ext && *req.default_ext && base.find('.') == std::string::npos)
+        p += std::string(".") + req.default_ext;
+    if (p.size() + 1 > size) {
+        if (error)
+            *error = 0x3003;  // the name does not fit the buffer
+        return SAVE_ERROR;
+    }
+    std::memcpy(path, p.c_str(), p.size() + 1);
+    return SAVE_OK;
+}
+
+int HeadlessPlatform::run_dialog(const dialog_template &tpl, dlg_proc_fn proc)
+{
+    dialogs.push_back(tpl.name ? tpl.name : "");
+    std::optional<headless_dialog_answer> answer;
+    if (!dialog_answers_.empty()) {
+        answer = dialog_answers_.front();
+        dialog_answers_.pop_front();
+    }
+    RunningDialog dlg(*this, proc);
+    dialog_stack_.push_back(&dlg);
+    int code = dlg.run(tpl, answer ? &*answer : nullptr);
+    dialog_stack_.pop_back();
+    return code;
+}
+
+int HeadlessPlatform::registry_read(const char *, const char *, char *buf, int size)
+{
+    if (buf && size > 0)
+        buf[0] = '\0';
+    return REG_NO_KEY;
+}
+
+int HeadlessPlatform::program_file_path(const char *exe_name, char *buf, int size)
+{
+    if (program_dir_.empty())
+        return posix_program_file_path(exe_name, buf, size);
+    std::string p = program_dir_ + "/" + (exe_name ? exe_name : "");
+    if (!buf || p.size() + 1 > static_cast<std::size_t>(size))
+        return 0;
+    std::memcpy(buf, p.c_str(), p.size() + 1);
+    return static_cast<int>(p.size());
+}
+
+bool HeadlessPlatform::file_exists(const char *path) { return posix_file_exists(path); }
+
+bool HeadlessPlatform::free_space(const char *path, std::uint64_t *bytes)
+{
+    if (free_space_) {
+        *bytes = *free_space_;
+        return true;
+    }
+    return posix_free_space(path, bytes);
+}
+
+drive_kind HeadlessPlatform::drive_kind_of(const char *path)
+{
+    if (drive_)
+        return *drive_;
+    return posix_drive_kind(path);
+}
+
+bool HeadlessPlatform::start_text_viewer(const char *path)
+{
+    viewer_starts.push_back(path ? path : "");
+    events.push_back(std::string("viewer ") + (path ? path : ""));
+    return true;
+}
+
+std::uint32_t HeadlessPlatform::tick_count() { return posix_tick_count(); }
+
+void HeadlessPlatform::sleep_ms(int ms)
+{
+    events.push_back("sleep " + std::to_string(ms));
+    posix_sleep_ms(ms);
+}
+
+bool HeadlessPlatform::find_window(const char *title)
+{
+    if (!title)
+        return false;
+    return foreign_windows_.count(title) || (created_ && !destroyed_ && title_ == title);
+}
