@@ -33,11 +33,15 @@ static char *bound_string(correlation_bounds &bounds, int which)
     return which == LOWER_BOUND ? bounds.szLowerBound : bounds.szUpperBound;
 }
 
+int &do_bound_mark(correlation_bounds &bounds, int which)
+{
+    return which == LOWER_BOUND ? bounds.bLowerNotConverged : bounds.bUpperNotConverged;
+}
+
 void do_make_bound_string_4dec(correlation_bounds &bounds, double m, int e, int which)
 {
-    const int marked = which == LOWER_BOUND ? bounds.bLowerNotConverged : bounds.bUpperNotConverged;
     do_make_result_string_mant_exp(bound_string(bounds, which), std::fabs(m), e, 4, 1, m < 0,
-                                   marked);
+                                   do_bound_mark(bounds, which));
 }
 
 void do_scale_bound(long double v, double *m, int *e)

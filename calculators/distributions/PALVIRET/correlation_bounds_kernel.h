@@ -14,6 +14,9 @@ struct correlation_bounds {
     int bUpperNotConverged;
 };
 
+// The mark of bound `which`.
+int &do_bound_mark(correlation_bounds &bounds, int which);
+
 // Both strings emptied; the marks are left as they are (the commands clear
 // them when they decide to).
 void do_clear_bound_strings(correlation_bounds &bounds);

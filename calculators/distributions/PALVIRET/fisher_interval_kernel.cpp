@@ -115,6 +115,18 @@ search_end search_rho(Limit limit, int N, double c, long double a, double start,
     return {g, g > -1 && g < 1, true};
 }
 
+// A search's bound: marked when it used all its trials, "ERROR" outside
+// (-1, 1), else sign * g.
+void write_search_end(correlation_bounds &bounds, const search_end &end, double sign, int which)
+{
+    if (end.exhausted)
+        do_bound_mark(bounds, which) = 1;
+    if (end.in_range)
+        do_write_bound(bounds, sign * end.g, which);
+    else
+        do_write_bound_text(bounds, SZ_ERROR, which);
+}
+
 }  // namespace
 
 void do_fisher_rho_interval(correlation_bounds &bounds, int N, double c, double r)
@@ -123,27 +135,15 @@ void do_fisher_rho_interval(correlation_bounds &bounds, int N, double c, double 
     const int first = r >= 0 ? UPPER_BOUND : LOWER_BOUND;
     const int second = r >= 0 ? LOWER_BOUND : UPPER_BOUND;
     const double sign = r >= 0 ? 1 : -1;
-    int &first_mark = r >= 0 ? bounds.bUpperNotConverged : bounds.bLowerNotConverged;
-    int &second_mark = r >= 0 ? bounds.bLowerNotConverged : bounds.bUpperNotConverged;
 
     // Upper bound of rho: the lower r-limit meets |r|, from rho = 1 down.
     const search_end upper = search_rho(lower_limit, N, c, a, 1.0, true, 1, -1);
-    if (upper.exhausted)
-        first_mark = 1;
-    if (upper.in_range)
-        do_write_bound(bounds, sign * upper.g, first);
-    else
-        do_write_bound_text(bounds, SZ_ERROR, first);
+    write_search_end(bounds, upper, sign, first);
 
     // Lower bound of rho: the upper r-limit meets |r|, down from the upper
     // bound, or up from -1 when that search failed.
     const search_end lower = upper.in_range
                                  ? search_rho(upper_limit, N, c, a, upper.g, false, 0, -1)
                                  : search_rho(upper_limit, N, c, a, -1.0, true, -1, +1);
-    if (lower.exhausted)
-        second_mark = 1;
-    if (lower.in_range)
-        do_write_bound(bounds, sign * lower.g, second);
-    else
-        do_write_bound_text(bounds, SZ_ERROR, second);
+    write_search_end(bounds, lower, sign, second);
 }

@@ -137,52 +137,41 @@ TEST(NormalQuantile, AgainstReference)
 }
 
 struct IntervalCase {
+    bool rho_mode;  // interval of rho given r
     int N;
     double c, x;
     int tabulating;
     const char *lower, *upper;
 };
 
-// The program's figures: the interval of r for a population rho ...
-const IntervalCase kRIntervals[] = {
-    {26, 95, 0, 0, "-3.8735E-01", "3.8735E-01"},
-    {26, 95, 0.5, 0, "1.495E-01", "7.4782E-01"},
-    {26, 80, -0.3, 0, "-5.2466E-01", "-4.826E-02"},
-    {2000, 99.99, 0.9999, 0, "9.9988E-01", "9.9992E-01"},
-    {26, 95, -0.5, 0, "-7.4782E-01", "-1.495E-01"},
-    {26, 95, 0.6, 1, " 2.8808E-01", " 8.0541E-01"},
+const IntervalCase kIntervals[] = {
+    // The program's figures: the interval of r for a population rho ...
+    {false, 26, 95, 0, 0, "-3.8735E-01", "3.8735E-01"},
+    {false, 26, 95, 0.5, 0, "1.495E-01", "7.4782E-01"},
+    {false, 26, 80, -0.3, 0, "-5.2466E-01", "-4.826E-02"},
+    {false, 2000, 99.99, 0.9999, 0, "9.9988E-01", "9.9992E-01"},
+    {false, 26, 95, -0.5, 0, "-7.4782E-01", "-1.495E-01"},
+    {false, 26, 95, 0.6, 1, " 2.8808E-01", " 8.0541E-01"},
+    // ... and the interval of rho for an observed r. The lower search for
+    // r = 0.06 passes limits below zero on its way to +0.06.
+    {true, 30, 95, 0.06, 0, "-3.0218E-01", "4.0555E-01"},
+    {true, 26, 95, 0, 0, "-3.8086E-01", "3.8086E-01"},
+    {true, 100, 90, 0.5, 0, "3.6311E-01", "6.1269E-01"},
+    {true, 26, 99.99, 0.9999, 0, "9.9947E-01", "9.9998E-01"},
+    {true, 26, 95, -0.9999, 0, "-9.9995E-01", "-9.9976E-01"},
+    {true, 26, 95, 0.6, 1, " 2.7200E-01", " 7.9538E-01"},
 };
 
-// ... and the interval of rho for an observed r.
-const IntervalCase kRhoIntervals[] = {
-    // The lower search passes limits below zero on its way to +0.06.
-    {30, 95, 0.06, 0, "-3.0218E-01", "4.0555E-01"},
-    {26, 95, 0, 0, "-3.8086E-01", "3.8086E-01"},
-    {100, 90, 0.5, 0, "3.6311E-01", "6.1269E-01"},
-    {26, 99.99, 0.9999, 0, "9.9947E-01", "9.9998E-01"},
-    {26, 95, -0.9999, 0, "-9.9995E-01", "-9.9976E-01"},
-    {26, 95, 0.6, 1, " 2.7200E-01", " 7.9538E-01"},
-};
-
-TEST_F(CorrelationKernel, RIntervalFigures)
+TEST_F(CorrelationKernel, IntervalFigures)
 {
-    for (const auto &c : kRIntervals) {
+    for (const auto &c : kIntervals) {
         bounds = correlation_bounds{};
         bTabulating = c.tabulating;
-        do_fisher_r_interval(bounds, c.N, c.c, c.x);
-        EXPECT_STREQ(bounds.szLowerBound, c.lower) << c.N << " " << c.c << " " << c.x;
-        EXPECT_STREQ(bounds.szUpperBound, c.upper) << c.N << " " << c.c << " " << c.x;
-    }
-}
-
-TEST_F(CorrelationKernel, RhoIntervalFigures)
-{
-    for (const auto &c : kRhoIntervals) {
-        bounds = correlation_bounds{};
-        bTabulating = c.tabulating;
-        do_fisher_rho_interval(bounds, c.N, c.c, c.x);
-        EXPECT_STREQ(bounds.szLowerBound, c.lower) << c.N << " " << c.c << " " << c.x;
-        EXPECT_STREQ(bounds.szUpperBound, c.upper) << c.N << " " << c.c << " " << c.x;
+        (c.rho_mode ? do_fisher_rho_interval : do_fisher_r_interval)(bounds, c.N, c.c, c.x);
+        EXPECT_STREQ(bounds.szLowerBound, c.lower)
+            << (c.rho_mode ? "rho " : "r ") << c.N << " " << c.c << " " << c.x;
+        EXPECT_STREQ(bounds.szUpperBound, c.upper)
+            << (c.rho_mode ? "rho " : "r ") << c.N << " " << c.c << " " << c.x;
     }
 }
 
