@@ -18,15 +18,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "format.h"
-
-void do_clear_bound_strings(correlation_bounds &bounds)
-{
-    std::memset(bounds.szLowerBound, 0, sizeof bounds.szLowerBound);
-    std::memset(bounds.szUpperBound, 0, sizeof bounds.szUpperBound);
-}
 
 static char *bound_string(correlation_bounds &bounds, int which)
 {

@@ -17,10 +17,6 @@ struct correlation_bounds {
 // The mark of bound `which`.
 int &do_bound_mark(correlation_bounds &bounds, int which);
 
-// Both strings emptied; the marks are left as they are (the commands clear
-// them when they decide to).
-void do_clear_bound_strings(correlation_bounds &bounds);
-
 // Bound `which` (LOWER_BOUND or UPPER_BOUND) from a signed mantissa m
 // (1 <= |m| < 10, or 0) and a decimal exponent e, with four decimals; "* "
 // in front when that bound's mark is set.
