@@ -59,7 +59,7 @@ static long double log_gamma_of_halves(int m)
     return m % 2 == 0 ? do_log_gamma_int(m / 2) : do_log_gamma_half(m * 0.5L);
 }
 
-long double do_quad_cos_sin_power(int N, int i, long double x, int upper, esc_poll &poll)
+long double do_quad_cos_sin_power(int N, int i, long double x, int upper, esc_poll *poll)
 {
     const long double L = upper ? kHalfPi - x : x + kHalfPi;
     int n = (int)(L * 1000 * kOneOverPi);
@@ -70,10 +70,8 @@ long double do_quad_cos_sin_power(int N, int i, long double x, int upper, esc_po
         return 0;
     long double sum = 0;
     for (int k = 0; k <= n; k++) {
-        if (poll.esc_pressed(poll.context)) {
-            poll.bCalcAborted = 1;
-            return 0;
-        }
+        // Read before the point is used, looked at once it is summed.
+        const bool esc = poll && poll->read();
         const long double t = upper ? x + k * h : k * h - kHalfPi;
         const long double c = std::cos((double)t), s = std::sin((double)t);
         long double cos_power = 1, sin_power = 1;
@@ -83,23 +81,27 @@ long double do_quad_cos_sin_power(int N, int i, long double x, int upper, esc_po
             sin_power *= s;
         const long double g = cos_power * sin_power;
         sum += (k == 0 || k == n) ? g : 2 * g;
+        if (esc) {
+            poll->stopped = true;
+            return 0;
+        }
     }
     return h * sum * 0.5L;
 }
 
-long double do_quad_cos_power(int N, long double x, int upper, esc_poll &poll)
+long double do_quad_cos_power(int N, long double x, int upper, esc_poll *poll)
 {
     return do_quad_cos_sin_power(N, 0, x, upper, poll);
 }
 
-long double do_corr_tail_exact(int N, long double rho, long double x, int upper, esc_poll &poll)
+long double do_corr_tail_exact(int N, long double rho, long double x, int upper, esc_poll *poll)
 {
     const long double l1 = log_gamma_of_halves(N - 1);
     const long double l2 = log_gamma_of_halves(N - 2);
     const long double half_ln_pi = do_log_ext(kPi) / 2;
     if (rho == 0) {
         const long double u = do_quad_cos_power(N, x, upper, poll);
-        if (poll.bCalcAborted)
+        if (poll && poll->stopped)
             return 0;
         return do_exp_ext_guard4500(l1 - half_ln_pi - l2) * u;
     }
@@ -111,7 +113,7 @@ long double do_corr_tail_exact(int N, long double rho, long double x, int upper,
     long double powers = 0;  // sum from j = 1 to i of (b - ln j): ln((2|rho|)^i / i!)
     for (int i = 0; i < 2000; i++) {
         const long double u = do_quad_cos_sin_power(N, i, x, upper, poll);
-        if (poll.bCalcAborted)
+        if (poll && poll->stopped)
             return 0;
         if (i > 0)
             powers += b - do_log_ext(i);

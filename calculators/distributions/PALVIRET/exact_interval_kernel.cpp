@@ -64,14 +64,14 @@ struct search_end {
 
 // The decimal search for P(X) = target from X = 0.
 template <typename Tail>
-search_end search(const Tail &P, long double target, const search_plan &plan, esc_poll &poll)
+search_end search(const Tail &P, long double target, const search_plan &plan, esc_poll *poll)
 {
     const long double tolerance = 1e-5;
     search_value X = 0, X_prev = 0, step = plan.step;
     int k = 0;
     while (k < 2001) {
         const long double p = P(X);
-        if (poll.bCalcAborted)
+        if (poll && poll->stopped)
             return {X, SEARCH_ABORTED};
         if (p < -10)
             return {X, SEARCH_NOT_CONVERGED};
@@ -105,7 +105,7 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
 // the bound's value (r = sin X, or rho itself).
 template <typename Tail, typename Value>
 void two_searches(correlation_bounds &bounds, const Tail &P, const Value &value_of, double c,
-                  const search_plan &plan, bool negative, esc_poll &poll)
+                  const search_plan &plan, bool negative, esc_poll *poll)
 {
     const long double a = (100 - (long double)c) * (long double)0.005;
     const int far_side = plan.direction < 0 ? UPPER_BOUND : LOWER_BOUND;
@@ -143,7 +143,7 @@ void two_searches(correlation_bounds &bounds, const Tail &P, const Value &value_
 
 }  // namespace
 
-void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho, esc_poll &poll)
+void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho, esc_poll *poll)
 {
     const long double v = do_fabs_ext(rho);
     const double w = std::asin(1 - 1e-10);
@@ -158,7 +158,7 @@ void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho
     two_searches(bounds, P, r_of, c, kAnglePlan, rho < 0, poll);
 }
 
-void do_exact_rho_interval(correlation_bounds &bounds, int N, double c, double r, esc_poll &poll)
+void do_exact_rho_interval(correlation_bounds &bounds, int N, double c, double r, esc_poll *poll)
 {
     const double l = std::asin(std::fabs(r));
     auto P = [&](search_value X) -> long double {

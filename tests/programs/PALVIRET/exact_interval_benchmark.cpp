@@ -9,15 +9,23 @@
 
 namespace {
 
-int no_poll(void *) { return 0; }
+class no_poll : public esc_poll {
+public:
+    bool read() override { return false; }
+};
 
-int clock_poll(void *context)
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    *static_cast<long *>(context) += now.tv_nsec & 1;
-    return 0;
-}
+// Reads the clock as the window's poll does before it looks at the keyboard.
+class clock_poll : public esc_poll {
+public:
+    bool read() override
+    {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        sink += now.tv_nsec & 1;
+        return false;
+    }
+    long sink = 0;
+};
 
 template <bool RhoMode, bool ClockPoll>
 void BM_ExactInterval(benchmark::State &state)
@@ -25,17 +33,18 @@ void BM_ExactInterval(benchmark::State &state)
     const int N = (int)state.range(0);
     const double c = state.range(1) / 100.0;
     const double x = state.range(2) / 10000.0;
-    long sink = 0;
+    no_poll quiet;
+    clock_poll timed;
+    esc_poll *poll = ClockPoll ? static_cast<esc_poll *>(&timed) : &quiet;
     for (auto _ : state) {
         correlation_bounds bounds{};
-        esc_poll poll{ClockPoll ? clock_poll : no_poll, &sink, 0};
         if (RhoMode)
             do_exact_rho_interval(bounds, N, c, x, poll);
         else
             do_exact_r_interval(bounds, N, c, x, poll);
         benchmark::DoNotOptimize(bounds);
     }
-    benchmark::DoNotOptimize(sink);
+    benchmark::DoNotOptimize(timed.sink);
 }
 
 // Arguments: N, c * 100, rho or r * 10000. The runs of seconds are timed

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "correlation_bounds_kernel.h"
+#include "counting_poll.h"
 #include "exact_correlation_kernel.h"
 #include "exact_interval_kernel.h"
 #include "fixture_rows.h"
@@ -18,21 +19,6 @@
 namespace {
 
 const std::string kFixture = std::string(REFERENCE_DIR) + "/exact.txt";
-
-// A poll that counts its calls and reports Esc from call `esc_at` on (never
-// when esc_at is 0).
-struct CountingPoll {
-    long calls = 0;
-    long esc_at = 0;
-    esc_poll poll{&CountingPoll::answer, this, 0};
-
-    static int answer(void *context)
-    {
-        auto *self = static_cast<CountingPoll *>(context);
-        self->calls++;
-        return self->esc_at > 0 && self->calls >= self->esc_at;
-    }
-};
 
 TEST(ExactCorrelation, LogGamma)
 {
@@ -66,31 +52,29 @@ TEST(ExactCorrelation, QuadraturePoints)
         {0.5, 0, 660, 2.0707963267948966},       // 659 panels
     };
     for (const auto &c : cases) {
-        CountingPoll p;
-        const long double q = do_quad_cos_sin_power(3, 0, c.x, c.upper, p.poll);
-        EXPECT_EQ(p.calls, c.polls) << (double)c.x;
+        counting_poll p;
+        const long double q = do_quad_cos_sin_power(3, 0, c.x, c.upper, &p);
+        EXPECT_EQ(p.reads, c.polls) << (double)c.x;
         EXPECT_NEAR((double)q, c.value, 1e-15) << (double)c.x;
-        EXPECT_EQ(p.poll.bCalcAborted, 0);
+        EXPECT_FALSE(p.stopped);
     }
     // At the end of the range the interval is empty.
-    CountingPoll p;
-    EXPECT_EQ(do_quad_cos_power(10, (long double)1.5707963267948966, 1, p.poll), 0.0L);
-    EXPECT_EQ(p.calls, 0);
+    counting_poll p;
+    EXPECT_EQ(do_quad_cos_power(10, (long double)1.5707963267948966, 1, &p), 0.0L);
+    EXPECT_EQ(p.reads, 0);
 }
 
 TEST(ExactCorrelation, QuadratureStopsOnEsc)
 {
-    CountingPoll p;
-    p.esc_at = 50;
-    EXPECT_EQ(do_quad_cos_sin_power(10, 3, 0.2L, 1, p.poll), 0.0L);
-    EXPECT_EQ(p.calls, 50);
-    EXPECT_EQ(p.poll.bCalcAborted, 1);
+    counting_poll p(50);
+    EXPECT_EQ(do_quad_cos_sin_power(10, 3, 0.2L, 1, &p), 0.0L);
+    EXPECT_EQ(p.reads, 50);
+    EXPECT_TRUE(p.stopped);
 
-    CountingPoll q;
-    q.esc_at = 1;
-    EXPECT_EQ(do_corr_tail_exact(10, 0.3L, 0.5L, 1, q.poll), 0.0L);
-    EXPECT_EQ(q.calls, 1);
-    EXPECT_EQ(q.poll.bCalcAborted, 1);
+    counting_poll q(1);
+    EXPECT_EQ(do_corr_tail_exact(10, 0.3L, 0.5L, 1, &q), 0.0L);
+    EXPECT_EQ(q.reads, 1);
+    EXPECT_TRUE(q.stopped);
 }
 
 // The program's figures: the method's value (and the true one beside it).
@@ -106,8 +90,8 @@ TEST(ExactCorrelation, TailFigures)
         {5, 0.6, 0.2, 0.8308832, 0.8308841},
     };
     for (const auto &c : cases) {
-        CountingPoll p;
-        const long double P = do_corr_tail_exact(c.N, c.rho, std::asin(c.r), 1, p.poll);
+        counting_poll p;
+        const long double P = do_corr_tail_exact(c.N, c.rho, std::asin(c.r), 1, &p);
         EXPECT_NEAR((double)P, c.method, 5e-8) << c.N << " " << c.rho << " " << c.r;
         EXPECT_GT(std::fabs((double)P - c.truth), 5e-7) << "the method's own error is kept";
     }
@@ -116,13 +100,13 @@ TEST(ExactCorrelation, TailFigures)
 // With rho = 0 the tail is one quadrature: no series term.
 TEST(ExactCorrelation, ZeroRhoTakesOneQuadrature)
 {
-    CountingPoll zero, nonzero;
+    counting_poll zero, nonzero;
     const double x = std::asin(0.5);  // L = pi/3: 333 panels
-    do_corr_tail_exact(10, 0, x, 1, zero.poll);
-    do_corr_tail_exact(10, 0.3, x, 1, nonzero.poll);
-    EXPECT_EQ(zero.calls, 334);
-    EXPECT_GT(nonzero.calls, 334);
-    EXPECT_EQ(nonzero.calls % 334, 0);
+    do_corr_tail_exact(10, 0, x, 1, &zero);
+    do_corr_tail_exact(10, 0.3, x, 1, &nonzero);
+    EXPECT_EQ(zero.reads, 334);
+    EXPECT_GT(nonzero.reads, 334);
+    EXPECT_EQ(nonzero.reads % 334, 0);
 }
 
 // Relative accuracy of the method against the true tail, by N: the
@@ -145,8 +129,8 @@ TEST(ExactCorrelation, TailsAgainstReference)
         const int upper = std::stoi(field(row, 4));
         const long double method = to_ext(field(row, 5));
         const double truth = to_double(field(row, 6));
-        CountingPoll p;
-        const long double P = do_corr_tail_exact(N, rho, std::asin(r), upper, p.poll);
+        counting_poll p;
+        const long double P = do_corr_tail_exact(N, rho, std::asin(r), upper, &p);
         const std::string where = "N=" + field(row, 1) + " rho=" + field(row, 2) +
                                   " r=" + field(row, 3) + " upper=" + field(row, 4);
         // The replay of the method: the same decisions, the same sums (a
@@ -162,9 +146,9 @@ TEST(ExactCorrelation, TailsAddUpToOne)
     for (int N : {3, 5, 10, 25}) {
         for (double rho : {-0.6, 0.0, 0.3, 0.9}) {
             for (double r : {-0.5, 0.2, 0.8}) {
-                CountingPoll p;
-                const long double up = do_corr_tail_exact(N, rho, std::asin(r), 1, p.poll);
-                const long double low = do_corr_tail_exact(N, rho, std::asin(r), 0, p.poll);
+                counting_poll p;
+                const long double up = do_corr_tail_exact(N, rho, std::asin(r), 1, &p);
+                const long double low = do_corr_tail_exact(N, rho, std::asin(r), 0, &p);
                 EXPECT_NEAR((double)(up + low), 1.0, 5e-5) << N << " " << rho << " " << r;
             }
         }
@@ -183,7 +167,7 @@ void PrintTo(const IntervalCase &c, std::ostream *os)
     *os << (c.rho_mode ? "rho" : "r") << " N=" << c.N << " c=" << c.c << " x=" << c.x;
 }
 
-void run_interval(const IntervalCase &c, correlation_bounds &bounds, esc_poll &poll)
+void run_interval(const IntervalCase &c, correlation_bounds &bounds, esc_poll *poll)
 {
     if (c.rho_mode)
         do_exact_rho_interval(bounds, c.N, c.c, c.x, poll);
@@ -197,11 +181,11 @@ TEST_P(ExactIntervalFigure, Texts)
 {
     const IntervalCase &c = GetParam();
     correlation_bounds bounds{};
-    CountingPoll p;
-    run_interval(c, bounds, p.poll);
+    counting_poll p;
+    run_interval(c, bounds, &p);
     EXPECT_STREQ(bounds.szUpperBound, c.upper);
     EXPECT_STREQ(bounds.szLowerBound, c.lower);
-    EXPECT_EQ(p.poll.bCalcAborted, 0);
+    EXPECT_FALSE(p.stopped);
     EXPECT_EQ(bounds.bLowerNotConverged + bounds.bUpperNotConverged, 0);
 }
 
@@ -272,11 +256,11 @@ TEST_P(ExactIntervalReplay, TextsAndPolls)
 {
     const ReplayCase &r = GetParam();
     correlation_bounds bounds{};
-    CountingPoll p;
-    run_interval(r.c, bounds, p.poll);
+    counting_poll p;
+    run_interval(r.c, bounds, &p);
     EXPECT_EQ(bounds.szUpperBound, r.upper);
     EXPECT_EQ(bounds.szLowerBound, r.lower);
-    EXPECT_EQ(p.calls, r.polls);
+    EXPECT_EQ(p.reads, r.polls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExactIntervalReplay, ::testing::ValuesIn(replay_cases()));
@@ -288,13 +272,12 @@ TEST(ExactInterval, EscAtTheFirstPoll)
 {
     for (bool rho_mode : {false, true}) {
         correlation_bounds bounds{};
-        CountingPoll p;
-        p.esc_at = 1;
-        run_interval({rho_mode, 10, 95, 0.5, nullptr, nullptr}, bounds, p.poll);
+        counting_poll p(1);
+        run_interval({rho_mode, 10, 95, 0.5, nullptr, nullptr}, bounds, &p);
         EXPECT_STREQ(bounds.szUpperBound, "");
         EXPECT_STREQ(bounds.szLowerBound, "");
-        EXPECT_EQ(p.poll.bCalcAborted, 1);
-        EXPECT_EQ(p.calls, 1);
+        EXPECT_TRUE(p.stopped);
+        EXPECT_EQ(p.reads, 1);
     }
 }
 
@@ -308,20 +291,18 @@ TEST(ExactInterval, EscDuringTheSecondSearch)
     } cases[] = {{273774, ""}, {273775, "8.6727E-01"}};
     for (const auto &c : cases) {
         correlation_bounds bounds{};
-        CountingPoll p;
-        p.esc_at = c.esc_at;
-        do_exact_r_interval(bounds, 10, 95, 0.5, p.poll);
+        counting_poll p((int)c.esc_at);
+        do_exact_r_interval(bounds, 10, 95, 0.5, &p);
         EXPECT_STREQ(bounds.szUpperBound, c.upper) << c.esc_at;
         EXPECT_STREQ(bounds.szLowerBound, "") << c.esc_at;
-        EXPECT_EQ(p.poll.bCalcAborted, 1);
-        EXPECT_EQ(p.calls, c.esc_at);
+        EXPECT_TRUE(p.stopped);
+        EXPECT_EQ(p.reads, c.esc_at);
     }
     // Of rho for r = -0.5: the first search (109,886 polls) finds the lower
     // bound of |r|, written mirrored as the upper one.
     correlation_bounds bounds{};
-    CountingPoll p;
-    p.esc_at = 109887;
-    do_exact_rho_interval(bounds, 10, 95, -0.5, p.poll);
+    counting_poll p(109887);
+    do_exact_rho_interval(bounds, 10, 95, -0.5, &p);
     EXPECT_STREQ(bounds.szUpperBound, "1.8092E-01");
     EXPECT_STREQ(bounds.szLowerBound, "");
 }
@@ -330,8 +311,8 @@ TEST(ExactInterval, TabulatedTexts)
 {
     bTabulating = 1;
     correlation_bounds bounds{};
-    CountingPoll p;
-    do_exact_r_interval(bounds, 10, 95, 0, p.poll);
+    counting_poll p;
+    do_exact_r_interval(bounds, 10, 95, 0, &p);
     bTabulating = 0;
     EXPECT_STREQ(bounds.szUpperBound, " 6.3190E-01");
     EXPECT_STREQ(bounds.szLowerBound, "-6.3186E-01");
