@@ -21,7 +21,7 @@
 // Domain: 3 <= N <= 25, 80 <= c < 100, -1 < rho, r < 1.
 //
 // Accuracy measured against mpmath: the bounds are the method's, decided by
-// the search tolerance and the tails' error (up to about 2e-5 relative): for
+// the search tolerance and the tails' error (exact_correlation_kernel.cpp): for
 // N = 10, c = 95, rho = 0.5 the method gives 8.6727E-01 / -1.5566E-01
 // against the true 0.867264 / -0.155648, and the bound searched against
 // 1 - a is the coarser (N = 10, c = 95, rho = 0: -6.3186E-01 / 6.319E-01,
