@@ -8,13 +8,14 @@
 char szResult[RESULT_SIZE];
 int bTabulating;
 
-// Mantissa text of m: "%-15.6f", a whole m kept to its digits before the
-// point, otherwise trailing blanks and zeros stripped.
-static void mantissa_text(char *out, double m)
+// Mantissa text of m: "%-15.6f" (or as many decimals as asked), a whole m
+// kept to its digits before the point, otherwise trailing blanks and zeros
+// stripped.
+static void mantissa_text(char *out, double m, int decimals = 6)
 {
     char szTemp01[20];
     std::memset(szTemp01, 0, sizeof szTemp01);
-    std::snprintf(szTemp01, sizeof szTemp01, "%-15.6f", m);
+    std::snprintf(szTemp01, sizeof szTemp01, "%-15.*f", decimals, m);
     int n;
     if (std::floor(m) == m) {
         const char *point = std::strchr(szTemp01, '.');
@@ -44,12 +45,16 @@ static void exponent_text(char *out, double k)
         std::snprintf(out, EXPO_SIZE, k > -10 ? "-0%.0f" : "-%.0f", -k);
 }
 
-// Pads a mantissa to "d.dddddd" (width 8), or to width 9 with a leading blank.
-static void pad_mantissa(char *mant, int width)
+// Pads a mantissa to "d.dddddd" (width 8), or to width 9 with a leading
+// blank; with four decimals to "d.dddd" (width 6) or 7 with the blank.
+static void pad_mantissa(char *mant, int width, int decimals = 6)
 {
     size_t n = std::strlen(mant);
-    if ((int)n == width - 7) {
-        std::strcat(mant, ".000000");
+    if ((int)n == width - decimals - 1) {
+        mant[n++] = '.';
+        for (int i = 0; i < decimals; i++)
+            mant[n++] = '0';
+        mant[n] = '\0';
         return;
     }
     while ((int)n < width)
@@ -131,19 +136,20 @@ void do_make_szResult_string_signed(double L, int bNeg)
     do_make_result_string_signed(szResult, L, bNeg);
 }
 
-// m in [0, 10) and a decimal exponent e into buffer; with bSigned a value
-// is written as the signed formatter writes it.
-static void mant_exp_text(char *buffer, double m, int e, int bSigned, int bNeg)
+void do_make_result_string_mant_exp(char *buffer, double m, int e, int decimals, int bSigned,
+                                    int bNeg, int bMarked)
 {
     char mant[40], expo[EXPO_SIZE];
-    if (!std::isfinite(m) || m < 0 || m >= 10) {
+    // A mantissa scaled into [1, 10) in 80 bits can round up to exactly 10
+    // as a double: it is carried into the exponent like one printed as 10.
+    if (!std::isfinite(m) || m < 0 || m > 10) {
         std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
         return;
     }
     if (m == 0)
         std::strcpy(mant, "0");
     else
-        mantissa_text(mant, m);
+        mantissa_text(mant, m, decimals);
     if (std::atof(mant) == 10) {
         std::strcpy(mant, "1");
         e += 1;
@@ -152,27 +158,31 @@ static void mant_exp_text(char *buffer, double m, int e, int bSigned, int bNeg)
     size_t n = std::strlen(mant);
     if (n >= 2 && mant[n - 1] == '.')
         mant[n - 1] = '\0';
+    const char *mark = bMarked ? "* " : "";
     if (bSigned && bNeg) {
         if (bTabulating == 1)
-            pad_mantissa(mant, 8);
-        assemble(buffer, "-", mant, expo);
+            pad_mantissa(mant, decimals + 2, decimals);
+        assemble(buffer, bMarked ? "* -" : "-", mant, expo);
     } else if (bSigned && bTabulating == 1) {
         char blank[42] = " ";
         std::strcat(blank, mant);
-        pad_mantissa(blank, 9);
-        assemble(buffer, "", blank, expo);
+        pad_mantissa(blank, decimals + 3, decimals);
+        assemble(buffer, mark, blank, expo);
     } else {
         if (bTabulating == 1)
-            pad_mantissa(mant, 8);
-        assemble(buffer, "", mant, expo);
+            pad_mantissa(mant, decimals + 2, decimals);
+        assemble(buffer, mark, mant, expo);
     }
 }
 
-void do_make_szResult_string_mant_exp(double m, int e) { mant_exp_text(szResult, m, e, 0, 0); }
+void do_make_szResult_string_mant_exp(double m, int e)
+{
+    do_make_result_string_mant_exp(szResult, m, e, 6, 0, 0, 0);
+}
 
 void do_make_szResult_string_mant_exp_signed(double m, int e, int bNeg)
 {
-    mant_exp_text(szResult, m, e, 1, bNeg);
+    do_make_result_string_mant_exp(szResult, m, e, 6, 1, bNeg, 0);
 }
 
 void do_copy_exact_text(const char *text, const char *text_tabulating)

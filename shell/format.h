@@ -24,6 +24,12 @@ void do_make_szResult_string_mant_exp(double m, int e);
 // The same, written as the signed formatter writes it (a blank before a
 // positive value while tabulating).
 void do_make_szResult_string_mant_exp_signed(double m, int e, int bNeg);
+// Both into buffer with the mantissa printed with the given number of
+// decimals (padded to them while a tabulation runs); bSigned and bNeg as the
+// signed formatter takes them; bMarked puts "* " in front (a value whose
+// search used all its trials).
+void do_make_result_string_mant_exp(char *buffer, double m, int e, int decimals, int bSigned,
+                                    int bNeg, int bMarked);
 
 // A fixed text into szResult: text, or while a tabulation runs
 // text_tabulating. Only for texts the formatters cannot write; an exact

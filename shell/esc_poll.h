@@ -1,4 +1,5 @@
-// The Esc rule of the long kernels of this family.
+// The Esc rule of the long kernels (the exact correlation limits, the Bessel
+// recurrences and searches, ...), which run on the window's thread.
 //
 // A routine given a poll calls read() at the start of every pass of its loop
 // and looks at the answer at the end of that pass: when the key was down (or

@@ -1,0 +1,26 @@
+// The exact distribution of the sample correlation coefficient of N pairs
+// from a bivariate normal population (3 <= N <= 25).
+#pragma once
+
+#include "esc_poll.h"
+
+// ln Gamma(n) of an integer n as the sum of ln i for 2 <= i <= n - 1.
+long double do_log_gamma_int(int n);
+// ln Gamma(x) of a half-integer x: ln sqrt(pi) plus ln(k/2) for k = 1, 3, ...
+// while x > k/2.
+long double do_log_gamma_half(long double x);
+
+// Trapezoid of cos^(N-3) t sin^i t over [x, pi/2] (upper) or [-pi/2, x].
+// Esc is polled at every point (esc_poll.h); after a stop the routine returns
+// 0 with poll->stopped set.
+long double do_quad_cos_sin_power(int N, int i, long double x, int upper, esc_poll *poll);
+// The same without the sine factor.
+long double do_quad_cos_power(int N, long double x, int upper, esc_poll *poll);
+
+// Marks the tail returns when its series needs more than 2000 terms.
+constexpr long double CORR_TAIL_NOT_CONVERGED = -100;
+
+// P(R >= sin x) (upper) or P(R <= sin x) for the population correlation rho;
+// 0 when Esc stops it, CORR_TAIL_NOT_CONVERGED when the series does not
+// converge.
+long double do_corr_tail_exact(int N, long double rho, long double x, int upper, esc_poll *poll);

@@ -1,0 +1,173 @@
+// Exact confidence intervals of a correlation coefficient.
+//
+// Formula: with a = (100 - c)/200 and the upper tail P(R >= r | rho) of the
+// exact distribution (exact_correlation_kernel.cpp),
+//     interval of r given rho:  P(R >= r_upper) = a,  P(R >= r_lower) = 1 - a;
+//     interval of rho given r:  P(R >= |r| | rho_lower) = a,
+//                               P(R >= |r| | rho_upper) = 1 - a.
+//
+// Method: decimal searches with a relative tolerance 1e-5 on P. For r the
+// search runs on the angle X (r = sin X) from 0 with steps of pi/20, for rho
+// on rho itself from 0 with steps of 0.1: while the first trial misses on the
+// far side the start moves one step and the search restarts; afterwards each
+// overshoot goes back to the last point before it and continues with a tenth
+// of the step. A search is accepted without a mark once it has made more than
+// 12 trials and stands above 1.5668693359779093 (the angle) or 0.99999 (rho);
+// 2001 trials mark the bound with "* ". A search outside the range gives
+// "ERROR", a second bound on the wrong side of the first too, and a tail
+// series that does not converge "NOT CONVERGED" (after the second bound, the
+// routine ends). A negative input gives the mirrored interval of its size.
+//
+// Domain: 3 <= N <= 25, 80 <= c < 100, -1 < rho, r < 1.
+//
+// Accuracy measured against mpmath: the bounds are the method's, decided by
+// the search tolerance and the tails' error (exact_correlation_kernel.cpp): for
+// N = 10, c = 95, rho = 0.5 the method gives 8.6727E-01 / -1.5566E-01
+// against the true 0.867264 / -0.155648, and the bound searched against
+// 1 - a is the coarser (N = 10, c = 95, rho = 0: -6.3186E-01 / 6.319E-01,
+// true -+0.631897). Tests pin the method's texts, replayed in mpmath
+// (tests/programs/PALVIRET, interval rows of exact.txt).
+#include "exact_interval_kernel.h"
+
+#include <cmath>
+
+#include "format.h"
+#include "numeric.h"
+
+namespace {
+
+// The search variable and its step in 80 bits: the accumulated steps decide
+// where a search just beyond the range ends.
+using search_value = long double;
+
+const long double kHalfPi = 1.5707963267948966;
+
+enum search_outcome { SEARCH_STOPPED, SEARCH_EXHAUSTED, SEARCH_NOT_CONVERGED, SEARCH_ABORTED };
+
+// What one search moves on: its start step (also the restart step), the
+// direction in which a too small P is left behind, its early stop and the
+// range a result must lie in.
+struct search_plan {
+    double step;
+    int direction;  // -1: on the angle, P falls with X; +1: on rho, P grows
+    double early_stop;
+    long double range;  // results outside [-range, range] are "ERROR"
+};
+
+const search_plan kAnglePlan = {0.15707963267948966, -1, 1.5668693359779093, kHalfPi};
+const search_plan kRhoPlan = {0.1, +1, 0.99999, 1};
+
+struct search_end {
+    search_value X;
+    search_outcome outcome;
+};
+
+// The decimal search for P(X) = target from X = 0.
+template <typename Tail>
+search_end search(const Tail &P, long double target, const search_plan &plan, esc_poll *poll)
+{
+    const long double tolerance = 1e-5;
+    search_value X = 0, X_prev = 0, step = plan.step;
+    int k = 0;
+    while (k < 2001) {
+        const long double p = P(X);
+        if (poll && poll->stopped)
+            return {X, SEARCH_ABORTED};
+        if (p < -10)
+            return {X, SEARCH_NOT_CONVERGED};
+        const long double G = (p - target) / target;
+        if (G < -tolerance) {
+            X_prev = X;
+            X += plan.direction * step;
+        } else if (G > tolerance) {
+            if (k == 0) {
+                // The start lies on the wrong side: move it and begin again.
+                X -= plan.direction * plan.step;
+                step = plan.step;
+                continue;
+            }
+            step *= 0.1;
+            X = X_prev + plan.direction * step;
+        } else {
+            return {X, SEARCH_STOPPED};
+        }
+        if (k > 12 && X > plan.early_stop)
+            return {X, SEARCH_STOPPED};
+        k++;
+    }
+    return {X, SEARCH_EXHAUSTED};
+}
+
+// The two searches of an interval and the texts they leave. The first
+// search (target a) gives the bound on the far side of the direction in
+// which P grows (the upper r, the lower rho), the second (target 1 - a) the
+// other; a negative input mirrors both. value_of turns a search result into
+// the bound's value (r = sin X, or rho itself).
+template <typename Tail, typename Value>
+void two_searches(correlation_bounds &bounds, const Tail &P, const Value &value_of, double c,
+                  const search_plan &plan, bool negative, esc_poll *poll)
+{
+    const long double a = (100 - (long double)c) * (long double)0.005;
+    const int far_side = plan.direction < 0 ? UPPER_BOUND : LOWER_BOUND;
+    const int ids[2] = {negative ? 1 - far_side : far_side, negative ? far_side : 1 - far_side};
+    const long double targets[2] = {a, 1 - a};
+    const double sign = negative ? -1 : 1;
+    bool first_has_value = false;
+    double first_value = 0;  // unmirrored
+    for (int s = 0; s < 2; s++) {
+        const search_end e = search(P, targets[s], plan, poll);
+        if (e.outcome == SEARCH_ABORTED)
+            return;
+        if (e.outcome == SEARCH_NOT_CONVERGED) {
+            do_write_bound_text(bounds, SZ_NOT_CONVERGED, ids[s]);
+            continue;
+        }
+        if (e.outcome == SEARCH_EXHAUSTED)
+            do_bound_mark(bounds, ids[s]) = 1;
+        if (e.X < -plan.range || e.X > plan.range) {
+            do_write_bound_text(bounds, SZ_ERROR, ids[s]);
+            continue;
+        }
+        const long double v = value_of(e.X);
+        // The second bound must not pass the first.
+        const bool passed = plan.direction < 0 ? v > first_value : v < first_value;
+        if (s == 1 && first_has_value && passed) {
+            do_write_bound_text(bounds, SZ_ERROR, ids[s]);
+            continue;
+        }
+        do_write_bound(bounds, sign * v, ids[s]);
+        first_has_value = true;
+        first_value = (double)v;
+    }
+}
+
+}  // namespace
+
+void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho, esc_poll *poll)
+{
+    const long double v = do_fabs_ext(rho);
+    const double w = std::asin(1 - 1e-10);
+    auto P = [&](search_value X) -> long double {
+        if (X > w)
+            return 0;
+        if (X < -w)
+            return 1;
+        return do_corr_tail_exact(N, v, X, 1, poll);
+    };
+    auto r_of = [](search_value X) -> long double { return std::sin((double)X); };
+    two_searches(bounds, P, r_of, c, kAnglePlan, rho < 0, poll);
+}
+
+void do_exact_rho_interval(correlation_bounds &bounds, int N, double c, double r, esc_poll *poll)
+{
+    const double l = std::asin(std::fabs(r));
+    auto P = [&](search_value X) -> long double {
+        if (X > 1 - 1e-10)
+            return 1;
+        if (X < 1e-10 - 1)
+            return 0;
+        return do_corr_tail_exact(N, X, l, 1, poll);
+    };
+    auto rho_of = [](search_value X) -> long double { return X; };
+    two_searches(bounds, P, rho_of, c, kRhoPlan, r < 0, poll);
+}
