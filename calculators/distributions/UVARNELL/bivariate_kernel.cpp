@@ -74,10 +74,5 @@ void do_calc_nq_bivariate(double h, double k, double r)
         std::strcpy(szResult, SZ_ERROR);
         return;
     }
-    if (P == 0) {
-        do_make_szResult_string_mant_exp(0, 0);
-        return;
-    }
-
     do_make_szResult_string_scaled(P);
 }
