@@ -515,7 +515,7 @@ TEST_F(Window, ProgramsOwnCommandReplacesTheShells)
     EXPECT_EQ(szResult[0], '\0');  // the button zeroes the result first
 }
 
-int label_column() { return 150; }
+int label_column(Canvas &) { return 150; }
 
 TEST_F(Window, LabelColumnWidensAndCentresAgain)
 {

@@ -3,13 +3,21 @@
 // 0 ... 1000 in 1000 divisions, one text each), and percentage points from
 // a typical one to the search that runs all 40001 trials.
 //
+// The Calculation command's kernel of each mode is also timed through the
+// program's description (inputs through their pdValue, the mode through the
+// radio and check-box flags), as are 11 rows of a percentage-point
+// tabulation at N = 1000, lambda = 100.
+//
 // Run: build/tests/programs/QUORVANE/quorvane_benchmark
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "calculator_desc.h"
 #include "format.h"
 #include "statistic_kernel.h"
+
+extern const calculator_desc desc_QUORVANE;
 
 namespace {
 
@@ -78,6 +86,57 @@ void BM_Tabulation1001Points(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_Tabulation1001Points)->DenseRange(0, 4)->Unit(benchmark::kSecond)->Iterations(1);
+
+
+
+// The description's inputs: variable, N, N2, lambda; mode = distribution + 3
+// in the percentage-point mode.
+void set_inputs(int mode, double v, double N, double N2, double lambda)
+{
+    const calculator_desc &d = desc_QUORVANE;
+    for (int i = 0; i < 3; i++)
+        *d.aMode[i].pbFlag = i == mode % 3;
+    *d.aMode[3].pbFlag = mode / 3;
+    *d.aInput[0].pdValue = v;
+    *d.aInput[1].pdValue = N;
+    *d.aInput[2].pdValue = N2;
+    *d.aInput[3].pdValue = lambda;
+}
+
+// The worst input of each mode's Calculation: N = 1000, lambda = 100 (N2 =
+// 1000 for F) at the variable 1000 or P = 0.000001; t's percentage point at
+// N = 1000 (at N = 1 it runs the 40001 trials of BM_Calculation/11).
+void BM_CalculationCommand(benchmark::State &state)
+{
+    const int mode = state.range(0);
+    const double v = mode < 3 ? 1000 : 0.000001;
+    for (auto _ : state) {
+        set_inputs(mode, v, 1000, 1000, 100);
+        std::memset(szResult, 0, sizeof szResult);
+        desc_QUORVANE.calc.apfnKernel[mode]();
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+BENCHMARK(BM_CalculationCommand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationCommand)->DenseRange(3, 5)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A percentage-point tabulation of chi-square, N = 1000, lambda = 100, P from
+// 0.1 to 0.9 in 10 divisions: one search per row.
+void BM_PercentagePointTabulation11Rows(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 10; j++) {
+            set_inputs(4, 0.1 + j * 0.08, 1000, 1, 100);
+            std::memset(szResult, 0, sizeof szResult);
+            desc_QUORVANE.calc.apfnKernel[4]();
+            benchmark::DoNotOptimize(szResult);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_PercentagePointTabulation11Rows)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

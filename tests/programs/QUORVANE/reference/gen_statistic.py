@@ -29,7 +29,7 @@ METHOD columns hold the replayed method's value, whose normal tails carry
 the trapezoid's error: the program must meet it closely, and the true value
 within that error.
 
-Rows of quorvane.txt (fields separated by blanks):
+Rows of statistic.txt (fields separated by blanks):
   q X TRUE
   atan X TRUE METHOD           (METHOD: with the double pi/2 of the reflection)
   owen H A TRUE TOL            (TOL: 1e-15 plus the normal tails' error)
@@ -43,9 +43,14 @@ Rows of quorvane.txt (fields separated by blanks):
   pp DIST P N N2 L TEXT TEXT_TABULATING
 DIST: 0 t, 1 chi-square, 2 F.
 
+It also writes the files the Save and Tabulation script tables expect
+(../scripts/*.expected.txt, *.expected.xls): the heading, the distribution,
+the variable, N (N1 and N2), lambda and the result; the .xls heading block
+and one row per point.
+
 Rerun from the repository root (needs Debian's python3-mpmath; a few
 minutes):
-    /usr/bin/python3 tests/programs/QUORVANE/reference/gen_quorvane.py
+    /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py
 """
 import functools
 import math
@@ -57,7 +62,7 @@ from mpmath import (mp, mpf, erfc, exp, sqrt, log, atan, pi, quad, inf, betainc,
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d  # noqa: E402
+from calc_texts import d, tab_points, trimmed_real, write_crlf  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "..", "QUEVARLO", "reference"))
 from gen_normal import method_nq  # noqa: E402
 
@@ -418,8 +423,89 @@ PP_ARGS = [  # dist, P, N, N2, lambda
     (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0")]
 
 
+# ---------------------------------------------------------------- the files
+
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+HEADING = {"en": "CALCULATION OF STATISTIC [II]", "ja": "統計量の計算 [II]"}
+DIST_LINE = {"en": ["- Noncentral t-distribution -", "- Noncentral Chi-square-distribution -",
+                    "- Noncentral F-distribution -"],
+             "ja": ["- 非心ｔ分布 -", "- 非心カイ二乗分布 -", "- 非心Ｆ分布 -"]}
+SYMBOL = ["t", "Xsq", "F"]
+
+
+@functools.lru_cache(maxsize=None)
+def texts(dist, pp, v, nu, nu2, lam):
+    """The result texts of a Calculation and of a tabulation row."""
+    if pp:
+        return search(dist, nu, nu2, v, lam, mpf(1e-12))
+    return stat_texts(dist, v, nu, nu2, lam, mpf(1e-12))
+
+
+def degree_lines(dist, nu, nu2, indent):
+    lines = [indent + ("N1 = " if dist == 2 else "N = ") + str(nu)]
+    if dist == 2:
+        lines.append(indent + "N2 = " + str(nu2))
+    return lines
+
+
+def result_file(lang, dist, pp, v, nu, nu2, lam):
+    """The .txt file of a Save; v and lam as typed."""
+    var = "   %s = " % SYMBOL[dist]
+    upper = "   P<upper> = "
+    first, last = (upper, var) if pp else (var, upper)
+    return ([HEADING[lang], DIST_LINE[lang][dist], first + trimmed_real(float(v))]
+            + degree_lines(dist, nu, nu2, "   ")
+            + ["   lambda = " + trimmed_real(float(lam)),
+               last + texts(dist, pp, v, nu, nu2, lam)[0]])
+
+
+def tabulation_file(lang, dist, pp, lo, hi, n, nu, nu2, lam, rows=None):
+    """The .xls file of a Tabulation from lo to hi in n divisions; rows: the
+    rows written before Esc stopped it (all when None)."""
+    columns = [" P<upper>", " " + SYMBOL[dist]]
+    if not pp:
+        columns.reverse()
+    lines = [HEADING[lang], DIST_LINE[lang][dist], ""] + degree_lines(dist, nu, nu2, " ")
+    lines += [" lambda = " + trimmed_real(float(lam)), "", "\t".join(columns)]
+    for point in tab_points(lo, hi, n)[:rows]:
+        lines.append(trimmed_real(point) + "\t" + texts(dist, pp, repr(point), nu, nu2, lam)[1])
+    return lines
+
+
+SAVES = [  # name, distribution, percentage point, value, N, N2, lambda
+    ("save_t", 0, 0, "2", 5, 1, "1"),
+    ("save_xsq", 1, 0, "5", 4, 1, "2"),
+    ("save_f", 2, 0, "2", 5, 10, "3"),
+    ("save_pt", 0, 1, "0.05", 10, 1, "1"),
+    ("save_pxsq", 1, 1, "0.05", 1, 1, "0"),
+    ("save_pf", 2, 1, "0.05", 5, 10, "0"),
+]
+TABULATIONS = [  # name, distribution, percentage point, min, max, divisions, N, N2, lambda
+    ("tab_t", 0, 0, 0.0, 3.0, 10, 10, 1, "0"),
+    ("tab_f", 2, 0, 0.0, 5.0, 10, 5, 10, "3"),
+    ("tab_pxsq", 1, 1, 0.1, 0.9, 10, 4, 1, "2"),
+]
+
+
+def write_expected_files():
+    for name, dist, pp, v, nu, nu2, lam in SAVES:
+        for lang in ("en", "ja"):
+            write_crlf(os.path.join(SCRIPTS, "%s_%s.expected.txt" % (name, lang)),
+                       result_file(lang, dist, pp, v, nu, nu2, lam))
+    for name, dist, pp, lo, hi, n, nu, nu2, lam in TABULATIONS:
+        for lang in ("en", "ja"):
+            write_crlf(os.path.join(SCRIPTS, "%s_%s.expected.xls" % (name, lang)),
+                       tabulation_file(lang, dist, pp, lo, hi, n, nu, nu2, lam))
+    # The dialog's presets of t in the percentage-point mode: 0.1 to 0.4.
+    write_crlf(os.path.join(SCRIPTS, "tab_presets_pt_en.expected.xls"),
+               tabulation_file("en", 0, 1, 0.1, 0.4, 10, 10, 1, "0"))
+    # Esc from the start of the percentage-point run: the first row only.
+    write_crlf(os.path.join(SCRIPTS, "esc_pxsq_en.expected.xls"),
+               tabulation_file("en", 1, 1, 0.1, 0.9, 10, 4, 1, "2", rows=1))
+
+
 def main():
-    out = ["# QUORVANE kernels, mpmath at 30 digits; see gen_quorvane.py."]
+    out = ["# QUORVANE kernels, mpmath at 30 digits; see gen_statistic.py."]
     for a in Q_ARGS:
         out.append("q %s %s" % (a, n(true_q(d(a)))))
     for a in ATAN_ARGS:
@@ -470,8 +556,9 @@ def main():
     for dist, P, nu, nu2, lam in PP_ARGS:
         texts = search(dist, nu, nu2, P, lam, mpf(1e-12))
         out.append("pp %d %s %d %d %s %s %s" % (dist, P, nu, nu2, lam, *texts))
-    with open(os.path.join(HERE, "quorvane.txt"), "w") as f:
+    with open(os.path.join(HERE, "statistic.txt"), "w") as f:
         f.write("\n".join(out) + "\n")
+    write_expected_files()
 
 
 if __name__ == "__main__":

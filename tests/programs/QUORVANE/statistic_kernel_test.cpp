@@ -1,5 +1,5 @@
-// QUORVANE's kernels against mpmath (reference/quorvane.txt, made by
-// reference/gen_quorvane.py) and against the figures the method is known to
+// QUORVANE's kernels against mpmath (reference/statistic.txt, made by
+// reference/gen_statistic.py) and against the figures the method is known to
 // give: the normal upper tail, the arctangent, Owen's T, the incomplete beta
 // ratio with the central t and F tails, the noncentral tails, and the texts
 // of the two entry points.
@@ -24,7 +24,7 @@ namespace {
 
 std::vector<fixture_row> rows(const std::string &kind)
 {
-    auto r = read_fixture_rows(std::string(REFERENCE_DIR) + "/quorvane.txt", kind);
+    auto r = read_fixture_rows(std::string(REFERENCE_DIR) + "/statistic.txt", kind);
     EXPECT_FALSE(r.empty()) << kind;
     return r;
 }
