@@ -403,6 +403,8 @@ int do_flip_mode_control()
     c.set_check(m.idCtl, now);
     if (m.pbFlag)
         *m.pbFlag = now;
+    // Before any repaint: the controls of the new mode.
+    do_enable_mode_inputs();
     return now;
 }
 

@@ -60,7 +60,6 @@ void do_command(int id)
             m.pfnToggle();
         else
             do_toggle_mode();
-        do_enable_mode_inputs();
         if (m.nClear == CLEAR_INPUT_AND_RESULT) {
             if (m.idClearEdit) {
                 do_clear_edit(m.idClearEdit);

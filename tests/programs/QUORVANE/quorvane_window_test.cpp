@@ -177,6 +177,30 @@ TEST_F(QuorvaneWindow, BringToFrontAfterEachCalculation)
     EXPECT_TRUE(event("post user 0"));
 }
 
+// A refused or missing input puts the caret back at the start of its edit.
+TEST_F(QuorvaneWindow, CaretBackInTheEditOfAMessage)
+{
+    const struct {
+        const char *variable, *lambda;
+        int edit;
+    } cases[] = {
+        {"1000.5", "1", 104},  // refused t
+        {"", "1", 104},        // empty t
+        {"1", "100.5", 107},   // refused lambda
+        {"1", "", 107},        // empty lambda
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(open("C"));
+        hp->type(104, c.variable);
+        hp->type(107, c.lambda);
+        hp->main_controls().set_focus(112);
+        hp->click(112);
+        EXPECT_EQ(hp->focus(), c.edit) << c.variable << " " << c.lambda;
+        EXPECT_EQ(hp->control(c.edit)->caret, 0) << c.variable << " " << c.lambda;
+        EXPECT_EQ(hp->boxes.size(), 1u) << c.variable << " " << c.lambda;
+    }
+}
+
 // The radio buttons stay enabled while a tabulation runs; the check box and
 // the buttons do not. The "In Process" box lies right of the label column,
 // with the Esc line at (15, 241), 22 high, below it.
