@@ -49,15 +49,22 @@ const statistic_case kCases[] = {
     {do_calc_statistic_percentage_point, DIST_T, 1, 1, 0.000001, 100},
 };
 
-void BM_Calculation(benchmark::State &state)
+// One result text per run of compute, the last text as the label.
+template <class Compute>
+void time_texts(benchmark::State &state, Compute compute)
 {
-    const statistic_case &c = kCases[state.range(0)];
     for (auto _ : state) {
         std::memset(szResult, 0, sizeof szResult);
-        c.entry(c.dist, c.N, c.N2, c.v, c.lambda);
+        compute();
         benchmark::DoNotOptimize(szResult);
     }
     state.SetLabel(szResult);
+}
+
+void BM_Calculation(benchmark::State &state)
+{
+    const statistic_case &c = kCases[state.range(0)];
+    time_texts(state, [&] { c.entry(c.dist, c.N, c.N2, c.v, c.lambda); });
 }
 BENCHMARK(BM_Calculation)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->DenseRange(10, 11)->Unit(benchmark::kSecond)->Iterations(1);
@@ -110,13 +117,10 @@ void BM_CalculationCommand(benchmark::State &state)
 {
     const int mode = state.range(0);
     const double v = mode < 3 ? 1000 : 0.000001;
-    for (auto _ : state) {
+    time_texts(state, [&] {
         set_inputs(mode, v, 1000, 1000, 100);
-        std::memset(szResult, 0, sizeof szResult);
         desc_QUORVANE.calc.apfnKernel[mode]();
-        benchmark::DoNotOptimize(szResult);
-    }
-    state.SetLabel(szResult);
+    });
 }
 BENCHMARK(BM_CalculationCommand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCommand)->DenseRange(3, 5)->Unit(benchmark::kSecond)->Iterations(1);
