@@ -446,6 +446,13 @@ void do_enable_mode_inputs()
     const int mode = do_mode_index();
     Controls &c = platform().main_controls();
     for (const input_desc &in : g_desc->aInput) {
+        // Only inputs the description disables somewhere: a program's own
+        // enabling of the others is left as it is.
+        bool per_mode = false;
+        for (int m = 0; m < MAX_MODES; ++m)
+            per_mode = per_mode || in.abDisabledMode[m];
+        if (!per_mode)
+            continue;
         const bool on = !in.abDisabledMode[mode];
         if (c.is_enabled(in.idCtl) != on)
             c.enable(in.idCtl, on);
