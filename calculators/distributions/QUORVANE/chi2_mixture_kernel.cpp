@@ -44,8 +44,7 @@ const int max_degrees = 40000;
 
 // Sums w_j h_j from j = 0 (h_0 = first), w_j = (lambda/2)/j w_{j-1}, until
 // a term is below 1e-15 of the first; the term j has dof0 + 2j degrees of
-// freedom. A first term of exactly 0 (an F tail lost to cancellation) stops
-// at the first term that is 0 as well.
+// freedom.
 template <class TermFn>
 long double poisson_mixture(long double first, int dof0, double lambda, TermFn h)
 {
@@ -56,14 +55,8 @@ long double poisson_mixture(long double first, int dof0, double lambda, TermFn h
         w = half_lambda / j * w;
         const long double term = h(j) * w;
         S = S + term;
-        bool small;
-        if (first != 0) {
-            const long double ratio = term / first;
-            small = ratio > -mixture_tolerance && ratio < mixture_tolerance;
-        } else {
-            small = term == 0;
-        }
-        if (small)
+        const long double ratio = term / first;
+        if (ratio > -mixture_tolerance && ratio < mixture_tolerance)
             return E * S;
     }
     return -2;
