@@ -34,6 +34,13 @@ constexpr int MAX_STATICS = 8;
 
 // ctl_rect (x, y, width, height) for control places, area_rect (left, top,
 // right, bottom) for painted areas, point: platform.h.
+//
+// A window whose label column is measured at start (window_desc::
+// pfnLabelColumnWidth) places what lies right of the labels from its width
+// w: an x written LABEL_COLUMN + n (a control's x, a label's or band's right
+// edge, the "In Process" box) stands for w + n. The shell resolves it
+// wherever it uses the place (do_place, shell_state.h).
+constexpr int LABEL_COLUMN = 1 << 20;
 
 // How a value is written in a .txt line and as a fixed input or tabulated
 // point in the .xls file.
@@ -59,6 +66,7 @@ enum toggle_clear {
     CLEAR_INPUT_AND_RESULT = 0,  // first input edit and the result(s)
     CLEAR_RESULT_ONLY,
     CLEAR_NOTHING,
+    CLEAR_RESULT_FIRST,  // the result(s) before the toggle runs, nothing after
 };
 
 // How the label painter places a label in its rectangle.
@@ -87,7 +95,7 @@ using filter_fn = void (*)(int idEdit);
 using check_fn = int (*)();  // CHECK_PASS or CHECK_FAIL; shows its own message on failure
 using file_fn = void (*)(std::FILE *file);
 using command_fn = void (*)();
-using width_fn = int (*)();
+using width_fn = int (*)(Canvas &dc);
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -112,12 +120,18 @@ struct input_desc {
     area_rect arcLabelMode[MAX_MODES];  // per-mode label place where it moves; zero: rcLabel
     const char *aszTxtLabel[MAX_MODES];
     const char *szXlsLabel;
+    // Per-mode .xls labels where they change with the mode; null: szXlsLabel
+    // (and no line where that is null too).
+    const char *aszXlsLabelMode[MAX_MODES];
     num_format nNumFormat[MAX_MODES];
     label_align nLabelAlign;
     // Range messages where a tabulation reads the input again after its
     // dialog (do_reread_input) and words them differently; null:
     // altRangeMsg.
     lang_text altTabRangeMsg[MAX_MODES];
+    // The control is disabled in these modes (set at start and after each
+    // mode command, touched only when its state changes).
+    int abDisabledMode[MAX_MODES];
 };
 
 struct mode_desc {
@@ -136,6 +150,8 @@ struct mode_desc {
     // The label painter first fills this many of arcRepaint (the label places
     // the toggle changes) with crBack, before any label.
     int nLabelRepaint;
+    // The control stays enabled while a tabulation runs.
+    int bEnabledTabulating;
 };
 
 struct result_desc {
@@ -207,12 +223,17 @@ struct command_overrides {
 struct window_desc {
     const char *szClassName, *szWindowName;
     int cxWindow, cyBelowCaption;
+    // The label column's width w, measured on the window's canvas before any
+    // control exists; the window becomes w + 256 wide and LABEL_COLUMN places
+    // resolve from w.
     width_fn pfnLabelColumnWidth;
     int idAbout, idSave, idExit, idCalculation, idTabulation;
     ctl_rect arcButton[5];
     int idInitialFocus;  // 0: the first input edit (none when all inputs are combos)
     paint_fn pfnPaintFormula;
     paint_fn pfnLabelPainter;  // null: do_paint_labels
+    // The labels' language font; 0: 12/400.
+    int nLabelFontHeight, nLabelFontWeight;
 };
 
 // The Calculation: the kernel of each mode and what surrounds it.
@@ -222,6 +243,9 @@ struct calc_desc {
     check_fn pfnPreCheck;           // before the edits are read
     int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
     int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
+    // Per mode: the window is brought to the front after the kernel (as it
+    // always is after a topmost run).
+    int abFrontAfterCalc[MAX_MODES];
 };
 
 // The "In Process" box shown while a kernel runs, and the Esc line.
@@ -237,6 +261,9 @@ struct in_process_desc {
 // file names, the .txt writer.
 struct files_desc {
     lang_text altHeading[MAX_MODES];  // [0] in every mode unless set
+    // Per mode: line(s) of the .txt file after the heading ("\n" between
+    // lines); null: none.
+    lang_text altTxtMethod[MAX_MODES];
     const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
     file_fn pfnWriteTxt;  // null: do_write_txt_result
     int nTxtBytesFixed;

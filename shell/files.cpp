@@ -183,26 +183,6 @@ const char *do_file_heading()
 
 static double input_value(const input_desc &in) { return in.pdValue ? *in.pdValue : 0.0; }
 
-void do_write_txt_result(std::FILE *file)
-{
-    int mode = do_current_mode();
-    do_write_line(file, do_file_heading());
-    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
-        const input_desc &in = g_desc->aInput[i];
-        if (in.aszTxtLabel[mode])
-            do_write_value_line(file, in.aszTxtLabel[mode], input_value(in), in.nNumFormat[mode],
-                                in.pszTyped);
-    }
-    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
-        const result_desc &res = g_desc->aResult[r];
-        if (res.aszTxtLabel[mode]) {
-            do_write_text(file, res.aszTxtLabel[mode]);
-            do_write_text(file, res.pszResult);
-            do_write_eol(file);
-        }
-    }
-}
-
 // Writes a text that may hold several lines ("\n" between them), each ended
 // CR LF.
 static void write_lines(std::FILE *file, const char *utf8)
@@ -219,6 +199,28 @@ static void write_lines(std::FILE *file, const char *utf8)
     }
 }
 
+void do_write_txt_result(std::FILE *file)
+{
+    int mode = do_current_mode();
+    do_write_line(file, do_file_heading());
+    if (const char *method = do_lang(g_desc->files.altTxtMethod[mode]))
+        write_lines(file, method);
+    for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
+        const input_desc &in = g_desc->aInput[i];
+        if (in.aszTxtLabel[mode])
+            do_write_value_line(file, in.aszTxtLabel[mode], input_value(in), in.nNumFormat[mode],
+                                in.pszTyped);
+    }
+    for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
+        const result_desc &res = g_desc->aResult[r];
+        if (res.aszTxtLabel[mode]) {
+            do_write_text(file, res.aszTxtLabel[mode]);
+            do_write_text(file, res.pszResult);
+            do_write_eol(file);
+        }
+    }
+}
+
 void do_write_xls_heading(std::FILE *file)
 {
     const tab_desc &tab = *g_desc->tabInfo;
@@ -232,9 +234,10 @@ void do_write_xls_heading(std::FILE *file)
     int nFixed = 0;
     for (int i = 0; i < std::ssize(g_desc->aInput); i++) {
         const input_desc &in = g_desc->aInput[i];
-        if (i == do_tab_input() || !in.szXlsLabel)
+        const char *label = in.aszXlsLabelMode[mode] ? in.aszXlsLabelMode[mode] : in.szXlsLabel;
+        if (i == do_tab_input() || !label)
             continue;
-        do_write_value_line(file, in.szXlsLabel, input_value(in), in.nNumFormat[mode], in.pszTyped);
+        do_write_value_line(file, label, input_value(in), in.nNumFormat[mode], in.pszTyped);
         nFixed++;
     }
     if (nFixed > 0)

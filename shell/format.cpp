@@ -185,6 +185,32 @@ void do_make_szResult_string_mant_exp_signed(double m, int e, int bNeg)
     do_make_result_string_mant_exp(szResult, m, e, 6, 1, bNeg, 0);
 }
 
+void do_make_szResult_string_scaled(long double v)
+{
+    const long double tenth = 0.1;
+    if (v == 0) {
+        do_make_szResult_string_mant_exp(0, 0);
+        return;
+    }
+    if (!(v > 0) || std::isinf(v)) {
+        std::snprintf(szResult, RESULT_SIZE, "%s", SZ_ERROR);
+        return;
+    }
+    int e = 0;
+    if (v >= 10) {
+        while (v >= 10) {
+            v = v * tenth;
+            e++;
+        }
+    } else {
+        while (v < 1) {
+            v = v * 10;
+            e--;
+        }
+    }
+    do_make_szResult_string_mant_exp((double)v, e);
+}
+
 void do_copy_exact_text(const char *text, const char *text_tabulating)
 {
     do_copy_exact_text(szResult, text, text_tabulating);

@@ -30,6 +30,10 @@ void do_make_szResult_string_mant_exp_signed(double m, int e, int bNeg);
 // search used all its trials).
 void do_make_result_string_mant_exp(char *buffer, double m, int e, int decimals, int bSigned,
                                     int bNeg, int bMarked);
+// An 80-bit value v >= 0: scaled into [1, 10) by 0.1 or 10 at a time in
+// 80 bits, so that a value beyond the double range keeps its exponent, and
+// written by do_make_szResult_string_mant_exp ("0E+00" for 0).
+void do_make_szResult_string_scaled(long double v);
 
 // A fixed text into szResult: text, or while a tabulation runs
 // text_tabulating. Only for texts the formatters cannot write; an exact

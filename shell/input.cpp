@@ -372,7 +372,7 @@ void do_calculation()
     p.set_cursor(CURSOR_ARROW);
     if (saver)
         do_screen_saver_on();
-    if (topmost)
+    if (topmost || d.calc.abFrontAfterCalc[mode])
         p.post_user_message(0);
 }
 
@@ -403,6 +403,8 @@ int do_flip_mode_control()
     c.set_check(m.idCtl, now);
     if (m.pbFlag)
         *m.pbFlag = now;
+    // Before any repaint: the controls of the new mode.
+    do_enable_mode_inputs();
     return now;
 }
 
@@ -415,7 +417,8 @@ void do_toggle_mode()
     do_flip_mode_control();
     const mode_desc &m = g_desc->aMode[iModeCommand];
     for (int i = 0; i < m.nRepaint; ++i) {
-        platform().invalidate(&m.arcRepaint[i], true);
+        const area_rect rc = do_place(m.arcRepaint[i]);
+        platform().invalidate(&rc, true);
         platform().update_window();
     }
 }
@@ -434,4 +437,24 @@ void do_toggle_mode_tab_enable()
     int now = do_flip_mode_control();
     if (g_desc->window.idTabulation)
         platform().main_controls().enable(g_desc->window.idTabulation, now != 0);
+}
+
+void do_enable_mode_inputs()
+{
+    if (!g_desc)
+        return;
+    const int mode = do_mode_index();
+    Controls &c = platform().main_controls();
+    for (const input_desc &in : g_desc->aInput) {
+        // Only inputs the description disables somewhere: a program's own
+        // enabling of the others is left as it is.
+        bool per_mode = false;
+        for (int m = 0; m < MAX_MODES; ++m)
+            per_mode = per_mode || in.abDisabledMode[m];
+        if (!per_mode)
+            continue;
+        const bool on = !in.abDisabledMode[mode];
+        if (c.is_enabled(in.idCtl) != on)
+            c.enable(in.idCtl, on);
+    }
 }

@@ -94,6 +94,11 @@ int do_reread_input(int i);
 void do_toggle_mode();
 void do_toggle_mode_norepaint();
 void do_toggle_mode_tab_enable();
+// Each input the description disables in some mode enabled or disabled as
+// the current mode has it (input_desc::abDisabledMode); a control already so
+// is left alone. Runs at
+// start and whenever a mode control flips.
+void do_enable_mode_inputs();
 // Index in aMode of the mode control whose command runs now.
 extern int iModeCommand;
 

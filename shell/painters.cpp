@@ -139,7 +139,7 @@ void do_in_process(Canvas &dc, bool erase, esc_rule rule)
 {
     if (!g_desc)
         return;
-    const area_rect &rc = g_desc->inProcess.rcInProcess;
+    const area_rect rc = do_place(g_desc->inProcess.rcInProcess);
     color red = rgb(255, 0, 0), white = rgb(255, 255, 255);
     color fill = erase ? crBack : red;
 
@@ -157,7 +157,7 @@ void do_in_process(Canvas &dc, bool erase, esc_rule rule)
 
     if (!esc_line_shown(rule))
         return;
-    const point &pt = g_desc->inProcess.ptEscLine;
+    const point pt = {do_place_x(g_desc->inProcess.ptEscLine.x), g_desc->inProcess.ptEscLine.y};
     const char *line = do_lang(szEscLineEng, szEscLineJpn);
     text_state ts(dc, do_font_lang(14, 700), erase ? crBack : red, crBack, BK_OPAQUE);
     text_size ext = dc.text_extent(line);
@@ -413,12 +413,12 @@ void do_draw_degree(Canvas &dc, int x, int y)
 // Labels
 
 namespace {
-const area_rect &label_place(const area_rect &rc, const area_rect *per_mode, int mode)
+area_rect label_place(const area_rect &rc, const area_rect *per_mode, int mode)
 {
     const area_rect &m = per_mode[mode];
     if (m.left || m.top || m.right || m.bottom)
-        return m;
-    return rc;
+        return do_place(m);
+    return do_place(rc);
 }
 
 void label(Canvas &dc, const area_rect &rc, const char *text, label_align align)
@@ -450,9 +450,11 @@ void do_paint_labels(Canvas &dc)
     int mode = do_mode_index();
     for (int i = 0; i < std::ssize(d.aMode); ++i)
         for (int k = 0; k < d.aMode[i].nLabelRepaint && k < MAX_REPAINT; ++k)
-            dc.fill_rect(d.aMode[i].arcRepaint[k], crBack);
+            dc.fill_rect(do_place(d.aMode[i].arcRepaint[k]), crBack);
     {
-        text_state ts(dc, do_font_lang(12, 400), crText, crBack, BK_OPAQUE);
+        const int height = d.window.nLabelFontHeight ? d.window.nLabelFontHeight : 12;
+        const int weight = d.window.nLabelFontWeight ? d.window.nLabelFontWeight : 400;
+        text_state ts(dc, do_font_lang(height, weight), crText, crBack, BK_OPAQUE);
         for (int i = 0; i < std::ssize(d.aInput); ++i) {
             const input_desc &in = d.aInput[i];
             label(dc, label_place(in.rcLabel, in.arcLabelMode, mode),

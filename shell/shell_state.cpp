@@ -21,6 +21,16 @@ int bSaverSwitchedOff;
 int nTabPqChoice;
 
 char szReadme[258];
+int cxLabelColumn;
+
+int do_place_x(int x) { return x >= LABEL_COLUMN / 2 ? x - LABEL_COLUMN + cxLabelColumn : x; }
+
+area_rect do_place(const area_rect &rc)
+{
+    return {do_place_x(rc.left), rc.top, do_place_x(rc.right), rc.bottom};
+}
+
+ctl_rect do_place(const ctl_rect &rc) { return {do_place_x(rc.x), rc.y, rc.cx, rc.cy}; }
 
 const char *do_lang(const char *eng, const char *jpn) { return bJpn ? jpn : eng; }
 

@@ -38,5 +38,12 @@ int do_tab_input();
 void do_screen_saver_off();
 void do_screen_saver_on();
 
+// The measured width of the label column (0 when the program measures
+// none), and the places written from it resolved (LABEL_COLUMN + n: w + n).
+extern int cxLabelColumn;
+int do_place_x(int x);
+area_rect do_place(const area_rect &rc);
+ctl_rect do_place(const ctl_rect &rc);
+
 // Path of the readme beside the program.
 extern char szReadme[258];

@@ -173,7 +173,8 @@ void enable_commands(bool on)
         if (id)
             c.enable(id, on);
     for (int m = 0; m < std::ssize(g_desc->aMode); m++)
-        c.enable(g_desc->aMode[m].idCtl, on);
+        if (!g_desc->aMode[m].bEnabledTabulating)
+            c.enable(g_desc->aMode[m].idCtl, on);
     if (g_desc->window.idTabulation)
         c.enable(g_desc->window.idTabulation, on);
 }

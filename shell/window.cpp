@@ -54,6 +54,8 @@ void do_command(int id)
         if (m.idCtl != id)
             continue;
         iModeCommand = i;
+        if (m.nClear == CLEAR_RESULT_FIRST)
+            do_clear_result();
         if (m.pfnToggle)
             m.pfnToggle();
         else
@@ -69,7 +71,7 @@ void do_command(int id)
                     }
             }
         }
-        if (m.nClear != CLEAR_NOTHING)
+        if (m.nClear != CLEAR_NOTHING && m.nClear != CLEAR_RESULT_FIRST)
             do_clear_result();
         return;
     }
@@ -95,7 +97,7 @@ bool has_front_message(const calculator_desc &d)
     if (d.window.idTabulation)
         return true;
     for (int m = 0; m < MAX_MODES; ++m)
-        if (d.calc.abTopmostCalc[m])
+        if (d.calc.abTopmostCalc[m] || d.calc.abFrontAfterCalc[m])
             return true;
     return false;
 }
@@ -221,6 +223,8 @@ void do_create()
 
     {
         Canvas &dc = p.window_canvas();
+        // The label column first: the places right of it follow from it.
+        cxLabelColumn = d.window.pfnLabelColumnWidth ? d.window.pfnLabelColumnWidth(dc) : 0;
         if (d.window.pfnPaintFormula)
             d.window.pfnPaintFormula(dc);
         (d.window.pfnLabelPainter ? d.window.pfnLabelPainter : do_paint_labels)(dc);
@@ -230,7 +234,7 @@ void do_create()
     for (int i = 0; i < std::ssize(d.aInput); ++i) {
         const input_desc &in = d.aInput[i];
         if (in.nCtlKind == CTL_INT_COMBO) {
-            p.create_control(PCTL_INT_COMBO, in.idCtl, in.rcCtl);
+            p.create_control(PCTL_INT_COMBO, in.idCtl, do_place(in.rcCtl));
             for (int v = in.nFirst; v <= in.nLast; ++v) {
                 char item[16];
                 std::snprintf(item, sizeof item, "%d", v);
@@ -238,20 +242,20 @@ void do_create()
             }
             c.combo_select(in.idCtl, in.nDefaultSel);
         } else {
-            p.create_control(PCTL_EDIT, in.idCtl, in.rcCtl);
+            p.create_control(PCTL_EDIT, in.idCtl, do_place(in.rcCtl));
         }
     }
     for (int i = 0; i < std::ssize(d.aResult); ++i)
         if (d.aResult[i].idCtl)
-            p.create_control(PCTL_RESULT_EDIT, d.aResult[i].idCtl, d.aResult[i].rcCtl);
+            p.create_control(PCTL_RESULT_EDIT, d.aResult[i].idCtl, do_place(d.aResult[i].rcCtl));
     for (int i = 0; i < 4; ++i)
         if (button_id(i))
-            p.create_control(PCTL_BUTTON, button_id(i), d.window.arcButton[i]);
+            p.create_control(PCTL_BUTTON, button_id(i), do_place(d.window.arcButton[i]));
     for (int i = 0; i < std::ssize(d.aMode); ++i)
         p.create_control(d.aMode[i].nModeKind == MODE_RADIO ? PCTL_RADIO : PCTL_CHECKBOX,
-                         d.aMode[i].idCtl, d.aMode[i].rcCtl);
+                         d.aMode[i].idCtl, do_place(d.aMode[i].rcCtl));
     if (d.window.idTabulation)
-        p.create_control(PCTL_BUTTON, d.window.idTabulation, d.window.arcButton[4]);
+        p.create_control(PCTL_BUTTON, d.window.idTabulation, do_place(d.window.arcButton[4]));
 
     do_set_button_fonts();
     do_set_edit_fonts();
@@ -272,9 +276,10 @@ void do_create()
         if (d.aMode[i].pbFlag)
             *d.aMode[i].pbFlag = d.aMode[i].bInitChecked ? 1 : 0;
     }
+    do_enable_mode_inputs();
 
     if (d.window.pfnLabelColumnWidth) {
-        cxWin = d.window.pfnLabelColumnWidth() + 256;
+        cxWin = cxLabelColumn + 256;
         int sx, sy;
         p.screen_size(sx, sy);
         xWin = (sx - cxWin) / 2;

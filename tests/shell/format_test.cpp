@@ -82,6 +82,8 @@ TEST_F(FormatTest, MantissaAndExponent)
         {3.0, -5, "3E-05", "3.000000E-05"},
         {1.5, 9, "1.5E+09", "1.500000E+09"},
         {1.5, 10, "1.5E+10", "1.500000E+10"},
+        // An 80-bit mantissa just below 10 becomes 10 as a double.
+        {10.0, -1, "1E+00", "1.000000E+00"},
     };
     for (const auto &c : cases) {
         for (int tab = 0; tab <= 1; tab++) {
@@ -90,6 +92,35 @@ TEST_F(FormatTest, MantissaAndExponent)
             EXPECT_STREQ(szResult, tab ? c.tabulating : c.plain) << c.m << "E" << c.e;
         }
     }
+}
+
+TEST_F(FormatTest, ScaledEightyBitValues)
+{
+    struct {
+        long double v;
+        const char *plain;
+    } cases[] = {
+        {0.25L, "2.5E-01"},
+        {123.0L, "1.23E+02"},
+        {1.0L, "1E+00"},
+        {1 - 5e-17L, "1E+00"},  // scaled to 9.9999999999999995, a double 10
+        {3.6558937e-350L, "3.655894E-350"},  // beyond the double range
+        {1.5e4000L, "1.5E+4000"},
+    };
+    for (const auto &c : cases) {
+        do_make_szResult_string_scaled(c.v);
+        EXPECT_STREQ(szResult, c.plain) << (double)c.v;
+    }
+    bTabulating = 1;
+    do_make_szResult_string_scaled(0.25L);
+    EXPECT_STREQ(szResult, "2.500000E-01");
+    do_make_szResult_string_scaled(0.0L);
+    EXPECT_STREQ(szResult, "0.000000E+00");
+    bTabulating = 0;
+    do_make_szResult_string_scaled(0.0L);
+    EXPECT_STREQ(szResult, "0E+00");
+    do_make_szResult_string_scaled(-1.0L);
+    EXPECT_STREQ(szResult, "ERROR");
 }
 
 TEST_F(FormatTest, NonFiniteAndHugeValuesNeverOverflow)

@@ -515,7 +515,7 @@ TEST_F(Window, ProgramsOwnCommandReplacesTheShells)
     EXPECT_EQ(szResult[0], '\0');  // the button zeroes the result first
 }
 
-int label_column() { return 150; }
+int label_column(Canvas &) { return 150; }
 
 TEST_F(Window, LabelColumnWidensAndCentresAgain)
 {
@@ -526,6 +526,27 @@ TEST_F(Window, LabelColumnWidensAndCentresAgain)
     EXPECT_EQ(hp.win_cx(), 406);
     EXPECT_EQ(hp.win_x(), 309);
     EXPECT_EQ(hp.win_y(), 269);
+}
+
+// Places written LABEL_COLUMN + n lie n pixels right of the measured column,
+// for the controls as for the "In Process" box; other places stay put.
+TEST_F(Window, PlacesRightOfTheLabelColumn)
+{
+    calculator_desc d = desc_TESTCALC;
+    d.window.pfnLabelColumnWidth = label_column;
+    input_desc input = desc_TESTCALC.aInput[0];
+    input.rcCtl = {LABEL_COLUMN + 25, 75, 105, 20};
+    const input_desc inputs[] = {input};
+    d.aInput = inputs;
+    d.window.arcButton[0] = {LABEL_COLUMN + 165, 68, 70, 20};
+    d.inProcess.rcInProcess = {LABEL_COLUMN + 134, 59, LABEL_COLUMN + 236, 81};
+    ASSERT_TRUE(open(d));
+    EXPECT_EQ(hp.control(input.idCtl)->rc.x, 175);
+    EXPECT_EQ(hp.control(d.window.idAbout)->rc.x, 315);
+    EXPECT_EQ(hp.control(d.window.idSave)->rc.x, d.window.arcButton[1].x);
+    const area_rect box = do_place(d.inProcess.rcInProcess);
+    EXPECT_EQ(box.left, 284);
+    EXPECT_EQ(box.right, 386);
 }
 
 char szSecond[RESULT_SIZE];

@@ -36,7 +36,6 @@ namespace {
 
 const double kPi = 3.141592653589793;
 const long double kOneOver4Pi = 0.07957747154594767;
-const long double kTenth = 0.1;
 const int kIntervals = 2000;
 // exp(-11000) is about 1E-4778: anything smaller counts as 0.
 const double kExponentCutoff = 11000;
@@ -75,22 +74,5 @@ void do_calc_nq_bivariate(double h, double k, double r)
         std::strcpy(szResult, SZ_ERROR);
         return;
     }
-    if (P == 0) {
-        do_make_szResult_string_mant_exp(0, 0);
-        return;
-    }
-
-    int e = 0;
-    if (P >= 10) {
-        while (P >= 10) {
-            P = P * kTenth;
-            e++;
-        }
-    } else {
-        while (P < 1) {
-            P = P * 10;
-            e--;
-        }
-    }
-    do_make_szResult_string_mant_exp((double)P, e);
+    do_make_szResult_string_scaled(P);
 }

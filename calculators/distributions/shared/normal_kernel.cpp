@@ -37,54 +37,19 @@ const long double inv_sqrt2 = 0.7071067811865475;
 const long double sqrt2 = 1.4142135623730951;
 const long double pi = 3.141592653589793;
 const long double cf_tolerance = 1e-10;
+const long double tenth = 0.1;
 
 // The trapezoid covers [x, 3]; beyond 3 the continued fraction takes over.
 const double split_point = 3.0;
-
-// ln Nq(x) for x > 0; false where the continued fraction fails.
-bool ln_nq(double x, long double *ln_value)
-{
-    const long double ln2 = do_log_ext(2.0);
-    const long double ln_pi = do_log_ext(pi);
-    if (x > split_point) {
-        long double f = do_nq_tail_cf(x);
-        if (f == 0)
-            return false;
-        long double xx = (long double)x * x;
-        *ln_value = (ln2 - ln_pi / 2 - xx / 2) + do_log_ext(f);
-        return true;
-    }
-    // Trapezoid on [x, 3]: 2000 panels per unit, never fewer than 100.
-    long double integral = 0;
-    if (x < split_point) {
-        const long double width = split_point - (long double)x;
-        int n = (int)(width * 2000);
-        if (n < 100)
-            n = 100;
-        long double h = width / n;
-        long double sum = 0;
-        for (int i = 0; i <= n; i++) {
-            long double t = x + i * h;
-            long double g = 1 / do_exp_ext(t * t * 0.5);
-            sum += (i == 0 || i == n) ? g : 2 * g;
-        }
-        integral = h * sum * 0.5;
-    }
-    // The integral of exp(-t^2/2) from 3 to infinity: sqrt 2 f(3) exp(-4.5).
-    long double f3 = do_nq_tail_cf(split_point);
-    if (f3 == 0)
-        return false;
-    long double tail = sqrt2 * f3 / do_exp_ext(4.5);
-    *ln_value = do_log_ext(integral + tail) + (ln2 - ln_pi) / 2;
-    return true;
-}
 
 // The search's view of Nq: no parameters besides x.
 double log10_nq_tail(double x, const void *) { return do_log10_nq(x); }
 
 }  // namespace
 
-long double do_nq_tail_cf(double x)
+long double do_nq_tail_cf(double x) { return do_nq_tail_cf_ext(x); }
+
+long double do_nq_tail_cf_ext(long double x)
 {
     const long double z = x * inv_sqrt2;
     // 1/(2z + 1/(z + 2/(2z + 3/(z + ...)))): a1 = 1, an = n - 1, bn = 2z
@@ -114,12 +79,63 @@ long double do_nq_tail_cf(double x)
     return 0;
 }
 
+bool do_ln_nq_ext(long double x, long double *ln_value)
+{
+    const long double ln2 = do_log_ext(2.0);
+    const long double ln_pi = do_log_ext(pi);
+    if (x > split_point) {
+        long double f = do_nq_tail_cf_ext(x);
+        if (f == 0)
+            return false;
+        // Keeps f inside the range ln can take; f stays far from these
+        // bounds for every argument the programs pass, so c stays 0.
+        int c = 0;
+        if (f > 1e300) {
+            while (f > 1e300) {
+                f = f * tenth;
+                c++;
+            }
+        } else {
+            while (f < 1e-300) {
+                f = f * 10;
+                c--;
+            }
+        }
+        long double xx = x * x;
+        *ln_value = (ln2 - ln_pi / 2 - xx / 2) + do_log_ext(f) + c * do_log_ext(10);
+        return true;
+    }
+    // Trapezoid on [x, 3]: 2000 panels per unit, never fewer than 100.
+    long double integral = 0;
+    if (x < split_point) {
+        const long double width = split_point - x;
+        int n = (int)(width * 2000);
+        if (n < 100)
+            n = 100;
+        long double h = width / n;
+        long double sum = 0;
+        for (int i = 0; i <= n; i++) {
+            long double t = x + i * h;
+            long double g = 1 / do_exp_ext(t * t * 0.5);
+            sum += (i == 0 || i == n) ? g : 2 * g;
+        }
+        integral = h * sum * 0.5;
+    }
+    // The integral of exp(-t^2/2) from 3 to infinity: sqrt 2 f(3) exp(-4.5).
+    long double f3 = do_nq_tail_cf_ext(split_point);
+    if (f3 == 0)
+        return false;
+    long double tail = sqrt2 * f3 / do_exp_ext(4.5);
+    *ln_value = do_log_ext(integral + tail) + (ln2 - ln_pi) / 2;
+    return true;
+}
+
 double do_log10_nq(double x)
 {
     if (x == 0)
         return 0.0;
     long double ln_value;
-    if (!ln_nq(x, &ln_value))
+    if (!do_ln_nq_ext(x, &ln_value))
         return NQ_FAILURE_MARK;
     const double log10_e = std::log10(std::exp(1.0));
     return (double)(ln_value * log10_e);

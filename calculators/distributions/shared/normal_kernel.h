@@ -2,13 +2,21 @@
 // point, computed with logarithms in 80-bit extended precision.
 //
 // The lognormal program calls do_log10_nq, and the decimal search of
-// percentage_search.h with its own log10 function.
+// percentage_search.h with its own log10 function; QUORVANE's normal upper
+// tail calls do_ln_nq_ext.
 #pragma once
 
 // The tail factor f(x) = (sqrt(pi)/2) exp(z^2) erfc(z), z = x / sqrt 2, by
 // its continued fraction; x > 0. Returns 0 on failure (no convergence in
 // 9998 steps, or a zero denominator).
 long double do_nq_tail_cf(double x);
+// The same fraction at an 80-bit argument (the double form widens its x).
+long double do_nq_tail_cf_ext(long double x);
+
+// ln Nq(x) = ln(2 Q(x)), Q the standard normal upper tail, for an 80-bit
+// x > 0: the continued fraction alone above 3, the trapezoid on [x, 3] plus
+// the tail beyond 3 up to 3. False where the continued fraction fails.
+bool do_ln_nq_ext(long double x, long double *ln_value);
 
 // Nq(x) for 0 <= x <= 100 into szResult: E-notation, "1E+00" at x = 0
 // ("1.000000E+00" while tabulating), or "ERROR".

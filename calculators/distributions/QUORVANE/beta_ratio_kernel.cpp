@@ -1,0 +1,82 @@
+// Incomplete beta ratio for integer A, B and the central t and F tails
+//
+//   I_x(p, q) = (1/B(p, q)) integral from 0 to x of u^(p-1) (1-u)^(q-1) du,
+//   p = A/2, q = B/2;
+//   P(T > t | n)    = I_x(n/2, 1/2) / 2,  x = n / (n + t^2)  (t >= 0);
+//   P(X > F | N1, N2) = I_x(N2/2, N1/2),   x = N2 / (N1 F + N2).
+//
+// Method: the closed form at p0, q0 in {1/2, 1} (an arctangent, a square
+// root or x itself), then the exact recurrences
+//   I_x(p+1, q) = I_x(p, q) - c/p,  I_x(p, q+1) = I_x(p, q) + c/q,
+// with c = x^p (1-x)^q / B(p, q) carried along: (A + B)/2 steps, no series.
+// The constants 2/pi = 0.6366197723675814 and 1/pi = 0.318309886142228 are
+// kept as written; the second is wrong from its 11th digit and enters only
+// the start value c of odd A with odd B.
+//
+// Domain: A, B >= 1 (the calculator: up to 1000 and, in the noncentral F
+// mixture, up to 40000), 0 < x <= 1; t any double; F > 0.
+//
+// Accuracy against mpmath betainc (tests, A and B up to 1000, values
+// >= 1e-12): within 1e-14 relative down to an absolute floor of the
+// subtractions P - c 2/j (measured 2.1e-18; 6.9e-12 relative at 8.9e-9),
+// below which tails are noise. For odd A with odd B the 1/pi literal scales
+// the whole sum of the steps: up to 1.31e-10 absolute (measured 6.1e-11;
+// F(N1 = 5, N2 = 5, F = 2) = 0.2325113191512 for 0.2325113191300), which is
+// a large relative error for small values (3.5e-8 at A = 101, B = 99).
+#include "beta_ratio_kernel.h"
+
+#include "numeric.h"
+#include "owen_t_kernel.h"
+
+namespace {
+
+const long double two_over_pi = 0.6366197723675814;
+const long double one_over_pi = 0.318309886142228;
+
+}  // namespace
+
+long double do_beta_ratio_int(int A, int B, long double x)
+{
+    const long double s = do_sqrt_ext(1 - x);
+    const long double r = do_sqrt_ext(x);
+    const bool odd_a = A % 2 == 1, odd_b = B % 2 == 1;
+    long double P, c;
+    if (odd_a && odd_b) {
+        P = 1 - two_over_pi * do_atan_ext(s / r);
+        c = one_over_pi * s * r;
+    } else if (odd_b) {
+        P = 1 - s;
+        c = s * x * 0.5;
+    } else if (odd_a) {
+        P = r;
+        c = (1 - x) * r * 0.5;
+    } else {
+        P = x;
+        c = (1 - x) * x;
+    }
+    const int two_p0 = odd_a ? 1 : 2, two_q0 = odd_b ? 1 : 2;
+    // Raise p to A/2: j is 2p.
+    for (int j = two_p0; j < A; j += 2) {
+        P = P - c * ((long double)2 / j);
+        c = c * x * (two_q0 + j) / j;
+    }
+    // Raise q to B/2: i is 2q, and p stands at A/2.
+    for (int i = two_q0; i < B; i += 2) {
+        P = P + c * ((long double)2 / i);
+        c = c * (1 - x) * (i + A) / i;
+    }
+    return P;
+}
+
+long double do_central_t_tail(int n, double t)
+{
+    const long double x = n / (n + (long double)t * t);
+    const long double q = do_beta_ratio_int(n, 1, x) * 0.5;
+    return t >= 0 ? q : 1 - q;
+}
+
+long double do_central_f_tail(int N1, int N2, long double F)
+{
+    const long double x = N2 / (N1 * F + N2);
+    return do_beta_ratio_int(N2, N1, x);
+}

@@ -1,0 +1,12 @@
+// The incomplete beta ratio for half-integer parameters and the central t
+// and F upper tails built on it.
+#pragma once
+
+// I_x(A/2, B/2) for ints A, B >= 1 and 0 < x <= 1.
+long double do_beta_ratio_int(int A, int B, long double x);
+
+// P(T > t), T central t with n >= 1 degrees of freedom; exactly 0.5 at 0.
+long double do_central_t_tail(int n, double t);
+
+// P(X > F), X central F with N1, N2 >= 1 degrees of freedom, F > 0.
+long double do_central_f_tail(int N1, int N2, long double F);

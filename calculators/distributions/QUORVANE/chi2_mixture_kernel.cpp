@@ -1,0 +1,127 @@
+// Chi-square, noncentral chi-square and noncentral F upper tails
+//
+//   Q_chi2(x | n)         = Gamma(n/2, x/2) / Gamma(n/2),
+//   P(X > x; n, lambda)   = sum_j w_j Q_chi2(x | n + 2j),
+//   P(X > F; N1, N2, lambda) = sum_j w_j I_y(N2/2, N1/2 + j),
+//                           y = N2 / (N1 F + N2),
+//   w_j = e^(-lambda/2) (lambda/2)^j / j!.
+//
+// Method: the central chi-square tail is the finite sum
+//   even n: e^(-x/2) sum_{j < n/2} (x/2)^j / j!,
+//   odd n:  2 Q(sqrt x) + sqrt(2/pi) e^(-x/2) sum_{k = 1, 3, .., n-2}
+//           x^(k/2) / (1 3 ... k),
+// each term by its natural logarithm l. A term is added only while its l
+// exceeds the largest l added so far minus 50 (for odd n the k = 1 term is
+// always added), so far tails keep their digits. The mixtures add w_j h_j
+// from j = 0 until a term is below 1e-15 of the first (after at least
+// j = 1), and multiply by e^(-lambda/2) at the end; a term whose degrees of
+// freedom would pass 40000 ends the sum with -2. The F terms evaluate the
+// incomplete beta ratio at the fixed y with the second parameter raised by
+// one per term, which is the F tail at F N1 / (N1 + 2j).
+//
+// Domain: 1 <= n, N1, N2 (the calculator: up to 1000), 0 <= x, F (up to
+// 1000), 0 <= lambda <= 100; e^(-x/2) and the weights stay in the 80-bit
+// range there.
+//
+// Accuracy against mpmath gammainc and betainc mixtures (tests): chi-square
+// for even n measured within 1.8e-14 relative, values from 1e-207 up; for
+// odd n 8.4e-8, the error of Q at sqrt x <= 3. F within 1e-12 relative for
+// values from 1e-12 up, 6.7e-11 for odd N1 with odd N2 (the beta ratio's
+// 1/pi literal). F tails below about 1e-15 are cancellation noise of the
+// beta ratio.
+#include "chi2_mixture_kernel.h"
+
+#include "beta_ratio_kernel.h"
+#include "normal_tail_kernel.h"
+#include "numeric.h"
+
+namespace {
+
+const long double ln_half_pi = 0.4515827052894549;
+const long double term_cutoff = 50;
+const long double mixture_tolerance = 1e-15;
+const int max_degrees = 40000;
+
+// Sums w_j h_j from j = 0 (h_0 = first), w_j = (lambda/2)/j w_{j-1}, until
+// a term is below 1e-15 of the first; the term j has dof0 + 2j degrees of
+// freedom.
+template <class TermFn>
+long double poisson_mixture(long double first, int dof0, double lambda, TermFn h)
+{
+    const long double half_lambda = (long double)lambda * 0.5;
+    const long double E = do_exp_ext_guard4500(-half_lambda);
+    long double S = first, w = 1;
+    for (int j = 1; dof0 + 2 * j <= max_degrees; j++) {
+        w = half_lambda / j * w;
+        const long double term = h(j) * w;
+        S = S + term;
+        const long double ratio = term / first;
+        if (ratio > -mixture_tolerance && ratio < mixture_tolerance)
+            return E * S;
+    }
+    return -2;
+}
+
+}  // namespace
+
+long double do_chi2_tail(int n, long double x)
+{
+    if (x == 0)
+        return 1;
+    long double l, S;
+    int k;
+    bool keep_next = false;  // the odd sum's first term is always added
+    if (n % 2 == 0) {
+        l = -x * 0.5;
+        S = do_exp_ext_guard4500(l);
+        k = 2;
+    } else {
+        const long double q = do_normal_upper_tail(do_sqrt_ext(x));
+        if (q < 0)
+            return -1;
+        S = 2 * q;
+        l = -(do_log_ext(x) + x + ln_half_pi) * 0.5;
+        k = 1;
+        keep_next = true;
+    }
+    long double l_max = l;
+    for (; k <= n - 2; k += 2) {
+        l = l + do_log_ext(x / k);
+        if (keep_next || l > l_max - term_cutoff) {
+            S = S + do_exp_ext_guard4500(l);
+            if (keep_next || l > l_max)
+                l_max = l;
+            keep_next = false;
+        }
+    }
+    return S;
+}
+
+long double do_noncentral_chi2_tail(int n, double x, double lambda)
+{
+    if (x == 0)
+        return poisson_mixture(1, n, lambda, [](int) { return 1.0L; });
+    // A central tail fails only where the normal tail does (odd n), which no
+    // x up to far beyond 1000 reaches; its mark is passed on.
+    const long double first = do_chi2_tail(n, x);
+    if (first < 0)
+        return -1;
+    bool failed = false;
+    const long double v = poisson_mixture(first, n, lambda, [&](int j) {
+        const long double h = do_chi2_tail(n + 2 * j, x);
+        if (h < 0)
+            failed = true;
+        return h;
+    });
+    return failed ? -1 : v;
+}
+
+long double do_noncentral_f_tail(int N1, int N2, double F, double lambda)
+{
+    if (F == 0)
+        return poisson_mixture(1, N1, lambda, [](int) { return 1.0L; });
+    // As the central F tail forms it.
+    const long double y = N2 / (N1 * (long double)F + N2);
+    return poisson_mixture(do_beta_ratio_int(N2, N1, y), N1, lambda,
+                           [&](int j) { return do_beta_ratio_int(N2, N1 + 2 * j, y); });
+}

@@ -1,0 +1,21 @@
+// The two entry points of QUORVANE: the upper-tail probability of the
+// noncentral t, chi-square or F distribution at a value, and the value at
+// which that tail equals a given probability. Both write szResult.
+#pragma once
+
+enum statistic_distribution {
+    DIST_T = 0,     // noncentral t (N)
+    DIST_CHI2 = 1,  // noncentral chi-square (N)
+    DIST_F = 2,     // noncentral F (N1 = N, N2)
+};
+
+// The upper tail at x of the distribution (N, N2, lambda); N2 is read only
+// for F. The tail in E-notation, "0E+00" for 0, "ERROR" when a tail fails
+// and "NOT CONVERGED" when a mixture does.
+long double do_statistic_upper_tail(int distribution, int N, int N2, double x, double lambda);
+void do_calc_statistic(int distribution, int N, int N2, double x, double lambda);
+
+// The x whose upper tail is P (0 < P < 0.5 for t, 0 < P < 1 otherwise):
+// E-notation, "ERROR" when the search stops at its first trial, "NOT
+// CONVERGED" after 40001 trials.
+void do_calc_statistic_percentage_point(int distribution, int N, int N2, double P, double lambda);

@@ -1,0 +1,566 @@
+#!/usr/bin/env python3
+"""Reference values of QUORVANE's kernels: the normal upper tail, the
+arctangent, Owen's T, the incomplete beta ratio with the central t and F
+tails, the noncentral t, chi-square and F tails, and the texts of the two
+entry points (the tail in E-notation, the percentage point).
+
+True values from mpmath at 30 significant digits:
+  Q(x)        erfc(x/sqrt 2)/2
+  T(h, a)     quad of (1/2pi) exp(-h^2 (1+x^2)/2)/(1+x^2) over [0, a]
+  I_x(p, q)   betainc(p, q, 0, x, regularized=True)
+  nc t        integral of the chi-square density of v times
+              Q(t sqrt(v/n) - lambda) over v (the upper tail directly)
+  nc chi2     sum_j e^(-l/2) (l/2)^j / j! gammainc(n/2 + j, x/2, inf, regularized)
+  nc F        the same weights times betainc(N2/2, N1/2 + j, 0, N2/(N1 F + N2))
+The texts are those the program must show, so they come from the method
+itself replayed in mpmath: the normal tail by its trapezoid (2000 panels per
+unit up to 3, at least 100) plus the continued fraction stopped at a change
+of 1e-10, whose error (up to 1.1e-7 relative) can move a seventh digit; the
+beta ratio with the literal 1/pi = 0.318309886142228 and 2/pi; Owen's
+recurrence for the noncentral t; the chi-square sums; the Poisson mixtures
+with their stop rule. The percentage-point search (start 1e-10, step 100,
+factor 0.1, relative tolerance 1e-8) runs with x and the step rounded to a
+64-bit significand as in the 80-bit format, and the text is formed from x
+as the program forms it. A text whose value lies closer to a rounding
+boundary, or a search trial closer to the tolerance, than the replay can
+vouch for stops the script.
+
+METHOD columns hold the replayed method's value, whose normal tails carry
+the trapezoid's error: the program must meet it closely, and the true value
+within that error.
+
+Rows of statistic.txt (fields separated by blanks):
+  q X TRUE
+  atan X TRUE METHOD           (METHOD: with the double pi/2 of the reflection)
+  owen H A TRUE TOL            (TOL: 1e-15 plus the normal tails' error)
+  beta A B X TRUE
+  ct N T TRUE                  central t
+  cf N1 N2 F TRUE              central F
+  nct N T L TRUE METHOD        noncentral t
+  chi N X L TRUE METHOD        noncentral chi-square (L = 0: central)
+  ncf N1 N2 F L TRUE           noncentral F
+  stat DIST X N N2 L TEXT TEXT_TABULATING
+  pp DIST P N N2 L TEXT TEXT_TABULATING
+DIST: 0 t, 1 chi-square, 2 F.
+
+It also writes the files the Save and Tabulation script tables expect
+(../scripts/*.expected.txt, *.expected.xls): the heading, the distribution,
+the variable, N (N1 and N2), lambda and the result; the .xls heading block
+and one row per point.
+
+Rerun from the repository root (needs Debian's python3-mpmath; a few
+minutes):
+    /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py
+"""
+import functools
+import math
+import os
+import sys
+
+from mpmath import (mp, mpf, erfc, exp, sqrt, log, atan, pi, quad, inf, betainc, gammainc,
+                    loggamma, nstr)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, tab_points, trimmed_real, write_crlf  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "QUEVARLO", "reference"))
+from gen_normal import method_nq  # noqa: E402
+
+# The method's double constants.
+PI_D = mpf(3.141592653589793)
+HALF_PI_D = mpf(1.5707963267948966)
+TWO_OVER_PI = mpf(0.6366197723675814)
+ONE_OVER_PI = mpf(0.318309886142228)
+
+
+def n(v, digits=25):
+    return nstr(v, digits)
+
+
+# ---------------------------------------------------------------- true values
+
+def true_q(x):
+    return erfc(mpf(x) / sqrt(2)) / 2
+
+
+def true_owen(h, a):
+    h, a = mpf(h), mpf(a)
+    return quad(lambda x: exp(-h * h * (1 + x * x) / 2) / (1 + x * x), [0, a]) / (2 * pi)
+
+
+def true_beta(A, B, x):
+    return betainc(mpf(A) / 2, mpf(B) / 2, 0, x, regularized=True)
+
+
+def true_t(nu, t):
+    """P(T > t) of the central t."""
+    t = mpf(t)
+    x = nu / (nu + t * t)
+    half = true_beta(nu, 1, x) / 2
+    return half if t >= 0 else 1 - half
+
+
+def true_f(N1, N2, F):
+    return true_beta(N2, N1, mpf(N2) / (N1 * mpf(F) + N2))
+
+
+def true_nct(nu, t, lam):
+    t, lam = mpf(t), mpf(lam)
+    c = -(mpf(nu) / 2) * log(2) - loggamma(mpf(nu) / 2)
+
+    def f(v):
+        if v <= 0:
+            return mpf(0)
+        dens = exp(c + (mpf(nu) / 2 - 1) * log(v) - v / 2)
+        return dens * true_q(t * sqrt(v / nu) - lam)
+    sd = sqrt(2 * nu)
+    pts = [0] + [max(mpf(0), nu + k * sd) for k in (-6, -3, -1, 0, 1, 3, 6, 12)] + [inf]
+    pts = sorted(set(pts))
+    return quad(f, pts)
+
+
+def poisson_mixture_true(lam, tail):
+    """sum_j e^(-l/2) (l/2)^j / j! tail(j), until the weights (an upper bound
+    of the terms, the tails being at most 1) fall past the peak below 1e-40
+    of the sum."""
+    lam = mpf(lam)
+    if lam == 0:
+        return tail(0)
+    h = lam / 2
+    S = mpf(0)
+    j = 0
+    while True:
+        w = exp(-h + j * log(h) - loggamma(j + 1))
+        S += w * tail(j)
+        if j > h + 20 and w < mpf(10) ** -40 * S:
+            return S
+        j += 1
+
+
+def true_ncchi2(nu, x, lam):
+    x = mpf(x)
+    return poisson_mixture_true(lam, lambda j: gammainc(mpf(nu) / 2 + j, x / 2, inf, regularized=True))
+
+
+def true_ncf(N1, N2, F, lam):
+    y = mpf(N2) / (N1 * mpf(F) + N2)
+    return poisson_mixture_true(lam, lambda j: betainc(mpf(N2) / 2, mpf(N1) / 2 + j, 0, y,
+                                                       regularized=True))
+
+
+# ---------------------------------------------------- the method, replayed
+
+@functools.lru_cache(maxsize=None)
+def method_q_abs(u):
+    """Q(u) for u > 0: half the normal distribution integral as its method
+    gives it (trapezoid up to 3, continued fraction), replayed by QUEVARLO's
+    script."""
+    return method_nq(u) / 2
+
+
+def method_q(x):
+    """Q as the program computes it; x an 80-bit value held exactly."""
+    x = mpf(x)
+    if x == 0:
+        return mpf("0.5")
+    # The argument is rounded to 64 bits, as the 80-bit product is.
+    with mp.workprec(64):
+        u = +abs(x)
+    q = method_q_abs(u)
+    return 1 - q if x < 0 else q
+
+
+def method_owen(h, a):
+    """T with its reflection through the method's normal tails."""
+    if a <= 1:
+        return true_owen(h, a)
+    qa, qb = method_q(h), method_q(a * h)
+    return (qa + qb) / 2 - qa * qb - true_owen(a * h, 1 / a)
+
+
+def method_beta(A, B, x):
+    s, r = sqrt(1 - x), sqrt(x)
+    odd_a, odd_b = A % 2 == 1, B % 2 == 1
+    if odd_a and odd_b:
+        P = 1 - TWO_OVER_PI * atan(s / r)
+        c = ONE_OVER_PI * s * r
+    elif odd_b:
+        P, c = 1 - s, s * x / 2
+    elif odd_a:
+        P, c = r, (1 - x) * r / 2
+    else:
+        P, c = x, (1 - x) * x
+    p0 = 1 if odd_a else 2
+    q0 = 1 if odd_b else 2
+    for j in range(p0, A, 2):
+        P -= c * 2 / j
+        c = c * x * (q0 + j) / j
+    for i in range(q0, B, 2):
+        P += c * 2 / i
+        c = c * (1 - x) * (i + A) / i
+    return P
+
+
+def x80(v):
+    """A value rounded to the 80-bit format."""
+    with mp.workprec(64):
+        return +mpf(v)
+
+
+def method_t(nu, t):
+    t = mpf(t)
+    x = x80(nu / x80(nu + x80(t * t)))
+    q = method_beta(nu, 1, x) / 2
+    return q if t >= 0 else 1 - q
+
+
+def method_nct(nu, t, lam):
+    t, lam = mpf(t), mpf(lam)
+    u, dd = (t, lam) if t > 0 else (-t, -lam)
+    a = u / sqrt(nu)
+    b = nu / (nu + u * u)
+    e = dd * sqrt(b)
+    q = method_q(e * a)
+    M = exp(-e * e / 2) * (a * e / dd) * (1 - q) / sqrt(2 * pi)
+    s_even, s_odd = M, mpf(0)
+    N = b * (a * exp(-dd * dd / 2) / (2 * pi) + dd * a * M)
+    M = b * (dd * a * N + M) / 2
+    f = mpf(1)
+    for k in range(3, nu + 1, 2):
+        s_even += M
+        s_odd += N
+        N = mpf(k - 1) / k * b * (f * a * dd * M + N)
+        f = 1 / ((k - 1) * f)
+        M = mpf(k) / (k + 1) * b * (f * a * dd * N + M)
+        f = 1 / (k * f)
+    if nu % 2 == 1:
+        T = max(method_owen(e, a), mpf(0))
+        L = 2 * T + 2 * s_odd + 1 - method_q(-e)
+    else:
+        L = sqrt(2 * pi) * s_even + 1 - method_q(-dd)
+    return 1 - L if t > 0 else L
+
+
+def method_chi2(nu, x):
+    x = mpf(x)
+    if x == 0:
+        return mpf(1)
+    if nu % 2 == 0:
+        l = -x / 2
+        S = exp(l)
+        k = 2
+        keep = False
+    else:
+        S = 2 * method_q(x80(sqrt(x)))
+        l = -(log(x) + x + mpf(0.4515827052894549)) / 2
+        k = 1
+        keep = True
+    lmax = l
+    while k <= nu - 2:
+        l += log(x / k)
+        if keep or l > lmax - 50:
+            S += exp(l)
+            lmax = max(lmax, l) if not keep else l
+            keep = False
+        k += 2
+    return S
+
+
+def method_mixture(first, dof0, lam, term):
+    h = mpf(lam) / 2
+    E = exp(-h)
+    S, w = first, mpf(1)
+    j = 1
+    while dof0 + 2 * j <= 40000:
+        w = h / j * w
+        t = term(j) * w
+        S += t
+        if abs(t / first) < mpf(1e-15):
+            return E * S
+        j += 1
+    return None
+
+
+def method_tail(dist, nu, nu2, x, lam):
+    """The upper tail the program evaluates (x a double)."""
+    x = mpf(x)
+    if dist == 0:
+        return method_t(nu, x) if lam == 0 else method_nct(nu, x, lam)
+    if dist == 1:
+        if x == 0:
+            return method_mixture(mpf(1), nu, lam, lambda j: 1)
+        return method_mixture(method_chi2(nu, x), nu, lam, lambda j: method_chi2(nu + 2 * j, x))
+    if x == 0:
+        return method_mixture(mpf(1), nu, lam, lambda j: 1)
+    y = x80(nu2 / x80(x80(nu * x) + nu2))
+    return method_mixture(method_beta(nu2, nu, y), nu, lam, lambda j: method_beta(nu2, nu + 2 * j, y))
+
+
+# ---------------------------------------------------------------- the texts
+
+def mant_exp_text(m, e, tab):
+    """The mantissa-and-exponent formatter on a double m."""
+    def mantissa(v):
+        field = "%-15.6f" % v
+        if math.floor(v) == v:
+            return field[:field.index(".")]
+        return field.rstrip(" 0")
+    text = mantissa(m)
+    if float(text) == 10:
+        text, e = "1", e + 1
+    if len(text) >= 2 and text.endswith("."):
+        text = text[:-1]
+    expo = ("-%d" % -e if e <= -10 else "-0%d" % -e) if e < 0 else ("+0%d" % e if e <= 9 else "+%d" % e)
+    if tab:
+        if len(text) == 1:
+            text += ".000000"
+        text = text.ljust(8, "0")
+    return text + "E" + expo
+
+
+def scaled_text(v, tab, vouch):
+    """v > 0 scaled into [1, 10) in 80 bits and formatted. vouch: the relative
+    error of v that the replay leaves; a mantissa closer than that to its
+    rounding boundary stops the script."""
+    with mp.workprec(64):
+        v = +mpf(v)
+        e = 0
+        if v >= 10:
+            while v >= 10:
+                v = v * mpf(0.1)
+                e += 1
+        else:
+            while v < 1:
+                v = v * 10
+                e -= 1
+    m = float(v)
+    scaled = mpf(m) * 10 ** 6
+    frac = scaled - mp.floor(scaled)
+    if abs(frac - mpf("0.5")) / scaled < vouch:
+        sys.exit("too close to a rounding boundary: %s" % nstr(v, 20))
+    return mant_exp_text(m, e, tab)
+
+
+def stat_texts(dist, x, nu, nu2, lam, vouch):
+    v = method_tail(dist, nu, nu2, d(x), d(lam))
+    if v is None:
+        return "NOT CONVERGED", "NOT CONVERGED"
+    if v < 0:
+        return "ERROR", "ERROR"
+    if v == 0:
+        return "0E+00", "0.000000E+00"
+    # An exact value (0.5, 1) that the program reaches up to rounding.
+    return scaled_text(v, False, vouch), scaled_text(v, True, vouch)
+
+
+def search(dist, nu, nu2, P, lam, vouch):
+    """The percentage-point search; returns the texts."""
+    P = d(P)
+    with mp.workprec(64):
+        x = +mpf(1e-10)
+        step = mpf(100)
+        x_prev = x
+    tol = mpf(1e-8)
+    for k in range(40001):
+        v = method_tail(dist, nu, nu2, float(x), d(lam))
+        r = (v - P) / P if v is not None else mpf(-1)
+        if abs(abs(r) - tol) < vouch:
+            sys.exit("near tie in the search at x = %s" % x)
+        with mp.workprec(64):
+            if r > tol:
+                x_prev = x
+                x = x + step
+            elif r < -tol and k > 0:
+                step = step * mpf(0.1)
+                x = x_prev + step
+            else:
+                if k == 0:
+                    return "ERROR", "ERROR"
+                return scaled_text(x, False, mpf(1e-15)), scaled_text(x, True, mpf(1e-15))
+    return "NOT CONVERGED", "NOT CONVERGED"
+
+
+# ---------------------------------------------------------------- the rows
+
+Q_ARGS = ["0.01", "0.1", "0.5", "1", "1.5", "1.96", "2", "2.44", "2.5", "2.9", "2.9999", "3",
+          "3.0001", "3.5", "4", "5", "7", "10", "15", "20", "30", "40",
+          "-0.5", "-2", "-3.5"]
+ATAN_ARGS = ["-1e6", "-1000", "-2", "-1.0000001", "-1", "-0.75", "-1e-10", "0", "1e-5", "0.3",
+             "0.5", "0.99", "1", "1.0000001", "1.5", "3", "10", "12345.678", "1e6"]
+OWEN_ARGS = [("0.5", "0.5"), ("1", "1"), ("0.1", "1"), ("2", "0.3"), ("5", "0.9"), ("10", "0.5"),
+             ("0.25", "0.05"), ("3", "1"), ("0.5", "2"), ("1", "3"), ("0.2", "10"), ("2", "1.5"),
+             ("3", "5"), ("1e-3", "100"), ("-0.5", "0.5"), ("-1", "3"), ("-2", "1")]
+BETA_ARGS = [(1, 1), (1, 2), (2, 1), (2, 2), (3, 5), (5, 5), (4, 7), (7, 4), (10, 10), (7, 20),
+             (30, 40), (101, 99), (200, 301), (999, 1000), (1000, 1000), (1, 1000), (1000, 1),
+             (999, 999), (2, 999), (333, 2)]
+T_ARGS = [(1, "1"), (1, "-1"), (1, "1000"), (2, "0.5"), (3, "-2.5"), (10, "1.812461"),
+          (25, "3"), (100, "-0.1"), (999, "2"), (1000, "5")]
+F_ARGS = [(2, 2, "2"), (4, 2, "1.5"), (5, 5, "2"), (5, 1, "3"), (6, 8, "1.2"), (30, 40, "1.1"),
+          (1, 1, "2"), (1, 1, "1000"), (10, 3, "0.2"), (1000, 1000, "1.05"), (7, 999, "2.5")]
+NCT_ARGS = [(2, "1", "0.5"), (5, "2", "1"), (10, "2", "1"), (11, "-1", "0.7"), (20, "3", "2.5"),
+            (1, "0", "1.5"), (4, "0", "-0.8"), (7, "0", "0.3"), (1, "1", "3"), (3, "-2", "1"),
+            (50, "5", "4"), (201, "15", "15"), (999, "38", "40"), (1, "1", "55"),
+            (6, "1.5", "-2"), (10, "10", "1"), (10, "20", "1")]
+CHI_ARGS = [(1, "3.841458820694124", "0"), (2, "5.991464547107979", "0"),
+            (10, "18.307038053275146", "0"), (5, "1", "0"), (3, "0.5", "0"), (4, "5", "2"),
+            (10, "150", "0"), (10, "200", "0"), (11, "1000", "0"), (1, "1000", "100"),
+            (1000, "1000", "100"), (100, "120", "10"), (7, "0.01", "1"), (2, "700", "0"),
+            (1, "0.5", "3")]
+NCF_ARGS = [(5, 10, "2", "3"), (1, 1, "2", "5"), (10, 20, "1.5", "10"), (4, 7, "3", "1"),
+            (100, 100, "1", "20"), (3, 8, "0.5", "0.5"), (6, 6, "4", "0")]
+STAT_ARGS = [  # dist, x, N, N2, lambda: the texts of the issue's table and the mended rows
+    (0, "1", 1, 1, "0"), (0, "0", 10, 1, "0"), (0, "0", 7, 1, "0.3"), (0, "2", 5, 1, "1"),
+    (0, "1000", 1, 1, "0"), (1, "3.841459", 1, 1, "0"), (1, "5", 4, 1, "2"),
+    (1, "1000", 1000, 1, "100"), (1, "0", 5, 1, "3"), (2, "2", 5, 5, "0"), (2, "2", 2, 2, "0"),
+    (2, "1.5", 4, 2, "0"), (2, "0", 3, 7, "4"),
+    (2, "2", 5, 10, "3"), (2, "2", 1, 1, "5"), (2, "1.5", 10, 20, "10"),
+    (1, "150", 10, 1, "0"), (1, "200", 10, 1, "0"), (1, "1000", 11, 1, "0"), (1, "1000", 1, 1, "100"),
+    (0, "15", 201, 1, "15"), (0, "38", 999, 1, "40"), (0, "1", 3, 1, "10"), (0, "1", 1, 1, "55")]
+PP_ARGS = [  # dist, P, N, N2, lambda
+    (0, "0.05", 10, 1, "0"), (0, "0.05", 10, 1, "1"), (1, "0.05", 1, 1, "0"),
+    (1, "0.000001", 1000, 1, "0"), (1, "0.5", 4, 1, "2"), (2, "0.05", 5, 10, "0"),
+    (2, "0.5", 2, 2, "0"), (2, "0.05", 5, 10, "3"), (0, "0.3", 201, 1, "15"),
+    (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0")]
+
+
+# ---------------------------------------------------------------- the files
+
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+HEADING = {"en": "CALCULATION OF STATISTIC [II]", "ja": "統計量の計算 [II]"}
+DIST_LINE = {"en": ["- Noncentral t-distribution -", "- Noncentral Chi-square-distribution -",
+                    "- Noncentral F-distribution -"],
+             "ja": ["- 非心ｔ分布 -", "- 非心カイ二乗分布 -", "- 非心Ｆ分布 -"]}
+SYMBOL = ["t", "Xsq", "F"]
+
+
+@functools.lru_cache(maxsize=None)
+def texts(dist, pp, v, nu, nu2, lam):
+    """The result texts of a Calculation and of a tabulation row."""
+    if pp:
+        return search(dist, nu, nu2, v, lam, mpf(1e-12))
+    return stat_texts(dist, v, nu, nu2, lam, mpf(1e-12))
+
+
+def degree_lines(dist, nu, nu2, indent):
+    lines = [indent + ("N1 = " if dist == 2 else "N = ") + str(nu)]
+    if dist == 2:
+        lines.append(indent + "N2 = " + str(nu2))
+    return lines
+
+
+def result_file(lang, dist, pp, v, nu, nu2, lam):
+    """The .txt file of a Save; v and lam as typed."""
+    var = "   %s = " % SYMBOL[dist]
+    upper = "   P<upper> = "
+    first, last = (upper, var) if pp else (var, upper)
+    return ([HEADING[lang], DIST_LINE[lang][dist], first + trimmed_real(float(v))]
+            + degree_lines(dist, nu, nu2, "   ")
+            + ["   lambda = " + trimmed_real(float(lam)),
+               last + texts(dist, pp, v, nu, nu2, lam)[0]])
+
+
+def tabulation_file(lang, dist, pp, lo, hi, n, nu, nu2, lam, rows=None):
+    """The .xls file of a Tabulation from lo to hi in n divisions; rows: the
+    rows written before Esc stopped it (all when None)."""
+    columns = [" P<upper>", " " + SYMBOL[dist]]
+    if not pp:
+        columns.reverse()
+    lines = [HEADING[lang], DIST_LINE[lang][dist], ""] + degree_lines(dist, nu, nu2, " ")
+    lines += [" lambda = " + trimmed_real(float(lam)), "", "\t".join(columns)]
+    for point in tab_points(lo, hi, n)[:rows]:
+        lines.append(trimmed_real(point) + "\t" + texts(dist, pp, repr(point), nu, nu2, lam)[1])
+    return lines
+
+
+SAVES = [  # name, distribution, percentage point, value, N, N2, lambda
+    ("save_t", 0, 0, "2", 5, 1, "1"),
+    ("save_xsq", 1, 0, "5", 4, 1, "2"),
+    ("save_f", 2, 0, "2", 5, 10, "3"),
+    ("save_pt", 0, 1, "0.05", 10, 1, "1"),
+    ("save_pxsq", 1, 1, "0.05", 1, 1, "0"),
+    ("save_pf", 2, 1, "0.05", 5, 10, "0"),
+]
+TABULATIONS = [  # name, distribution, percentage point, min, max, divisions, N, N2, lambda
+    ("tab_t", 0, 0, 0.0, 3.0, 10, 10, 1, "0"),
+    ("tab_f", 2, 0, 0.0, 5.0, 10, 5, 10, "3"),
+    ("tab_pxsq", 1, 1, 0.1, 0.9, 10, 4, 1, "2"),
+]
+
+
+def write_expected_files():
+    for name, dist, pp, v, nu, nu2, lam in SAVES:
+        for lang in ("en", "ja"):
+            write_crlf(os.path.join(SCRIPTS, "%s_%s.expected.txt" % (name, lang)),
+                       result_file(lang, dist, pp, v, nu, nu2, lam))
+    for name, dist, pp, lo, hi, n, nu, nu2, lam in TABULATIONS:
+        for lang in ("en", "ja"):
+            write_crlf(os.path.join(SCRIPTS, "%s_%s.expected.xls" % (name, lang)),
+                       tabulation_file(lang, dist, pp, lo, hi, n, nu, nu2, lam))
+    # The dialog's presets of t in the percentage-point mode: 0.1 to 0.4.
+    write_crlf(os.path.join(SCRIPTS, "tab_presets_pt_en.expected.xls"),
+               tabulation_file("en", 0, 1, 0.1, 0.4, 10, 10, 1, "0"))
+    # Esc from the start of the percentage-point run: the first row only.
+    write_crlf(os.path.join(SCRIPTS, "esc_pxsq_en.expected.xls"),
+               tabulation_file("en", 1, 1, 0.1, 0.9, 10, 4, 1, "2", rows=1))
+
+
+def main():
+    out = ["# QUORVANE kernels, mpmath at 30 digits; see gen_statistic.py."]
+    for a in Q_ARGS:
+        out.append("q %s %s" % (a, n(true_q(d(a)))))
+    for a in ATAN_ARGS:
+        x = d(a)
+        if x > 1:
+            method = HALF_PI_D - atan(1 / x)
+        elif x < -1:
+            method = -HALF_PI_D - atan(1 / x)
+        else:
+            method = atan(x)
+        out.append("atan %s %s %s" % (a, n(atan(x)), n(method)))
+    for h, a in OWEN_ARGS:
+        hh, aa = d(h), d(a)
+        tol = mpf(1e-15)
+        if aa > 1:
+            # Each normal tail: 1.2e-7 relative up to 3, 1e-9 above.
+            for arg in (abs(hh), abs(aa * hh)):
+                tol += true_q(arg) * (mpf(1.2e-7) if arg <= 3 else mpf(1e-9))
+        out.append("owen %s %s %s %s" % (h, a, n(true_owen(hh, aa)), nstr(tol, 6)))
+    for A, B in BETA_ARGS:
+        mean = mpf(A) / (A + B)
+        for xd in sorted(set(float(xv) for xv in (mean * mpf("0.5"), mean * mpf("0.9"), mean,
+                                                   1 - (1 - mean) * mpf("0.9"),
+                                                   1 - (1 - mean) * mpf("0.5"), mpf("0.3"),
+                                                   mpf("0.95")))):
+            if not 0 < xd < 1:
+                continue
+            v = true_beta(A, B, mpf(xd))
+            if v >= mpf(1e-12):
+                out.append("beta %d %d %r %s" % (A, B, xd, n(v)))
+    for nu, t in T_ARGS:
+        out.append("ct %d %s %s" % (nu, t, n(true_t(nu, d(t)))))
+    for N1, N2, F in F_ARGS:
+        v = true_f(N1, N2, d(F))
+        if v >= mpf(1e-12):
+            out.append("cf %d %d %s %s" % (N1, N2, F, n(v)))
+    for nu, t, lam in NCT_ARGS:
+        out.append("nct %d %s %s %s %s" % (nu, t, lam, n(true_nct(nu, d(t), d(lam))),
+                                           n(method_tail(0, nu, 1, d(t), d(lam)))))
+    for nu, x, lam in CHI_ARGS:
+        out.append("chi %d %s %s %s %s" % (nu, x, lam, n(true_ncchi2(nu, d(x), d(lam))),
+                                           n(method_tail(1, nu, 1, d(x), d(lam)))))
+    for N1, N2, F, lam in NCF_ARGS:
+        out.append("ncf %d %d %s %s %s" % (N1, N2, F, lam, n(true_ncf(N1, N2, d(F), d(lam)))))
+    for dist, x, nu, nu2, lam in STAT_ARGS:
+        texts = stat_texts(dist, x, nu, nu2, lam, mpf(1e-12))
+        out.append("stat %d %s %d %d %s %s %s" % (dist, x, nu, nu2, lam, *texts))
+    for dist, P, nu, nu2, lam in PP_ARGS:
+        texts = search(dist, nu, nu2, P, lam, mpf(1e-12))
+        out.append("pp %d %s %d %d %s %s %s" % (dist, P, nu, nu2, lam, *texts))
+    with open(os.path.join(HERE, "statistic.txt"), "w") as f:
+        f.write("\n".join(out) + "\n")
+    write_expected_files()
+
+
+if __name__ == "__main__":
+    mp.dps = 30
+    main()

@@ -1,0 +1,360 @@
+// QUORVANE's kernels against mpmath (reference/statistic.txt, made by
+// reference/gen_statistic.py) and against the figures the method is known to
+// give: the normal upper tail, the arctangent, Owen's T, the incomplete beta
+// ratio with the central t and F tails, the noncentral tails, and the texts
+// of the two entry points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "beta_ratio_kernel.h"
+#include "chi2_mixture_kernel.h"
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+#include "noncentral_t_kernel.h"
+#include "normal_tail_kernel.h"
+#include "owen_t_kernel.h"
+#include "statistic_kernel.h"
+
+namespace {
+
+std::vector<fixture_row> rows(const std::string &kind)
+{
+    auto r = read_fixture_rows(std::string(REFERENCE_DIR) + "/statistic.txt", kind);
+    EXPECT_FALSE(r.empty()) << kind;
+    return r;
+}
+
+long double rel_err(long double v, long double truth)
+{
+    return truth == 0 ? std::fabs(v) : std::fabs(v / truth - 1);
+}
+
+int to_int(const std::string &s) { return std::stoi(s); }
+
+// The trapezoid's error for |x| <= 3, the continued fraction's above.
+long double normal_tail_bound(long double x) { return std::fabs(x) <= 3 ? 1.2e-7L : 1e-9L; }
+
+// ---------------------------------------------------------- normal tail
+
+TEST(NormalUpperTail, AgainstMpmath)
+{
+    for (const auto &r : rows("q")) {
+        long double x = to_double(r[1]), truth = to_ext(r[2]);
+        long double q = do_normal_upper_tail(x);
+        if (x >= 0) {
+            EXPECT_LE(rel_err(q, truth), normal_tail_bound(x)) << "x = " << r[1];
+        } else {
+            // 1 - Q(|x|): the error of Q(|x|), absolute.
+            EXPECT_LE(std::fabs(q - truth), normal_tail_bound(x) * (1 - truth)) << "x = " << r[1];
+        }
+    }
+}
+
+TEST(NormalUpperTail, BothSidesOfThreeWithinTheFractionsTolerance)
+{
+    // 2.9999: the trapezoid's minimum of 100 panels; 3: the tail alone;
+    // 3.0001: the continued fraction at x itself.
+    for (const auto &r : rows("q")) {
+        if (r[1] == "2.9999" || r[1] == "3" || r[1] == "3.0001") {
+            EXPECT_LE(rel_err(do_normal_upper_tail(to_double(r[1])), to_ext(r[2])), 1e-9L) << r[1];
+        }
+    }
+}
+
+TEST(NormalUpperTail, ExactHalfSymmetryAndFarTail)
+{
+    EXPECT_EQ(do_normal_upper_tail(0), 0.5L);
+    for (long double x : {0.3L, 1.0L, 2.44L, 3.0L, 5.5L, 12.0L})
+        EXPECT_NEAR(do_normal_upper_tail(-x) + do_normal_upper_tail(x), 1.0L, 1e-18L) << (double)x;
+    // Far below the double range, as an 80-bit number.
+    long double q40 = do_normal_upper_tail(40);
+    EXPECT_GT(q40, 0);
+    EXPECT_LE(rel_err(q40, 3.6558935e-350L), 2e-8L);
+    EXPECT_LE(rel_err(do_normal_upper_tail(3), 1.349898e-3L), 4e-7L);
+}
+
+TEST_F(KernelTextTest, NormalUpperTailTextsShowTheTrapezoidsError)
+{
+    // Worst near 2.44: the true tail is 7.343631E-03.
+    do_make_szResult_string_scaled(do_normal_upper_tail(2.44L));
+    EXPECT_STREQ(szResult, "7.343632E-03");
+    do_make_szResult_string_scaled(do_normal_upper_tail(40));
+    EXPECT_STREQ(szResult, "3.655894E-350");
+}
+
+TEST(DecimalAntilog, MantissaOfSixteenDecimalsAndDecadeSteps)
+{
+    // 10^0.5 read back as 3.1622776601683795, then one step of the double 0.1.
+    EXPECT_LE(rel_err(do_antilog10_ext(-0.5), 0.31622776601683793320L), 2e-16L);
+    // The fraction rounds to 1: the mantissa 10 carries into the exponent.
+    EXPECT_EQ(do_antilog10_ext(-1e-17), 1.0L);
+    EXPECT_EQ(do_antilog10_ext(0), 1.0L);
+    EXPECT_EQ(do_antilog10_ext(3), 1000.0L);
+    // 4001 steps of the double 0.1 (5.6e-17 above a tenth) add 2.2e-13.
+    long double v = do_antilog10_ext(-4000.25);
+    EXPECT_LE(rel_err(v, 5.6234132519034908039e-4001L), 1e-12L);
+    std::memset(szResult, 0, sizeof szResult);
+    do_make_szResult_string_scaled(v);
+    EXPECT_STREQ(szResult, "5.623413E-4001");
+}
+
+// ---------------------------------------------------------- arctangent, T
+
+TEST(Arctangent, AgainstMpmath)
+{
+    // METHOD: pi/2 is the double 1.5707963267948966 in the reflection for
+    // |x| > 1, 6e-17 below the true value; |x| <= 1 uses the fraction alone.
+    for (const auto &r : rows("atan")) {
+        long double x = to_double(r[1]), truth = to_ext(r[2]), method = to_ext(r[3]);
+        long double v = do_atan_ext(x);
+        EXPECT_LE(std::fabs(v - method), 1e-18L * std::fabs(method) + 1e-30L) << "x = " << r[1];
+        EXPECT_LE(std::fabs(v - truth), 7e-17L) << "x = " << r[1];
+    }
+}
+
+TEST(OwenT, AgainstMpmathQuadrature)
+{
+    for (const auto &r : rows("owen")) {
+        long double h = to_double(r[1]), a = to_double(r[2]);
+        long double truth = to_ext(r[3]), tol = to_ext(r[4]);
+        EXPECT_LE(std::fabs(do_owen_t(h, a) - truth), tol) << "h = " << r[1] << ", a = " << r[2];
+    }
+}
+
+TEST(OwenT, ReflectionCarriesTheNormalTailsError)
+{
+    // The true T(0.5, 2) is 0.1415806037.
+    EXPECT_NEAR(do_owen_t(0.5L, 2), 0.1415806057L, 1e-10L);
+}
+
+TEST(OwenT, DiagonalIdentity)
+{
+    // T(h, 1) = Q(h)(1 - Q(h))/2, within the error of Q.
+    for (long double h : {0.1L, 0.5L, 1.0L, 2.0L, 3.5L, -1.5L}) {
+        long double q = do_normal_upper_tail(h);
+        long double expected = 0.5L * q * (1 - q);
+        EXPECT_NEAR(do_owen_t(h, 1), expected, 1e-15L + 1.2e-7L * expected) << (double)h;
+    }
+}
+
+TEST(OwenT, SeriesCapOfThousandTerms)
+{
+    const long double sqrt2 = 1.4142135623730951;
+    EXPECT_EQ(do_owen_t(60 / sqrt2, 1), -1.0L);  // about 1110 terms
+    // 952 terms: converges, to the noise around a tiny true value.
+    EXPECT_NEAR(do_owen_t(55 / sqrt2, 1), 0.0L, 1e-15L);
+}
+
+// ---------------------------------------------------------- beta ratio
+
+// The error allowed to I_x(A/2, B/2): 1e-14 relative, and the absolute
+// floor of the subtractions P - c 2/j (the method's limit for small values).
+// The literal 1/pi = 0.318309886142228, 1.306e-10 below the true value
+// relatively, scales the start c of odd A with odd B, and with it the whole
+// sum of the steps, which lies between -1 and 1: 1.31e-10 absolute.
+long double beta_bound(int A, int B, long double truth)
+{
+    long double bound = 1e-14L * truth + 1e-17L;
+    if (A % 2 == 1 && B % 2 == 1)
+        bound += 1.31e-10L;
+    return bound;
+}
+
+TEST(BetaRatio, AgainstMpmath)
+{
+    for (const auto &r : rows("beta")) {
+        int A = to_int(r[1]), B = to_int(r[2]);
+        long double x = to_double(r[3]), truth = to_ext(r[4]);
+        EXPECT_LE(std::fabs(do_beta_ratio_int(A, B, x) - truth), beta_bound(A, B, truth))
+            << "A = " << A << ", B = " << B << ", x = " << r[3];
+    }
+}
+
+TEST(CentralTails, AgainstMpmath)
+{
+    for (const auto &r : rows("ct")) {
+        int n = to_int(r[1]);
+        long double truth = to_ext(r[3]);
+        // Half the ratio, or 1 minus half of it.
+        EXPECT_LE(std::fabs(do_central_t_tail(n, to_double(r[2])) - truth), beta_bound(n, 1, truth))
+            << "n = " << n << ", t = " << r[2];
+    }
+    for (const auto &r : rows("cf")) {
+        int N1 = to_int(r[1]), N2 = to_int(r[2]);
+        long double truth = to_ext(r[4]);
+        EXPECT_LE(std::fabs(do_central_f_tail(N1, N2, to_double(r[3])) - truth), beta_bound(N2, N1, truth))
+            << "N1 = " << N1 << ", N2 = " << N2 << ", F = " << r[3];
+    }
+}
+
+TEST(CentralTails, FiguresOfTheMethod)
+{
+    struct {
+        int N1, N2;
+        long double F, value, tol;
+    } f_cases[] = {
+        {2, 2, 2, 1.0L / 3, 1e-18L},
+        {4, 2, 1.5L, 0.4375L, 1e-18L},
+        {5, 5, 2, 0.2325113191512L, 1e-13L},  // true 0.2325113191300 (the 1/pi literal)
+        {5, 1, 3, 0.4112755519L, 1e-10L},
+        {6, 8, 1.2L, 0.3942959427L, 1e-10L},
+        {30, 40, 1.1L, 0.3843996829L, 1e-10L},
+        {1, 1, 2, 0.3918265L, 1e-7L},
+    };
+    for (const auto &c : f_cases)
+        EXPECT_NEAR(do_central_f_tail(c.N1, c.N2, c.F), c.value, c.tol) << c.N1 << ", " << c.N2;
+    EXPECT_NEAR(do_central_t_tail(1, 1), 0.25L, 1e-16L);  // Cauchy
+    EXPECT_NEAR(do_central_t_tail(1, -1), 0.75L, 1e-16L);
+    for (int n : {1, 2, 7, 10, 1000})
+        EXPECT_EQ(do_central_t_tail(n, 0), 0.5L) << n;
+}
+
+// ---------------------------------------------------------- noncentral tails
+
+// A tail against the method replayed in mpmath (METHOD) and against the
+// true value: the normal tails' error (1.2e-7 of each Q up to 3) reaches the
+// result through 1 - L and the recurrence, so the true value is met within
+// 2e-7 relative or within the replay's own distance from it.
+void expect_tail(long double v, long double truth, long double method, const std::string &what)
+{
+    EXPECT_LE(std::fabs(v - method), 1e-12L * method + 1e-15L) << what;
+    EXPECT_LE(std::fabs(v - truth), 2e-7L * truth + 1.5L * std::fabs(method - truth)) << what;
+}
+
+TEST(NoncentralT, AgainstMpmath)
+{
+    for (const auto &r : rows("nct")) {
+        long double v = do_noncentral_t_tail(to_int(r[1]), to_double(r[2]), to_double(r[3]));
+        expect_tail(v, to_ext(r[4]), to_ext(r[5]), "n = " + r[1] + ", t = " + r[2] + ", lambda = " + r[3]);
+    }
+}
+
+TEST(NoncentralT, FiguresOfTheMethod)
+{
+    struct {
+        int n;
+        double t, lambda;
+        long double value, tol;  // the figures' own digits
+    } cases[] = {
+        {2, 1.0, 0.5, 0.36553L, 1e-5L},       {5, 2.0, 1.0, 0.2219253L, 1e-7L},
+        {10, 2.0, 1.0, 0.1923884L, 1e-7L},    {11, -1.0, 0.7, 0.9497142L, 1e-7L},
+        {20, 3.0, 2.5, 0.3383971L, 1e-7L},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(do_noncentral_t_tail(c.n, c.t, c.lambda), c.value, c.tol) << c.n << ", " << c.t;
+    // A tiny negative T of odd n counts as 0, not as a failure.
+    EXPECT_GT(do_noncentral_t_tail(201, 15, 15), 0.5L);
+}
+
+TEST(ChiSquare, AgainstMpmath)
+{
+    for (const auto &r : rows("chi")) {
+        int n = to_int(r[1]);
+        double x = to_double(r[2]), lambda = to_double(r[3]);
+        long double v = do_noncentral_chi2_tail(n, x, lambda);
+        // Odd n: 2Q(sqrt x) in every term; even n: no normal tail.
+        expect_tail(v, to_ext(r[4]), to_ext(r[5]), "n = " + r[1] + ", x = " + r[2] + ", lambda = " + r[3]);
+        // Without noncentrality the mixture is the central tail, exactly.
+        if (lambda == 0) {
+            EXPECT_EQ(v, do_chi2_tail(n, x)) << "n = " << n << ", x = " << r[2];
+        }
+    }
+}
+
+TEST(ChiSquare, FiguresOfTheMethod)
+{
+    EXPECT_NEAR(do_chi2_tail(5, 1), 0.9625657732L, 2e-7L);
+    EXPECT_NEAR(do_chi2_tail(3, 0.5L), 0.9188914116L, 2e-7L);
+    EXPECT_NEAR(do_noncentral_chi2_tail(4, 5, 2), 0.5180361575L, 1e-10L);
+    for (int n : {1, 2, 5})
+        EXPECT_EQ(do_chi2_tail(n, 0), 1.0L);
+    EXPECT_EQ(do_noncentral_chi2_tail(5, 0, 0), 1.0L);
+    EXPECT_EQ(do_noncentral_f_tail(3, 7, 0, 0), 1.0L);
+    // A mixture term that would pass 40000 degrees of freedom.
+    EXPECT_EQ(do_noncentral_chi2_tail(39999, 1, 5), -2.0L);
+}
+
+TEST(NoncentralF, AgainstMpmath)
+{
+    for (const auto &r : rows("ncf")) {
+        int N1 = to_int(r[1]), N2 = to_int(r[2]);
+        double F = to_double(r[3]), lambda = to_double(r[4]);
+        long double v = do_noncentral_f_tail(N1, N2, F, lambda);
+        EXPECT_LE(rel_err(v, to_ext(r[5])), N1 % 2 == 1 && N2 % 2 == 1 ? 2e-10L : 1e-12L)
+            << "N1 = " << N1 << ", N2 = " << N2 << ", F = " << r[3] << ", lambda = " << r[4];
+        if (lambda == 0) {
+            EXPECT_EQ(v, do_central_f_tail(N1, N2, F));
+        }
+    }
+}
+
+// ---------------------------------------------------------- result texts
+
+using entry_point = void (*)(int distribution, int N, int N2, double v, double lambda);
+
+// Rows "KIND DIST V N N2 LAMBDA TEXT TEXT_TABULATING": the entry's text in a
+// Calculation and in a tabulation.
+void expect_texts(const std::string &kind, entry_point entry)
+{
+    for (const auto &r : rows(kind)) {
+        for (int tab = 0; tab <= 1; tab++) {
+            std::memset(szResult, 0, sizeof szResult);
+            bTabulating = tab;
+            entry(to_int(r[1]), to_int(r[3]), to_int(r[4]), to_double(r[2]), to_double(r[5]));
+            bTabulating = 0;
+            EXPECT_EQ(std::string(szResult), r[6 + tab]) << kind << " dist " << r[1] << " at " << r[2] << ", N = "
+                                                         << r[3] << ", N2 = " << r[4] << ", lambda = " << r[5];
+        }
+    }
+}
+
+// The rows include the noncentral F at the fixed x, the chi-square cut-off
+// relative to the largest term and a tiny negative T read as 0. Under the
+// literal rules they read: F 2, 5, 10, 3 -> 1.522972E-01; F 2, 1, 1, 5 ->
+// 4.826211E-01; F 1.5, 10, 20, 10 -> 1.872029E-01; chi-square 150 | 10 ->
+// 2.678637E-33; 200 | 10 -> 3.720076E-44; 1000 | 11 -> 1.795833E-219;
+// 1000 | 1, 100 -> 1.795833E-219; t 15, 201, 15 and 38, 999, 40 and 1, 3,
+// 10 -> ERROR.
+TEST_F(KernelTextTest, StatisticTexts) { expect_texts("stat", do_calc_statistic); }
+
+// Where the search stops inside its tolerance. Under the literal rules
+// F 0.05, 5, 10, 3 gives 3.10633E+00 and t 0.3, 201, 15 and 0.3, 999, 40
+// give NOT CONVERGED.
+TEST_F(KernelTextTest, PercentagePointTexts) { expect_texts("pp", do_calc_statistic_percentage_point); }
+
+// The method's limits, kept: cancellation below about 1e-15, the 1000-term
+// cap of T, a quantile beyond 40001 steps.
+TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
+{
+    struct {
+        int dist, N, N2;
+        double x, lambda;
+        const char *text;
+    } values[] = {
+        {DIST_F, 5, 100, 1000, 0, "ERROR"},      // true about 1E-83
+        {DIST_F, 1000, 1000, 1000, 100, "ERROR"},
+        {DIST_T, 1, 1, 1, 60, "ERROR"},          // T needs more than 1000 terms
+        {DIST_T, 1, 1, 1, 100, "ERROR"},
+        {DIST_T, 3, 1, 1.732051, 100, "ERROR"},
+        {DIST_T, 999, 1, 31.6, 100, "ERROR"},
+        {DIST_CHI2, 39999, 1, 1, 5, "NOT CONVERGED"},  // degrees of freedom beyond 40000
+    };
+    for (const auto &c : values) {
+        std::memset(szResult, 0, sizeof szResult);
+        do_calc_statistic(c.dist, c.N, c.N2, c.x, c.lambda);
+        EXPECT_STREQ(szResult, c.text) << c.dist << ", " << c.N << ", " << c.x << ", " << c.lambda;
+    }
+    // P above the tail at the first trial; a quantile 40001 steps of 100
+    // cannot reach.
+    do_calc_statistic_percentage_point(DIST_CHI2, 1, 1, 0.999999, 0);
+    EXPECT_STREQ(szResult, "ERROR");
+    do_calc_statistic_percentage_point(DIST_F, 1, 1, 0.000001, 0);
+    EXPECT_STREQ(szResult, "NOT CONVERGED");
+}
+
+}  // namespace
