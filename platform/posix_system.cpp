@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -192,18 +191,24 @@ drive_kind posix_drive_kind(const char *path)
     }
 }
 
-bool posix_start_text_viewer(const char *path)
+bool posix_start_text_viewer(const char *path, const char *launcher)
 {
-    if (!path)
+    if (!path || !launcher)
         return false;
-    char prog[] = "xdg-open";
-    std::string arg(path);
-    char *argv[] = {prog, arg.data(), nullptr};
-    // The viewer outlives the calculator and its exit status is not
-    // awaited: children are reaped by the system.
-    std::signal(SIGCHLD, SIG_IGN);
+    std::string prog(launcher), arg(path);
+    char *argv[] = {prog.data(), arg.data(), nullptr};
     pid_t pid;
-    return posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) == 0;
+    if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    // The launcher returns once the viewer has started (or failed to): its
+    // exit status tells which. Only it is reaped; the viewer it started is
+    // no child of this process.
+    int status = 0;
+    pid_t r;
+    do {
+        r = waitpid(pid, &status, 0);
+    } while (r < 0 && errno == EINTR);
+    return r == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::uint32_t posix_tick_count()

@@ -24,7 +24,8 @@ drive_kind posix_drive_kind(const char *path);
 // network subtypes (sshfs and the like) are remote, the others removable
 // or fixed as the device says. A device no line names is remote.
 drive_kind posix_fuse_drive_kind(const std::string &mountinfo, unsigned major, unsigned minor, bool removable);
-// Runs "xdg-open path" as a child process (argument vector, no shell).
-bool posix_start_text_viewer(const char *path);
+// Runs "launcher path" as a child process (argument vector, no shell) and
+// waits for it: true when it started and exited with status 0.
+bool posix_start_text_viewer(const char *path, const char *launcher = "xdg-open");
 std::uint32_t posix_tick_count();
 void posix_sleep_ms(int ms);

@@ -1,8 +1,11 @@
-// The system queries that read the machine itself: the kind of a FUSE file
-// system from the mount table.
+// The system services that reach the machine itself: the kind of a FUSE file
+// system from the mount table, and starting the text viewer.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "posix_system.h"
 
@@ -64,6 +67,44 @@ TEST(FuseDriveKind, BrokenLinesAreSkipped)
                              "51 26 0:50 / /mnt/a rw - fuse.bindfs /src rw\n";
     EXPECT_EQ(posix_fuse_drive_kind(text, 0, 50, false), DRIVE_KIND_FIXED);
     EXPECT_EQ(posix_fuse_drive_kind("", 0, 50, false), DRIVE_KIND_REMOTE);
+}
+
+// The launcher's exit status decides; the viewer it leaves running is not
+// waited for.
+struct viewer_case {
+    const char *name;
+    const char *launcher;
+    const char *script;  // given to the launcher as the file to open
+    bool started;
+};
+
+const viewer_case viewer_cases[] = {
+    {"no such launcher", "/nonexistent/viewer", "", false},
+    {"no such launcher on the search path", "no-such-text-viewer-here", "", false},
+    {"launcher fails", "sh", "exit 3", false},
+    {"launcher killed", "sh", "kill -9 $$", false},
+    {"launcher succeeds", "sh", "exit 0", true},
+    {"viewer left running", "sh", "sleep 5 >/dev/null 2>&1 </dev/null & exit 0", true},
+};
+
+TEST(TextViewer, LauncherStatusTable)
+{
+    char file[] = "/tmp/viewer_test_XXXXXX";
+    int fd = mkstemp(file);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    for (const viewer_case &c : viewer_cases) {
+        std::FILE *f = std::fopen(file, "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(c.script, f);
+        std::fclose(f);
+        EXPECT_EQ(posix_start_text_viewer(file, c.launcher), c.started) << c.name;
+    }
+    unlink(file);
+    // Children of the program are still reaped by whoever started them.
+    struct sigaction sa;
+    ASSERT_EQ(sigaction(SIGCHLD, nullptr, &sa), 0);
+    EXPECT_NE(sa.sa_handler, SIG_IGN);
 }
 
 }  // namespace
