@@ -25,7 +25,9 @@
 #include "normal_kernel.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "format.h"
 #include "numeric.h"
@@ -44,8 +46,9 @@ const double split_point = 3.0;
 // ln Nq(x) for x > 0; false where the continued fraction fails.
 bool ln_nq(double x, long double *ln_value)
 {
-    const long double ln2 = do_log_ext(2.0);
-    const long double ln_pi = do_log_ext(pi);
+    // Computed once, on the first call.
+    static const long double ln2 = do_log_ext(2.0);
+    static const long double ln_pi = do_log_ext(pi);
     if (x > split_point) {
         long double f = do_nq_tail_cf(x);
         if (f == 0)
@@ -70,14 +73,48 @@ bool ln_nq(double x, long double *ln_value)
         }
         integral = h * sum * 0.5;
     }
-    // The integral of exp(-t^2/2) from 3 to infinity: sqrt 2 f(3) exp(-4.5).
-    long double f3 = do_nq_tail_cf(split_point);
+    // The integral of exp(-t^2/2) from 3 to infinity: sqrt 2 f(3) exp(-4.5),
+    // the same for every x.
+    static const long double f3 = do_nq_tail_cf(split_point);
     if (f3 == 0)
         return false;
-    long double tail = sqrt2 * f3 / do_exp_ext(4.5);
+    static const long double tail = sqrt2 * f3 / do_exp_ext(4.5);
     *ln_value = do_log_ext(integral + tail) + (ln2 - ln_pi) / 2;
     return true;
 }
+
+// The values of log10 Nq computed last, by x. A percentage-point search
+// tries x = 0, 10, 1, 2, 1.1, ... and the searches of neighbouring rows of a
+// tabulation share their first trials, so a third of the trials of a
+// tabulation repeat one before.
+class nq_memo {
+public:
+    bool find(double x, double *L) const
+    {
+        const entry &e = slots_[slot(x)];
+        if (!e.used || std::memcmp(&e.x, &x, sizeof x) != 0)
+            return false;
+        *L = e.L;
+        return true;
+    }
+    void keep(double x, double L) { slots_[slot(x)] = {x, L, true}; }
+    void clear() { *this = nq_memo(); }
+
+private:
+    struct entry {
+        double x, L;
+        bool used;
+    };
+    static constexpr int BITS = 12;
+    static std::size_t slot(double x)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        return (std::size_t)((bits * 0x9E3779B97F4A7C15ull) >> (64 - BITS));
+    }
+    entry slots_[1 << BITS] = {};
+};
+nq_memo memo;
 
 // The search's view of Nq: no parameters besides x.
 double log10_nq_tail(double x, const void *) { return do_log10_nq(x); }
@@ -114,15 +151,24 @@ long double do_nq_tail_cf(double x)
     return 0;
 }
 
+void do_forget_nq_values() { memo.clear(); }
+
 double do_log10_nq(double x)
 {
     if (x == 0)
         return 0.0;
+    double L;
+    if (memo.find(x, &L))
+        return L;
     long double ln_value;
-    if (!ln_nq(x, &ln_value))
-        return NQ_FAILURE_MARK;
-    const double log10_e = std::log10(std::exp(1.0));
-    return (double)(ln_value * log10_e);
+    if (!ln_nq(x, &ln_value)) {
+        L = NQ_FAILURE_MARK;
+    } else {
+        const double log10_e = std::log10(std::exp(1.0));
+        L = (double)(ln_value * log10_e);
+    }
+    memo.keep(x, L);
+    return L;
 }
 
 void do_calc_nq(double x)

@@ -16,8 +16,13 @@ void do_calc_nq(double x);
 
 // log10 Nq(x) for x >= 0: 0.0 at x = 0; NQ_FAILURE_MARK where do_calc_nq
 // writes "ERROR".
+// The last few thousand values are kept by x and given again when x
+// comes again (a percentage-point search tries the same x in many rows).
 constexpr double NQ_FAILURE_MARK = 100.0;
 double do_log10_nq(double x);
+// Forgets the kept values: the next call of each x computes it (the
+// benchmarks time a cold tabulation).
+void do_forget_nq_values();
 
 // The x >= 0 with Nq(x) = p, for 1e-100 <= p <= 1, into szResult:
 // E-notation, "0E+00" at p = 1 ("0.000000E+00" while tabulating), "ERROR" or
