@@ -426,6 +426,8 @@ void do_toggle_mode()
         platform().invalidate(&m.arcRepaint[i], true);
         platform().update_window();
     }
+    do_invalidate_grown_labels();
+    platform().update_window();
 }
 
 void do_toggle_mode_norepaint()
