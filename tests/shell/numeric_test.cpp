@@ -88,6 +88,8 @@ long double stepwise_exp(long double x)
     return do_ldexp_ext((2 + c + r) / (2 + c - r), a);
 }
 
+// The reduction one halving or doubling at a time; the continued fraction of
+// the reduced argument is do_log_ext's own (k = 0 there adds nothing).
 long double stepwise_log(long double x)
 {
     const long double sqrt2 = 1.4142135623730951;
@@ -102,11 +104,7 @@ long double stepwise_log(long double x)
         x = x * 2;
         k--;
     }
-    long double u = x - 1;
-    long double d = 0;
-    for (int j = 9; j >= 1; j--)
-        d = j * u / (2 + j * u / (2 * j + 1 + d));
-    return k * ln2 + u / (1 + d);
+    return k * ln2 + do_log_ext(x);
 }
 
 TEST(NumericHelpers, ShortcutsGiveTheStepwiseBits)
