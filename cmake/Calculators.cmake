@@ -66,6 +66,20 @@ function(write_program_table out)
   configure_file(${out}.tmp ${out} COPYONLY)
 endfunction()
 
+# link_every_program(TARGET): the table of every program (g_programs of
+# tools/headless_calc/program_table.h) compiled into TARGET, with the
+# programs' libraries.
+function(link_every_program target)
+  set(table ${CMAKE_CURRENT_BINARY_DIR}/${target}_program_table.cpp)
+  write_program_table(${table})
+  target_sources(${target} PRIVATE ${table})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tools/headless_calc)
+  get_property(names GLOBAL PROPERTY CALC_PROGRAMS)
+  foreach(n IN LISTS names)
+    target_link_libraries(${target} calc_${n})
+  endforeach()
+endfunction()
+
 # add_program_tests(NAME) in tests/programs/NAME: the program's tests from
 # the files of the directory.
 #   *_test.cpp       one GoogleTest executable <name>_tests (with calc_NAME,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform.h"
 
@@ -18,7 +19,13 @@ bool posix_file_exists(const char *path);
 bool posix_holding_dir(const char *path, char *dir, int size);
 bool posix_free_space(const char *path, std::uint64_t *bytes);
 drive_kind posix_drive_kind(const char *path);
-// Runs "xdg-open path" as a child process (argument vector, no shell).
-bool posix_start_text_viewer(const char *path);
+// The kind of a FUSE file system, from the mountinfo text (the lines of
+// /proc/self/mountinfo) and the device major:minor the path lies on:
+// network subtypes (sshfs and the like) are remote, the others removable
+// or fixed as the device says. A device no line names is remote.
+drive_kind posix_fuse_drive_kind(const std::string &mountinfo, unsigned major, unsigned minor, bool removable);
+// Runs "launcher path" as a child process (argument vector, no shell) and
+// waits for it: true when it started and exited with status 0.
+bool posix_start_text_viewer(const char *path, const char *launcher = "xdg-open");
 std::uint32_t posix_tick_count();
 void posix_sleep_ms(int ms);

@@ -58,8 +58,8 @@ void do_open_readme()
         return;
     }
     if (!platform().start_text_viewer(szReadme)) {
-        std::string eng = "Unable to open the readme file (" + name + ") by Notepad.";
-        std::string jpn = "説明ファイル(" + name + ")をメモ帳で開けません.";
+        std::string eng = "Unable to open the readme file (" + name + ") in a text viewer.";
+        std::string jpn = "説明ファイル(" + name + ")をテキストビューアで開けません.";
         do_message(eng.c_str(), jpn.c_str(), "Error", "エラー", MB_ICON_ERROR | MB_NO_OWNER);
     }
 }

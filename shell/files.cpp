@@ -291,33 +291,51 @@ static std::string resolve_target(const char *path)
 int do_file_open(save_file &sf, const char *path)
 {
     sf.fp = nullptr;
+    sf.temp.clear();
     sf.target = resolve_target(path);
+    struct stat st;
+    const bool exists = stat(sf.target.c_str(), &st) == 0;
+    // A file the user may not write is not replaced behind its back (a
+    // rename would do so wherever its directory is writable).
+    if (exists && faccessat(AT_FDCWD, sf.target.c_str(), W_OK, AT_EACCESS) != 0)
+        return 0;
+
     std::size_t slash = sf.target.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : sf.target.substr(0, slash + 1);
     // A short fixed name, so that even a name at the length limit gets one.
     std::string buffer = dir + ".calc-save-XXXXXX";
     int fd = mkstemp(buffer.data());
-    if (fd < 0)
-        return 0;
-    sf.temp = buffer;
-
-    // The new file gets the permissions the old one had, or those a newly
-    // created file gets.
-    struct stat st;
-    mode_t mode;
-    if (stat(sf.target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    if (fd < 0) {
+        // No file can be made beside it (a directory the user may not write)
+        // but the file itself is writable: it is written in place.
+        if (!exists)
+            return 0;
+        fd = open(sf.target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            return 0;
     } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+        sf.temp = buffer;
+        // The new file gets the owner and permissions the old one had, as
+        // far as the user may give them, or those a newly created file gets.
+        mode_t mode;
+        if (exists) {
+            if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, (uid_t)-1, st.st_gid) != 0) {
+                // Neither is the user's to give: the file is the user's own.
+            }
+            mode = st.st_mode & 07777;
+        } else {
+            mode_t mask = umask(0);
+            umask(mask);
+            mode = 0666 & ~mask;
+        }
+        fchmod(fd, mode);
     }
-    fchmod(fd, mode);
 
     sf.fp = fdopen(fd, "wb");
     if (!sf.fp) {
         close(fd);
-        unlink(sf.temp.c_str());
+        if (!sf.temp.empty())
+            unlink(sf.temp.c_str());
         sf.temp.clear();
         return 0;
     }
@@ -334,6 +352,8 @@ int do_file_commit(save_file &sf)
     if (std::fclose(sf.fp) != 0)
         ok = false;
     sf.fp = nullptr;
+    if (sf.temp.empty())
+        return ok ? 1 : 0;  // written in place
     if (ok && std::rename(sf.temp.c_str(), sf.target.c_str()) != 0)
         ok = false;
     if (!ok)

@@ -64,17 +64,26 @@ void do_write_xls_heading(std::FILE *file);
 // A file written under a temporary name in the target's directory and
 // renamed over the target only when every byte was written and the file
 // closed without error, so a failed write leaves the old file as it was.
+// The replacement keeps the old file's permission bits (and its owner and
+// group as far as the user may give them).
+//
+// An existing target the user may not write is refused. Where no temporary
+// file can be made beside an existing target that the user may write (its
+// directory is not writable), the target itself is truncated and written in
+// place: then a failed write leaves it incomplete.
 struct save_file {
     std::FILE *fp = nullptr;
     std::string target;  // where the file ends up (symbolic links followed)
-    std::string temp;    // the temporary file being written
+    std::string temp;    // the temporary file being written; "": in place
 };
-// Creates the temporary file. 0 when it cannot be created.
+// Creates the temporary file (or opens the target in place). 0 when the
+// target may not be written or nothing can be created.
 int do_file_open(save_file &sf, const char *path);
 // Flushes, syncs, closes and renames over the target. 0 on any error; the
 // temporary file is then removed.
 int do_file_commit(save_file &sf);
-// Closes and removes the temporary file; the target is untouched.
+// Closes and removes the temporary file; the target is untouched (written in
+// place, it keeps what was written).
 void do_file_abort(save_file &sf);
 
 // Disk space. The check asks 1000 bytes beyond the estimate; all arithmetic

@@ -86,6 +86,14 @@ int do_value_in_limits(double v, double min, double max, int bMinOpen, int bMaxO
     return above && below;
 }
 
+int do_has_digit(const char *t)
+{
+    for (; t && *t; t++)
+        if (*t >= '0' && *t <= '9')
+            return 1;
+    return 0;
+}
+
 double do_atof_c(const char *t)
 {
     static locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", (locale_t)0);
@@ -289,7 +297,7 @@ int read_input(int i, int bTab)
         return CHECK_PASS;
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
-    if (!t[0]) {
+    if (!do_has_digit(t)) {
         const char *eng = in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
         const char *jpn = in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
         do_message_error(eng, jpn);
@@ -421,6 +429,8 @@ void do_toggle_mode()
         platform().invalidate(&rc, true);
         platform().update_window();
     }
+    do_invalidate_grown_labels();
+    platform().update_window();
 }
 
 void do_toggle_mode_norepaint()

@@ -40,6 +40,10 @@ filter_verdict do_filter_verdict(filter_kind kind, const char *t, int exponent_o
 // lies within no limits.
 int do_value_in_limits(double v, double min, double max, int bMinOpen, int bMaxOpen);
 
+// 1 when t holds at least one digit. A text without one ("-", "+", ".")
+// counts as an empty input: the conversion would read it as 0.
+int do_has_digit(const char *t);
+
 // The value of a decimal text read with the "C" locale's point, whatever the
 // user's locale ("" and texts that are no number give 0, as atof does).
 double do_atof_c(const char *t);

@@ -20,50 +20,24 @@ long double do_ldexp_ext(long double x, int n)
     return x;
 }
 
-long double do_exp_ext(long double x)
-{
-    const long double log2e = 1.4426950408889634;
-    const long double ln2 = 0.6931471805599453;
-    if (std::isnan(x))
-        return x;
-    long double t = x >= 0 ? x * log2e + 0.5 : x * log2e - 0.5;
-    // Far outside the 80-bit range the multiple of ln 2 does not fit an int;
-    // the result is then an overflow or an underflow anyway.
-    if (t >= 2147483647.0L)
-        return HUGE_VALL;
-    if (t <= -2147483648.0L)
-        return 0;
-    int a = (int)t;  // truncation toward zero: nearest integer, halves away from zero
-    long double r = x - a * ln2;
-    long double s = r * r;
-    long double c = s / 22;
-    c = s / (c + 18);
-    c = s / (c + 14);
-    c = s / (c + 10);
-    c = s / (c + 6);
-    return do_ldexp_ext((2 + c + r) / (2 + c - r), a);
-}
-
 long double do_log_ext(long double x)
 {
-    const long double sqrt2 = 1.4142135623730951;
     const long double half_sqrt2 = 0.7071067811865476;
     const long double ln2 = 0.6931471805599453;
     if (!(x > 0))
-        return 0;  // outside the domain (NaN too); the doubling loop would never end
+        return 0;  // outside the domain (NaN too)
     if (std::isinf(x))
-        return x;  // halving infinity never ends
-    int k = 0;
-    if (x >= sqrt2) {
-        while (x >= sqrt2) {
-            x = x * 0.5;
-            k++;
-        }
-    } else if (x < half_sqrt2) {
-        while (x < half_sqrt2) {
-            x = x * 2;
-            k--;
-        }
+        return x;
+    // Into [sqrt(2)/2, sqrt(2)) by a power of two: x = m 2^e with m in
+    // [1/2, 1), doubled once more below sqrt(2)/2. Every halving or doubling
+    // is exact, so this is the argument and k that halving or doubling step by
+    // step would reach (the bound sqrt(2) is exactly twice sqrt(2)/2).
+    int e;
+    x = std::frexp(x, &e);
+    int k = e;
+    if (x < half_sqrt2) {
+        x = x * 2;
+        k--;
     }
     long double u = x - 1;
     long double d = 0;

@@ -1,10 +1,12 @@
 #include "painters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "input.h"
 #include "shell_state.h"
+#include "window.h"
 
 // ---------------------------------------------------------------------------
 // Fonts
@@ -421,6 +423,27 @@ area_rect label_place(const area_rect &rc, const area_rect *per_mode, int mode)
     return do_place(rc);
 }
 
+// The client area's width: the window less its 3-pixel frame on each side.
+int client_width() { return cxWin - 6; }
+
+// Where a label's text is painted: its rectangle, grown away from the side
+// the text is aligned to where the text is wider (to the left for a
+// right-aligned label, to the right for a left-aligned one), no farther than
+// the client area, so that no label is cut.
+area_rect label_rect(Canvas &dc, area_rect rc, const char *text, label_align align)
+{
+    if (!text)
+        return rc;
+    const int need = dc.text_extent(text).cx;
+    if (need <= rc.right - rc.left)
+        return rc;
+    if (align == LABEL_RIGHT_VCENTER)
+        rc.left = std::max(0, rc.right - need);
+    else
+        rc.right = std::min(client_width(), rc.left + need);
+    return rc;
+}
+
 void label(Canvas &dc, const area_rect &rc, const char *text, label_align align)
 {
     unsigned flags = TEXT_LEFT | TEXT_BOTTOM;
@@ -438,7 +461,43 @@ void label(Canvas &dc, const area_rect &rc, const char *text, label_align align)
         break;
     }
     if (text)
-        dc.draw_text(text, rc, TEXT_SINGLELINE | flags);
+        dc.draw_text(text, label_rect(dc, rc, text, align), TEXT_SINGLELINE | flags);
+}
+
+// The font of the input and result labels: 12/400 unless the program sets it.
+font_desc label_font(const calculator_desc &d)
+{
+    const int height = d.window.nLabelFontHeight ? d.window.nLabelFontHeight : 12;
+    const int weight = d.window.nLabelFontWeight ? d.window.nLabelFontWeight : 400;
+    return do_font_lang(height, weight);
+}
+
+// The labels of the inputs and of the results.
+template <class Item>
+void each_label(const calculator_desc &d, Item &&item)
+{
+    for (const input_desc &in : d.aInput)
+        item(in.rcLabel, in.arcLabelMode, in.altLabel, in.nLabelAlign);
+    for (const result_desc &r : d.aResult)
+        item(r.rcLabel, r.arcLabelMode, r.altLabel, r.nLabelAlign);
+}
+
+// The parts outside their rectangles where the labels of any mode grow, in
+// the current language; the label font is selected on dc.
+template <class Strip>
+void each_grown_strip(Canvas &dc, const calculator_desc &d, Strip &&strip)
+{
+    each_label(d, [&dc, &strip](const area_rect &rc, const area_rect *per_mode, const lang_text *texts,
+                                label_align align) {
+        for (int m = 0; m < MAX_MODES; ++m) {
+            const area_rect &place = label_place(rc, per_mode, m);
+            const area_rect grown = label_rect(dc, place, do_lang(texts[m]), align);
+            if (grown.left < place.left)
+                strip(area_rect{grown.left, place.top, place.left, place.bottom});
+            if (grown.right > place.right)
+                strip(area_rect{place.right, place.top, grown.right, place.bottom});
+        }
+    });
 }
 }  // namespace
 
@@ -452,19 +511,15 @@ void do_paint_labels(Canvas &dc)
         for (int k = 0; k < d.aMode[i].nLabelRepaint && k < MAX_REPAINT; ++k)
             dc.fill_rect(do_place(d.aMode[i].arcRepaint[k]), crBack);
     {
-        const int height = d.window.nLabelFontHeight ? d.window.nLabelFontHeight : 12;
-        const int weight = d.window.nLabelFontWeight ? d.window.nLabelFontWeight : 400;
-        text_state ts(dc, do_font_lang(height, weight), crText, crBack, BK_OPAQUE);
-        for (int i = 0; i < std::ssize(d.aInput); ++i) {
-            const input_desc &in = d.aInput[i];
-            label(dc, label_place(in.rcLabel, in.arcLabelMode, mode),
-                  do_lang(in.altLabel[mode]), in.nLabelAlign);
-        }
-        for (int i = 0; i < std::ssize(d.aResult); ++i) {
-            const result_desc &r = d.aResult[i];
-            label(dc, label_place(r.rcLabel, r.arcLabelMode, mode),
-                  do_lang(r.altLabel[mode]), r.nLabelAlign);
-        }
+        text_state ts(dc, label_font(d), crText, crBack, BK_OPAQUE);
+        // A toggle repaints the labels' rectangles, and these strips beside
+        // them (do_invalidate_grown_labels): the longer text of the mode
+        // before would stay there.
+        each_grown_strip(dc, d, [&dc](const area_rect &r) { dc.fill_rect(r, crBack); });
+        each_label(d, [&dc, mode](const area_rect &rc, const area_rect *per_mode, const lang_text *texts,
+                                  label_align align) {
+            label(dc, label_place(rc, per_mode, mode), do_lang(texts[mode]), align);
+        });
     }
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);
     for (int i = 0; i < std::ssize(d.aMode); ++i) {
@@ -476,6 +531,19 @@ void do_paint_labels(Canvas &dc)
         dc.draw_text(caption, {m.ptCaption.x, m.ptCaption.y, m.ptCaption.x + ext.cx, m.ptCaption.y + 20},
                      TEXT_SINGLELINE | TEXT_LEFT | TEXT_VCENTER);
     }
+}
+
+void do_invalidate_grown_labels()
+{
+    if (!g_desc)
+        return;
+    Platform &p = platform();
+    Canvas &dc = p.window_canvas();
+    {
+        text_state ts(dc, label_font(*g_desc), crText, crBack, BK_OPAQUE);
+        each_grown_strip(dc, *g_desc, [&p](const area_rect &r) { p.invalidate(&r, true); });
+    }
+    p.release_window_canvas(dc);
 }
 
 // ---------------------------------------------------------------------------

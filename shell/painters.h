@@ -103,7 +103,15 @@ void do_draw_degree(Canvas &dc, int x, int y);      // 4 x 4 circle
 // rectangle filled with crBack and the text left- and bottom-aligned); then
 // each mode control's caption in the language font 12/700 from ptCaption,
 // 20 pixels high.
+//
+// No label is cut: one whose text is wider than its rectangle grows to the
+// left when it is right-aligned, to the right otherwise, as far as the client
+// area allows. The strips so added beside the rectangles, for the labels of
+// every mode, are filled with crBack before any label is drawn.
 void do_paint_labels(Canvas &dc);
+// Those strips marked to repaint: a mode toggle repaints them with the
+// label places, so the longer label of the mode before does not stay.
+void do_invalidate_grown_labels();
 
 // Item height of the owner-drawn lists: 14 pixels.
 int do_measure_item(int idCtl);

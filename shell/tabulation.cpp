@@ -74,12 +74,13 @@ void fill_integers(Dialog &dlg, int id, int first, int last, int sel)
     dlg.combo_select(id, sel);
 }
 
-// Reads a range edit (at most 15 characters) into text and its value.
+// Reads a range edit (at most 15 characters) into text and its value; a
+// text without a digit is missing.
 void read_range_edit(Dialog &dlg, int id, char (&text)[16], double &value)
 {
     std::memset(text, 0, sizeof text);
     dlg.get_text(id, text, 15);
-    if (text[0] == '\0')
+    if (!do_has_digit(text))
         bTabInputMissing = 1;
     else
         value = do_atof_c(text);

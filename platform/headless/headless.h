@@ -138,6 +138,15 @@ public:
     void queue_message_answer(int answer) { box_answers_.push_back(answer); }
     void queue_save_path(std::optional<std::string> path) { save_answers_.push_back(std::move(path)); }
     void queue_dialog(headless_dialog_answer a) { dialog_answers_.push_back(std::move(a)); }
+    // Answers queued that no message box, save dialog or dialog has taken.
+    std::size_t pending_message_answers() const { return box_answers_.size(); }
+    std::size_t pending_save_paths() const { return save_answers_.size(); }
+    std::size_t pending_dialog_answers() const { return dialog_answers_.size(); }
+    // The first dialog answer that could not be given as it was written (a
+    // control the dialog lacks or has disabled, a list item it does not have,
+    // a text for a list or a button); "" when none. The dialog was then
+    // cancelled.
+    const std::string &answer_error() const { return answer_error_; }
     // Esc is down from the n-th poll after this call on (0: at once); -1 never.
     void set_esc_after(int n)
     {
@@ -282,6 +291,12 @@ private:
     std::deque<int> box_answers_;
     std::deque<std::optional<std::string>> save_answers_;
     std::deque<headless_dialog_answer> dialog_answers_;
+    std::string answer_error_;
+    void note_answer_error(const std::string &why)
+    {
+        if (answer_error_.empty())
+            answer_error_ = why;
+    }
     int esc_after_ = -1;
     int esc_polls_ = 0;
     std::optional<std::uint64_t> free_space_;

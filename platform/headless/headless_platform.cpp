@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -53,22 +54,34 @@ public:
         if (proc_)
             proc_(*this, DLG_MSG_INIT, 0);
         if (!ended && answer) {
+            const std::string name = tpl.name ? tpl.name : "";
             for (const auto &[id, text] : answer->sets) {
                 if (ended)
                     break;
-                headless_control *c = set.find(id);
-                if (!c || !c->enabled)
-                    continue;
-                if (c->is_combo && !text.empty() && text[0] == '#') {
+                std::string wrong = answer_problem(name, id, text);
+                if (!wrong.empty()) {
+                    // Not what the answer says: noted, and the dialog is
+                    // left as a person would who cannot go on.
+                    p_.note_answer_error(wrong);
+                    press(DLG_ID_CANCEL);
+                    break;
+                }
+                const headless_control *c = set.find(id);
+                if (c->is_combo) {
                     set.combo_select(id, std::atoi(text.c_str() + 1));
                     command(id);
-                } else if (c->is_edit) {
+                } else {
                     set.set_text(id, text.c_str());
-                    set.set_caret(id, static_cast<int>(c->text.size()));
+                    set.set_caret(id, static_cast<int>(text.size()));
                 }
             }
-            if (!ended)
-                press(answer->ok ? DLG_ID_OK : DLG_ID_CANCEL);
+            if (!ended) {
+                const int button = answer->ok ? DLG_ID_OK : DLG_ID_CANCEL;
+                const headless_control *c = set.find(button);
+                if (c && !c->enabled)
+                    p_.note_answer_error("button " + std::to_string(button) + " of dialog " + name + " is disabled");
+                press(button);
+            }
         } else if (!ended) {
             // Nobody answered: the default button is pressed.
             int id = DLG_ID_CANCEL;
@@ -87,6 +100,29 @@ public:
     bool ended = false;
 
 private:
+    // Why an answer ID=TEXT cannot be given in this dialog; "" when it can:
+    // an edit takes any text, a list "#INDEX" of one of its items.
+    std::string answer_problem(const std::string &name, int id, const std::string &text)
+    {
+        const std::string ctl = "control " + std::to_string(id) + " of dialog " + name;
+        const headless_control *c = set.find(id);
+        if (!c)
+            return "dialog " + name + " has no control " + std::to_string(id);
+        if (!c->enabled)
+            return ctl + " is disabled";
+        if (c->is_combo) {
+            if (text.empty() || text[0] != '#')
+                return ctl + " is a list: it takes #INDEX, not " + text;
+            long index = std::atol(text.c_str() + 1);
+            if (index >= static_cast<long>(c->items.size()))
+                return ctl + " has no item #" + text.substr(1) + " (it has " + std::to_string(c->items.size()) +
+                       ")";
+            return "";
+        }
+        if (!c->is_edit)
+            return ctl + " takes no text";
+        return "";
+    }
     void press(int id)
     {
         headless_control *c = set.find(id);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,75 @@ TEST(NumericHelpers, MatchTheirAlgorithmBitForBit)
         long double x = std::strtold(r.arg.c_str(), nullptr);
         long double got = r.fn == "exp" ? do_exp_ext(x) : do_log_ext(x);
         EXPECT_EQ(got, r.value) << r.fn << "(" << r.arg << ")";
+    }
+}
+
+// exp and log as plain step-by-step forms: the multiple of ln 2 by the
+// conversion to int and the scaling by do_ldexp_ext; the reduction of log by
+// halving or doubling one step at a time. The helpers take shorter ways to
+// the same numbers and must agree bit for bit.
+long double stepwise_exp(long double x)
+{
+    const long double log2e = 1.4426950408889634;
+    const long double ln2 = 0.6931471805599453;
+    long double t = x >= 0 ? x * log2e + 0.5 : x * log2e - 0.5;
+    int a = (int)t;
+    long double r = x - a * ln2;
+    long double s = r * r;
+    long double c = s / 22;
+    c = s / (c + 18);
+    c = s / (c + 14);
+    c = s / (c + 10);
+    c = s / (c + 6);
+    return do_ldexp_ext((2 + c + r) / (2 + c - r), a);
+}
+
+// The reduction one halving or doubling at a time; the continued fraction of
+// the reduced argument is do_log_ext's own (k = 0 there adds nothing).
+long double stepwise_log(long double x)
+{
+    const long double sqrt2 = 1.4142135623730951;
+    const long double half_sqrt2 = 0.7071067811865476;
+    const long double ln2 = 0.6931471805599453;
+    int k = 0;
+    while (x >= sqrt2) {
+        x = x * 0.5;
+        k++;
+    }
+    while (x < half_sqrt2) {
+        x = x * 2;
+        k--;
+    }
+    return k * ln2 + do_log_ext(x);
+}
+
+TEST(NumericHelpers, ShortcutsGiveTheStepwiseBits)
+{
+    const long double ln2 = 0.6931471805599453;
+    std::vector<long double> exp_args = {0.0L, -0.0L, 1e-300L, 0.5L, -0.5L, 4.5L, 11000.0L, -11000.0L, 11356.0L};
+    // Either side of each multiple of ln 2 and of each half-way point, where
+    // the multiple split off changes.
+    for (int n = -16000; n <= 16000; n += (n > -40 && n < 40) ? 1 : 97)
+        for (long double at : {n * ln2, (n + 0.5L) * ln2})
+            for (long double d : {0.0L, 1e-15L, -1e-15L})
+                exp_args.push_back(at * (1 + d));
+    for (int i = 0; i <= 20000; i++)  // the normal kernel's t^2/2 over [0, 4.5]
+        exp_args.push_back(4.5L * i / 20000);
+    for (long double x : exp_args) {
+        long double got = do_exp_ext(x), want = stepwise_exp(x);
+        ASSERT_EQ(std::memcmp(&got, &want, 10), 0) << "exp(" << x << ")";
+    }
+
+    std::vector<long double> log_args = {1.0L, 1.4142135623730951L, 0.7071067811865476L,
+                                         std::nextafter(1.4142135623730951L, 0.0L),
+                                         std::nextafter(0.7071067811865476L, 0.0L), LDBL_MAX, LDBL_MIN,
+                                         LDBL_TRUE_MIN, LDBL_MIN / 3};
+    for (int e = -16440; e <= 16380; e += 23)
+        for (long double m : {1.0L, 1.3L, 0.71L, 0.7071L, 1.41L, 1.999L})
+            log_args.push_back(std::ldexp(m, e));
+    for (long double x : log_args) {
+        long double got = do_log_ext(x), want = stepwise_log(x);
+        ASSERT_EQ(std::memcmp(&got, &want, 10), 0) << "log(" << x << ")";
     }
 }
 

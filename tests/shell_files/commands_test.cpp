@@ -537,9 +537,9 @@ const about_case about_cases[] = {
      {"[Error] Install the readme file (TESTCALC.TXT)\nin the same directory."}, 0},
     {"ReadMe without the readme, Japanese", 1, 1, 0, 0, "ABOUT_DLG_J",
      {"[エラー] 説明ファイル(TESTCALC.TXT)を、本フォルダに\nインストールしてください."}, 0},
-    {"viewer fails", 0, 1, 1, 1, "ABOUT_DLG", {"[Error] Unable to open the readme file (TESTCALC.TXT) by Notepad."},
+    {"viewer fails", 0, 1, 1, 1, "ABOUT_DLG", {"[Error] Unable to open the readme file (TESTCALC.TXT) in a text viewer."},
      0},
-    {"viewer fails, Japanese", 1, 1, 1, 1, "ABOUT_DLG_J", {"[エラー] 説明ファイル(TESTCALC.TXT)をメモ帳で開けません."},
+    {"viewer fails, Japanese", 1, 1, 1, 1, "ABOUT_DLG_J", {"[エラー] 説明ファイル(TESTCALC.TXT)をテキストビューアで開けません."},
      0},
 };
 

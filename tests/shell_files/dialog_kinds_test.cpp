@@ -290,7 +290,7 @@ TEST_F(Commands, FixedDialog)
         tmp_.empty();
         start(0, fixed_variant().desc);
         calculate(0, "0.5", "0");
-        std::vector<std::pair<int, std::string>> sets = {{110, "5"}, {111, "7"}};
+        std::vector<std::pair<int, std::string>> sets;
         if (*c.division)
             sets.push_back({112, c.division});
         hp_->queue_dialog({sets, true});
@@ -308,6 +308,19 @@ TEST_F(Commands, FixedDialog)
         EXPECT_EQ(lines[6], std::string(c.second_point) + "\t1.000000E+00");
         EXPECT_EQ(lines.back(), "1\t1.000000E+00");
     }
+}
+
+// The range edits of the fixed dialog are disabled: an answer that types
+// into them cannot be given, and the dialog is cancelled.
+TEST_F(Commands, FixedDialogRangeTakesNoAnswer)
+{
+    start(0, fixed_variant().desc);
+    calculate(0, "0.5", "0");
+    hp_->queue_dialog({{{110, "5"}}, true});
+    click(ID_TAB);
+    EXPECT_NE(hp_->answer_error().find("control 110"), std::string::npos) << hp_->answer_error();
+    EXPECT_NE(hp_->answer_error().find("is disabled"), std::string::npos) << hp_->answer_error();
+    EXPECT_EQ(read_file(path("fixed.xls")), "<no file>");
 }
 
 // ---------------------------------------------------------------------------

@@ -12,8 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "files.h"
@@ -251,6 +253,101 @@ TEST(SaveFile, FailedWriteKeepsOldFile)
     EXPECT_EQ(committed, 0);
     EXPECT_EQ(read_file(target), old);
     EXPECT_EQ(dir.entries(), 1);
+}
+
+// Permissions count for the user who saves. Root may write anything, so as
+// root the save runs in a child process as "nobody", who then owns the
+// directory and the file; otherwise it runs here, the user owning both.
+constexpr uid_t NOBODY = 65534;
+
+// Saves text to target as that user: -1 refused at open, 0 the write failed,
+// 1 saved.
+int save_as_user(const std::string &target, const char *text)
+{
+    auto save = [&] {
+        save_file sf;
+        if (!do_file_open(sf, target.c_str()))
+            return -1;
+        do_write_line(sf.fp, text);
+        return do_file_commit(sf);
+    };
+    if (geteuid() != 0)
+        return save();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
+            _exit(100);
+        _exit(save() + 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 2)
+        return 99;
+    return WEXITSTATUS(status) - 1;
+}
+
+struct rights_case {
+    const char *name;
+    mode_t dir_mode;
+    mode_t file_mode;  // 0: no file there before
+    int result;        // of save_as_user
+    bool same_inode;   // written in place
+};
+
+const rights_case rights_cases[] = {
+    // refused: the user may not write the file, wherever it lies
+    {"read-only file, writable directory", 0755, 0444, -1, false},
+    {"read-only file, read-only directory", 0555, 0444, -1, false},
+    // nothing can be created in a read-only directory
+    {"new file, read-only directory", 0555, 0, -1, false},
+    // a writable file in a read-only directory is written in place
+    {"writable file, read-only directory", 0555, 0640, 1, true},
+    // the usual case: replaced, permission bits kept
+    {"writable file, writable directory", 0755, 0604, 1, false},
+    {"new file, writable directory", 0755, 0, 1, false},
+};
+
+TEST(SaveFile, RightsOfTheUser)
+{
+    for (const rights_case &c : rights_cases) {
+        SCOPED_TRACE(c.name);
+        temp_dir dir;
+        std::string target = dir.file("result.txt");
+        struct stat before {};
+        if (c.file_mode) {
+            write_file(target, "old contents");
+            ASSERT_EQ(chmod(target.c_str(), c.file_mode), 0);
+            ASSERT_EQ(stat(target.c_str(), &before), 0);
+        }
+        ASSERT_EQ(chmod(dir.path().c_str(), c.dir_mode), 0);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(dir.path().c_str(), NOBODY, NOBODY), 0);
+            if (c.file_mode) {
+                ASSERT_EQ(chown(target.c_str(), NOBODY, NOBODY), 0);
+            }
+        }
+
+        int result = save_as_user(target, "new");
+        chmod(dir.path().c_str(), 0755);  // so that it can be removed
+
+        EXPECT_EQ(result, c.result);
+        if (c.result == 1) {
+            EXPECT_EQ(read_file(target), "new\r\n");
+        } else {
+            EXPECT_EQ(read_file(target), c.file_mode ? "old contents" : "<no file>");
+        }
+        EXPECT_EQ(dir.entries(), c.file_mode || c.result == 1 ? 1 : 0);
+        if (c.file_mode) {
+            struct stat after {};
+            ASSERT_EQ(stat(target.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode & 07777, c.file_mode);
+            if (c.result != 1 || c.same_inode) {
+                EXPECT_EQ(after.st_ino, before.st_ino);
+            }
+            if (geteuid() == 0) {
+                EXPECT_EQ(after.st_uid, NOBODY);
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -155,6 +155,46 @@ TEST(HeadlessBackend, UnansweredDialogPressesItsDefaultButton)
     EXPECT_EQ(dialog_calls.back(), "command 2 Cancel sel 0");
 }
 
+// An answer the dialog cannot take as written is noted, the rest of it
+// dropped and the dialog cancelled.
+int disabling_proc(Dialog &dlg, int msg, int id)
+{
+    if (msg == DLG_MSG_INIT)
+        dlg.enable(10, false);
+    return recording_proc(dlg, msg, id);
+}
+
+TEST(HeadlessBackend, DialogAnswersThatCannotBeGiven)
+{
+    struct {
+        const char *what;
+        dlg_proc_fn proc;
+        std::vector<std::pair<int, std::string>> sets;
+        const char *error;  // "": none
+    } cases[] = {
+        {"all given", recording_proc, {{10, "1"}, {12, "#1"}}, ""},
+        {"a control the dialog lacks", recording_proc, {{999, "5"}}, "dialog TEST_DLG has no control 999"},
+        {"a disabled edit", disabling_proc, {{10, "5"}}, "control 10 of dialog TEST_DLG is disabled"},
+        {"a list item beyond the list", recording_proc, {{12, "#99"}},
+         "control 12 of dialog TEST_DLG has no item #99 (it has 2)"},
+        {"a text for a list", recording_proc, {{12, "20"}}, "control 12 of dialog TEST_DLG is a list: it takes #INDEX, not 20"},
+        {"a text for a button", recording_proc, {{DLG_ID_OK, "x"}}, "control 1 of dialog TEST_DLG takes no text"},
+        {"the first problem is kept", recording_proc, {{998, "1"}, {999, "2"}}, "dialog TEST_DLG has no control 998"},
+    };
+    for (const auto &c : cases) {
+        HeadlessPlatform p;
+        headless_dialog_answer a;
+        a.sets = c.sets;
+        a.ok = true;
+        p.queue_dialog(a);
+        dialog_calls.clear();
+        int code = p.run_dialog(kTemplate, c.proc);
+        EXPECT_EQ(p.answer_error(), c.error) << c.what;
+        EXPECT_EQ(code, *c.error ? DLG_ID_CANCEL : DLG_ID_OK) << c.what;
+        EXPECT_EQ(p.pending_dialog_answers(), 0u) << c.what;
+    }
+}
+
 int never_ends(Dialog &, int, int) { return 1; }
 
 TEST(HeadlessBackend, DialogThatNeverEndsIsClosed)

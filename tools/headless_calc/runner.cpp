@@ -34,6 +34,7 @@ enum cmd_kind {
 struct command {
     cmd_kind kind;
     int line;
+    std::string source;  // the line as written
     int id = 0;
     long long n = 0;
     unsigned long long bytes = 0;
@@ -203,6 +204,57 @@ std::string escape_breaks(const std::string &t)
     return r;
 }
 
+// Why a person could not do in the main window what command c says; ""
+// when they can.
+std::string action_problem(const HeadlessPlatform &hp, const command &c)
+{
+    if (c.kind != CMD_TYPE && c.kind != CMD_PASTE && c.kind != CMD_CLICK && c.kind != CMD_SELECT)
+        return "";
+    const headless_control *ctl = hp.control(c.id);
+    const std::string name = "control " + std::to_string(c.id);
+    if (!ctl)
+        return "the window has no control " + std::to_string(c.id);
+    switch (c.kind) {
+    case CMD_TYPE:
+    case CMD_PASTE:
+        if (!ctl->is_edit)
+            return name + " is no edit";
+        break;
+    case CMD_CLICK:
+        if (!ctl->is_button)
+            return name + " is no button or check box";
+        break;
+    case CMD_SELECT:
+        if (!ctl->is_combo)
+            return name + " is no list";
+        if (c.n >= static_cast<long long>(ctl->items.size()))
+            return name + " has no item " + std::to_string(c.n) + " (it has " + std::to_string(ctl->items.size()) +
+                   ")";
+        break;
+    default:
+        break;
+    }
+    if (!ctl->enabled)
+        return name + " is disabled";
+    return "";
+}
+
+// The lines of the answers of one kind a script queued, in order; the
+// platform takes them from the front.
+struct queued_lines {
+    std::vector<const command *> cmds;
+    // The first one nothing took, given how many are still waiting.
+    const command *first_waiting(std::size_t waiting) const
+    {
+        return waiting == 0 ? nullptr : cmds[cmds.size() - waiting];
+    }
+    // The one taken last.
+    const command *last_taken(std::size_t waiting) const
+    {
+        return cmds.size() > waiting ? cmds[cmds.size() - waiting - 1] : nullptr;
+    }
+};
+
 }  // namespace
 
 int headless_calc_run(const program_entry *programs, const char *program, std::istream &script,
@@ -230,6 +282,7 @@ int headless_calc_run(const program_entry *programs, const char *program, std::i
             continue;
         command c;
         c.line = number;
+        c.source = line;
         if (!parse_line(line, c) || (c.kind == CMD_LANG && started)) {
             err << "headless-calc: line " << number << ": malformed command: " << line << "\n";
             return 2;
@@ -255,33 +308,49 @@ int headless_calc_run(const program_entry *programs, const char *program, std::i
     }
     hp.pump();
 
+    // A script that did not do what it says fails with the reason: an action
+    // on a control the window lacks or has disabled, a list item it does not
+    // have, a dialog answer that could not be given, or an answer nothing
+    // asked for.
+    queued_lines boxes, saves, dialogs;
+    auto fail = [&err](const command &c, const std::string &why) {
+        err << "headless-calc: line " << c.line << ": " << c.source << ": " << why << "\n";
+        return 2;
+    };
     int status = 0;
-    for (; i < cmds.size() && !hp.quit(); ++i) {
+    for (; i < cmds.size() && !hp.quit() && status == 0; ++i) {
         const command &c = cmds[i];
-        bool ok = true;
+        std::string why = action_problem(hp, c);
+        if (!why.empty()) {
+            status = fail(c, why);
+            break;
+        }
         switch (c.kind) {
         case CMD_LANG:
             break;
         case CMD_TYPE:
-            ok = hp.type(c.id, c.text);
+            hp.type(c.id, c.text);
             break;
         case CMD_PASTE:
-            ok = hp.paste(c.id, c.text);
+            hp.paste(c.id, c.text);
             break;
         case CMD_CLICK:
-            ok = hp.click(c.id);
+            hp.click(c.id);
             break;
         case CMD_SELECT:
-            ok = hp.select(c.id, static_cast<int>(c.n));
+            hp.select(c.id, static_cast<int>(c.n));
             break;
         case CMD_ANSWER:
             hp.queue_message_answer(static_cast<int>(c.n));
+            boxes.cmds.push_back(&c);
             break;
         case CMD_SAVE_PATH:
             hp.queue_save_path(c.path);
+            saves.cmds.push_back(&c);
             break;
         case CMD_DIALOG:
             hp.queue_dialog(c.dialog);
+            dialogs.cmds.push_back(&c);
             break;
         case CMD_ESC_AFTER:
             hp.set_esc_after(static_cast<int>(c.n));
@@ -296,16 +365,25 @@ int headless_calc_run(const program_entry *programs, const char *program, std::i
             if (hp.control(c.id))
                 out << hp.text_of(c.id) << "\n";
             else
-                ok = false;
-            break;
-        }
-        if (!ok) {
-            err << "headless-calc: line " << c.line << ": no such control for this command: " << c.id
-                << "\n";
-            status = 2;
+                status = fail(c, "the window has no control " + std::to_string(c.id));
             break;
         }
         hp.pump();
+        if (status == 0 && !hp.answer_error().empty()) {
+            const command *d = dialogs.last_taken(hp.pending_dialog_answers());
+            status = fail(d ? *d : c, hp.answer_error());
+        }
+    }
+    if (status == 0) {
+        // The earliest answer that no box or dialog took.
+        const command *waiting = nullptr;
+        for (const command *w : {boxes.first_waiting(hp.pending_message_answers()),
+                                 saves.first_waiting(hp.pending_save_paths()),
+                                 dialogs.first_waiting(hp.pending_dialog_answers())})
+            if (w && (!waiting || w->line < waiting->line))
+                waiting = w;
+        if (waiting)
+            status = fail(*waiting, "nothing asked for this answer");
     }
     out.flush();
     set_platform(nullptr);

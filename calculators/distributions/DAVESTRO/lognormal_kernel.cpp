@@ -31,6 +31,26 @@ namespace {
 // The search's view of Lq: the shape s comes through the context.
 double log10_lq_tail(double x, const void *ctx) { return do_log10_lq(*(const double *)ctx, x); }
 
+// Its quick estimate: above 1, the normal integral's estimate at the same g
+// less log10 2 (one more rounding); elsewhere the value itself.
+double log10_lq_tail_estimate(double x, const void *ctx, double *bound)
+{
+    const double s = *(const double *)ctx;
+    if (!(x > 1)) {
+        *bound = 0;
+        return do_log10_lq(s, x);
+    }
+    double g = std::fabs(std::log(x)) / s;
+    double L = do_log10_nq_estimate(g, bound);
+    if (*bound < 0 || L == NQ_FAILURE_MARK) {
+        *bound = -1;
+        return 0;
+    }
+    L -= std::log10(2.0);
+    *bound += 0x1p-50 * (1 + std::fabs(L));
+    return L;
+}
+
 }  // namespace
 
 double do_log10_lq(double s, double x)
@@ -79,7 +99,7 @@ void do_calc_lq_percentage_point(double s, double q)
     // The point sought for the tail p lies above 1 in both cases.
     double p = q < 0.5 ? q : 1 - q;
     double x;
-    search_status status = do_percentage_point_search(log10_lq_tail, &s, p, &x);
+    search_status status = do_percentage_point_search(log10_lq_tail, &s, p, &x, log10_lq_tail_estimate);
     if (status != SEARCH_CONVERGED) {
         do_copy_search_status(status);
         return;

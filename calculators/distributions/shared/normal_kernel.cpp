@@ -10,7 +10,10 @@
 // beyond 3 from the continued fraction at 3. Everything runs on ln Nq in the
 // 80-bit format, so values far below the double range (Nq(100) ~ 2.7E-2174)
 // come out right. The percentage point is the decimal search of
-// percentage_search.cpp on log10 Nq.
+// percentage_search.cpp on log10 Nq; its trials below 3 first ask a quick
+// estimate of the same trapezoid (exp(-t^2/2) carried from point to point by
+// products) with a bound on its distance, and compute the trapezoid point by
+// point only where the bound leaves the verdict open.
 //
 // Domain: 0 <= x <= 100; 1e-100 <= p <= 1.
 //
@@ -25,7 +28,9 @@
 #include "normal_kernel.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "format.h"
 #include "numeric.h"
@@ -39,11 +44,101 @@ const long double pi = 3.141592653589793;
 const long double cf_tolerance = 1e-10;
 const long double tenth = 0.1;
 
+// ln 2 and ln pi, computed once.
+const long double ln2 = do_log_ext(2.0);
+const long double ln_pi = do_log_ext(pi);
+
 // The trapezoid covers [x, 3]; beyond 3 the continued fraction takes over.
 const double split_point = 3.0;
 
+// The trapezoid's panels on [x, 3]: 2000 per unit, never fewer than 100.
+struct panels {
+    int n;
+    long double h;
+};
+panels trapezoid_panels(long double x)
+{
+    const long double width = split_point - x;
+    int n = (int)(width * 2000);
+    if (n < 100)
+        n = 100;
+    return {n, width / n};
+}
+
+// ln Nq from the integral of exp(-t^2/2) over [x, 3]: the integral beyond 3,
+// sqrt 2 f(3) exp(-4.5), added (the same for every x, computed once).
+bool ln_nq_from_integral(long double integral, long double *ln_value)
+{
+    static const long double f3 = do_nq_tail_cf(split_point);
+    if (f3 == 0)
+        return false;
+    static const long double tail = sqrt2 * f3 / do_exp_ext(4.5);
+    *ln_value = do_log_ext(integral + tail) + (ln2 - ln_pi) / 2;
+    return true;
+}
+
+// The same trapezoid for 0 < x < 3 with exp(-t^2/2) carried from point to
+// point by products: exp(-(t + h)^2/2) = exp(-t^2/2) a with
+// a = exp(-t h - h^2/2), and a is multiplied by exp(-h^2) from one point to
+// the next. Two products a point instead of an exp and a division; each
+// product's rounding adds to those before it, so point i is off by about
+// i^2 units of the last place at most. *rel_bound: how far, relatively, the
+// integral can lie from the one ln_nq computes (its own exps and sum are
+// within 1e-15).
+long double trapezoid_by_products(double x, long double *rel_bound)
+{
+    const panels pn = trapezoid_panels(x);
+    const long double h = pn.h;
+    long double g = 1 / do_exp_ext((long double)x * x * 0.5);
+    long double a = 1 / do_exp_ext(x * h + h * h * 0.5);
+    const long double b = 1 / do_exp_ext(h * h);
+    long double sum = 0;
+    for (int i = 0; i <= pn.n; i++) {
+        sum += (i == 0 || i == pn.n) ? g : 2 * g;
+        g *= a;
+        a *= b;
+    }
+    const long double unit = 0x1p-64L;  // the 80-bit unit roundoff
+    *rel_bound = 4.0L * pn.n * pn.n * unit + 1e-14L;
+    return h * sum * 0.5;
+}
+
+// The values of log10 Nq computed last, by x. A percentage-point search
+// tries x = 0, 10, 1, 2, 1.1, ... and the searches of neighbouring rows of a
+// tabulation share their first trials, so a third of the trials of a
+// tabulation repeat one before.
+class nq_memo {
+public:
+    bool find(double x, double *L) const
+    {
+        const entry &e = slots_[slot(x)];
+        if (!e.used || std::memcmp(&e.x, &x, sizeof x) != 0)
+            return false;
+        *L = e.L;
+        return true;
+    }
+    void keep(double x, double L) { slots_[slot(x)] = {x, L, true}; }
+    void clear() { *this = nq_memo(); }
+
+private:
+    struct entry {
+        double x, L;
+        bool used;
+    };
+    static constexpr int BITS = 12;
+    static std::size_t slot(double x)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        return (std::size_t)((bits * 0x9E3779B97F4A7C15ull) >> (64 - BITS));
+    }
+    entry slots_[1 << BITS] = {};
+};
+nq_memo memo;
+
 // The search's view of Nq: no parameters besides x.
 double log10_nq_tail(double x, const void *) { return do_log10_nq(x); }
+double log10_nq_tail_estimate(double x, const void *, double *bound) { return do_log10_nq_estimate(x, bound); }
 
 }  // namespace
 
@@ -81,8 +176,6 @@ long double do_nq_tail_cf_ext(long double x)
 
 bool do_ln_nq_ext(long double x, long double *ln_value)
 {
-    const long double ln2 = do_log_ext(2.0);
-    const long double ln_pi = do_log_ext(pi);
     if (x > split_point) {
         long double f = do_nq_tail_cf_ext(x);
         if (f == 0)
@@ -105,40 +198,60 @@ bool do_ln_nq_ext(long double x, long double *ln_value)
         *ln_value = (ln2 - ln_pi / 2 - xx / 2) + do_log_ext(f) + c * do_log_ext(10);
         return true;
     }
-    // Trapezoid on [x, 3]: 2000 panels per unit, never fewer than 100.
     long double integral = 0;
     if (x < split_point) {
-        const long double width = split_point - x;
-        int n = (int)(width * 2000);
-        if (n < 100)
-            n = 100;
-        long double h = width / n;
+        const panels pn = trapezoid_panels(x);
         long double sum = 0;
-        for (int i = 0; i <= n; i++) {
-            long double t = x + i * h;
+        for (int i = 0; i <= pn.n; i++) {
+            long double t = x + i * pn.h;
             long double g = 1 / do_exp_ext(t * t * 0.5);
-            sum += (i == 0 || i == n) ? g : 2 * g;
+            sum += (i == 0 || i == pn.n) ? g : 2 * g;
         }
-        integral = h * sum * 0.5;
+        integral = pn.h * sum * 0.5;
     }
-    // The integral of exp(-t^2/2) from 3 to infinity: sqrt 2 f(3) exp(-4.5).
-    long double f3 = do_nq_tail_cf_ext(split_point);
-    if (f3 == 0)
-        return false;
-    long double tail = sqrt2 * f3 / do_exp_ext(4.5);
-    *ln_value = do_log_ext(integral + tail) + (ln2 - ln_pi) / 2;
-    return true;
+    return ln_nq_from_integral(integral, ln_value);
+}
+
+void do_forget_nq_values() { memo.clear(); }
+
+double do_log10_nq_estimate(double x, double *bound)
+{
+    double L;
+    if (x == 0 || !(x < split_point) || memo.find(x, &L)) {
+        *bound = 0;
+        return do_log10_nq(x);
+    }
+    long double rel, ln_value;
+    long double integral = trapezoid_by_products(x, &rel);
+    if (!ln_nq_from_integral(integral, &ln_value)) {
+        *bound = -1;
+        return 0;
+    }
+    const double log10_e = std::log10(std::exp(1.0));
+    L = (double)(ln_value * log10_e);
+    // A relative difference rel of the integral moves ln Nq by rel at most
+    // (the tail beyond 3 is the same), log10 Nq by 0.4343 rel; then both
+    // values are rounded to doubles.
+    *bound = (double)(0.5L * rel) + 0x1p-50 * (1 + std::fabs(L));
+    return L;
 }
 
 double do_log10_nq(double x)
 {
     if (x == 0)
         return 0.0;
+    double L;
+    if (memo.find(x, &L))
+        return L;
     long double ln_value;
-    if (!do_ln_nq_ext(x, &ln_value))
-        return NQ_FAILURE_MARK;
-    const double log10_e = std::log10(std::exp(1.0));
-    return (double)(ln_value * log10_e);
+    if (!do_ln_nq_ext(x, &ln_value)) {
+        L = NQ_FAILURE_MARK;
+    } else {
+        const double log10_e = std::log10(std::exp(1.0));
+        L = (double)(ln_value * log10_e);
+    }
+    memo.keep(x, L);
+    return L;
 }
 
 void do_calc_nq(double x)
@@ -162,7 +275,7 @@ void do_calc_nq_percentage_point(double p)
         return;
     }
     double x;
-    search_status status = do_percentage_point_search(log10_nq_tail, nullptr, p, &x);
+    search_status status = do_percentage_point_search(log10_nq_tail, nullptr, p, &x, log10_nq_tail_estimate);
     if (status != SEARCH_CONVERGED) {
         do_copy_search_status(status);
         return;

@@ -24,8 +24,18 @@ void do_calc_nq(double x);
 
 // log10 Nq(x) for x >= 0: 0.0 at x = 0; NQ_FAILURE_MARK where do_calc_nq
 // writes "ERROR".
+// The last few thousand values are kept by x and given again when x
+// comes again (a percentage-point search tries the same x in many rows).
 constexpr double NQ_FAILURE_MARK = 100.0;
 double do_log10_nq(double x);
+// log10 Nq(x) for x >= 0 quickly: off from do_log10_nq(x) by at most
+// *bound (0 where it is do_log10_nq's own value); *bound < 0: no estimate.
+// Below 3 it carries exp(-t^2/2) along the trapezoid by products instead of
+// computing each.
+double do_log10_nq_estimate(double x, double *bound);
+// Forgets the kept values: the next call of each x computes it (the
+// benchmarks time a cold tabulation).
+void do_forget_nq_values();
 
 // The x >= 0 with Nq(x) = p, for 1e-100 <= p <= 1, into szResult:
 // E-notation, "0E+00" at p = 1 ("0.000000E+00" while tabulating), "ERROR" or

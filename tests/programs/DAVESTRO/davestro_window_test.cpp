@@ -96,25 +96,28 @@ TEST_F(DavestroWindow, FormulaLabelsAndRangeLineByModeAndLanguage)
           "fill (17,100,59,122) #c0c0c0", "fill (124,78,166,100) #c0c0c0",
           "text \"s:\" " + kEn + "(10,79,25,99) right/vcenter",
           "text \"x:\" " + kEn + "(125,79,165,99) right/vcenter",
-          "text \"Lq(s;x):\" " + kEn + "(18,100,58,120) left/bottom",
+          // "Lq(s;x):" is 48 pixels wide in the headless font: its 40-pixel
+          // rectangles grow to fit, to the right when left-aligned, to the left
+          // when right-aligned
+          "text \"Lq(s;x):\" " + kEn + "(18,100,66,120) left/bottom",
           "text \"Percentage point calculation\" Helv 12/700/0 #000000 on #c0c0c0 opaque "
           "(35,150,203,170) left/vcenter"}},
         {"C", 1,
          {"text \"[ 0.1 <= s <= 1 ; 0 < Lq(s:x) <= 1 ]\" " + kFormulaFont +
               "(30,54,318,70) left/vcenter",
-          "text \"Lq(s;x):\" " + kEn + "(125,79,165,99) right/vcenter",
+          "text \"Lq(s;x):\" " + kEn + "(117,79,165,99) right/vcenter",
           "text \"x:\" " + kEn + "(18,100,58,120) left/bottom"}},
         {"ja_JP.UTF-8", 0,
          {"text \"s:\" " + kJa + "(10,79,25,99) right/vcenter",
           "text \"x:\" " + kJa + "(125,79,165,99) right/vcenter",
-          "text \"Lq(s;x):\" " + kJa + "(18,100,58,120) left/bottom",
+          "text \"Lq(s;x):\" " + kJa + "(18,100,66,120) left/bottom",
           "text \"パーセント点の計算\" ＭＳ Ｐゴシック 12/700/128 #000000 on #c0c0c0 opaque "
           "(35,150,143,170) left/vcenter",
           // the formula keeps "Helv"
           "text \"[ 0.1 <= s <= 1 ; 0 <= x <= 1000 ]\" " + kFormulaFont +
               "(30,54,302,70) left/vcenter"}},
         {"ja_JP.UTF-8", 1,
-         {"text \"Lq(s;x):\" " + kJa + "(125,79,165,99) right/vcenter",
+         {"text \"Lq(s;x):\" " + kJa + "(117,79,165,99) right/vcenter",
           "text \"x:\" " + kJa + "(18,100,58,120) left/bottom"}},
     };
     for (const paint_case &c : cases) {

@@ -1,6 +1,8 @@
 // The lognormal kernels: the exact texts, the figures the program promises,
 // and mpmath values (reference/lognormal.txt) within the method's accuracy.
 #include "lognormal_kernel.h"
+#include "normal_kernel.h"
+#include "percentage_search.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,39 @@ TEST_F(LognormalKernel, PercentagePointsOfComplementaryProbabilitiesAreReciproca
         do_calc_lq_percentage_point(c[0], 1 - c[1]);
         double above = shown_log10(szResult);
         EXPECT_NEAR(below + above, 0, 1e-6) << "s=" << c[0] << " q=" << c[1];
+    }
+}
+
+// The program's search takes the normal integral's quick estimate where its
+// bound settles a trial; the texts are those of the search that computes
+// every trial in full, in a Calculation and in a tabulation.
+TEST_F(LognormalKernel, PercentagePointTextsAsWithoutTheEstimate)
+{
+    auto log10_lq = [](double x, const void *ctx) { return do_log10_lq(*(const double *)ctx, x); };
+    for (double s : {0.1, 0.45, 1.0}) {
+        for (int j = 0; j <= 60; j++) {
+            double q = j < 30 ? std::pow(10.0, -10.0 + j / 3.0) : 0.02 + 0.016 * (j - 30);
+            if (q == 0.5 || q >= 1)
+                continue;
+            double p = q < 0.5 ? q : 1 - q;
+            double x = 0;
+            do_forget_nq_values();
+            search_status status = do_percentage_point_search(log10_lq, &s, p, &x);
+            for (int tabulating : {0, 1}) {
+                std::memset(szResult, 0, sizeof szResult);
+                bTabulating = tabulating;
+                if (status == SEARCH_CONVERGED)
+                    do_make_szResult_string(q < 0.5 ? std::log10(x) : -std::log10(x));
+                else
+                    do_copy_search_status(status);
+                std::string expected = szResult;
+                do_forget_nq_values();
+                std::memset(szResult, 0, sizeof szResult);
+                do_calc_lq_percentage_point(s, q);
+                bTabulating = 0;
+                EXPECT_EQ(szResult, expected) << "s=" << s << " q=" << q;
+            }
+        }
     }
 }
 

@@ -53,15 +53,17 @@ struct label_case {
 const std::string kLang = "Helv 12/400/0";
 const std::string kLangJ = "ＭＳ Ｐゴシック 12/400/128";
 
+// "W(p,q;x):" is 54 pixels wide in the headless font: its right-aligned
+// 45-pixel rectangle grows to the left.
 const label_case kLabels[] = {
     {"C", 0,
      {"\"p:\" " + kLang, "(10,79,25,99) right/vcenter", "\"q:\" " + kLang,
       "(150,79,165,99) right/vcenter", "\"x:\" " + kLang + " #000000 on #c0c0c0 opaque (10,109,55,129) right/vcenter",
-      "\"W(p,q;x):\" " + kLang + " #000000 on #c0c0c0 opaque (10,139,55,159) right/vcenter",
+      "\"W(p,q;x):\" " + kLang + " #000000 on #c0c0c0 opaque (1,139,55,159) right/vcenter",
       "\"Percentage point calculation\" Helv 12/700/0",
       "\"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]\" Helv 16/700/0"}},
     {"C", 1,
-     {"\"W(p,q;x):\" " + kLang + " #000000 on #c0c0c0 opaque (10,109,55,129) right/vcenter",
+     {"\"W(p,q;x):\" " + kLang + " #000000 on #c0c0c0 opaque (1,109,55,129) right/vcenter",
       "\"x:\" " + kLang + " #000000 on #c0c0c0 opaque (10,139,55,159) right/vcenter",
       "\"[ 0 < p,q <= 100  ;  10    < W(p,q;x) <= 1 ]\" Helv 16/700/0"}},
     {"ja_JP.UTF-8", 0,

@@ -1,7 +1,8 @@
 // Time of one Calculation and of a 1001-row Tabulation in each mode of
 // QUEVARLO: the kernel of the mode on the input, and for a tabulation the
 // points, the kernel and the shell's row writer for every row (the window
-// and the dialogs are not part of it).
+// and the dialogs are not part of it). Each run starts with no value of the
+// kernel kept from the one before.
 //
 // Run: build-<name>/tests/programs/QUEVARLO/quevarlo_benchmark
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "format.h"
 #include "calculator_desc.h"
+#include "normal_kernel.h"
 #include "shell_state.h"
 #include "tabulate_rows.h"
 
@@ -29,6 +31,9 @@ void calculate(benchmark::State &state, int mode, double value)
     g_desc = &desc_QUEVARLO;
     *desc_QUEVARLO.aMode[0].pbFlag = mode;
     for (auto _ : state) {
+        state.PauseTiming();
+        do_forget_nq_values();
+        state.ResumeTiming();
         std::memset(szResult, 0, sizeof szResult);
         *desc_QUEVARLO.aInput[0].pdValue = value;
         desc_QUEVARLO.calc.apfnKernel[mode]();
@@ -49,6 +54,9 @@ BENCHMARK(BM_CalculationPercentagePoint)->DenseRange(0, 3)->Unit(benchmark::kMil
 void tabulate(benchmark::State &state, int mode, double dMin, double dMax)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        do_forget_nq_values();
+        state.ResumeTiming();
         std::FILE *file = std::tmpfile();
         tabulate_rows(file, mode, dMin, dMax, 1000);
         std::fclose(file);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -163,7 +164,60 @@ TEST(NormalKernel, SearchPathForTheSmallestProbability)
         EXPECT_LE(t, 30.0);
 }
 
-// Stand-ins for a tail probability: the search must hand back failures of
+// The quick estimate below 3 lies within its bound, with room to spare.
+TEST(NormalKernel, EstimateWithinItsBound)
+{
+    double worst = 0;
+    for (int i = 0; i <= 3000; i++) {
+        double x = 3.0 * i / 3000 - 1e-9 * (i % 5);
+        if (x < 0)
+            x = 0;
+        do_forget_nq_values();
+        double bound = -1;
+        double estimate = do_log10_nq_estimate(x, &bound);
+        double exact = do_log10_nq(x);
+        ASSERT_GE(bound, 0) << "x = " << x;
+        if (bound == 0) {
+            EXPECT_EQ(estimate, exact) << "x = " << x;
+            continue;
+        }
+        EXPECT_LE(bound, 1e-11) << "x = " << x;
+        worst = std::max(worst, std::fabs(estimate - exact) / bound);
+    }
+    EXPECT_LE(worst, 0.25);
+    // Above 3 (and at 0) it is the value itself.
+    for (double x : {0.0, 3.0, 3.5, 10.0, 40.0}) {
+        double bound = -1;
+        EXPECT_EQ(do_log10_nq_estimate(x, &bound), do_log10_nq(x)) << "x = " << x;
+        EXPECT_EQ(bound, 0.0) << "x = " << x;
+    }
+}
+
+// The point a search finds with the estimate is the one it finds without:
+// the tabulation's presets and probabilities down to 1e-100, bit for bit.
+TEST(NormalKernel, EstimateChangesNoStepOfTheSearch)
+{
+    auto log10_nq = [](double t, const void *) { return do_log10_nq(t); };
+    auto estimate = [](double t, const void *, double *bound) { return do_log10_nq_estimate(t, bound); };
+    std::vector<double> ps;
+    for (int j = 0; j <= 300; j++)
+        ps.push_back(0.1 + 0.003 * j);
+    for (int j = 0; j <= 100; j++)
+        ps.push_back(std::pow(10.0, -j - 0.37 * (j % 3)));
+    for (double p : ps) {
+        if (p > 1)
+            continue;
+        double x_exact = -1, x_quick = -2;
+        do_forget_nq_values();
+        search_status exact = do_percentage_point_search(log10_nq, nullptr, p, &x_exact);
+        do_forget_nq_values();
+        search_status quick = do_percentage_point_search(log10_nq, nullptr, p, &x_quick, estimate);
+        EXPECT_EQ(quick, exact) << "p = " << p;
+        EXPECT_EQ(std::memcmp(&x_quick, &x_exact, sizeof x_exact), 0) << "p = " << p;
+    }
+}
+
+// Stand-ins for a tail probability: the search must hand back failures of// Stand-ins for a tail probability: the search must hand back failures of
 // any log10 function it is given (the lognormal program passes its own).
 struct FakeTail {
     double fail_from;  // log10 Q turns into a failure mark from this x on
@@ -203,6 +257,56 @@ TEST(PercentageSearch, Failures)
         std::memset(szResult, 0, sizeof szResult);
         do_copy_search_status(status);
         EXPECT_STREQ(szResult, c.text) << c.what;
+    }
+}
+
+// Estimates as rough as their bounds say: a trial whose verdict the bound
+// leaves open asks the tail function itself, so the steps stay the same.
+struct RoughTail {
+    double bound;  // the bound the estimate gives; < 0: none
+    double error;  // how far the estimate lies off, as a fraction of the bound
+    int exact_calls;
+};
+double rough_exact(double x, const void *ctx)
+{
+    ((RoughTail *)ctx)->exact_calls++;
+    return do_log10_nq(x);
+}
+double rough_estimate(double x, const void *ctx, double *bound)
+{
+    const RoughTail &t = *(const RoughTail *)ctx;
+    *bound = t.bound;
+    // Off by up to the bound, one way or the other as x goes.
+    return do_log10_nq(x) + t.error * t.bound * std::sin(x * 977.0);
+}
+
+TEST(PercentageSearch, RoughEstimatesChangeNoStep)
+{
+    struct {
+        const char *what;
+        double bound, error;
+        bool fewer_calls;  // the estimate spares calls of the tail function
+    } cases[] = {
+        {"no estimate given", -1, 0, false},
+        {"exact, bound 0", 0, 0, true},
+        {"within a small bound", 1e-12, 1, true},
+        {"within a bound of the tolerance's size", 1e-8, 1, false},
+        {"within a wide bound", 1.0, 1, false},
+    };
+    for (const auto &c : cases) {
+        for (double p : {0.5, 0.05, 1e-3, 1e-20}) {
+            RoughTail plain{c.bound, c.error, 0}, rough{c.bound, c.error, 0};
+            double x_plain = -1, x_rough = -2;
+            search_status s_plain = do_percentage_point_search(rough_exact, &plain, p, &x_plain);
+            search_status s_rough = do_percentage_point_search(rough_exact, &rough, p, &x_rough, rough_estimate);
+            EXPECT_EQ(s_rough, s_plain) << c.what << ", p = " << p;
+            EXPECT_EQ(x_rough, x_plain) << c.what << ", p = " << p;
+            if (c.fewer_calls) {
+                EXPECT_LT(rough.exact_calls, plain.exact_calls / 2) << c.what << ", p = " << p;
+            } else {
+                EXPECT_LE(rough.exact_calls, plain.exact_calls) << c.what << ", p = " << p;
+            }
+        }
     }
 }
 

@@ -110,7 +110,9 @@ TEST_F(XanthevoWindow, LabelsByModeAndLanguage)
          {"fill (17,100,56,122) #c0c0c0", "fill (117,78,162,100) #c0c0c0",
           "text \"b:\" " + en + "(10,79,25,99) right/vcenter",
           "text \"x:\" " + en + "(118,79,161,99) right/vcenter",
-          "text \"L(b;x):\" " + en + "(18,100,55,120) left/bottom",
+          // "L(b;x):" is 42 pixels wide in the headless font: its 37-pixel
+          // rectangle grows to the right
+          "text \"L(b;x):\" " + en + "(18,100,60,120) left/bottom",
           "text \"Percentage point calculation\" Helv 12/700/0 #000000 on #c0c0c0 opaque "
           "(35,150,203,170) left/vcenter"}},
         {"C", 1,
@@ -121,7 +123,7 @@ TEST_F(XanthevoWindow, LabelsByModeAndLanguage)
         {"ja_JP.UTF-8", 0,
          {"text \"b:\" " + ja + "(10,79,25,99) right/vcenter",
           "text \"x:\" " + ja + "(118,79,161,99) right/vcenter",
-          "text \"L(b;x):\" " + ja + "(18,100,55,120) left/bottom",
+          "text \"L(b;x):\" " + ja + "(18,100,60,120) left/bottom",
           "text \"パーセント点の計算\" ＭＳ Ｐゴシック 12/700/128 #000000 on #c0c0c0 opaque "
           "(35,150,143,170) left/vcenter"}},
         {"ja_JP.UTF-8", 1,
