@@ -166,6 +166,13 @@ struct result_desc {
     label_align nLabelAlign;
 };
 
+// A mode's own tabulation dialog where it differs from the single fields of
+// tab_desc: its kind and the identifiers of its controls.
+struct tab_dialog_desc {
+    dlg_kind nDlgKind;  // DLG_NONE: the mode keeps tab_desc's own dialog
+    int idTabMin, idTabMax, idTabDivisions;
+};
+
 struct tab_desc {
     dlg_kind nDlgKind;
     command_fn pfnTabPrepare;
@@ -173,6 +180,9 @@ struct tab_desc {
     dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
     int aiTabInput[MAX_MODES];
     int idTabMin, idTabMax, idTabDivisions;
+    // Per mode: the dialog of a mode whose kind or identifiers differ (an
+    // entry whose kind is DLG_NONE keeps nDlgKind and the three above).
+    tab_dialog_desc aModeDialog[MAX_MODES];
     int nTabEditLimit;           // characters of the range edits (9 when 0)
     filter_fn pfnTabFilter;      // filter of the range edits; null: the tabulated input's
     filter_fn apfnTabFilter[MAX_MODES];  // per-mode filter where it changes with the mode

@@ -2,7 +2,7 @@
 // tabulation dialogs ("SPECIALSET_DLG..."), built from a few texts.
 //
 // The standard tabulation dialogs are built from the description: the kind
-// (`tab_desc::nDlgKind`), the identifiers of the range controls, and the
+// (`tab_desc::nDlgKind`, or the mode's own `aModeDialog`), the identifiers of the range controls, and the
 // variable, which is the heading of the first .xls column of the mode (the
 // tabulated input's symbol when that is empty). A program whose dialog
 // differs lists its own templates in a `template_table` and points its

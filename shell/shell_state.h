@@ -32,6 +32,9 @@ extern int nTabPqChoice;  // pq dialog: 0 p, 1 q (the input after the mode's own
 int do_mode_index();
 // The index of the tabulated input in the current mode.
 int do_tab_input();
+// The tabulation dialog of a mode: its own entry of aModeDialog, else the
+// single fields.
+tab_dialog_desc do_tab_dialog_of(int mode);
 
 // The screen saver off while a Calculation or Tabulation runs, and on again
 // afterwards when it was this program that switched it off.

@@ -26,6 +26,8 @@ const int standard_divisions[] = {10, 20, 50, 100, 200, 500, 1000};
 constexpr int STANDARD_DEFAULT = 3;
 
 const tab_desc &tab() { return *g_desc->tabInfo; }
+// The dialog of the current mode: its kind and identifiers.
+tab_dialog_desc dlg_of_mode() { return do_tab_dialog_of(do_current_mode()); }
 
 // The counts the divisions list offers, and the one selected at first.
 int division_count(const int *&counts, int &def)
@@ -114,16 +116,17 @@ int cancel_or_close(Dialog &dlg, int msg, int id)
 
 void init_range_edits(Dialog &dlg, bool enabled)
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
-    dlg.set_text(t.idTabMin, szTabMinDefault);
-    dlg.set_text(t.idTabMax, szTabMaxDefault);
-    fill_divisions(dlg, t.idTabDivisions);
+    dlg.set_text(d.idTabMin, szTabMinDefault);
+    dlg.set_text(d.idTabMax, szTabMaxDefault);
+    fill_divisions(dlg, d.idTabDivisions);
     int limit = t.nTabEditLimit > 0 ? t.nTabEditLimit : 9;
-    dlg.set_limit_text(t.idTabMin, limit);
-    dlg.set_limit_text(t.idTabMax, limit);
+    dlg.set_limit_text(d.idTabMin, limit);
+    dlg.set_limit_text(d.idTabMax, limit);
     if (!enabled) {
-        dlg.enable(t.idTabMin, false);
-        dlg.enable(t.idTabMax, false);
+        dlg.enable(d.idTabMin, false);
+        dlg.enable(d.idTabMax, false);
     }
 }
 
@@ -131,7 +134,7 @@ void init_range_edits(Dialog &dlg, bool enabled)
 // read on OK.
 int range_dialog(Dialog &dlg, int msg, int id)
 {
-    const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (cancel_or_close(dlg, msg, id))
         return 1;
     if (msg == DLG_MSG_INIT) {
@@ -140,13 +143,13 @@ int range_dialog(Dialog &dlg, int msg, int id)
     }
     if (msg != DLG_MSG_COMMAND)
         return 0;
-    if (id == t.idTabMin || id == t.idTabMax) {
+    if (id == d.idTabMin || id == d.idTabMax) {
         if (filter_fn filter = range_filter())
             filter(id);
     } else if (id == DLG_ID_OK) {
-        nDivisions = selected_divisions(dlg, t.idTabDivisions);
-        read_range_edit(dlg, t.idTabMin, szTabMin, dTabMin);
-        read_range_edit(dlg, t.idTabMax, szTabMax, dTabMax);
+        nDivisions = selected_divisions(dlg, d.idTabDivisions);
+        read_range_edit(dlg, d.idTabMin, szTabMin, dTabMin);
+        read_range_edit(dlg, d.idTabMax, szTabMax, dTabMax);
         dlg.end(1);
     }
     return 1;
@@ -219,6 +222,7 @@ int tabulation_pq_dlg_proc(Dialog &dlg, int msg, int id)
 
 int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
     if (cancel_or_close(dlg, msg, id))
         return 1;
@@ -229,7 +233,7 @@ int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
     if (msg != DLG_MSG_COMMAND)
         return 0;
     if (id == DLG_ID_OK) {
-        nDivisions = selected_divisions(dlg, t.idTabDivisions);
+        nDivisions = selected_divisions(dlg, d.idTabDivisions);
         dTabMin = t.dFixedMin;
         dTabMax = t.dFixedMax;
         dlg.end(1);
@@ -239,19 +243,19 @@ int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
 
 int tabulation_list_dlg_proc(Dialog &dlg, int msg, int id)
 {
-    const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (cancel_or_close(dlg, msg, id))
         return 1;
     if (msg == DLG_MSG_INIT) {
-        fill_integers(dlg, t.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
-        fill_divisions(dlg, t.idTabDivisions);
+        fill_integers(dlg, d.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
+        fill_divisions(dlg, d.idTabDivisions);
         return 1;
     }
     if (msg != DLG_MSG_COMMAND)
         return 0;
     if (id == DLG_ID_OK) {
-        nDivisions = selected_divisions(dlg, t.idTabDivisions);
-        int sel = dlg.combo_selection(t.idTabMin);
+        nDivisions = selected_divisions(dlg, d.idTabDivisions);
+        int sel = dlg.combo_selection(d.idTabMin);
         dTabMin = nTabOfferFirst + (sel > 0 ? sel : 0);
         dlg.end(1);
     }
@@ -260,18 +264,18 @@ int tabulation_list_dlg_proc(Dialog &dlg, int msg, int id)
 
 int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id)
 {
-    const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (cancel_or_close(dlg, msg, id))
         return 1;
     if (msg == DLG_MSG_INIT) {
-        fill_integers(dlg, t.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
-        fill_integers(dlg, t.idTabMax, nTabOfferFirst, nTabOfferLast, nTabOfferSelMax);
+        fill_integers(dlg, d.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
+        fill_integers(dlg, d.idTabMax, nTabOfferFirst, nTabOfferLast, nTabOfferSelMax);
         return 1;
     }
     if (msg != DLG_MSG_COMMAND)
         return 0;
     if (id == DLG_ID_OK) {
-        int first = dlg.combo_selection(t.idTabMin), last = dlg.combo_selection(t.idTabMax);
+        int first = dlg.combo_selection(d.idTabMin), last = dlg.combo_selection(d.idTabMax);
         nTabFirst = nTabOfferFirst + (first > 0 ? first : 0);
         nTabLast = nTabOfferFirst + (last > 0 ? last : 0);
         dlg.end(1);
@@ -300,6 +304,7 @@ static dlg_proc_fn standard_proc(dlg_kind kind)
 
 int do_tab_dialog()
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
     const int mode = do_current_mode();
     std::memset(szTabMinDefault, 0, sizeof szTabMinDefault);
@@ -308,17 +313,17 @@ int do_tab_dialog()
         std::snprintf(szTabMinDefault, sizeof szTabMinDefault, "%s", t.aszTabMinDefault[mode]);
     if (t.aszTabMaxDefault[mode])
         std::snprintf(szTabMaxDefault, sizeof szTabMaxDefault, "%s", t.aszTabMaxDefault[mode]);
-    if (t.nDlgKind == DLG_PQ)
+    if (d.nDlgKind == DLG_PQ)
         nTabPqChoice = 0;
     if (t.pfnTabPrepare)
         t.pfnTabPrepare();
     bTabInputMissing = 0;
     bTabCancelled = 0;
-    if (t.nDlgKind == DLG_NONE)
+    if (d.nDlgKind == DLG_NONE)
         return 1;
 
     const dialog_template *tpl = do_find_template(do_tab_template_name(mode, bJpn));
-    dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(t.nDlgKind);
+    dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(d.nDlgKind);
     int result = tpl ? platform().run_dialog(*tpl, proc) : -1;
     if (result == -1) {
         do_message("Unable to display dialog", "ダイアログを表示できません", "System Error", "システム・エラー",
@@ -347,9 +352,10 @@ int do_tab_check_fixed_inputs()
 
 int do_tab_check_values()
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
     bool ok = true;
-    switch (t.nDlgKind) {
+    switch (d.nDlgKind) {
     case DLG_RANGE:
     case DLG_PQ: {
         const int mode = do_current_mode();
@@ -374,8 +380,9 @@ int do_tab_check_values()
 
 std::uint64_t do_tab_bytes_needed()
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
-    std::uint64_t rows = (t.nDlgKind == DLG_SPAN || t.nDlgKind == DLG_NONE)
+    std::uint64_t rows = (d.nDlgKind == DLG_SPAN || d.nDlgKind == DLG_NONE)
                              ? (std::uint64_t)(nTabLast >= nTabFirst ? nTabLast - nTabFirst + 1 : 0)
                              : (std::uint64_t)nDivisions + 1;
     return rows * (std::uint64_t)t.nBytesPerRow + (std::uint64_t)t.nBytesFixed;
@@ -446,11 +453,12 @@ void do_tabulation()
     if (!g_desc->tabInfo)
         return;
     const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (!do_tab_dialog())
         return;
     // The fixed inputs are read again before the range is checked; a span is
     // checked before them.
-    const bool span_first = t.nDlgKind == DLG_SPAN;
+    const bool span_first = d.nDlgKind == DLG_SPAN;
     if (span_first && !do_tab_check_values())
         return;
     if ((t.pfnCheckFixedInputs ? t.pfnCheckFixedInputs : do_tab_check_fixed_inputs)() != CHECK_PASS)
@@ -466,7 +474,7 @@ void do_tabulation()
     do_tab_begin();
     const int mode = do_current_mode();
     const input_desc &in = g_desc->aInput[do_tab_input()];
-    const bool polls = t.nDlgKind != DLG_NONE;
+    const bool polls = d.nDlgKind != DLG_NONE;
     int interrupted = 0;
     auto one_row = [&](double value) {
         if (polls)
@@ -477,7 +485,7 @@ void do_tabulation()
         return polls && sEscState != 0;
     };
 
-    switch (t.nDlgKind) {
+    switch (d.nDlgKind) {
     case DLG_RANGE:
     case DLG_FIXED:
     case DLG_PQ: {

@@ -20,19 +20,6 @@ const std::string kHeadK = "TEST FUNCTION F(x,k)\r\n\r\n k\t F(x,k)\r\n";
 const std::string kSuccess =
     "[Success] The result has been saved in the file\n  $PATH.\nDouble click the file, then you can read the result.";
 
-// A description that is the test description with another tabulation.
-struct variant {
-    tab_desc tab;
-    template_table templates;
-    calculator_desc desc;
-    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_FILECALC)
-    {
-        templates.aTab = std::span(texts, static_cast<std::size_t>(n));
-        desc.tabInfo = &tab;
-        desc.pTemplates = &templates;
-    }
-};
-
 // ---------------------------------------------------------------------------
 // Span: k over every integer from the first to the last chosen
 

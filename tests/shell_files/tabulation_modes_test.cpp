@@ -1,0 +1,116 @@
+// Tabulations that differ by mode and lists a program bounds or a kernel
+// ends, on the test description with such a tabulation in place of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands_fixture.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tabulation.h"
+
+namespace {
+
+const std::string kSuccess =
+    "[Success] The result has been saved in the file\n  $PATH.\nDouble click the file, then you can read the result.";
+const std::string kInterrupted = "[Interruption] The calculation has been interrupted.";
+
+// "k<TAB>1.000000E+<k>" CR LF for k = first ... last: F(1,k) = 10^k.
+std::string power_rows(int first, int last)
+{
+    std::string rows;
+    for (int k = first; k <= last; k++) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%d\t1.000000E+%02d\r\n", k, k);
+        rows += line;
+    }
+    return rows;
+}
+
+void offer_0_to_20()
+{
+    nTabOfferFirst = 0;
+    nTabOfferLast = 20;
+    nTabOfferSelMin = 0;
+}
+
+void calc_power_of_ten() { do_make_szResult_string(dFileK * dFileX); }
+
+// Mode 0: the test description's range over x (110, 111, 112); mode 1: a
+// list over k (114, 115) with x fixed, F = 10^(k x) in both.
+tab_desc two_dialogs()
+{
+    tab_desc t = *desc_FILECALC.tabInfo;
+    t.pfnTabPrepare = offer_0_to_20;
+    t.aModeDialog[1] = {.nDlgKind = DLG_LIST, .idTabMin = 114, .idTabDivisions = 115};
+    t.aiTabInput[1] = 1;
+    t.anXlsPointFormat[1] = NUM_INTEGER;
+    t.aszXlsColumns[1][0] = " k";
+    t.aszXlsColumns[1][1] = " F(q,k)";
+    t.abTabClamp[1] = 0;
+    t.altXlsMethod[0] = {};
+    return t;
+}
+
+variant &two_dialogs_variant()
+{
+    static variant v(two_dialogs(), nullptr, 0);
+    v.desc.pTemplates = nullptr;
+    v.desc.calc.apfnKernel[1] = calc_power_of_ten;
+    return v;
+}
+
+const std::string kHeadX = "TEST FUNCTION F(x,k)\r\n\r\n k = 3\r\n\r\n x\t F(x,k)\r\n";
+const std::string kHeadK = "TEST FUNCTION F(q,k)\r\n\r\n k\t F(q,k)\r\n";
+
+TEST_F(Commands, DialogOfEachMode)
+{
+    start(0, two_dialogs_variant().desc);
+    hp_->paste(ID_X, "1");
+    hp_->paste(ID_K, "3");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    hp_->queue_save_path(path("range.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("range.xls"))});
+    std::vector<std::string> lines = file_lines(read_file(path("range.xls")));
+    ASSERT_EQ(lines.size(), 5u + 11u);
+    EXPECT_EQ(lines[15], "1\t1.000000E+03");
+
+    hp_->boxes.clear();
+    click(ID_MODE);
+    hp_->paste(ID_X, "1");
+    hp_->queue_dialog({{{114, "#2"}, {115, "#0"}}, true});
+    hp_->queue_save_path(path("list.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(hp_->dialogs, (std::vector<std::string>{"SPECIALSET_DLG0", "SPECIALSET_DLG1"}));
+    EXPECT_EQ(hp_->dialog_texts[114].substr(0, 8), "[0]|1|2|");
+    EXPECT_EQ(hp_->dialog_texts[115], "10|20|50|[100]|200|500|1000");
+    EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("list.xls"))});
+    EXPECT_EQ(read_file(path("list.xls")), kHeadK + power_rows(2, 11));
+}
+
+// The pq dialog's choice moves the tabulated input only in the mode whose
+// dialog it is.
+TEST(TabulationModes, PqChoiceOnlyInThePqMode)
+{
+    tab_desc t = *desc_FILECALC.tabInfo;
+    t.aModeDialog[0] = {.nDlgKind = DLG_PQ, .idTabMin = 113, .idTabMax = 114, .idTabDivisions = 115};
+    t.aiTabInput[1] = 0;
+    calculator_desc d = desc_FILECALC;
+    d.tabInfo = &t;
+    g_desc = &d;
+    nTabPqChoice = 1;
+    bFileAltMode = 0;
+    EXPECT_EQ(do_tab_input(), 1);
+    EXPECT_EQ(do_tab_dialog_of(0).idTabDivisions, 115);
+    bFileAltMode = 1;
+    EXPECT_EQ(do_tab_input(), 0);
+    EXPECT_EQ(do_tab_dialog_of(1).nDlgKind, DLG_RANGE);
+    EXPECT_EQ(do_tab_dialog_of(1).idTabMin, 110);
+    bFileAltMode = 0;
+    nTabPqChoice = 0;
+    g_desc = &desc_FILECALC;
+}
+
+}  // namespace
