@@ -96,6 +96,7 @@ using check_fn = int (*)();  // CHECK_PASS or CHECK_FAIL; shows its own message 
 using file_fn = void (*)(std::FILE *file);
 using command_fn = void (*)();
 using width_fn = int (*)(Canvas &dc);
+using value_fn = int (*)();
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -187,6 +188,13 @@ struct tab_desc {
     filter_fn pfnTabFilter;      // filter of the range edits; null: the tabulated input's
     filter_fn apfnTabFilter[MAX_MODES];  // per-mode filter where it changes with the mode
     const char *aszTabMinDefault[MAX_MODES], *aszTabMaxDefault[MAX_MODES];
+    // Per mode: the last value a list may reach, asked after the fixed inputs
+    // were read again (rows F ... min(F + L - 1, last)); null: no bound.
+    value_fn apfnListLast[MAX_MODES];
+    // Per mode: a note written after the last row the run can have (index
+    // nLastRow, also when Esc was pressed during that row) and where a
+    // kernel status (nTabStatus) ended the run; null: none.
+    file_fn apfnWriteEndNote[MAX_MODES];
     int anDivisions[MAX_DIVISIONS];  // all zero: 10, 20, 50, 100, 200, 500, 1000
     int nDefaultDivision;            // index of the preselected count (3 when anDivisions is empty)
     // Tabulation limits where they differ from the calculation limits.

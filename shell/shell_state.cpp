@@ -19,6 +19,8 @@ int nRowCount;
 std::int16_t sEscState;
 int bSaverSwitchedOff;
 int nTabPqChoice;
+int nLastRow;
+int nTabStatus;
 
 char szReadme[258];
 int cxLabelColumn;

@@ -26,6 +26,12 @@ extern int nRowCount;
 extern std::int16_t sEscState;
 extern int bSaverSwitchedOff;
 extern int nTabPqChoice;  // pq dialog: 0 p, 1 q (the input after the mode's own)
+// The index, from 0, of the last row the running tabulation can have (a list
+// cut at its bound counts only the rows it keeps).
+extern int nLastRow;
+// Zeroed before each tabulation row; a kernel entry that sets it non-zero
+// ends the run without that row, as a success.
+extern int nTabStatus;
 
 // The current mode as an index of the per-mode fields: do_current_mode, a
 // number outside them counting as mode 0.

@@ -1,5 +1,6 @@
 #include "tabulation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -410,13 +411,17 @@ int do_tab_esc_pressed()
     return sEscState != 0;
 }
 
-void do_tab_row(std::FILE *file)
+int do_tab_row(std::FILE *file)
 {
     do_clear_szResult();
+    nTabStatus = 0;
     if (kernel_fn kernel = g_desc->calc.apfnKernel[do_current_mode()])
         kernel();
+    if (nTabStatus != 0)
+        return 0;
     (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
     nRowCount++;
+    return 1;
 }
 
 void do_tab_end(save_file &sf, const char *path, int interrupted)
@@ -471,18 +476,41 @@ void do_tabulation()
     if (!do_choose_and_open(SAVE_XLS, do_tab_bytes_needed(), path, sizeof path, sf))
         return;
 
-    do_tab_begin();
     const int mode = do_current_mode();
+    // The rows the run can have: a list stops at the last value the program
+    // allows, asked now that the fixed inputs were read again.
+    int first = nTabFirst, last = nTabLast;
+    if (d.nDlgKind == DLG_LIST) {
+        first = (int)dTabMin;
+        last = first + nDivisions - 1;
+        if (value_fn bound = t.apfnListLast[mode])
+            last = std::min(last, bound());
+    }
+    nLastRow = (d.nDlgKind == DLG_LIST || d.nDlgKind == DLG_SPAN || d.nDlgKind == DLG_NONE) ? last - first
+                                                                                              : nDivisions;
+    do_tab_begin();
     const input_desc &in = g_desc->aInput[do_tab_input()];
     const bool polls = d.nDlgKind != DLG_NONE;
+    const file_fn end_note = t.apfnWriteEndNote[mode];
     int interrupted = 0;
+    // One row; false when the run ends with it.
     auto one_row = [&](double value) {
         if (polls)
             do_tab_esc_pressed();
         if (in.pdValue)
             *in.pdValue = value;
-        do_tab_row(sf.fp);
-        return polls && sEscState != 0;
+        if (!do_tab_row(sf.fp)) {
+            if (end_note)
+                end_note(sf.fp);
+            return false;
+        }
+        if (end_note && nRowCount - 1 == nLastRow)
+            end_note(sf.fp);
+        if (polls && sEscState != 0) {
+            interrupted = 1;
+            return false;
+        }
+        return true;
     };
 
     switch (d.nDlgKind) {
@@ -494,27 +522,17 @@ void do_tabulation()
             double point = do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
             if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
                 point = t.adTabClampMax[mode];
-            if (one_row(point)) {
-                interrupted = 1;
+            if (!one_row(point))
                 break;
-            }
         }
         break;
     }
     case DLG_LIST:
-        for (int i = 0; i < nDivisions; i++)
-            if (one_row(dTabMin + i)) {
-                interrupted = 1;
-                break;
-            }
-        break;
     case DLG_SPAN:
     case DLG_NONE:
-        for (int n = nTabFirst; n <= nTabLast; n++)
-            if (one_row(n)) {
-                interrupted = 1;
+        for (int n = first; n <= last; n++)
+            if (!one_row(n))
                 break;
-            }
         break;
     }
     if (!interrupted && t.pfnWriteXlsNotes)

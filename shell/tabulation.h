@@ -47,9 +47,10 @@ std::uint64_t do_tab_bytes_needed();
 void do_tab_begin();
 // Reads the Esc key into sEscState; nonzero when it is down.
 int do_tab_esc_pressed();
-// One row: the result strings zeroed, the kernel of the mode, the row
-// writer, the row counted.
-void do_tab_row(std::FILE *file);
+// One row: the result strings zeroed, nTabStatus zeroed, the kernel of the
+// mode, then, unless the kernel set a status, the row writer and the row
+// counted. 0 when a status ended the run without the row.
+int do_tab_row(std::FILE *file);
 // Unlocks the window (also after an interruption), closes the file (it is
 // renamed over the chosen name), empties the results and shows the closing
 // message: interrupted, saved, or the file could not be written.

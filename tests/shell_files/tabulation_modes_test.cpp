@@ -2,6 +2,7 @@
 // ends, on the test description with such a tabulation in place of its own.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,86 @@ TEST_F(Commands, DialogOfEachMode)
     EXPECT_EQ(hp_->dialog_texts[115], "10|20|50|[100]|200|500|1000");
     EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("list.xls"))});
     EXPECT_EQ(read_file(path("list.xls")), kHeadK + power_rows(2, 11));
+}
+
+// ---------------------------------------------------------------------------
+// Lists: a bound from the program, the end note, a kernel status
+
+int last_5() { return 5; }
+void write_end_note(std::FILE *file) { std::fputs("\r\n note\r\n", file); }
+// 10^k, with a status from k = 7 on.
+void calc_power_until_7()
+{
+    calc_power_of_ten();
+    if (dFileK >= 7)
+        nTabStatus = 1;
+}
+
+// The mode-1 list of two_dialogs with a bound, an end note and a kernel.
+const calculator_desc &list_with(value_fn last, file_fn note, kernel_fn kernel)
+{
+    static std::deque<variant> made;
+    variant &v = made.emplace_back(two_dialogs(), nullptr, 0);
+    v.tab.apfnListLast[1] = last;
+    v.tab.apfnWriteEndNote[1] = note;
+    v.desc.pTemplates = nullptr;
+    v.desc.calc.apfnKernel[1] = kernel;
+    return v.desc;
+}
+
+struct list_case {
+    const char *name;
+    const calculator_desc *desc;
+    int esc_after;  // -1: no Esc
+    std::string file;
+    int last_row;
+    bool interrupted;
+};
+
+TEST_F(Commands, ListBoundsNotesAndStatuses)
+{
+    const std::string note = "\r\n note\r\n";
+    const list_case cases[] = {
+        {"no bound", &list_with(nullptr, nullptr, calc_power_of_ten), -1, kHeadK + power_rows(2, 11), 9, false},
+        {"cut at its bound", &list_with(last_5, nullptr, calc_power_of_ten), -1, kHeadK + power_rows(2, 5), 3, false},
+        {"note after the last row", &list_with(last_5, write_end_note, calc_power_of_ten), -1,
+         kHeadK + power_rows(2, 5) + note, 3, false},
+        {"Esc during the last row", &list_with(last_5, write_end_note, calc_power_of_ten), 3,
+         kHeadK + power_rows(2, 5) + note, 3, true},
+        {"Esc before the last row", &list_with(last_5, write_end_note, calc_power_of_ten), 2,
+         kHeadK + power_rows(2, 4), 3, true},
+        {"status without a note", &list_with(nullptr, nullptr, calc_power_until_7), -1, kHeadK + power_rows(2, 6), 9,
+         false},
+        {"status with its note", &list_with(nullptr, write_end_note, calc_power_until_7), -1,
+         kHeadK + power_rows(2, 6) + note, 9, false},
+    };
+    for (const list_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp_.empty();
+        start(0, *c.desc);
+        click(ID_MODE);
+        hp_->paste(ID_X, "1");
+        hp_->queue_dialog({{{114, "#2"}, {115, "#0"}}, true});
+        hp_->queue_save_path(path("list.xls"));
+        hp_->set_esc_after(c.esc_after);
+        click(ID_TAB);
+        EXPECT_EQ(read_file(path("list.xls")), c.file);
+        EXPECT_EQ(nLastRow, c.last_row);
+        EXPECT_EQ(messages(), std::vector<std::string>{c.interrupted ? kInterrupted
+                                                                     : replace_all(kSuccess, "$PATH", path("list.xls"))});
+    }
+}
+
+// A range run's last row is its division count.
+TEST_F(Commands, RangeLastRow)
+{
+    start(0, two_dialogs_variant().desc);
+    hp_->paste(ID_X, "1");
+    hp_->paste(ID_K, "3");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#1"}}, true});
+    hp_->queue_save_path(path("range.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(nLastRow, 20);
 }
 
 // The pq dialog's choice moves the tabulated input only in the mode whose
