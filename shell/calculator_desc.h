@@ -176,7 +176,9 @@ struct tab_dialog_desc {
 
 struct tab_desc {
     dlg_kind nDlgKind;
-    command_fn pfnTabPrepare;
+    // Before the dialog: presets and offers from the mode and the inputs;
+    // CHECK_FAIL (after its own message) ends the command, no dialog shown.
+    check_fn pfnTabPrepare;
     lang_text altDlgTemplate[MAX_MODES];  // null: "SPECIALSET_DLG<mode>", "SPECIALSET_DLG_J<mode>"
     dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
     int aiTabInput[MAX_MODES];

@@ -316,8 +316,8 @@ int do_tab_dialog()
         std::snprintf(szTabMaxDefault, sizeof szTabMaxDefault, "%s", t.aszTabMaxDefault[mode]);
     if (d.nDlgKind == DLG_PQ)
         nTabPqChoice = 0;
-    if (t.pfnTabPrepare)
-        t.pfnTabPrepare();
+    if (t.pfnTabPrepare && t.pfnTabPrepare() != CHECK_PASS)
+        return 0;
     bTabInputMissing = 0;
     bTabCancelled = 0;
     if (d.nDlgKind == DLG_NONE)

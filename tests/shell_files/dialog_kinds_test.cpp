@@ -23,12 +23,13 @@ const std::string kSuccess =
 // ---------------------------------------------------------------------------
 // Span: k over every integer from the first to the last chosen
 
-void offer_0_to_100()
+int offer_0_to_100()
 {
     nTabOfferFirst = 0;
     nTabOfferLast = 100;
     nTabOfferSelMin = 0;
     nTabOfferSelMax = 10;
+    return CHECK_PASS;
 }
 
 const tab_template_texts span_templates[] = {
@@ -163,11 +164,12 @@ TEST_F(Commands, SpanDialogCancelAndClose)
 // ---------------------------------------------------------------------------
 // List: k from the first value chosen, as many values as the list length
 
-void offer_0_to_20()
+int offer_0_to_20()
 {
     nTabOfferFirst = 0;
     nTabOfferLast = 20;
     nTabOfferSelMin = 0;
+    return CHECK_PASS;
 }
 
 const tab_template_texts list_templates[] = {
@@ -398,10 +400,11 @@ TEST_F(Commands, PqDialogChecksTheChosenInput)
 // ---------------------------------------------------------------------------
 // No dialog: a span fixed by the program, no Esc poll, always success
 
-void span_0_to_3()
+int span_0_to_3()
 {
     nTabFirst = 0;
     nTabLast = 3;
+    return CHECK_PASS;
 }
 
 variant &none_variant()

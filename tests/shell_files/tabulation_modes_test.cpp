@@ -8,6 +8,7 @@
 
 #include "commands_fixture.h"
 #include "format.h"
+#include "input.h"
 #include "shell_state.h"
 #include "tabulation.h"
 
@@ -29,11 +30,12 @@ std::string power_rows(int first, int last)
     return rows;
 }
 
-void offer_0_to_20()
+int offer_0_to_20()
 {
     nTabOfferFirst = 0;
     nTabOfferLast = 20;
     nTabOfferSelMin = 0;
+    return CHECK_PASS;
 }
 
 void calc_power_of_ten() { do_make_szResult_string(dFileK * dFileX); }
@@ -156,6 +158,38 @@ TEST_F(Commands, ListBoundsNotesAndStatuses)
         EXPECT_EQ(nLastRow, c.last_row);
         EXPECT_EQ(messages(), std::vector<std::string>{c.interrupted ? kInterrupted
                                                                      : replace_all(kSuccess, "$PATH", path("list.xls"))});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A prepare that refuses: its message, no dialog, no file
+
+int refuse_combos()
+{
+    do_message_info("Improper value(s) in combo-box(es).", "コンボボックスの値が不適切です.");
+    return CHECK_FAIL;
+}
+
+TEST_F(Commands, RefusingPrepare)
+{
+    static variant v = [] {
+        tab_desc t = *desc_FILECALC.tabInfo;
+        t.pfnTabPrepare = refuse_combos;
+        return variant(t, nullptr, 0);
+    }();
+    v.desc.tabInfo = &v.tab;
+    v.desc.pTemplates = desc_FILECALC.pTemplates;
+    for (int jpn : {0, 1}) {
+        SCOPED_TRACE(jpn);
+        start(jpn, v.desc);
+        calculate(0, "1", "3");
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("refused.xls"));
+        click(ID_TAB);
+        EXPECT_TRUE(hp_->dialogs.empty());
+        EXPECT_EQ(messages(), std::vector<std::string>{jpn ? "[お知らせ] コンボボックスの値が不適切です."
+                                                           : "[Information] Improper value(s) in combo-box(es)."});
+        EXPECT_EQ(tmp_.entries(), 0);
     }
 }
 
