@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "dialogs.h"
@@ -169,16 +170,25 @@ void label_pq(Dialog &dlg)
 
 // The controls a tabulation disables: the five buttons and the mode
 // controls (the input edits stay enabled; nothing reads them meanwhile).
+// The mode controls get back the state they had: one the mode keeps
+// disabled stays so.
 void enable_commands(bool on)
 {
+    static std::vector<char> mode_was_enabled;
     Controls &c = platform().main_controls();
     const int ids[] = {g_desc->window.idAbout, g_desc->window.idSave, g_desc->window.idExit, g_desc->window.idCalculation};
     for (int id : ids)
         if (id)
             c.enable(id, on);
-    for (int m = 0; m < std::ssize(g_desc->aMode); m++)
+    const std::size_t modes = g_desc->aMode.size();
+    if (!on) {
+        mode_was_enabled.assign(modes, 1);
+        for (std::size_t m = 0; m < modes; m++)
+            mode_was_enabled[m] = c.is_enabled(g_desc->aMode[m].idCtl) ? 1 : 0;
+    }
+    for (std::size_t m = 0; m < modes; m++)
         if (!g_desc->aMode[m].bEnabledTabulating)
-            c.enable(g_desc->aMode[m].idCtl, on);
+            c.enable(g_desc->aMode[m].idCtl, on && (m >= mode_was_enabled.size() || mode_was_enabled[m]));
     if (g_desc->window.idTabulation)
         c.enable(g_desc->window.idTabulation, on);
 }

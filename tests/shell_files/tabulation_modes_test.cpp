@@ -193,6 +193,41 @@ TEST_F(Commands, RefusingPrepare)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Mode controls after a run: as they were before it
+
+bool mode_enabled_in_run;
+void calc_recording_mode_box()
+{
+    mode_enabled_in_run = platform().main_controls().is_enabled(ID_MODE);
+    calc_power_of_ten();
+}
+
+TEST_F(Commands, ModeControlsGetBackTheirState)
+{
+    static variant v = [] {
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
+        w.desc.calc.apfnKernel[0] = calc_recording_mode_box;
+        return w;
+    }();
+    v.desc.tabInfo = &v.tab;
+    v.desc.pTemplates = desc_FILECALC.pTemplates;
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        tmp_.empty();
+        start(0, v.desc);
+        calculate(0, "1", "3");
+        hp_->main_controls().enable(ID_MODE, enabled);
+        mode_enabled_in_run = true;
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        hp_->queue_save_path(path("modes.xls"));
+        click(ID_TAB);
+        EXPECT_FALSE(mode_enabled_in_run);
+        EXPECT_EQ(hp_->main_controls().is_enabled(ID_MODE), enabled);
+        EXPECT_TRUE(hp_->main_controls().is_enabled(ID_CALC));
+    }
+}
+
 // A range run's last row is its division count.
 TEST_F(Commands, RangeLastRow)
 {
