@@ -194,9 +194,19 @@ void enable_commands(bool on)
 }
 
 // The result strings zeroed and the result edits emptied.
+// The result strings the window shows zeroed; a hidden result (no edit)
+// keeps what the kernel wrote on the first row, for the notes.
+void clear_shown_szResults()
+{
+    for (const result_desc &r : g_desc->aResult)
+        if (r.idCtl && r.pszResult)
+            std::memset(r.pszResult, 0, r.nResultSize > 0 ? r.nResultSize : RESULT_SIZE);
+}
+
+// The shown result strings zeroed and their edits emptied.
 void clear_results()
 {
-    do_clear_szResult();
+    clear_shown_szResults();
     for (int r = 0; r < std::ssize(g_desc->aResult); r++)
         if (g_desc->aResult[r].idCtl)
             platform().main_controls().set_text(g_desc->aResult[r].idCtl, "");
@@ -423,7 +433,7 @@ int do_tab_esc_pressed()
 
 int do_tab_row(std::FILE *file)
 {
-    do_clear_szResult();
+    clear_shown_szResults();
     nTabStatus = 0;
     if (kernel_fn kernel = g_desc->calc.apfnKernel[do_current_mode()])
         kernel();

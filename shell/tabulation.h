@@ -47,11 +47,12 @@ std::uint64_t do_tab_bytes_needed();
 void do_tab_begin();
 // Reads the Esc key into sEscState; nonzero when it is down.
 int do_tab_esc_pressed();
-// One row: the result strings zeroed, nTabStatus zeroed, the kernel of the
+// One row: the shown result strings zeroed (a hidden one keeps its text),
+// nTabStatus zeroed, the kernel of the
 // mode, then, unless the kernel set a status, the row writer and the row
 // counted. 0 when a status ended the run without the row.
 int do_tab_row(std::FILE *file);
 // Unlocks the window (also after an interruption), closes the file (it is
-// renamed over the chosen name), empties the results and shows the closing
+// renamed over the chosen name), empties the shown results and shows the closing
 // message: interrupted, saved, or the file could not be written.
 void do_tab_end(save_file &sf, const char *path, int interrupted);

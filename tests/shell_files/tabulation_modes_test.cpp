@@ -228,6 +228,89 @@ TEST_F(Commands, ModeControlsGetBackTheirState)
     }
 }
 
+// ---------------------------------------------------------------------------
+// A hidden result: written on the first row, kept to the end for the note,
+// counted by Save
+
+char szHidden[RESULT_SIZE];
+
+void calc_with_hidden()
+{
+    calc_power_of_ten();
+    if (nRowCount == 0)
+        do_make_result_string(szHidden, dFileK * dFileX);
+}
+
+void write_hidden_note(std::FILE *file)
+{
+    std::fputs("\r\n Note: H =", file);
+    std::fputs(szHidden, file);
+    std::fputs("\r\n", file);
+}
+
+variant &hidden_variant()
+{
+    static const result_desc results[] = {
+        desc_FILECALC.aResult[0],
+        {.idCtl = 0, .pszResult = szHidden, .nResultSize = RESULT_SIZE, .aszTxtLabel = {"   Note: H = "}},
+    };
+    static variant v = [] {
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
+        w.tab.apfnWriteEndNote[0] = write_hidden_note;
+        w.desc.aResult = results;
+        w.desc.calc.apfnKernel[0] = calc_with_hidden;
+        return w;
+    }();
+    v.desc.tabInfo = &v.tab;
+    v.desc.pTemplates = desc_FILECALC.pTemplates;
+    return v;
+}
+
+TEST_F(Commands, HiddenResultSurvivesTheRows)
+{
+    start(0, hidden_variant().desc);
+    hp_->paste(ID_X, "1");
+    hp_->paste(ID_K, "2");
+    hp_->queue_dialog({{{ID_TAB_MIN, "1"}, {ID_TAB_MAX, "2"}, {ID_TAB_DIV, "#0"}}, true});
+    hp_->queue_save_path(path("hidden.xls"));
+    click(ID_TAB);
+    std::vector<std::string> lines = file_lines(read_file(path("hidden.xls")));
+    ASSERT_EQ(lines.size(), 6u + 11u + 2u);
+    EXPECT_EQ(lines[6], "1\t1.000000E+02");
+    EXPECT_EQ(lines[16], "2\t1.000000E+04");
+    EXPECT_EQ(lines[18], " Note: H =1.000000E+02");
+    EXPECT_STREQ(szHidden, "1.000000E+02");
+    EXPECT_STREQ(szResult, "");
+}
+
+TEST_F(Commands, SaveCountsTheHiddenResult)
+{
+    // "1E+02" twice and the 100 fixed bytes, and the 1000 the check adds.
+    const struct {
+        const char *name;
+        std::uint64_t free_bytes;
+        bool hidden_empty;
+        const char *box;
+    } cases[] = {
+        {"one byte short", 1109, false, "[Warning] Not enough free diskspace."},
+        {"just enough", 1110, false, "[Information] The result has been saved in the file\n  $PATH."},
+        {"hidden empty: not tested", 1105, true, "[Information] The result has been saved in the file\n  $PATH."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp_.empty();
+        start(0, hidden_variant().desc);
+        calculate(0, "1", "2");
+        ASSERT_STREQ(szHidden, "1E+02");
+        if (c.hidden_empty)
+            szHidden[0] = '\0';
+        hp_->set_free_space(c.free_bytes);
+        hp_->queue_save_path(path("hidden.txt"));
+        click(ID_SAVE);
+        EXPECT_EQ(messages(), std::vector<std::string>{replace_all(c.box, "$PATH", path("hidden.txt"))});
+    }
+}
+
 // A range run's last row is its division count.
 TEST_F(Commands, RangeLastRow)
 {
