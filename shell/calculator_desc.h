@@ -261,6 +261,7 @@ struct calc_desc {
     kernel_fn apfnKernel[MAX_MODES];
     check_fn pfnCheckInputs;        // after each input passed its limits
     check_fn pfnPreCheck;           // before the edits are read
+    int bEmptyFirst;                // every edit tested for emptiness before any is converted
     int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
     int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
     // Per mode: the window is brought to the front after the kernel (as it

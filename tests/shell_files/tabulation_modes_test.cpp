@@ -311,6 +311,38 @@ TEST_F(Commands, SaveCountsTheHiddenResult)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Empty edits first: every edit tested for emptiness before any range check
+
+TEST_F(Commands, EmptyEditsFirst)
+{
+    static calculator_desc empty_first = [] {
+        calculator_desc d = desc_FILECALC;
+        d.calc.bEmptyFirst = 1;
+        return d;
+    }();
+    const struct {
+        const calculator_desc *desc;
+        const char *x, *k;
+        const char *box;  // "": none, the result shown
+        const char *x_after;
+    } cases[] = {
+        {&empty_first, "50", "", "[Error] No numerical value in the Editbox (k)!", "50"},
+        {&desc_FILECALC, "50", "", "[Information] The numerical value of x : 0 <= x <= 10", ""},
+        {&empty_first, "", "3", "[Error] No numerical value in the Editbox (x)!", ""},
+        {&empty_first, "50", "3", "[Information] The numerical value of x : 0 <= x <= 10", ""},
+        {&empty_first, "1", "3", "", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.k + (c.desc == &empty_first ? " empty first" : ""));
+        start(0, *c.desc);
+        calculate(0, c.x, c.k);
+        EXPECT_EQ(messages(), *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(hp_->text_of(ID_X), c.x_after);
+        EXPECT_EQ(hp_->text_of(ID_RESULT), *c.box ? "" : "1E+03");
+    }
+}
+
 // A range run's last row is its division count.
 TEST_F(Commands, RangeLastRow)
 {
