@@ -181,6 +181,7 @@ struct tab_desc {
     check_fn pfnTabPrepare;
     lang_text altDlgTemplate[MAX_MODES];  // null: "SPECIALSET_DLG<mode>", "SPECIALSET_DLG_J<mode>"
     dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
+    lang_text ltDlgFailMsg;  // a dialog that cannot be shown; null: "Unable to display dialog"
     int aiTabInput[MAX_MODES];
     int idTabMin, idTabMax, idTabDivisions;
     // Per mode: the dialog of a mode whose kind or identifiers differ (an

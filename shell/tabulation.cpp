@@ -347,8 +347,9 @@ int do_tab_dialog()
     dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(d.nDlgKind);
     int result = tpl ? platform().run_dialog(*tpl, proc) : -1;
     if (result == -1) {
-        do_message("Unable to display dialog", "ダイアログを表示できません", "System Error", "システム・エラー",
-                   MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER);
+        const lang_text &own = t.ltDlgFailMsg;
+        do_message(own.eng ? own.eng : "Unable to display dialog", own.jpn ? own.jpn : "ダイアログを表示できません",
+                   "System Error", "システム・エラー", MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER);
         return 0;
     }
     return bTabCancelled ? 0 : 1;

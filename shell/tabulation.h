@@ -33,7 +33,8 @@ int do_tab_check_fixed_inputs();
 
 // Pieces of the command, in the order it runs them.
 // Presets and the dialog of the current mode; 1 when it ended with OK. A
-// dialog that cannot be shown gives "Unable to display dialog".
+// dialog that cannot be shown gives "Unable to display dialog" (or the
+// description's ltDlgFailMsg).
 int do_tab_dialog();
 // The values of a range dialog against the tabulated input's limits (open
 // or closed as the Calculation applies them) and minimum <= maximum; a span

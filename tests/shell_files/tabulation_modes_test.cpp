@@ -343,6 +343,38 @@ TEST_F(Commands, EmptyEditsFirst)
     }
 }
 
+// ---------------------------------------------------------------------------
+// The message of a dialog that cannot be shown: the description's, or the
+// shell's own
+
+TEST_F(Commands, DialogFailureMessage)
+{
+    static variant own = [] {
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
+        w.tab.ltDlgFailMsg = {"Unable to display dialog.", "ダイアログを表示できません."};
+        return w;
+    }();
+    own.desc.tabInfo = &own.tab;
+    own.desc.pTemplates = desc_FILECALC.pTemplates;
+    const struct {
+        const calculator_desc *desc;
+        int jpn;
+        const char *box;
+    } cases[] = {
+        {&own.desc, 0, "[System Error] Unable to display dialog."},
+        {&own.desc, 1, "[システム・エラー] ダイアログを表示できません."},
+        {&desc_FILECALC, 0, "[System Error] Unable to display dialog"},
+        {&desc_FILECALC, 1, "[システム・エラー] ダイアログを表示できません"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        start(c.jpn, *c.desc);
+        hp_->dialogs_fail = true;
+        click(ID_TAB);
+        EXPECT_EQ(messages(), std::vector<std::string>{c.box});
+    }
+}
+
 // A range run's last row is its division count.
 TEST_F(Commands, RangeLastRow)
 {
