@@ -170,8 +170,8 @@ void label_pq(Dialog &dlg)
 
 // The controls a tabulation disables: the five buttons and the mode
 // controls (the input edits stay enabled; nothing reads them meanwhile).
-// The mode controls get back the state they had: one the mode keeps
-// disabled stays so.
+// A mode control marked bEnabledTabulating is left alone; the others get
+// back the state they had: one the mode keeps disabled stays so.
 void enable_commands(bool on)
 {
     static std::vector<char> mode_was_enabled;
