@@ -48,14 +48,15 @@ constexpr color rgb(int r, int g, int b)
 // Character sets of a font description.
 enum { CHARSET_DEFAULT = 0, CHARSET_SHIFTJIS = 128 };
 
-// A logical font: face, cell height in pixels, weight (400 normal, 700 bold)
-// and character set. Fonts are values; a backend maps the face to one of its
+// A logical font: face, cell height in pixels, weight (400 normal, 700 bold),
+// character set and slant (italic non-zero). Fonts are values; a backend maps the face to one of its
 // own ("Helv" to a sans-serif face, "ＭＳ Ｐゴシック" to a Japanese Gothic).
 struct font_desc {
     char face[32];
     int height;
     int weight;
     int charset;
+    int italic;
 };
 
 // A solid pen of 1 or more pixels, or no pen at all.

@@ -96,6 +96,7 @@ using check_fn = int (*)();  // CHECK_PASS or CHECK_FAIL; shows its own message 
 using file_fn = void (*)(std::FILE *file);
 using command_fn = void (*)();
 using width_fn = int (*)(Canvas &dc);
+using value_fn = int (*)();
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -166,17 +167,37 @@ struct result_desc {
     label_align nLabelAlign;
 };
 
+// A mode's own tabulation dialog where it differs from the single fields of
+// tab_desc: its kind and the identifiers of its controls.
+struct tab_dialog_desc {
+    dlg_kind nDlgKind;  // DLG_NONE: the mode keeps tab_desc's own dialog
+    int idTabMin, idTabMax, idTabDivisions;
+};
+
 struct tab_desc {
     dlg_kind nDlgKind;
-    command_fn pfnTabPrepare;
+    // Before the dialog: presets and offers from the mode and the inputs;
+    // CHECK_FAIL (after its own message) ends the command, no dialog shown.
+    check_fn pfnTabPrepare;
     lang_text altDlgTemplate[MAX_MODES];  // null: "SPECIALSET_DLG<mode>", "SPECIALSET_DLG_J<mode>"
     dlg_proc_fn pfnDlgProc;  // null: the shell's procedure for nDlgKind
+    lang_text ltDlgFailMsg;  // a dialog that cannot be shown; null: "Unable to display dialog"
     int aiTabInput[MAX_MODES];
     int idTabMin, idTabMax, idTabDivisions;
+    // Per mode: the dialog of a mode whose kind or identifiers differ (an
+    // entry whose kind is DLG_NONE keeps nDlgKind and the three above).
+    tab_dialog_desc aModeDialog[MAX_MODES];
     int nTabEditLimit;           // characters of the range edits (9 when 0)
     filter_fn pfnTabFilter;      // filter of the range edits; null: the tabulated input's
     filter_fn apfnTabFilter[MAX_MODES];  // per-mode filter where it changes with the mode
     const char *aszTabMinDefault[MAX_MODES], *aszTabMaxDefault[MAX_MODES];
+    // Per mode: the last value a list may reach, asked after the fixed inputs
+    // were read again (rows F ... min(F + L - 1, last)); null: no bound.
+    value_fn apfnListLast[MAX_MODES];
+    // Per mode: a note written after the last row the run can have (index
+    // nLastRow, also when Esc was pressed during that row) and where a
+    // kernel status (nTabStatus) ended the run; null: none.
+    file_fn apfnWriteEndNote[MAX_MODES];
     int anDivisions[MAX_DIVISIONS];  // all zero: 10, 20, 50, 100, 200, 500, 1000
     int nDefaultDivision;            // index of the preselected count (3 when anDivisions is empty)
     // Tabulation limits where they differ from the calculation limits.
@@ -241,6 +262,7 @@ struct calc_desc {
     kernel_fn apfnKernel[MAX_MODES];
     check_fn pfnCheckInputs;        // after each input passed its limits
     check_fn pfnPreCheck;           // before the edits are read
+    int bEmptyFirst;                // every edit tested for emptiness before any is converted
     int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
     int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
     // Per mode: the window is brought to the front after the kernel (as it

@@ -167,20 +167,23 @@ const char *tab_variable(const tab_desc &t, int m)
 bool standard_tab_texts(const char *name, tab_template_texts &out)
 {
     const tab_desc *t = g_desc->tabInfo;
-    if (!t || t->nDlgKind == DLG_NONE)
+    if (!t)
         return false;
     for (int m = 0; m < MAX_MODES; m++)
         for (int jpn = 0; jpn < 2; jpn++) {
             if (std::strcmp(do_tab_template_name(m, jpn), name) != 0)
                 continue;
+            const tab_dialog_desc dlg = do_tab_dialog_of(m);
+            if (dlg.nDlgKind == DLG_NONE)
+                return false;
             out = {};
             out.name = name;
-            out.kind = t->nDlgKind;
+            out.kind = dlg.nDlgKind;
             out.jpn = jpn;
             out.szVar = tab_variable(*t, m);
-            out.idMin = t->idTabMin;
-            out.idMax = t->idTabMax;
-            out.idDiv = t->idTabDivisions;
+            out.idMin = dlg.idTabMin;
+            out.idMax = dlg.idTabMax;
+            out.idDiv = dlg.idTabDivisions;
             return true;
         }
     return false;

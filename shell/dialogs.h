@@ -2,8 +2,9 @@
 // tabulation dialogs ("SPECIALSET_DLG..."), built from a few texts.
 //
 // The standard tabulation dialogs are built from the description: the kind
-// (`tab_desc::nDlgKind`), the identifiers of the range controls, and the
-// variable, which is the heading of the first .xls column of the mode (the
+// and the identifiers of the range controls (`tab_desc::nDlgKind` and the
+// three ids, or the mode's own `aModeDialog` entry), and the variable,
+// which is the heading of the first .xls column of the mode (the
 // tabulated input's symbol when that is empty). A program whose dialog
 // differs lists its own templates in a `template_table` and points its
 // description at it (`calculator_desc::pTemplates`). A template is found by

@@ -263,6 +263,8 @@ void do_write_xls_row(std::FILE *file)
     do_format_number(point, sizeof point, input_value(in), fmt, nullptr);
     do_write_text(file, point);
     for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
+        if (!g_desc->aResult[r].idCtl)
+            continue;  // hidden: printed by the notes
         do_write_tab(file);
         do_write_text(file, g_desc->aResult[r].pszResult);
     }

@@ -279,8 +279,9 @@ namespace {
 char aszReadText[MAX_INPUTS][16];
 
 // do_read_input and do_reread_input: bTab picks the tabulation's range
-// messages where the input has them.
-int read_input(int i, int bTab)
+// messages where the input has them; bEmptyOnly stops after the test for
+// an empty edit.
+int read_input(int i, int bTab, int bEmptyOnly = 0)
 {
     if (!g_desc || i < 0 || i >= std::ssize(g_desc->aInput) || i >= MAX_INPUTS)
         return CHECK_FAIL;
@@ -304,6 +305,8 @@ int read_input(int i, int bTab)
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;
     }
+    if (bEmptyOnly)
+        return CHECK_PASS;
     double v = do_atof_c(t);
     if (in.pdValue)
         *in.pdValue = v;
@@ -332,6 +335,12 @@ namespace {
 // fails (its message has been shown).
 int do_read_inputs()
 {
+    // Where the description asks, every edit is tested for emptiness
+    // before any is converted and range-checked.
+    if (g_desc->calc.bEmptyFirst)
+        for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
+            if (read_input(i, 0, 1) != CHECK_PASS)
+                return CHECK_FAIL;
     for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
         if (do_read_input(i) != CHECK_PASS)
             return CHECK_FAIL;

@@ -29,6 +29,19 @@ void do_set_logfont_helv(font_desc &font, int height, int weight)
     font.weight = weight;
 }
 
+void do_set_logfont_helv_italic(font_desc &font, int height, int weight, int italic)
+{
+    do_set_logfont_helv(font, height, weight);
+    font.italic = italic;
+}
+
+font_desc do_font_helv_italic(int height, int weight)
+{
+    font_desc f;
+    do_set_logfont_helv_italic(f, height, weight, 1);
+    return f;
+}
+
 font_desc do_font_lang(int height, int weight)
 {
     font_desc f;

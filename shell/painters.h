@@ -21,6 +21,9 @@ void do_set_logfont_lang(font_desc &font, int height, int weight);
 void do_set_logfont_helv(font_desc &font, int height, int weight);
 font_desc do_font_lang(int height, int weight);
 font_desc do_font_helv(int height, int weight);
+// "Helv" with a slant: italic non-zero for the italic face; character set 0.
+void do_set_logfont_helv_italic(font_desc &font, int height, int weight, int italic);
+font_desc do_font_helv_italic(int height, int weight);
 
 // ---------------------------------------------------------------------------
 // The "In Process" box

@@ -102,19 +102,19 @@ int do_finish_file(save_file &sf)
     return 0;
 }
 
-// Results the current mode shows: those with a result edit and a .txt line.
-static bool shown_in_mode(const result_desc &res, int mode) { return res.idCtl != 0 && res.aszTxtLabel[mode]; }
-
 void do_save_txt()
 {
     const int mode = do_current_mode();
     std::uint64_t bytes = (std::uint64_t)(g_desc->files.nTxtBytesFixed > 0 ? g_desc->files.nTxtBytesFixed : 0);
     bool empty = std::ssize(g_desc->aResult) == 0;
+    // Every result the file holds in this mode (a .txt line; a hidden one
+    // too) counts in the space needed; only those the window shows must
+    // hold text.
     for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         const result_desc &res = g_desc->aResult[r];
-        if (r > 0 && !shown_in_mode(res, mode))
+        if (r > 0 && !res.aszTxtLabel[mode])
             continue;
-        if (res.pszResult[0] == '\0')
+        if (res.idCtl != 0 && res.pszResult[0] == '\0')
             empty = true;
         bytes += std::strlen(res.pszResult);
     }

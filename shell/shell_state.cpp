@@ -19,6 +19,8 @@ int nRowCount;
 std::int16_t sEscState;
 int bSaverSwitchedOff;
 int nTabPqChoice;
+int nLastRow;
+int nTabStatus;
 
 char szReadme[258];
 int cxLabelColumn;
@@ -61,9 +63,17 @@ int do_tab_input()
 {
     const tab_desc &t = *g_desc->tabInfo;
     int index = t.aiTabInput[do_current_mode()];
-    if (t.nDlgKind == DLG_PQ)
+    if (do_tab_dialog_of(do_current_mode()).nDlgKind == DLG_PQ)
         index += nTabPqChoice;
     return index;
+}
+
+tab_dialog_desc do_tab_dialog_of(int mode)
+{
+    const tab_desc &t = *g_desc->tabInfo;
+    if (mode >= 0 && mode < MAX_MODES && t.aModeDialog[mode].nDlgKind != DLG_NONE)
+        return t.aModeDialog[mode];
+    return {t.nDlgKind, t.idTabMin, t.idTabMax, t.idTabDivisions};
 }
 
 namespace {

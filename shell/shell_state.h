@@ -26,12 +26,21 @@ extern int nRowCount;
 extern std::int16_t sEscState;
 extern int bSaverSwitchedOff;
 extern int nTabPqChoice;  // pq dialog: 0 p, 1 q (the input after the mode's own)
+// The index, from 0, of the last row the running tabulation can have (a list
+// cut at its bound counts only the rows it keeps).
+extern int nLastRow;
+// Zeroed before each tabulation row; a kernel entry that sets it non-zero
+// ends the run without that row, as a success.
+extern int nTabStatus;
 
 // The current mode as an index of the per-mode fields: do_current_mode, a
 // number outside them counting as mode 0.
 int do_mode_index();
 // The index of the tabulated input in the current mode.
 int do_tab_input();
+// The tabulation dialog of a mode: its own entry of aModeDialog, else the
+// single fields.
+tab_dialog_desc do_tab_dialog_of(int mode);
 
 // The screen saver off while a Calculation or Tabulation runs, and on again
 // afterwards when it was this program that switched it off.

@@ -1,9 +1,11 @@
 #include "tabulation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "dialogs.h"
@@ -26,6 +28,8 @@ const int standard_divisions[] = {10, 20, 50, 100, 200, 500, 1000};
 constexpr int STANDARD_DEFAULT = 3;
 
 const tab_desc &tab() { return *g_desc->tabInfo; }
+// The dialog of the current mode: its kind and identifiers.
+tab_dialog_desc dlg_of_mode() { return do_tab_dialog_of(do_current_mode()); }
 
 // The counts the divisions list offers, and the one selected at first.
 int division_count(const int *&counts, int &def)
@@ -115,16 +119,17 @@ int cancel_or_close(Dialog &dlg, int msg, int id)
 
 void init_range_edits(Dialog &dlg, bool enabled)
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
-    dlg.set_text(t.idTabMin, szTabMinDefault);
-    dlg.set_text(t.idTabMax, szTabMaxDefault);
-    fill_divisions(dlg, t.idTabDivisions);
+    dlg.set_text(d.idTabMin, szTabMinDefault);
+    dlg.set_text(d.idTabMax, szTabMaxDefault);
+    fill_divisions(dlg, d.idTabDivisions);
     int limit = t.nTabEditLimit > 0 ? t.nTabEditLimit : 9;
-    dlg.set_limit_text(t.idTabMin, limit);
-    dlg.set_limit_text(t.idTabMax, limit);
+    dlg.set_limit_text(d.idTabMin, limit);
+    dlg.set_limit_text(d.idTabMax, limit);
     if (!enabled) {
-        dlg.enable(t.idTabMin, false);
-        dlg.enable(t.idTabMax, false);
+        dlg.enable(d.idTabMin, false);
+        dlg.enable(d.idTabMax, false);
     }
 }
 
@@ -132,7 +137,7 @@ void init_range_edits(Dialog &dlg, bool enabled)
 // read on OK.
 int range_dialog(Dialog &dlg, int msg, int id)
 {
-    const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (cancel_or_close(dlg, msg, id))
         return 1;
     if (msg == DLG_MSG_INIT) {
@@ -141,13 +146,13 @@ int range_dialog(Dialog &dlg, int msg, int id)
     }
     if (msg != DLG_MSG_COMMAND)
         return 0;
-    if (id == t.idTabMin || id == t.idTabMax) {
+    if (id == d.idTabMin || id == d.idTabMax) {
         if (filter_fn filter = range_filter())
             filter(id);
     } else if (id == DLG_ID_OK) {
-        nDivisions = selected_divisions(dlg, t.idTabDivisions);
-        read_range_edit(dlg, t.idTabMin, szTabMin, dTabMin);
-        read_range_edit(dlg, t.idTabMax, szTabMax, dTabMax);
+        nDivisions = selected_divisions(dlg, d.idTabDivisions);
+        read_range_edit(dlg, d.idTabMin, szTabMin, dTabMin);
+        read_range_edit(dlg, d.idTabMax, szTabMax, dTabMax);
         dlg.end(1);
     }
     return 1;
@@ -166,24 +171,43 @@ void label_pq(Dialog &dlg)
 
 // The controls a tabulation disables: the five buttons and the mode
 // controls (the input edits stay enabled; nothing reads them meanwhile).
+// A mode control marked bEnabledTabulating is left alone; the others get
+// back the state they had: one the mode keeps disabled stays so.
 void enable_commands(bool on)
 {
+    static std::vector<char> mode_was_enabled;
     Controls &c = platform().main_controls();
     const int ids[] = {g_desc->window.idAbout, g_desc->window.idSave, g_desc->window.idExit, g_desc->window.idCalculation};
     for (int id : ids)
         if (id)
             c.enable(id, on);
-    for (int m = 0; m < std::ssize(g_desc->aMode); m++)
+    const std::size_t modes = g_desc->aMode.size();
+    if (!on) {
+        mode_was_enabled.assign(modes, 1);
+        for (std::size_t m = 0; m < modes; m++)
+            mode_was_enabled[m] = c.is_enabled(g_desc->aMode[m].idCtl) ? 1 : 0;
+    }
+    for (std::size_t m = 0; m < modes; m++)
         if (!g_desc->aMode[m].bEnabledTabulating)
-            c.enable(g_desc->aMode[m].idCtl, on);
+            c.enable(g_desc->aMode[m].idCtl, on && (m >= mode_was_enabled.size() || mode_was_enabled[m]));
     if (g_desc->window.idTabulation)
         c.enable(g_desc->window.idTabulation, on);
 }
 
 // The result strings zeroed and the result edits emptied.
+// The result strings the window shows zeroed; a hidden result (no edit)
+// keeps what the kernel wrote on the first row, for the notes.
+void clear_shown_szResults()
+{
+    for (const result_desc &r : g_desc->aResult)
+        if (r.idCtl && r.pszResult)
+            std::memset(r.pszResult, 0, r.nResultSize > 0 ? r.nResultSize : RESULT_SIZE);
+}
+
+// The shown result strings zeroed and their edits emptied.
 void clear_results()
 {
-    do_clear_szResult();
+    clear_shown_szResults();
     for (int r = 0; r < std::ssize(g_desc->aResult); r++)
         if (g_desc->aResult[r].idCtl)
             platform().main_controls().set_text(g_desc->aResult[r].idCtl, "");
@@ -220,6 +244,7 @@ int tabulation_pq_dlg_proc(Dialog &dlg, int msg, int id)
 
 int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
     if (cancel_or_close(dlg, msg, id))
         return 1;
@@ -230,7 +255,7 @@ int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
     if (msg != DLG_MSG_COMMAND)
         return 0;
     if (id == DLG_ID_OK) {
-        nDivisions = selected_divisions(dlg, t.idTabDivisions);
+        nDivisions = selected_divisions(dlg, d.idTabDivisions);
         dTabMin = t.dFixedMin;
         dTabMax = t.dFixedMax;
         dlg.end(1);
@@ -240,19 +265,19 @@ int tabulation_fixed_dlg_proc(Dialog &dlg, int msg, int id)
 
 int tabulation_list_dlg_proc(Dialog &dlg, int msg, int id)
 {
-    const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (cancel_or_close(dlg, msg, id))
         return 1;
     if (msg == DLG_MSG_INIT) {
-        fill_integers(dlg, t.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
-        fill_divisions(dlg, t.idTabDivisions);
+        fill_integers(dlg, d.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
+        fill_divisions(dlg, d.idTabDivisions);
         return 1;
     }
     if (msg != DLG_MSG_COMMAND)
         return 0;
     if (id == DLG_ID_OK) {
-        nDivisions = selected_divisions(dlg, t.idTabDivisions);
-        int sel = dlg.combo_selection(t.idTabMin);
+        nDivisions = selected_divisions(dlg, d.idTabDivisions);
+        int sel = dlg.combo_selection(d.idTabMin);
         dTabMin = nTabOfferFirst + (sel > 0 ? sel : 0);
         dlg.end(1);
     }
@@ -261,18 +286,18 @@ int tabulation_list_dlg_proc(Dialog &dlg, int msg, int id)
 
 int tabulation_span_dlg_proc(Dialog &dlg, int msg, int id)
 {
-    const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (cancel_or_close(dlg, msg, id))
         return 1;
     if (msg == DLG_MSG_INIT) {
-        fill_integers(dlg, t.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
-        fill_integers(dlg, t.idTabMax, nTabOfferFirst, nTabOfferLast, nTabOfferSelMax);
+        fill_integers(dlg, d.idTabMin, nTabOfferFirst, nTabOfferLast, nTabOfferSelMin);
+        fill_integers(dlg, d.idTabMax, nTabOfferFirst, nTabOfferLast, nTabOfferSelMax);
         return 1;
     }
     if (msg != DLG_MSG_COMMAND)
         return 0;
     if (id == DLG_ID_OK) {
-        int first = dlg.combo_selection(t.idTabMin), last = dlg.combo_selection(t.idTabMax);
+        int first = dlg.combo_selection(d.idTabMin), last = dlg.combo_selection(d.idTabMax);
         nTabFirst = nTabOfferFirst + (first > 0 ? first : 0);
         nTabLast = nTabOfferFirst + (last > 0 ? last : 0);
         dlg.end(1);
@@ -301,6 +326,7 @@ static dlg_proc_fn standard_proc(dlg_kind kind)
 
 int do_tab_dialog()
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
     const int mode = do_current_mode();
     std::memset(szTabMinDefault, 0, sizeof szTabMinDefault);
@@ -309,21 +335,22 @@ int do_tab_dialog()
         std::snprintf(szTabMinDefault, sizeof szTabMinDefault, "%s", t.aszTabMinDefault[mode]);
     if (t.aszTabMaxDefault[mode])
         std::snprintf(szTabMaxDefault, sizeof szTabMaxDefault, "%s", t.aszTabMaxDefault[mode]);
-    if (t.nDlgKind == DLG_PQ)
+    if (d.nDlgKind == DLG_PQ)
         nTabPqChoice = 0;
-    if (t.pfnTabPrepare)
-        t.pfnTabPrepare();
+    if (t.pfnTabPrepare && t.pfnTabPrepare() != CHECK_PASS)
+        return 0;
     bTabInputMissing = 0;
     bTabCancelled = 0;
-    if (t.nDlgKind == DLG_NONE)
+    if (d.nDlgKind == DLG_NONE)
         return 1;
 
     const dialog_template *tpl = do_find_template(do_tab_template_name(mode, bJpn));
-    dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(t.nDlgKind);
+    dlg_proc_fn proc = t.pfnDlgProc ? t.pfnDlgProc : standard_proc(d.nDlgKind);
     int result = tpl ? platform().run_dialog(*tpl, proc) : -1;
     if (result == -1) {
-        do_message("Unable to display dialog", "ダイアログを表示できません", "System Error", "システム・エラー",
-                   MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER);
+        const lang_text &own = t.ltDlgFailMsg;
+        do_message(own.eng ? own.eng : "Unable to display dialog", own.jpn ? own.jpn : "ダイアログを表示できません",
+                   "System Error", "システム・エラー", MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER);
         return 0;
     }
     return bTabCancelled ? 0 : 1;
@@ -348,9 +375,10 @@ int do_tab_check_fixed_inputs()
 
 int do_tab_check_values()
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
     bool ok = true;
-    switch (t.nDlgKind) {
+    switch (d.nDlgKind) {
     case DLG_RANGE:
     case DLG_PQ: {
         const int mode = do_current_mode();
@@ -375,8 +403,9 @@ int do_tab_check_values()
 
 std::uint64_t do_tab_bytes_needed()
 {
+    const tab_dialog_desc d = dlg_of_mode();
     const tab_desc &t = tab();
-    std::uint64_t rows = (t.nDlgKind == DLG_SPAN || t.nDlgKind == DLG_NONE)
+    std::uint64_t rows = (d.nDlgKind == DLG_SPAN || d.nDlgKind == DLG_NONE)
                              ? (std::uint64_t)(nTabLast >= nTabFirst ? nTabLast - nTabFirst + 1 : 0)
                              : (std::uint64_t)nDivisions + 1;
     return rows * (std::uint64_t)t.nBytesPerRow + (std::uint64_t)t.nBytesFixed;
@@ -404,13 +433,17 @@ int do_tab_esc_pressed()
     return sEscState != 0;
 }
 
-void do_tab_row(std::FILE *file)
+int do_tab_row(std::FILE *file)
 {
-    do_clear_szResult();
+    clear_shown_szResults();
+    nTabStatus = 0;
     if (kernel_fn kernel = g_desc->calc.apfnKernel[do_current_mode()])
         kernel();
+    if (nTabStatus != 0)
+        return 0;
     (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
     nRowCount++;
+    return 1;
 }
 
 void do_tab_end(save_file &sf, const char *path, int interrupted)
@@ -447,11 +480,12 @@ void do_tabulation()
     if (!g_desc->tabInfo)
         return;
     const tab_desc &t = tab();
+    const tab_dialog_desc d = dlg_of_mode();
     if (!do_tab_dialog())
         return;
     // The fixed inputs are read again before the range is checked; a span is
     // checked before them.
-    const bool span_first = t.nDlgKind == DLG_SPAN;
+    const bool span_first = d.nDlgKind == DLG_SPAN;
     if (span_first && !do_tab_check_values())
         return;
     if ((t.pfnCheckFixedInputs ? t.pfnCheckFixedInputs : do_tab_check_fixed_inputs)() != CHECK_PASS)
@@ -464,21 +498,44 @@ void do_tabulation()
     if (!do_choose_and_open(SAVE_XLS, do_tab_bytes_needed(), path, sizeof path, sf))
         return;
 
-    do_tab_begin();
     const int mode = do_current_mode();
+    // The rows the run can have: a list stops at the last value the program
+    // allows, asked now that the fixed inputs were read again.
+    int first = nTabFirst, last = nTabLast;
+    if (d.nDlgKind == DLG_LIST) {
+        first = (int)dTabMin;
+        last = first + nDivisions - 1;
+        if (value_fn bound = t.apfnListLast[mode])
+            last = std::min(last, bound());
+    }
+    nLastRow = (d.nDlgKind == DLG_LIST || d.nDlgKind == DLG_SPAN || d.nDlgKind == DLG_NONE) ? last - first
+                                                                                              : nDivisions;
+    do_tab_begin();
     const input_desc &in = g_desc->aInput[do_tab_input()];
-    const bool polls = t.nDlgKind != DLG_NONE;
+    const bool polls = d.nDlgKind != DLG_NONE;
+    const file_fn end_note = t.apfnWriteEndNote[mode];
     int interrupted = 0;
+    // One row; false when the run ends with it.
     auto one_row = [&](double value) {
         if (polls)
             do_tab_esc_pressed();
         if (in.pdValue)
             *in.pdValue = value;
-        do_tab_row(sf.fp);
-        return polls && sEscState != 0;
+        if (!do_tab_row(sf.fp)) {
+            if (end_note)
+                end_note(sf.fp);
+            return false;
+        }
+        if (end_note && nRowCount - 1 == nLastRow)
+            end_note(sf.fp);
+        if (polls && sEscState != 0) {
+            interrupted = 1;
+            return false;
+        }
+        return true;
     };
 
-    switch (t.nDlgKind) {
+    switch (d.nDlgKind) {
     case DLG_RANGE:
     case DLG_FIXED:
     case DLG_PQ: {
@@ -487,27 +544,17 @@ void do_tabulation()
             double point = do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
             if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
                 point = t.adTabClampMax[mode];
-            if (one_row(point)) {
-                interrupted = 1;
+            if (!one_row(point))
                 break;
-            }
         }
         break;
     }
     case DLG_LIST:
-        for (int i = 0; i < nDivisions; i++)
-            if (one_row(dTabMin + i)) {
-                interrupted = 1;
-                break;
-            }
-        break;
     case DLG_SPAN:
     case DLG_NONE:
-        for (int n = nTabFirst; n <= nTabLast; n++)
-            if (one_row(n)) {
-                interrupted = 1;
+        for (int n = first; n <= last; n++)
+            if (!one_row(n))
                 break;
-            }
         break;
     }
     if (!interrupted && t.pfnWriteXlsNotes)

@@ -33,7 +33,8 @@ int do_tab_check_fixed_inputs();
 
 // Pieces of the command, in the order it runs them.
 // Presets and the dialog of the current mode; 1 when it ended with OK. A
-// dialog that cannot be shown gives "Unable to display dialog".
+// dialog that cannot be shown gives "Unable to display dialog" (or the
+// description's ltDlgFailMsg).
 int do_tab_dialog();
 // The values of a range dialog against the tabulated input's limits (open
 // or closed as the Calculation applies them) and minimum <= maximum; a span
@@ -47,10 +48,12 @@ std::uint64_t do_tab_bytes_needed();
 void do_tab_begin();
 // Reads the Esc key into sEscState; nonzero when it is down.
 int do_tab_esc_pressed();
-// One row: the result strings zeroed, the kernel of the mode, the row
-// writer, the row counted.
-void do_tab_row(std::FILE *file);
+// One row: the shown result strings zeroed (a hidden one keeps its text),
+// nTabStatus zeroed, the kernel of the
+// mode, then, unless the kernel set a status, the row writer and the row
+// counted. 0 when a status ended the run without the row.
+int do_tab_row(std::FILE *file);
 // Unlocks the window (also after an interruption), closes the file (it is
-// renamed over the chosen name), empties the results and shows the closing
+// renamed over the chosen name), empties the shown results and shows the closing
 // message: interrupted, saved, or the file could not be written.
 void do_tab_end(save_file &sf, const char *path, int interrupted);

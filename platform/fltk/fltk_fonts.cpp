@@ -28,12 +28,12 @@ const face_map kFaces[] = {
 
 bool is_bold(int weight) { return weight >= 600; }
 
-XftFont *open_xft(const char *family, bool bold, double px)
+XftFont *open_xft(const char *family, bool bold, bool italic, double px)
 {
     return XftFontOpen(fl_display, fl_screen, XFT_FAMILY, XftTypeString, family,
                        XFT_PIXEL_SIZE, XftTypeDouble, px, XFT_WEIGHT, XftTypeInteger,
                        bold ? XFT_WEIGHT_BOLD : XFT_WEIGHT_MEDIUM, XFT_SLANT, XftTypeInteger,
-                       XFT_SLANT_ROMAN, nullptr);
+                       italic ? XFT_SLANT_ITALIC : XFT_SLANT_ROMAN, nullptr);
 }
 
 }  // namespace
@@ -47,12 +47,13 @@ const char *family_for_face(const char *face)
 
 const canvas_font &open_canvas_font(const font_desc &f)
 {
-    static std::map<std::tuple<std::string, bool, int>, canvas_font> cache;
+    static std::map<std::tuple<std::string, bool, bool, int>, canvas_font> cache;
     fl_open_display();
     const char *family = family_for_face(f.face);
     const bool bold = is_bold(f.weight);
+    const bool italic = f.italic != 0;
     const int want = f.height > 0 ? f.height : 12;
-    auto key = std::make_tuple(std::string(family), bold, want);
+    auto key = std::make_tuple(std::string(family), bold, italic, want);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
 
@@ -61,7 +62,7 @@ const canvas_font &open_canvas_font(const font_desc &f)
     double lo = want * 0.4, hi = want * 1.2;
     for (int i = 0; i < 14; i++) {
         double mid = (lo + hi) / 2;
-        XftFont *t = open_xft(family, bold, mid);
+        XftFont *t = open_xft(family, bold, italic, mid);
         int h = t ? t->ascent + t->descent : want;
         if (t) XftFontClose(fl_display, t);
         if (h <= want)
@@ -70,7 +71,7 @@ const canvas_font &open_canvas_font(const font_desc &f)
             hi = mid;
     }
     canvas_font cf{};
-    cf.font = open_xft(family, bold, lo);
+    cf.font = open_xft(family, bold, italic, lo);
     cf.height = want;
     int cell = cf.font ? cf.font->ascent + cf.font->descent : want;
     cf.baseline = (cf.font ? cf.font->ascent : want) + (want - cell) / 2;
@@ -79,18 +80,21 @@ const canvas_font &open_canvas_font(const font_desc &f)
 
 void widget_font(const font_desc &f, Fl_Font &face, Fl_Fontsize &size)
 {
-    // FLTK font numbers from FL_FREE_FONT on: one per (family, weight).
-    static std::map<std::pair<std::string, bool>, Fl_Font> numbers;
+    // FLTK font numbers from FL_FREE_FONT on: one per (family, weight,
+    // slant).
+    static std::map<std::tuple<std::string, bool, bool>, Fl_Font> numbers;
     static std::map<std::tuple<Fl_Font, int>, Fl_Fontsize> sizes;
     static std::map<Fl_Font, std::string> names;  // FLTK keeps the pointer
     fl_open_display();
     const char *family = family_for_face(f.face);
     const bool bold = is_bold(f.weight);
-    auto key = std::make_pair(std::string(family), bold);
+    const bool italic = f.italic != 0;
+    auto key = std::make_tuple(std::string(family), bold, italic);
     auto it = numbers.find(key);
     if (it == numbers.end()) {
         Fl_Font n = static_cast<Fl_Font>(FL_FREE_FONT + numbers.size());
-        names[n] = std::string(bold ? "B" : " ") + family;
+        // FLTK's prefix: ' ' plain, 'B' bold, 'I' italic, 'P' bold italic.
+        names[n] = std::string(bold ? (italic ? "P" : "B") : (italic ? "I" : " ")) + family;
         Fl::set_font(n, names[n].c_str());
         it = numbers.emplace(key, n).first;
     }

@@ -23,7 +23,7 @@ std::string hex_color(color c)
 std::string font_text(const font_desc &f)
 {
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%s %d/%d/%d", f.face, f.height, f.weight, f.charset);
+    std::snprintf(buf, sizeof buf, "%s %d/%d/%d%s", f.face, f.height, f.weight, f.charset, f.italic ? " italic" : "");
     return buf;
 }
 
@@ -41,7 +41,7 @@ HeadlessCanvas::HeadlessCanvas(headless_raster *raster, std::vector<std::string>
                                std::vector<area_rect> clip)
     : raster_(raster), log_(log), base_clip_(std::move(clip))
 {
-    font_ = font_desc{"System", 16, 700, CHARSET_DEFAULT};
+    font_ = font_desc{"System", 16, 700, CHARSET_DEFAULT, 0};
 }
 
 void HeadlessCanvas::log(const std::string &line)

@@ -239,6 +239,40 @@ TEST(Canvas, FontCellHeightIsTheRequestedHeight)
     }
 }
 
+// "Helv" italic and bold italic are the sans face's slanted styles, of the
+// requested cell; the letter leans: its ink differs from the upright one.
+TEST(Canvas, HelvItalicIsTheSlantedSansFace)
+{
+    for (int weight : {400, 700}) {
+        SCOPED_TRACE(weight);
+        font_desc f{};
+        std::strcpy(f.face, "Helv");
+        f.height = 20;
+        f.weight = weight;
+        f.italic = 1;
+        const fltk_backend::canvas_font &cf = fltk_backend::open_canvas_font(f);
+        ASSERT_NE(cf.font, nullptr);
+        int slant = -1;
+        XftPatternGetInteger(cf.font->pattern, XFT_SLANT, 0, &slant);
+        EXPECT_EQ(slant, XFT_SLANT_ITALIC);
+        EXPECT_LE(cf.font->ascent + cf.font->descent, 20);
+        EXPECT_GE(cf.font->ascent + cf.font->descent, 19);
+        font_desc upright = f;
+        upright.italic = 0;
+        const fltk_backend::canvas_font &cu = fltk_backend::open_canvas_font(upright);
+        ASSERT_NE(cu.font, cf.font);
+        auto draw = [](const font_desc &font) {
+            return render([&](FltkCanvas &dc) {
+                dc.set_font(font);
+                dc.set_text_color(kBlack);
+                dc.set_back_mode(BK_TRANSPARENT);
+                dc.draw_text("l", {10, 5, 40, 35}, TEXT_LEFT | TEXT_TOP);
+            });
+        };
+        EXPECT_NE(draw(f), draw(upright));
+    }
+}
+
 TEST(Canvas, FacesMapToSansSerifAndIpaGothic)
 {
     EXPECT_STREQ(fltk_backend::family_for_face("Helv"), "Liberation Sans");

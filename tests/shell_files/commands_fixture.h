@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs.h"
 #include "headless.h"
 #include "file_calc.h"
 #include "test_util.h"
@@ -21,6 +22,19 @@ inline std::string replace_all(std::string s, const std::string &from, const std
         s.replace(at, from.size(), to);
     return s;
 }
+
+// A description that is the test description with another tabulation.
+struct variant {
+    tab_desc tab;
+    template_table templates;
+    calculator_desc desc;
+    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_FILECALC)
+    {
+        templates.aTab = std::span(texts, static_cast<std::size_t>(n));
+        desc.tabInfo = &tab;
+        desc.pTemplates = &templates;
+    }
+};
 
 // The headless backend with two failures a test can ask for.
 class TestPlatform : public HeadlessPlatform {

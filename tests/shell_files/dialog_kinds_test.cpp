@@ -20,28 +20,16 @@ const std::string kHeadK = "TEST FUNCTION F(x,k)\r\n\r\n k\t F(x,k)\r\n";
 const std::string kSuccess =
     "[Success] The result has been saved in the file\n  $PATH.\nDouble click the file, then you can read the result.";
 
-// A description that is the test description with another tabulation.
-struct variant {
-    tab_desc tab;
-    template_table templates;
-    calculator_desc desc;
-    variant(const tab_desc &t, const tab_template_texts *texts, int n) : tab(t), templates{}, desc(desc_FILECALC)
-    {
-        templates.aTab = std::span(texts, static_cast<std::size_t>(n));
-        desc.tabInfo = &tab;
-        desc.pTemplates = &templates;
-    }
-};
-
 // ---------------------------------------------------------------------------
 // Span: k over every integer from the first to the last chosen
 
-void offer_0_to_100()
+int offer_0_to_100()
 {
     nTabOfferFirst = 0;
     nTabOfferLast = 100;
     nTabOfferSelMin = 0;
     nTabOfferSelMax = 10;
+    return CHECK_PASS;
 }
 
 const tab_template_texts span_templates[] = {
@@ -176,11 +164,12 @@ TEST_F(Commands, SpanDialogCancelAndClose)
 // ---------------------------------------------------------------------------
 // List: k from the first value chosen, as many values as the list length
 
-void offer_0_to_20()
+int offer_0_to_20()
 {
     nTabOfferFirst = 0;
     nTabOfferLast = 20;
     nTabOfferSelMin = 0;
+    return CHECK_PASS;
 }
 
 const tab_template_texts list_templates[] = {
@@ -424,10 +413,11 @@ TEST_F(Commands, PqDialogChecksTheChosenInput)
 // ---------------------------------------------------------------------------
 // No dialog: a span fixed by the program, no Esc poll, always success
 
-void span_0_to_3()
+int span_0_to_3()
 {
     nTabFirst = 0;
     nTabLast = 3;
+    return CHECK_PASS;
 }
 
 variant &none_variant()

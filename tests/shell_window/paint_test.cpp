@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "format.h"
@@ -154,6 +155,29 @@ TEST_F(Glyphs, TextPiecesUseTheirFontsAndRestore)
         EXPECT_EQ(dc.text_color(), rgb(9, 9, 9)) << p.name;
         EXPECT_EQ(dc.back_mode(), BK_TRANSPARENT) << p.name;
     }
+}
+
+// The italic "Helv": character set 0, the slant as asked, and the paint log
+// names it; an upright font's entry stays as it was.
+TEST_F(Glyphs, ItalicHelvInThePaintLog)
+{
+    font_desc f;
+    std::memset(&f, 0x55, sizeof f);
+    do_set_logfont_helv_italic(f, 20, 700, 1);
+    EXPECT_STREQ(f.face, "Helv");
+    EXPECT_EQ(f.height, 20);
+    EXPECT_EQ(f.weight, 700);
+    EXPECT_EQ(f.charset, 0);
+    EXPECT_EQ(f.italic, 1);
+    do_set_logfont_helv_italic(f, 16, 400, 0);
+    EXPECT_EQ(f.italic, 0);
+
+    log.clear();
+    do_draw_text_font(dc, 10, 10, "p", do_font_helv_italic(20, 700), TEXT_VCENTER);
+    do_draw_text_font(dc, 10, 40, "p", do_font_helv(20, 700), TEXT_VCENTER);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("\"p\" Helv 20/700/0 italic #000000"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("\"p\" Helv 20/700/0 #000000"), std::string::npos) << log[1];
 }
 
 TEST_F(Glyphs, RaisedTextSitsFourPixelsAboveItsAnchor)
