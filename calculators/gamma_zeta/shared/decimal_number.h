@@ -1,0 +1,125 @@
+// Decimal big numbers of the exact-number programs (binomial coefficients,
+// Bernoulli and Euler numbers): unsigned fixed-point numbers of 300 integer
+// and 900 fraction digits, added, subtracted, multiplied, compared and
+// divided, each operation leaving its result in szBigResult.
+//
+// Value. A number is a magnitude X = N * base^-900 with 0 <= N < base^1200;
+// its 1200-character digit form holds the digits of N, most significant
+// first: positions 0..299 the integer digits (299 the units), 300..1199 the
+// fraction digits. Digits are "0".."9" and "A".."V" (values 10..31). The
+// sign of a value stays with the caller.
+//
+// Results, on the grid of base^-900:
+//   x + y                 exact; -1 when the sum reaches base^300 (the
+//                         result then is the sum less base^300).
+//   x - y                 exact for x >= y; for x < y it wraps round to
+//                         base^300 + x - y and reports nothing.
+//   x * y                 the sum, over every non-zero digit d of y at
+//                         position p, of floor(x * d * base^(299 - p)): each
+//                         partial product is cut after the 900th fraction
+//                         digit before it is added, not the exact product
+//                         once. -1 when that sum reaches base^300
+//                         (szBigResult then unchanged).
+//   x / y                 floor(x * base^900 / y) on the grid (the quotient
+//                         cut after the 900th fraction digit, the remainder
+//                         discarded), for every divisor, integer or not. -1
+//                         for y = 0 and for a quotient of base^300 or
+//                         more, szBigResult then unchanged.
+//
+// How. In base 10 the digits are held nine to a 64-bit limb (134 limbs, the
+// top one of three digits) with the range of non-zero limbs, and every
+// operation walks only that range a limb at a time: addition, subtraction
+// and comparison in one pass; a product by an integer of one limb, or a
+// quotient by one, in one short pass; multi-limb quotients by Knuth's long
+// division (algorithm D) with a normalised divisor, stopping as soon as the
+// remainder and the rest of the dividend are zero. A product's fraction
+// digits of y are applied one digit at a time, each partial product cut, so
+// the result is the digit-by-digit schoolbook's. Other bases (2..32) run the
+// same algorithms on one digit a limb, unpacked from and packed back into
+// the stored form.
+//
+// Domain. Base 2..32 (any other: -1, or no result from do_bignum_sub);
+// every digit of an operand below the base. One thread:
+// szBigResult and the scratch areas are global, an operation's result must
+// be copied out before the next one. An operand may be szBigResult itself.
+//
+// Tested. Every digit of sums, differences, comparisons, products and
+// quotients against Python's exact integers on the 10^-900 grid, for
+// integers, mixed numbers and pure fractions from one digit to the full
+// 300.900, with carries and borrows across the point and across limb
+// boundaries, and for one-limb factors and divisors; the edge cases of the
+// wrap-round, the overflow exits, the zero divisor and the zero counts;
+// short cases in bases 2 and 16; the loader on the printed forms the
+// kernels use, and the writer's four text forms.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int BIGNUM_DIGITS = 1200;          // positions 0..1199
+constexpr int BIGNUM_INT_DIGITS = 300;       // positions 0..299
+constexpr int BIGNUM_FRAC_DIGITS = 900;      // positions 300..1199
+constexpr int BIGNUM_LIMBS = 134;            // nine digits a limb, the top one three
+
+struct bignum {
+    // Limb i holds the digits at positions 1199 - 9i - j, j = 0..8, as
+    // sum d_j * 10^j; with `wide` set (some digit above 9) as sum d_j * 32^j.
+    // Limbs outside [lo, hi) are zero whatever they hold; lo == hi is zero.
+    std::uint64_t limb[BIGNUM_LIMBS];
+    int lo = 0;
+    int hi = 0;
+    bool wide = false;
+
+    bignum() = default;
+    // Copies carry only the non-zero limbs.
+    bignum(const bignum &other) { *this = other; }
+    bignum &operator=(const bignum &other);
+};
+
+// The result area of every operation.
+extern bignum szBigResult;
+
+int do_bignum_digit_value(char c);   // "0".."9" 0..9, "A".."V" 10..31; -1 otherwise
+char do_bignum_digit_char(int v);    // 0..31 to "0".."9", "A".."V"; '?' otherwise
+
+// Zero digits before the first non-zero one, from position 0 (so the
+// position of that digit); 1200 for zero.
+int do_bignum_lead_zeros(const bignum &x);
+// Zero digits after the last non-zero one, from position 1199; 1200 for zero.
+int do_bignum_trail_zeros(const bignum &x);
+
+int do_bignum_add(const bignum &x, const bignum &y, int base);
+void do_bignum_sub(const bignum &x, const bignum &y, int base);
+int do_bignum_mul(const bignum &x, const bignum &y, int base);
+int do_bignum_cmp(const bignum &x, const bignum &y);
+int do_bignum_div(const bignum &x, const bignum &y, int base);
+
+// x becomes zero.
+void do_bignum_clear(bignum &x);
+// The fraction digits of x become zero (its integer part stays).
+void do_bignum_drop_fraction(bignum &x);
+
+// Loads a printed decimal number into x: leading blanks are skipped, a
+// leading "-" is passed over (the caller reads the sign from the text), the
+// digits before the point end at position 299 and those after it start at
+// position 300; the number ends at the first character that is no digit (a
+// blank, the end of the field). Fraction digits past the 900th are dropped.
+// Returns 0, or -1 (x zero) for more than 300 integer digits.
+int do_bignum_load(bignum &x, const char *text);
+
+// Writes x as text into out (size bytes with its NUL), "-" in front when
+// negative and x is not zero:
+//   integer form   no non-zero fraction digit: the integer digits from the
+//                  first non-zero one ("10", "-1");
+//   fixed form     both parts non-zero: "2.5", the fraction up to its last
+//                  non-zero digit;
+//   fraction form  only the fraction: "0.125", "-0.125";
+//   zero           "0".
+// Returns the length, or -1 (out empty) when the text does not fit.
+int do_bignum_write(const bignum &x, bool negative, char *out, std::size_t size);
+
+// The 1200-character digit form: x to text (out holds 1201 bytes with the
+// NUL), and text to x. do_bignum_from_digits returns -1 (x zero) unless
+// text is exactly 1200 digit characters.
+void do_bignum_to_digits(const bignum &x, char *out);
+int do_bignum_from_digits(bignum &x, const char *text);
