@@ -145,6 +145,26 @@ int mul_limbs(const R &r, span x, span y, std::uint64_t *acc, int &lo, int &hi)
     lo = hi = 0;
     if (x.zero() || y.zero()) return 0;
 
+    if (y.hi - y.lo == 1 && y.lo >= R::F) {
+        // An integer of one limb: one pass, shifted by its place.
+        const std::uint64_t v = y.d[y.lo];
+        const int shift = y.lo - R::F;
+        std::uint64_t c = 0;
+        for (int k = x.lo; k < x.hi; ++k) {
+            std::uint64_t p = x.d[k] * v + c;
+            acc[k + shift] = p % r.B;
+            c = p / r.B;
+        }
+        lo = x.lo + shift;
+        hi = x.hi + shift;
+        while (c != 0) {
+            acc[hi++] = c % r.B;
+            c /= r.B;
+        }
+        trim(acc, lo, hi);
+        return too_large(r, acc, hi) ? -1 : 0;
+    }
+
     // Range of the sum: the integer part's product reaches highest, the
     // fraction digit furthest from the point lands lowest.
     int ylo_int = std::max(y.lo, R::F);
@@ -327,7 +347,7 @@ bool decimal_path(const bignum &x, const bignum &y, int base)
 // The result area takes [lo, hi) of d.
 void store_result(const std::uint64_t *d, int lo, int hi)
 {
-    std::copy(d + lo, d + hi, szBigResult.limb + lo);
+    if (d != szBigResult.limb) std::copy(d + lo, d + hi, szBigResult.limb + lo);
     szBigResult.lo = lo;
     szBigResult.hi = hi;
     szBigResult.wide = false;
@@ -394,8 +414,15 @@ int run_operation(const bignum &x, const bignum &y, int base, bool keep_on_failu
     if (!valid_base(base)) return -1;
     int lo, hi, status;
     if (decimal_path(x, y, base)) {
+        // A result kept whatever the status is written in place (the
+        // operations read each operand limb before writing its place).
+        if (keep_on_failure) {
+            status = op(decimal_radix{}, limbs_of(x), limbs_of(y), szBigResult.limb, lo, hi);
+            store_result(szBigResult.limb, lo, hi);
+            return status;
+        }
         status = op(decimal_radix{}, limbs_of(x), limbs_of(y), g_acc, lo, hi);
-        if (status == 0 || keep_on_failure) store_result(g_acc, lo, hi);
+        if (status == 0) store_result(g_acc, lo, hi);
         return status;
     }
     unpack(x, g_unpacked_x);
@@ -535,6 +562,19 @@ int do_bignum_load(bignum &x, const char *text)
     x.hi = ihi;
     trim(x.limb, x.lo, x.hi);
     return 0;
+}
+
+void do_bignum_set_int(bignum &x, unsigned long long v)
+{
+    do_bignum_clear(x);
+    int i = decimal_radix::F;
+    while (v != 0) {
+        x.limb[i++] = v % decimal_radix::B;
+        v /= decimal_radix::B;
+    }
+    x.lo = decimal_radix::F;
+    x.hi = i;
+    trim(x.limb, x.lo, x.hi);
 }
 
 int do_bignum_write(const bignum &x, bool negative, char *out, std::size_t size)

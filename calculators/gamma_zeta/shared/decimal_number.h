@@ -107,6 +107,10 @@ void do_bignum_drop_fraction(bignum &x);
 // Returns 0, or -1 (x zero) for more than 300 integer digits.
 int do_bignum_load(bignum &x, const char *text);
 
+// Loads the integer v, as do_bignum_load does its printed digits, without
+// printing it.
+void do_bignum_set_int(bignum &x, unsigned long long v);
+
 // Writes x as text into out (size bytes with its NUL), "-" in front when
 // negative and x is not zero:
 //   integer form   no non-zero fraction digit: the integer digits from the

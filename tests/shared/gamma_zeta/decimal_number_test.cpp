@@ -157,6 +157,17 @@ TEST(DecimalNumber, LoaderReadsTheKernelsPrintedForms)
     }
 }
 
+TEST(DecimalNumber, IntegersLoadWithoutPrinting)
+{
+    const unsigned long long cases[] = {0, 1, 12, 999999999, 1000000000, 18446744073709551615ull};
+    for (unsigned long long v : cases) {
+        bignum x = number("0.5");
+        do_bignum_set_int(x, v);
+        szBigResult = x;
+        expect_result(expand(std::to_string(v)));
+    }
+}
+
 TEST(DecimalNumber, LoaderKeepsTheFullFieldsAndRefusesTooManyIntegerDigits)
 {
     const std::string full = "9" + run(298, '0') + "1." + run(899, '0') + "7";

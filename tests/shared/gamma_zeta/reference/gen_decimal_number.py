@@ -232,6 +232,9 @@ def pairs():
     for n in (1, 2, 3, 7, 9, 10, 12, 99, 100, 101, 200, 999999999):
         out.append((f"big_int_by_{n}", rand_number(rng, 140, 0), units(n)))
         out.append((f"mixed_by_{n}", rand_number(rng, 100, 900), units(n)))
+    for n in (10 ** 9, 2 * 10 ** 18, 7 * 10 ** 27):   # one non-zero limb above the units
+        out.append((f"mixed_by_{n}", rand_number(rng, 80, 900), units(n)))
+        out.append((f"overflow_by_{n}", rand_number(rng, 290, 3), units(n)))
     for m in ("0.33333330000", "199.50000000000", "0.10000000000", "400.00000000000",
               "0.00000000001", "123.45678901234"):
         ip, fp = m.split(".")
