@@ -48,7 +48,7 @@ struct span {
 };
 
 // Shrinks [lo, hi) to its non-zero limbs; an empty range becomes 0, 0.
-void trim(const std::uint64_t *d, int &lo, int &hi)
+inline void trim(const std::uint64_t *d, int &lo, int &hi)
 {
     while (hi > lo && d[hi - 1] == 0) --hi;
     while (lo < hi && d[lo] == 0) ++lo;
@@ -347,7 +347,8 @@ bool decimal_path(const bignum &x, const bignum &y, int base)
 // The result area takes [lo, hi) of d.
 void store_result(const std::uint64_t *d, int lo, int hi)
 {
-    if (d != szBigResult.limb) std::copy(d + lo, d + hi, szBigResult.limb + lo);
+    if (d != szBigResult.limb)
+        for (int i = lo; i < hi; ++i) szBigResult.limb[i] = d[i];   // a few limbs: no library call
     szBigResult.lo = lo;
     szBigResult.hi = hi;
     szBigResult.wide = false;
@@ -437,7 +438,7 @@ int run_operation(const bignum &x, const bignum &y, int base, bool keep_on_failu
 bignum &bignum::operator=(const bignum &other)
 {
     if (this != &other) {
-        std::copy(other.limb + other.lo, other.limb + other.hi, limb + other.lo);
+        for (int i = other.lo; i < other.hi; ++i) limb[i] = other.limb[i];
         lo = other.lo;
         hi = other.hi;
         wide = other.wide;
@@ -518,6 +519,69 @@ int do_bignum_div(const bignum &x, const bignum &y, int base)
                                                int &lo, int &hi) {
         return div_limbs(r, a, b, out, lo, hi);
     });
+}
+
+int do_bignum_mul_small(const bignum &x, std::uint32_t v)
+{
+    using R = decimal_radix;
+    if (x.wide || v >= R::B) {
+        bignum factor;
+        do_bignum_set_int(factor, v);
+        return do_bignum_mul(x, factor, 10);
+    }
+    if (x.lo >= x.hi || v == 0) {
+        do_bignum_clear(szBigResult);
+        return 0;
+    }
+    // Limb k of the product goes to limb k (or above): in place is safe, but a
+    // product that may reach the limit is formed aside so that a failure
+    // leaves the result area as it was.
+    const bool may_fail = x.hi >= R::N - 1;
+    std::uint64_t *out = may_fail ? g_acc : szBigResult.limb;
+    std::uint64_t c = 0;
+    int lo = x.lo, hi = x.hi;
+    for (int k = lo; k < hi; ++k) {
+        std::uint64_t p = x.limb[k] * v + c;
+        c = p / R::B;
+        out[k] = p - c * R::B;
+    }
+    if (c != 0) out[hi++] = c;
+    trim(out, lo, hi);
+    if (too_large(R{}, out, hi)) return -1;
+    store_result(out, lo, hi);
+    return 0;
+}
+
+int do_bignum_div_small(const bignum &x, std::uint32_t v)
+{
+    using R = decimal_radix;
+    if (v == 0) return -1;
+    if (x.wide) {
+        bignum divisor;
+        do_bignum_set_int(divisor, v);
+        return do_bignum_div(x, divisor, 10);
+    }
+    if (x.lo >= x.hi) {
+        do_bignum_clear(szBigResult);
+        return 0;
+    }
+    // The quotient's limb k reads the dividend's limb k first: in place is
+    // safe, and a quotient by v >= 1 never exceeds x. Below x's lowest limb
+    // the remainder runs on into fraction limbs until it is zero.
+    std::uint64_t *q = szBigResult.limb;
+    std::uint64_t rem = 0;
+    int hi = x.hi, k = hi - 1;
+    for (; k >= 0; --k) {
+        std::uint64_t cur = rem * R::B + (k >= x.lo ? x.limb[k] : 0);
+        if (k < x.lo && rem == 0) break;
+        std::uint64_t d = cur / v;
+        rem = cur - d * v;
+        q[k] = d;
+    }
+    int lo = k + 1;
+    trim(q, lo, hi);
+    store_result(q, lo, hi);
+    return 0;
 }
 
 void do_bignum_clear(bignum &x)

@@ -94,6 +94,12 @@ int do_bignum_mul(const bignum &x, const bignum &y, int base);
 int do_bignum_cmp(const bignum &x, const bignum &y);
 int do_bignum_div(const bignum &x, const bignum &y, int base);
 
+// x * v and x / v for an integer v below 10^9 in base 10, with the results
+// and exits of do_bignum_mul and do_bignum_div on v loaded as a number, in
+// one pass and without loading it.
+int do_bignum_mul_small(const bignum &x, std::uint32_t v);
+int do_bignum_div_small(const bignum &x, std::uint32_t v);
+
 // x becomes zero.
 void do_bignum_clear(bignum &x);
 // The fraction digits of x become zero (its integer part stays).

@@ -192,6 +192,8 @@ TEST(DecimalNumber, ProductReachingTheLimitReportsIt)
         {"1" + run(150, '0'), "1" + run(150, '0'), -1},    // exactly 10^300
         {"1" + run(150, '0'), run(150, '9'), 0},           // 10^300 - 10^150
         {run(300, '9'), "1.5", -1},                        // through a cut partial product
+        {"5" + run(299, '0'), "2", -1},                    // by a small integer
+        {"4" + run(299, '0'), "2", 0},
     };
     for (const auto &c : cases) {
         set_sentinel();
@@ -200,6 +202,11 @@ TEST(DecimalNumber, ProductReachingTheLimitReportsIt)
             expect_result(expand(kSentinel));
         }
     }
+    set_sentinel();
+    EXPECT_EQ(do_bignum_mul_small(number("5" + run(299, '0')), 2), -1);
+    expect_result(expand(kSentinel));
+    EXPECT_EQ(do_bignum_div_small(number("5"), 0), -1);
+    expect_result(expand(kSentinel));
 }
 
 // ---------------------------------------------------------------------
@@ -331,6 +338,17 @@ TEST(DecimalNumber, EveryDigitOfEveryOperationAgainstExactIntegers)
         set_sentinel();
         EXPECT_EQ(do_bignum_div(x, y, 10), std::stoi(r[10]));
         expect_result(expand(r[11] == "-" ? kSentinel : r[11]));
+
+        // A divisor or factor below 10^9 without its loading: the same.
+        if (r[3].find('.') == std::string::npos && r[3].size() <= 9) {
+            const auto v = std::uint32_t(std::stoul(r[3]));
+            set_sentinel();
+            EXPECT_EQ(do_bignum_mul_small(x, v), std::stoi(r[8]));
+            expect_result(expand(r[9] == "-" ? kSentinel : r[9]));
+            set_sentinel();
+            EXPECT_EQ(do_bignum_div_small(x, v), std::stoi(r[10]));
+            expect_result(expand(r[11] == "-" ? kSentinel : r[11]));
+        }
     }
 }
 

@@ -1,0 +1,157 @@
+// Euler numbers: see euler_kernel.h.
+#include "euler_kernel.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "format.h"
+#include "numeric.h"
+
+int bOverflow;
+int bInterrupted;
+
+namespace {
+
+constexpr int MAX_INDEX = 200;
+
+// The exact kernel's numbers: the rows |E(0)|, |E(2)|, ... (even indices)
+// and the accumulator of the current row. The binomial's running value is
+// szBigResult itself; its factors and divisors are small integers, applied
+// without being loaded.
+bignum R[MAX_INDEX + 1];
+bignum accumulator;
+
+// The text for n = 0 or an odd n, as shown or while tabulating.
+void copy_fixed(char *result, const char *text, const char *text_tabulating)
+{
+    std::strcpy(result, bTabulating == 1 ? text_tabulating : text);
+}
+
+} // namespace
+
+void do_bignum_binomial(int a, int b, const exact_feedback &feedback)
+{
+    do_bignum_clear(szBigResult);
+    if (a == b) {
+        do_bignum_set_int(szBigResult, 1);
+        return;
+    }
+    // The running value stays in szBigResult: each operation reads it
+    // before it writes its result there.
+    do_bignum_set_int(szBigResult, (unsigned long long)a);
+    for (int i = 1; i <= b - 1; ++i) {
+        bool esc = feedback.esc();
+        int status = do_bignum_mul_small(szBigResult, std::uint32_t(a - i));
+        if (status == 0) status = do_bignum_div_small(szBigResult, std::uint32_t(i + 1));
+        if (status == -1) {
+            bOverflow = 1;
+            do_bignum_clear(szBigResult);
+            return;
+        }
+        if (esc) {
+            bInterrupted = 1;
+            return;
+        }
+    }
+}
+
+bool do_calc_euler_exact(int n, const exact_feedback &feedback, char *result, std::size_t size)
+{
+    bOverflow = 0;
+    bInterrupted = 0;
+    if (n == 0 || n % 2 == 1) {
+        std::strcpy(result, n == 0 ? "1" : "0");
+        return true;
+    }
+    const int m = n / 2;
+    do_bignum_set_int(R[0], 1);
+    const double planned = double(m) * (m + 1) / 2;
+    long done = 0;
+    for (int i = 0; i < m && !bOverflow; ++i) {
+        do_bignum_clear(accumulator);
+        int j = 0;
+        for (int k = i; k >= 0; --k) {
+            bool esc = feedback.esc();
+            bOverflow = 0;
+            do_bignum_binomial(2 * i + 2, 2 * i + 2 - 2 * k, feedback);
+            if (bOverflow) break;
+            if (bInterrupted) {
+                result[0] = '\0';
+                return false;
+            }
+            int status = do_bignum_mul(szBigResult, R[2 * k], 10);   // the term
+            if (status == 0) {
+                if (j % 2 == 0) {
+                    status = do_bignum_add(accumulator, szBigResult, 10);
+                } else if (do_bignum_cmp(accumulator, szBigResult) < 0) {
+                    status = -1;   // a partial sum below zero
+                } else {
+                    do_bignum_sub(accumulator, szBigResult, 10);
+                }
+            }
+            if (status == -1) {
+                bOverflow = 1;
+                do_bignum_clear(szBigResult);
+                break;
+            }
+            accumulator = szBigResult;
+            ++j;
+            ++done;
+            feedback.step(double(done) / planned);
+            if (esc) {
+                bInterrupted = 1;
+                result[0] = '\0';
+                return false;
+            }
+        }
+        R[2 * i + 2] = accumulator;
+    }
+    if (size > 0) result[0] = '\0';
+    const bignum &e = R[n];
+    // Positions 0 to 300 all zero, or a non-zero fraction digit: no integer
+    // of at least 1.
+    if (bOverflow || do_bignum_lead_zeros(e) > BIGNUM_INT_DIGITS
+        || do_bignum_trail_zeros(e) < BIGNUM_FRAC_DIGITS
+        || do_bignum_write(e, n % 4 == 2, result, size) < 0) {
+        std::strcpy(result, SZ_ERROR);
+    }
+    return true;
+}
+
+long double do_binomial_ext(int a, int b)
+{
+    long double c = a;
+    for (int i = 1; i <= b - 1; ++i) {
+        c = c * (long double)(a - i);
+        c = c / (long double)(i + 1);
+    }
+    return c;
+}
+
+void do_calc_euler_approx(int n, char *result)
+{
+    if (n == 0) {
+        copy_fixed(result, "1E+00", " 1.000000E+00");
+        return;
+    }
+    if (n % 2 == 1) {
+        copy_fixed(result, "0E+00", " 0.000000E+00");
+        return;
+    }
+    long double E[MAX_INDEX + 1] = {};
+    E[0] = 1;
+    for (int i = 0; i <= n / 2 - 1; ++i) {
+        long double s = 0;
+        for (int k = i; k >= 0; --k)
+            s = s + do_binomial_ext(2 * i + 2, 2 * i + 2 - 2 * k) * E[2 * k];
+        E[2 * i + 2] = -s;
+    }
+    long double v = E[n];
+    if (v == 0) {
+        copy_fixed(result, "0E+00", " 0.000000E+00");
+        return;
+    }
+    const double log10_e = std::log10(std::exp(1.0));
+    double L = (double)(do_log_ext(v > 0 ? v : -v) * log10_e);
+    do_make_result_string_signed(result, L, v < 0 ? 1 : 0);
+}

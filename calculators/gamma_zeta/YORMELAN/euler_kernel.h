@@ -1,0 +1,50 @@
+// Euler numbers Er(n), the coefficients of sech x = sum Er(n) x^n / n!
+// (E0 = 1, E2 = -1, E4 = 5, E6 = -61, ...; every odd index 0), by
+//     E(2i+2) = - sum over k = 0..i of C(2i+2, 2k) E(2k).
+//
+// Exact kernel, n = 0..100: the recurrence on magnitudes in decimal big
+// integers, |E(2i+2)| = C(2i+2,2i)|E(2i)| - C(2i+2,2i-2)|E(2i-2)| + ...,
+// terms from k = i down to 0 alternately added and subtracted, each
+// binomial computed afresh by multiplying and dividing; the sign is restored
+// at the end (negative for n = 2 mod 4). Every digit is exact: |E(100)| has
+// 139 digits and no number passes 10^140.
+//
+// Approximate kernel, n = 0..200: the same recurrence on signed 80-bit
+// values with 80-bit binomials, written in E-notation through the 80-bit
+// logarithm; E(200) is about 5.995472E+335.
+//
+// Tested: every digit of E(0..100) against Python integers from the
+// boustrophedon (Seidel) triangle, an independent method; the E-notation
+// of E(0..200) against mpmath's eulernum; the Esc stop and the progress.
+#pragma once
+
+#include <cstddef>
+
+#include "decimal_number.h"
+#include "exact_feedback.h"
+
+// 1 when a big-number step failed or a partial sum went negative; 1 when Esc
+// stopped the exact run.
+extern int bOverflow;
+extern int bInterrupted;
+
+// C(a, b) of two integers into szBigResult, for b = a or 1 <= b < a: the
+// running value a, then for i = 1..b-1 times a - i and divided by i + 1
+// (exact at every step). Esc is read at the start of each step and stops
+// the run after it (bInterrupted); a failing operation sets bOverflow.
+void do_bignum_binomial(int a, int b, const exact_feedback &feedback);
+
+// E(n) for n = 0..100 into result (size bytes): its digits with "-" when n
+// leaves 2 on division by 4, or "ERROR". An Esc stop leaves result empty and
+// returns false; otherwise true. Reports the fraction of terms done after
+// every term.
+bool do_calc_euler_exact(int n, const exact_feedback &feedback, char *result, std::size_t size);
+
+// C(a, b) in 80 bits: c = a, then c = c (a - i), c = c / (i + 1) for
+// i = 1..b-1.
+long double do_binomial_ext(int a, int b);
+
+// E(n) for n = 0..200 in E-notation into result (the shell's result size):
+// "1E+00" for n = 0, "0E+00" for odd n (" 1.000000E+00", " 0.000000E+00"
+// while tabulating).
+void do_calc_euler_approx(int n, char *result);

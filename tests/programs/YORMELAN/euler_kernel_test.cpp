@@ -1,0 +1,141 @@
+// YORMELAN's kernels: every digit of E(0..100) against Python integers from
+// the Seidel triangle, the E-notation of E(0..200) against mpmath
+// (reference/euler.txt, made by reference/gen_euler.py), and the exact run's
+// progress and Esc stop.
+#include "euler_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture_rows.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+std::vector<fixture_row> rows(const std::string &kind)
+{
+    return read_fixture_rows(std::string(REFERENCE_DIR) + "/euler.txt", kind);
+}
+
+// Records the fractions reported and answers Esc from the given step on.
+struct recorder {
+    std::vector<double> fractions;
+    long esc_from = -1;   // polls counted from 0; -1: never
+    long polls = 0;
+
+    exact_feedback feedback()
+    {
+        exact_feedback f;
+        f.context = this;
+        f.step_done = [](double fr, void *c) { static_cast<recorder *>(c)->fractions.push_back(fr); };
+        f.esc_down = [](void *c) {
+            auto *r = static_cast<recorder *>(c);
+            return r->esc_from >= 0 && r->polls++ >= r->esc_from;
+        };
+        return f;
+    }
+};
+
+using EulerKernel = KernelTextTest;
+
+TEST_F(EulerKernel, ExactEveryDigitAgainstTheSeidelTriangle)
+{
+    auto expected = rows("exact");
+    ASSERT_EQ(expected.size(), 101u);
+    for (const auto &r : expected) {
+        int n = std::stoi(r[1]);
+        char result[302] = "stale";
+        recorder rec;
+        EXPECT_TRUE(do_calc_euler_exact(n, rec.feedback(), result, sizeof result)) << n;
+        EXPECT_EQ(std::string(result), r[2]) << "n = " << n;
+    }
+}
+
+TEST_F(EulerKernel, ExactRunReportsEveryTermAndEndsFull)
+{
+    struct { int n; std::size_t terms; } cases[] = {{0, 0}, {7, 0}, {2, 1}, {10, 15}, {100, 1275}};
+    for (const auto &c : cases) {
+        char result[302];
+        recorder rec;
+        do_calc_euler_exact(c.n, rec.feedback(), result, sizeof result);
+        ASSERT_EQ(rec.fractions.size(), c.terms) << c.n;
+        for (std::size_t k = 0; k < c.terms; ++k)
+            EXPECT_DOUBLE_EQ(rec.fractions[k], double(k + 1) / double(c.terms)) << c.n;
+    }
+}
+
+TEST_F(EulerKernel, EscStopsAfterTheStepInHandAndLeavesNoResult)
+{
+    // Polls: one at the start of a term, one at each binomial step. For
+    // n = 100: poll 0 starts the term C(2,2) |E(0)|; poll 1 the term of
+    // C(4,2), whose binomial polls once (2); poll 3 the term C(4,4) |E(0)|.
+    // A press seen at a term's start ends the run after that term; one seen
+    // in a binomial ends it inside the binomial, before its term counts.
+    struct { long esc_from; std::size_t terms_done; } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 3}};
+    for (const auto &c : cases) {
+        char result[302] = "stale";
+        recorder rec;
+        rec.esc_from = c.esc_from;
+        EXPECT_FALSE(do_calc_euler_exact(100, rec.feedback(), result, sizeof result));
+        EXPECT_STREQ(result, "");
+        EXPECT_EQ(rec.fractions.size(), c.terms_done) << c.esc_from;
+        EXPECT_EQ(bInterrupted, 1);
+    }
+    // A run that is not stopped clears the flag.
+    char result[302];
+    recorder rec;
+    EXPECT_TRUE(do_calc_euler_exact(4, rec.feedback(), result, sizeof result));
+    EXPECT_EQ(bInterrupted, 0);
+    EXPECT_STREQ(result, "5");
+}
+
+TEST_F(EulerKernel, BinomialStepsAndItsEscStop)
+{
+    struct { int a, b; const char *value; } cases[] = {
+        {4, 4, "1"}, {4, 2, "6"}, {102, 50, "391924069196230135646771623956"}, {7, 1, "7"},
+    };
+    // C(102, 50) from Python: math.comb(102, 50).
+    for (const auto &c : cases) {
+        recorder rec;
+        do_bignum_binomial(c.a, c.b, rec.feedback());
+        char text[400];
+        do_bignum_write(szBigResult, false, text, sizeof text);
+        EXPECT_STREQ(text, c.value) << c.a << " " << c.b;
+    }
+    // Esc down at the third step: the run ends after it, at C(10, 4).
+    recorder rec;
+    rec.esc_from = 2;
+    bInterrupted = 0;
+    do_bignum_binomial(10, 8, rec.feedback());
+    EXPECT_EQ(bInterrupted, 1);
+    char text[40];
+    do_bignum_write(szBigResult, false, text, sizeof text);
+    EXPECT_STREQ(text, "210");
+}
+
+TEST_F(EulerKernel, ApproximateAgainstMpmath)
+{
+    auto expected = rows("approx");
+    ASSERT_EQ(expected.size(), 201u);
+    for (const auto &r : expected) {
+        int n = std::stoi(r[1]);
+        char result[RESULT_SIZE];
+        bTabulating = 0;
+        do_calc_euler_approx(n, result);
+        EXPECT_EQ(std::string(result), r[2]) << "n = " << n;
+        // While tabulating a value that is not negative has a blank before it.
+        bTabulating = 1;
+        do_calc_euler_approx(n, result);
+        EXPECT_EQ(std::string(result), (r[3][0] == '-' ? "" : " ") + r[3]) << "n = " << n;
+    }
+}
+
+TEST_F(EulerKernel, Binomial80BitsMultipliesThenDivides)
+{
+    struct { int a, b; long double value; } cases[] = {{6, 6, 1}, {6, 2, 15}, {10, 4, 210}, {3, 1, 3}};
+    for (const auto &c : cases) EXPECT_EQ(do_binomial_ext(c.a, c.b), c.value) << c.a << " " << c.b;
+}
+
+} // namespace
