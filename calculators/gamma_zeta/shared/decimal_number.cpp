@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 bignum szBigResult;
 
@@ -87,10 +88,29 @@ int cmp_limbs(span a, span b)
 template <class R>
 int add_limbs(const R &r, span a, span b, std::uint64_t *out, int &lo, int &hi)
 {
-    joint_range(a, b, lo, hi);
+    if (a.zero()) std::swap(a, b);
+    if (b.zero()) {
+        for (int i = a.lo; i < a.hi; ++i) out[i] = a.d[i];
+        lo = a.lo;
+        hi = a.hi;
+        return 0;
+    }
+    // a starts no higher than b: a alone, a gap of zeros, both, the longer.
+    if (a.lo > b.lo) std::swap(a, b);
+    lo = a.lo;
+    hi = std::max(a.hi, b.hi);
+    int i = a.lo;
+    for (; i < std::min(b.lo, a.hi); ++i) out[i] = a.d[i];
+    for (; i < b.lo; ++i) out[i] = 0;
     std::uint64_t c = 0;
-    for (int i = lo; i < hi; ++i) {
-        std::uint64_t s = a.at(i) + b.at(i) + c;
+    for (; i < std::min(a.hi, b.hi); ++i) {
+        std::uint64_t s = a.d[i] + b.d[i] + c;
+        c = s >= r.B;
+        out[i] = c ? s - r.B : s;
+    }
+    const std::uint64_t *rest = a.hi > b.hi ? a.d : b.d;
+    for (; i < hi; ++i) {
+        std::uint64_t s = rest[i] + c;
         c = s >= r.B;
         out[i] = c ? s - r.B : s;
     }

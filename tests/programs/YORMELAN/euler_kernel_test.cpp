@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "feedback_recorder.h"
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
 
@@ -19,24 +20,7 @@ std::vector<fixture_row> rows(const std::string &kind)
     return read_fixture_rows(std::string(REFERENCE_DIR) + "/euler.txt", kind);
 }
 
-// Records the fractions reported and answers Esc from the given step on.
-struct recorder {
-    std::vector<double> fractions;
-    long esc_from = -1;   // polls counted from 0; -1: never
-    long polls = 0;
-
-    exact_feedback feedback()
-    {
-        exact_feedback f;
-        f.context = this;
-        f.step_done = [](double fr, void *c) { static_cast<recorder *>(c)->fractions.push_back(fr); };
-        f.esc_down = [](void *c) {
-            auto *r = static_cast<recorder *>(c);
-            return r->esc_from >= 0 && r->polls++ >= r->esc_from;
-        };
-        return f;
-    }
-};
+using recorder = feedback_recorder;
 
 using EulerKernel = KernelTextTest;
 

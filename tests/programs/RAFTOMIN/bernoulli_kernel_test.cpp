@@ -1,0 +1,127 @@
+// RAFTOMIN's kernels: every digit of a and b for Br(0..100) against Python
+// fractions, the E-notation of Br(0..200) against mpmath
+// (reference/bernoulli.txt, made by reference/gen_bernoulli.py), the exact
+// run's step counts and Esc stop, and Euclid's greatest common divisor.
+#include "bernoulli_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "feedback_recorder.h"
+#include "fixture_rows.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+constexpr std::size_t kResultSize = 302;
+
+std::vector<fixture_row> rows(const std::string &kind)
+{
+    return read_fixture_rows(std::string(REFERENCE_DIR) + "/bernoulli.txt", kind);
+}
+
+using BernoulliKernel = KernelTextTest;
+
+TEST_F(BernoulliKernel, ExactEveryDigitAgainstPythonFractions)
+{
+    auto expected = rows("exact");
+    ASSERT_EQ(expected.size(), 101u);
+    for (const auto &r : expected) {
+        int n = std::stoi(r[1]);
+        char a[kResultSize] = "stale", b[kResultSize] = "stale";
+        feedback_recorder rec;
+        EXPECT_TRUE(do_calc_bernoulli_exact(n, rec.feedback(), a, b, kResultSize)) << n;
+        EXPECT_EQ(std::string(a), r[2]) << "n = " << n;
+        EXPECT_EQ(std::string(b), r[3]) << "n = " << n;
+    }
+}
+
+TEST_F(BernoulliKernel, ExactRunCountsItsStepsAgainstThePlan)
+{
+    // n(n - 1) + n/2 steps done of the n(n + 4) + n/2 planned; none for
+    // n = 0, 1 and odd n.
+    struct { int n; std::size_t done; double planned; } cases[] = {
+        {0, 0, 1}, {1, 0, 1}, {5, 0, 1}, {2, 3, 13}, {12, 138, 198}, {100, 9950, 10450},
+    };
+    for (const auto &c : cases) {
+        char a[kResultSize], b[kResultSize];
+        feedback_recorder rec;
+        do_calc_bernoulli_exact(c.n, rec.feedback(), a, b, kResultSize);
+        ASSERT_EQ(rec.fractions.size(), c.done) << c.n;
+        for (std::size_t k = 0; k < c.done; ++k)
+            EXPECT_DOUBLE_EQ(rec.fractions[k], double(k + 1) / c.planned) << c.n;
+    }
+}
+
+TEST_F(BernoulliKernel, EscStopsAfterTheStepInHand)
+{
+    // n = 4: i = 2 polls before its derivative step (0) and addition step
+    // (1), then the P = 4P step counts without a poll; i = 3 polls before
+    // its first derivative step (2).
+    struct { int n; long esc_from; std::size_t done; } cases[] = {
+        {100, 0, 1}, {4, 1, 2}, {4, 2, 4},
+    };
+    for (const auto &c : cases) {
+        char a[kResultSize] = "stale", b[kResultSize] = "stale";
+        feedback_recorder rec;
+        rec.esc_from = c.esc_from;
+        EXPECT_FALSE(do_calc_bernoulli_exact(c.n, rec.feedback(), a, b, kResultSize));
+        EXPECT_STREQ(a, "");
+        EXPECT_STREQ(b, "");
+        EXPECT_EQ(bInterrupted, 1);
+        EXPECT_EQ(rec.fractions.size(), c.done) << c.n << " " << c.esc_from;
+    }
+    char a[kResultSize], b[kResultSize];
+    feedback_recorder rec;
+    EXPECT_TRUE(do_calc_bernoulli_exact(4, rec.feedback(), a, b, kResultSize));
+    EXPECT_EQ(bInterrupted, 0);
+}
+
+std::string integer_text(const bignum &x)
+{
+    char out[400];
+    do_bignum_write(x, false, out, sizeof out);
+    return out;
+}
+
+TEST_F(BernoulliKernel, GreatestCommonDivisorOfBigIntegers)
+{
+    // Values from Python's math.gcd.
+    struct { const char *x, *y, *g; } cases[] = {
+        {"12", "18", "6"},
+        {"18", "12", "6"},
+        {"17", "5", "1"},
+        {"1000000000000000000000", "999999999999999999999", "1"},
+        {"4096", "1", "1"},
+        {"123456789012345678901234567890", "987654321098765432109876543210", "9000000000900000000090"},
+        {"340282366920938463463374607431768211456", "17179869184", "17179869184"},
+    };
+    for (const auto &c : cases) {
+        bignum x, y;
+        do_bignum_load(x, c.x);
+        do_bignum_load(y, c.y);
+        ASSERT_EQ(do_bignum_gcd(x, y, 10), 0) << c.x << " " << c.y;
+        EXPECT_EQ(integer_text(szBigResult), c.g) << c.x << " " << c.y;
+    }
+}
+
+TEST_F(BernoulliKernel, ApproximateAgainstMpmath)
+{
+    auto expected = rows("approx");
+    ASSERT_EQ(expected.size(), 201u);
+    for (const auto &r : expected) {
+        int n = std::stoi(r[1]);
+        char result[RESULT_SIZE];
+        bTabulating = 0;
+        do_calc_bernoulli_approx(n, result);
+        EXPECT_EQ(std::string(result), r[2]) << "n = " << n;
+        // While tabulating a value that is not negative has a blank before it.
+        bTabulating = 1;
+        do_calc_bernoulli_approx(n, result);
+        EXPECT_EQ(std::string(result), (r[3][0] == '-' ? "" : " ") + r[3]) << "n = " << n;
+    }
+}
+
+} // namespace
