@@ -96,7 +96,7 @@ bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, cha
         // (printed "%6d" and loaded it is the same number).
         for (int j = 1; j <= i - 1; ++j) {
             bool esc = feedback.esc();
-            if (do_bignum_mul_small(T[j], std::uint32_t(j)) == -1) {
+            if (do_bignum_mul_small(T[j], std::uint64_t(j)) == -1) {
                 do_set_error_ab(a, b, size);
                 return true;
             }
@@ -128,7 +128,7 @@ bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, cha
 
     // T[0] = T(n-1). N = n T(n-1); D = P (P - 1) with P = 2^n, whose units
     // digit is never 0, so P - 1 borrows nothing.
-    bool ok = do_bignum_mul_small(T[0], std::uint32_t(n)) == 0;
+    bool ok = do_bignum_mul_small(T[0], std::uint64_t(n)) == 0;
     if (ok) {
         N = szBigResult;
         do_bignum_sub(P, one, 10);

@@ -41,8 +41,8 @@ void do_bignum_binomial(int a, int b, const exact_feedback &feedback)
     do_bignum_set_int(szBigResult, (unsigned long long)a);
     for (int i = 1; i <= b - 1; ++i) {
         bool esc = feedback.esc();
-        int status = do_bignum_mul_small(szBigResult, std::uint32_t(a - i));
-        if (status == 0) status = do_bignum_div_small(szBigResult, std::uint32_t(i + 1));
+        int status = do_bignum_mul_small(szBigResult, std::uint64_t(a - i));
+        if (status == 0) status = do_bignum_div_small(szBigResult, std::uint64_t(i + 1));
         if (status == -1) {
             bOverflow = 1;
             do_bignum_clear(szBigResult);

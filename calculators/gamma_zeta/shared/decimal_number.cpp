@@ -541,10 +541,10 @@ int do_bignum_div(const bignum &x, const bignum &y, int base)
     });
 }
 
-int do_bignum_mul_small(const bignum &x, std::uint32_t v)
+int do_bignum_mul_small(const bignum &x, std::uint64_t v)
 {
     using R = decimal_radix;
-    if (x.wide || v >= R::B) {
+    if (x.wide || v >= BIGNUM_SMALL_LIMIT) {
         bignum factor;
         do_bignum_set_int(factor, v);
         return do_bignum_mul(x, factor, 10);
@@ -553,6 +553,7 @@ int do_bignum_mul_small(const bignum &x, std::uint32_t v)
         do_bignum_clear(szBigResult);
         return 0;
     }
+    // x_k v + carry < 10^9 * 1.8 10^10 + 1.8 10^10 < 2^64.
     // Limb k of the product goes to limb k (or above): in place is safe, but a
     // product that may reach the limit is formed aside so that a failure
     // leaves the result area as it was.
@@ -565,18 +566,18 @@ int do_bignum_mul_small(const bignum &x, std::uint32_t v)
         c = p / R::B;
         out[k] = p - c * R::B;
     }
-    if (c != 0) out[hi++] = c;
+    for (; c != 0; c /= R::B) out[hi++] = c % R::B;
     trim(out, lo, hi);
     if (too_large(R{}, out, hi)) return -1;
     store_result(out, lo, hi);
     return 0;
 }
 
-int do_bignum_div_small(const bignum &x, std::uint32_t v)
+int do_bignum_div_small(const bignum &x, std::uint64_t v)
 {
     using R = decimal_radix;
     if (v == 0) return -1;
-    if (x.wide) {
+    if (x.wide || v >= BIGNUM_SMALL_LIMIT) {
         bignum divisor;
         do_bignum_set_int(divisor, v);
         return do_bignum_div(x, divisor, 10);
@@ -648,18 +649,31 @@ int do_bignum_load(bignum &x, const char *text)
     return 0;
 }
 
-void do_bignum_set_int(bignum &x, unsigned long long v)
+void do_bignum_set_scaled(bignum &x, unsigned long long units, int decimals)
 {
+    using R = decimal_radix;
     do_bignum_clear(x);
-    int i = decimal_radix::F;
-    while (v != 0) {
-        x.limb[i++] = v % decimal_radix::B;
-        v /= decimal_radix::B;
+    if (units == 0 || decimals < 0 || decimals > BIGNUM_FRAC_DIGITS) return;
+    // units in limbs, then moved up by 900 - decimals digits: whole limbs
+    // and a power of ten.
+    std::uint64_t v[5];
+    int n = 0;
+    for (; units != 0; units /= R::B) v[n++] = units % R::B;
+    const int shift = BIGNUM_FRAC_DIGITS - decimals;
+    std::uint64_t c = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint64_t p = v[i] * POW10[shift % 9] + c;
+        c = p / R::B;
+        v[i] = p - c * R::B;
     }
-    x.lo = decimal_radix::F;
-    x.hi = i;
+    if (c != 0) v[n++] = c;
+    x.lo = shift / 9;
+    x.hi = x.lo + n;
+    for (int i = 0; i < n; ++i) x.limb[x.lo + i] = v[i];
     trim(x.limb, x.lo, x.hi);
 }
+
+void do_bignum_set_int(bignum &x, unsigned long long v) { do_bignum_set_scaled(x, v, 0); }
 
 int do_bignum_write(const bignum &x, bool negative, char *out, std::size_t size)
 {

@@ -94,11 +94,12 @@ int do_bignum_mul(const bignum &x, const bignum &y, int base);
 int do_bignum_cmp(const bignum &x, const bignum &y);
 int do_bignum_div(const bignum &x, const bignum &y, int base);
 
-// x * v and x / v for an integer v below 10^9 in base 10, with the results
-// and exits of do_bignum_mul and do_bignum_div on v loaded as a number, in
-// one pass and without loading it.
-int do_bignum_mul_small(const bignum &x, std::uint32_t v);
-int do_bignum_div_small(const bignum &x, std::uint32_t v);
+// x * v and x / v for an integer v in base 10, with the results and exits
+// of do_bignum_mul and do_bignum_div on v loaded as a number; below
+// BIGNUM_SMALL_LIMIT in one pass and without loading it.
+constexpr std::uint64_t BIGNUM_SMALL_LIMIT = 18000000000ull;
+int do_bignum_mul_small(const bignum &x, std::uint64_t v);
+int do_bignum_div_small(const bignum &x, std::uint64_t v);
 
 // x becomes zero.
 void do_bignum_clear(bignum &x);
@@ -113,9 +114,10 @@ void do_bignum_drop_fraction(bignum &x);
 // Returns 0, or -1 (x zero) for more than 300 integer digits.
 int do_bignum_load(bignum &x, const char *text);
 
-// Loads the integer v, as do_bignum_load does its printed digits, without
-// printing it.
+// Loads the integer v, or units / 10^decimals (decimals 0..900), as
+// do_bignum_load does their printed digits, without printing them.
 void do_bignum_set_int(bignum &x, unsigned long long v);
+void do_bignum_set_scaled(bignum &x, unsigned long long units, int decimals);
 
 // Writes x as text into out (size bytes with its NUL), "-" in front when
 // negative and x is not zero:

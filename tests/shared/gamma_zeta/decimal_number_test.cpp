@@ -168,6 +168,26 @@ TEST(DecimalNumber, IntegersLoadWithoutPrinting)
     }
 }
 
+TEST(DecimalNumber, ScaledIntegersLoadWithoutPrinting)
+{
+    struct { unsigned long long units; int decimals; std::string value; } cases[] = {
+        {33333330000ull, 11, "0.3333333"},
+        {19950000000000ull, 11, "199.5"},
+        {40000000000000ull, 11, "400"},
+        {1, 900, "0." + run(899, '0') + "1"},
+        {18446744073709551615ull, 19, "1.8446744073709551615"},
+        {18446744073709551615ull, 900, "0." + run(880, '0') + "18446744073709551615"},
+        {123456789, 4, "12345.6789"},
+        {0, 11, "0"},
+    };
+    for (const auto &c : cases) {
+        bignum x = number("7");
+        do_bignum_set_scaled(x, c.units, c.decimals);
+        szBigResult = x;
+        expect_result(expand(c.value));
+    }
+}
+
 TEST(DecimalNumber, LoaderKeepsTheFullFieldsAndRefusesTooManyIntegerDigits)
 {
     const std::string full = "9" + run(298, '0') + "1." + run(899, '0') + "7";
@@ -341,7 +361,7 @@ TEST(DecimalNumber, EveryDigitOfEveryOperationAgainstExactIntegers)
 
         // A divisor or factor below 10^9 without its loading: the same.
         if (r[3].find('.') == std::string::npos && r[3].size() <= 9) {
-            const auto v = std::uint32_t(std::stoul(r[3]));
+            const auto v = std::uint64_t(std::stoul(r[3]));
             set_sentinel();
             EXPECT_EQ(do_bignum_mul_small(x, v), std::stoi(r[8]));
             expect_result(expand(r[9] == "-" ? kSentinel : r[9]));

@@ -1,0 +1,146 @@
+// Binomial coefficients: see binomial_kernel.h.
+#include "binomial_kernel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "format.h"
+
+namespace {
+
+// The running value and the factor loaded for the next operation.
+bignum product;
+bignum factor;
+
+// |t| as printed with "%-24.11f". |t| 10^11, rounded to the nearest integer,
+// gives printf's digits whenever it lies clearly off a half: always for a
+// typed m of at most seven decimals, where |t| 10^11 lies within 0.02 of a
+// multiple of 10^4. Otherwise the printed text is loaded.
+void load_factor(double t)
+{
+    const double a = std::fabs(t);
+    const long double w = (long double)a * (long double)1e11;
+    const unsigned long long r = (unsigned long long)(w + 0.5L);
+    const long double off = w - (long double)r;
+    if (off < 0.25L && off > -0.25L) {
+        do_bignum_set_scaled(factor, r, 11);
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%-24.11f", t);
+    do_bignum_load(factor, text);
+}
+
+} // namespace
+
+binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &feedback)
+{
+    do_bignum_clear(szBigResult);
+    do_bignum_set_int(product, 1);
+    bool negative = false;
+    if (m == std::floor(m)) {
+        // Every factor is an integer and every C(m, i) an integer, so the
+        // products and quotients are exact whatever their grouping: several
+        // factors (each |t| <= 600, each i <= 200) are multiplied and divided
+        // at once while their products stay small. The progress is
+        // still reported for every factor, after its group. The running
+        // value stays in szBigResult, which each operation reads before it
+        // writes there.
+        do_bignum_set_int(szBigResult, 1);
+        int i = 1;
+        while (i <= k) {
+            std::uint64_t num = 1, den = 1;
+            int first = i;
+            bool zero = false;
+            for (; i <= k; ++i) {
+                const double t = m - (i - 1);
+                if (t == 0) {
+                    zero = true;
+                    break;
+                }
+                const std::uint64_t a = std::uint64_t(std::fabs(t));
+                if (i > first && (num * a >= BIGNUM_SMALL_LIMIT || den * std::uint64_t(i) >= BIGNUM_SMALL_LIMIT))
+                    break;
+                num *= a;
+                den *= std::uint64_t(i);
+                if (t < 0) negative = !negative;
+            }
+            if (i > first) {
+                if (do_bignum_mul_small(szBigResult, num) == -1
+                    || do_bignum_div_small(szBigResult, den) == -1) {
+                    do_bignum_clear(szBigResult);
+                    return {true, false};
+                }
+                for (int j = first; j < i; ++j) feedback.step(double(j) / k);
+            }
+            if (zero) {
+                do_bignum_clear(szBigResult);
+                return {false, false};
+            }
+        }
+        return {false, negative};
+    }
+    for (int i = 1; i <= k; ++i) {
+        const double t = m - (i - 1);
+        if (t == 0) {
+            do_bignum_clear(szBigResult);
+            return {false, false};
+        }
+        if (t < 0) negative = !negative;
+        load_factor(t);
+        if (do_bignum_mul(product, factor, 10) == -1
+            || do_bignum_div_small(szBigResult, std::uint64_t(i)) == -1) {
+            do_bignum_clear(szBigResult);
+            return {true, false};
+        }
+        product = szBigResult;
+        feedback.step(double(i) / k);
+    }
+    return {false, negative};
+}
+
+int do_count_exact_digits(const bignum &x)
+{
+    const int f = do_bignum_lead_zeros(x), t = do_bignum_trail_zeros(x);
+    if (f == BIGNUM_DIGITS) return 0;
+    const int fraction = t < BIGNUM_FRAC_DIGITS ? BIGNUM_FRAC_DIGITS - t : 0;
+    return (f < BIGNUM_INT_DIGITS ? BIGNUM_INT_DIGITS - f : 0) + fraction;
+}
+
+double do_log10_binomial_signed(double m, int k, int &sign)
+{
+    sign = 1;
+    double S = 0;
+    if (k < 1) return 0;
+    for (int i = 0; i <= k - 1; ++i) {
+        double d = m - i;
+        if (d < 0) sign = -sign;
+        if (d == 0) {
+            sign = 100;
+            return 0;
+        }
+        S = S + std::log10(std::fabs(m - i));
+    }
+    for (int j = 1; j <= k; ++j) S = S - std::log10((double)j);
+    return S;
+}
+
+void do_calc_binomial_approx(int k, double m, char *result)
+{
+    int sign = 1;
+    double L;
+    if (std::floor(m) == m && k == m) {
+        L = 0;
+    } else if (std::floor(m) == m && k > m && m >= 0) {
+        sign = 100;
+        L = 0;
+    } else {
+        L = do_log10_binomial_signed(m, k, sign);
+    }
+    if (sign == 100) {
+        std::strcpy(result, bTabulating == 1 ? " 0.000000E+00" : "0E+00");
+        return;
+    }
+    do_make_result_string_signed(result, L, sign != 1 ? 1 : 0);
+}

@@ -1,0 +1,54 @@
+// Generalised binomial coefficients
+//     mCn = m (m-1) (m-2) ... (m-n+1) / n!
+// for a real m, -200 <= m <= 400, and k factors, 1..200 (0..400 in the
+// approximate kernel, which the tabulation runs up to n = m).
+//
+// Exact kernel: the running value times (m - i + 1) / i for i = 1..k on the
+// decimal big numbers, each factor taken as printed with eleven decimals
+// ("%-24.11f": a typed m such as 0.1 gives exactly 0.10000000000), its sign
+// kept apart. For an integer m every intermediate value is an integer and
+// the result exact; otherwise products and quotients are cut after the
+// 900th fraction digit, each partial product of a product on its own, so
+// the last places of a 900-place result can differ from the true value.
+// |mCn| stays below 10^121.
+//
+// Approximate kernel: log10 |mCn| as a double sum of log10 |m - i| less
+// log10 j, the sign tracked, an exactly zero factor giving 0; written in
+// E-notation.
+//
+// Tested: the exact texts against Python fractions (m as the typed
+// decimal), the truncated ones against an integer model of the big
+// numbers' rules; the E-notation against mpmath's binomial.
+#pragma once
+
+#include <cstddef>
+
+#include "decimal_number.h"
+#include "exact_feedback.h"
+
+// The exact kernel's outcome: the value in szBigResult and its sign, or an
+// overflow (no value: the command shows "ERROR").
+struct binomial_exact {
+    bool overflow;
+    bool negative;
+};
+
+// The product of (m - i + 1) / i for i = 1..k into szBigResult. Reports
+// i / k after every factor; a zero factor ends it at once with the value 0.
+// Esc is not read: the run cannot be stopped.
+binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &feedback);
+
+// The digits of an exact value as the command counts them: the integer
+// digits from the first non-zero one, plus the fraction places up to the
+// last non-zero one (for a value below 1 only those, the zeros after the
+// point included); 0 for zero.
+int do_count_exact_digits(const bignum &x);
+
+// log10 |mCn| with k factors, and the sign: 1, -1, or 100 for an exact
+// zero factor (the result then 0). 0 for k < 1.
+double do_log10_binomial_signed(double m, int k, int &sign);
+
+// mCn with k factors in E-notation into result (the shell's result size or
+// more): an integer m gives 1 for k = m and 0 for k > m >= 0; zero is
+// "0E+00" (" 0.000000E+00" while tabulating).
+void do_calc_binomial_approx(int k, double m, char *result);
