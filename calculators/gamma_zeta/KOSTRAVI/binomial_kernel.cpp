@@ -60,7 +60,8 @@ binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &fee
                     break;
                 }
                 const std::uint64_t a = std::uint64_t(std::fabs(t));
-                if (i > first && (num * a >= BIGNUM_SMALL_LIMIT || den * std::uint64_t(i) >= BIGNUM_SMALL_LIMIT))
+                if (i > first && ((unsigned __int128)num * a >= BIGNUM_FACTOR_LIMIT
+                                  || den * std::uint64_t(i) >= BIGNUM_SMALL_LIMIT))
                     break;
                 num *= a;
                 den *= std::uint64_t(i);
@@ -72,7 +73,8 @@ binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &fee
                     do_bignum_clear(szBigResult);
                     return {true, false};
                 }
-                for (int j = first; j < i; ++j) feedback.step(double(j) / k);
+                if (feedback.step_done)
+                    for (int j = first; j < i; ++j) feedback.step(double(j) / k);
             }
             if (zero) {
                 do_bignum_clear(szBigResult);

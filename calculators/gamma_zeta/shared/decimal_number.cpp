@@ -544,7 +544,7 @@ int do_bignum_div(const bignum &x, const bignum &y, int base)
 int do_bignum_mul_small(const bignum &x, std::uint64_t v)
 {
     using R = decimal_radix;
-    if (x.wide || v >= BIGNUM_SMALL_LIMIT) {
+    if (x.wide || v >= BIGNUM_FACTOR_LIMIT) {
         bignum factor;
         do_bignum_set_int(factor, v);
         return do_bignum_mul(x, factor, 10);
@@ -553,20 +553,44 @@ int do_bignum_mul_small(const bignum &x, std::uint64_t v)
         do_bignum_clear(szBigResult);
         return 0;
     }
-    // x_k v + carry < 10^9 * 1.8 10^10 + 1.8 10^10 < 2^64.
-    // Limb k of the product goes to limb k (or above): in place is safe, but a
-    // product that may reach the limit is formed aside so that a failure
-    // leaves the result area as it was.
-    const bool may_fail = x.hi >= R::N - 1;
+    // The product reaches at most three limbs above x's top. Limb k of it
+    // is formed from limbs k and k - 1 of x, so in place is safe once x is
+    // kept aside for the second pass; a product that may reach the limit is
+    // formed aside so that a failure leaves the result area as it was.
+    const bool may_fail = x.hi >= R::N - 3;
     std::uint64_t *out = may_fail ? g_acc : szBigResult.limb;
-    std::uint64_t c = 0;
     int lo = x.lo, hi = x.hi;
-    for (int k = lo; k < hi; ++k) {
-        std::uint64_t p = x.limb[k] * v + c;
-        c = p / R::B;
-        out[k] = p - c * R::B;
+    if (v < BIGNUM_SMALL_LIMIT) {
+        // x_k v + carry < 10^9 * 1.8 10^10 + 1.8 10^10 < 2^64: one pass.
+        std::uint64_t c = 0;
+        for (int k = lo; k < hi; ++k) {
+            std::uint64_t p = x.limb[k] * v + c;
+            c = p / R::B;
+            out[k] = p - c * R::B;
+        }
+        for (; c != 0; c /= R::B) out[hi++] = c % R::B;
+    } else {
+        // v = vh B + vl: x vl, then x vh added one limb up.
+        const std::uint64_t vl = v % R::B, vh = v / R::B;
+        std::uint64_t *kept = g_part;
+        for (int k = lo; k < hi; ++k) kept[k] = x.limb[k];
+        std::uint64_t c = 0;
+        for (int k = lo; k < hi; ++k) {
+            std::uint64_t p = kept[k] * vl + c;
+            c = p / R::B;
+            out[k] = p - c * R::B;
+        }
+        out[hi] = c;
+        c = 0;
+        for (int k = lo; k < hi; ++k) {
+            std::uint64_t p = out[k + 1] + kept[k] * vh + c;
+            c = p / R::B;
+            out[k + 1] = p - c * R::B;
+        }
+        out[hi + 1] = c % R::B;
+        out[hi + 2] = c / R::B;
+        hi += 3;
     }
-    for (; c != 0; c /= R::B) out[hi++] = c % R::B;
     trim(out, lo, hi);
     if (too_large(R{}, out, hi)) return -1;
     store_result(out, lo, hi);

@@ -95,9 +95,11 @@ int do_bignum_cmp(const bignum &x, const bignum &y);
 int do_bignum_div(const bignum &x, const bignum &y, int base);
 
 // x * v and x / v for an integer v in base 10, with the results and exits
-// of do_bignum_mul and do_bignum_div on v loaded as a number; below
-// BIGNUM_SMALL_LIMIT in one pass and without loading it.
+// of do_bignum_mul and do_bignum_div on v loaded as a number; without
+// loading it, in one pass for v below BIGNUM_SMALL_LIMIT, in two for a
+// factor below BIGNUM_FACTOR_LIMIT.
 constexpr std::uint64_t BIGNUM_SMALL_LIMIT = 18000000000ull;
+constexpr std::uint64_t BIGNUM_FACTOR_LIMIT = 18000000000000000000ull;
 int do_bignum_mul_small(const bignum &x, std::uint64_t v);
 int do_bignum_div_small(const bignum &x, std::uint64_t v);
 

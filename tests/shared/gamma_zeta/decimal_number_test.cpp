@@ -359,9 +359,9 @@ TEST(DecimalNumber, EveryDigitOfEveryOperationAgainstExactIntegers)
         EXPECT_EQ(do_bignum_div(x, y, 10), std::stoi(r[10]));
         expect_result(expand(r[11] == "-" ? kSentinel : r[11]));
 
-        // A divisor or factor below 10^9 without its loading: the same.
-        if (r[3].find('.') == std::string::npos && r[3].size() <= 9) {
-            const auto v = std::uint64_t(std::stoul(r[3]));
+        // An integer factor or divisor without its loading: the same.
+        if (r[3].find('.') == std::string::npos && r[3].size() <= 19) {
+            const auto v = std::uint64_t(std::stoull(r[3]));
             set_sentinel();
             EXPECT_EQ(do_bignum_mul_small(x, v), std::stoi(r[8]));
             expect_result(expand(r[9] == "-" ? kSentinel : r[9]));

@@ -235,6 +235,13 @@ def pairs():
     for n in (10 ** 9, 2 * 10 ** 18, 7 * 10 ** 27):   # one non-zero limb above the units
         out.append((f"mixed_by_{n}", rand_number(rng, 80, 900), units(n)))
         out.append((f"overflow_by_{n}", rand_number(rng, 290, 3), units(n)))
+    # Integers of two and three limbs as single factors and divisors, about
+    # the limits of the one- and two-pass products.
+    for n in (10 ** 10 + 7, 17999999999, 18000000000, 999999999999999999,
+              17999999999999999999, 18000000000000000000):
+        out.append((f"int_by_{n}", rand_number(rng, 140, 0), units(n)))
+        out.append((f"mixed_by_{n}", rand_number(rng, 100, 900), units(n)))
+        out.append((f"top_by_{n}", rand_number(rng, 282, 5), units(n)))
     for m in ("0.33333330000", "199.50000000000", "0.10000000000", "400.00000000000",
               "0.00000000001", "123.45678901234"):
         ip, fp = m.split(".")
