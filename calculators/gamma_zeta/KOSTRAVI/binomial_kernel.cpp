@@ -1,4 +1,30 @@
-// Binomial coefficients: see binomial_kernel.h.
+// Binomial coefficients
+//
+// Formula: mCn = m (m-1) (m-2) ... (m-n+1) / n!, the product of
+// (m - i + 1) / i over i = 1..k (k = n, or the shorter count the command
+// chooses for an integer m).
+//
+// Method: the exact kernel multiplies and divides on the decimal big
+// numbers, each factor taken as printed with eleven decimals ("%-24.11f":
+// a typed m such as 0.1 gives exactly 0.10000000000), its sign kept apart.
+// For an integer m every intermediate value is an integer, so several
+// factors and divisors are applied at once as small products, which changes
+// no digit; otherwise every factor is a multiplication and a division of
+// its own, cut after the 900th fraction digit (each partial product of the
+// multiplication on its own). The approximate kernel sums log10 |m - i|
+// less log10 j in doubles, the sign tracked, an exactly zero factor giving
+// 0, and writes the E-notation.
+//
+// Domain: -200 <= m <= 400; k = 1..200 exact (|mCn| stays below 10^121, so
+// the overflow exit is not reached), 0..400 approximate (the tabulation
+// runs up to n = m).
+//
+// Accuracy: the exact texts equal Python fractions wherever the value ends
+// within 900 places, and an integer model of the big numbers' rules
+// elsewhere; there the last places can differ from the true value (for
+// m = 0.3333333, n = 200 from the 899th). The E-notation agrees with
+// mpmath's product (double sums of up to 400 logarithms, about 5e-11
+// relative at worst).
 #include "binomial_kernel.h"
 
 #include <cmath>

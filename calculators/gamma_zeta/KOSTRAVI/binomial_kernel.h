@@ -1,24 +1,6 @@
-// Generalised binomial coefficients
-//     mCn = m (m-1) (m-2) ... (m-n+1) / n!
-// for a real m, -200 <= m <= 400, and k factors, 1..200 (0..400 in the
-// approximate kernel, which the tabulation runs up to n = m).
-//
-// Exact kernel: the running value times (m - i + 1) / i for i = 1..k on the
-// decimal big numbers, each factor taken as printed with eleven decimals
-// ("%-24.11f": a typed m such as 0.1 gives exactly 0.10000000000), its sign
-// kept apart. For an integer m every intermediate value is an integer and
-// the result exact; otherwise products and quotients are cut after the
-// 900th fraction digit, each partial product of a product on its own, so
-// the last places of a 900-place result can differ from the true value.
-// |mCn| stays below 10^121.
-//
-// Approximate kernel: log10 |mCn| as a double sum of log10 |m - i| less
-// log10 j, the sign tracked, an exactly zero factor giving 0; written in
-// E-notation.
-//
-// Tested: the exact texts against Python fractions (m as the typed
-// decimal), the truncated ones against an integer model of the big
-// numbers' rules; the E-notation against mpmath's binomial.
+// Generalised binomial coefficients mCn for a real m: exact on the decimal
+// big numbers and approximate in decimal logarithms. binomial_kernel.cpp
+// states the formula, the method and the accuracy.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,26 @@
-// Bernoulli numbers: see bernoulli_kernel.h.
+// Bernoulli numbers
+//
+// Formula: with B1 = -1/2, for even n >= 2
+//     Br(n) = (-1)^(n/2 + 1) n T(n-1) / (2^n (2^n - 1)),
+// T(n-1) the tangent number, the (n-1)-th derivative of tan x at 0
+// (T(1) = 1, T(3) = 2, T(5) = 16, ...); Br(0) = 1, odd Br(n >= 3) = 0.
+//
+// Method: the triangle of the derivative polynomials of tan x in t = tan x:
+// each step differentiates (k t^k -> k t^(k-1)) and multiplies by 1 + t^2;
+// P = 2^n grows by 4 at every even step. The exact kernel runs it in
+// decimal big integers, Esc read before each derivative and addition step
+// and the progress reported after every step, then reduces
+// n T(n-1) / (P (P - 1)) by Euclid's greatest common divisor. The
+// approximate kernel runs it in 80 bits and writes the E-notation through
+// do_log_ext.
+//
+// Domain: n = 0..100 exact (both terms below 10^140, the triangle below
+// 10^170: no failure exit is reached); n = 0..200 approximate (Br(200) is
+// about -3.647077E+215).
+//
+// Accuracy: exact digits, a and b of every Br(0..100) equal to Python
+// fractions from the classical recurrence, an independent method. The
+// E-notation agrees with mpmath's bernoulli for every n to 200.
 #include "bernoulli_kernel.h"
 
 #include <cmath>

@@ -1,23 +1,7 @@
-// Bernoulli numbers Br(n) with B1 = -1/2, from the tangent numbers:
-//     Br(n) = (-1)^(n/2 + 1) n T(n-1) / (2^n (2^n - 1))   for even n >= 2,
-// where T(n-1), the (n-1)-th derivative of tan x at 0, is built by the
-// triangle of the derivative polynomials of tan x in t = tan x: each step
-// differentiates (coefficient k t^k -> k t^(k-1)) and multiplies by 1 + t^2.
-//
-// Exact kernel, n = 0..100: the triangle in decimal big integers, the
-// fraction n T(n-1) / (2^n (2^n - 1)) reduced by Euclid's greatest common
-// divisor; a / b as texts, the sign on a. Every digit exact (both terms stay
-// below 10^140, the triangle below 10^170).
-//
-// Approximate kernel, n = 0..200: the same triangle in 80 bits, written in
-// E-notation through the 80-bit logarithm; Br(200) is about -3.647077E+215.
-//
-// This is not the zeta family's Bernoulli routine (B1 = +1/2 there).
-//
-// Tested: every digit of a and b for n = 0..100 against Python fractions
-// from the classical recurrence, an independent method; the E-notation for
-// n = 0..200 against mpmath's bernoulli; the progress counts and the Esc
-// stop.
+// Bernoulli numbers Br(n), B1 = -1/2: exact fractions a / b on the decimal
+// big numbers (n = 0..100) and E-notation on 80-bit values (n = 0..200).
+// Not the zeta family's Bernoulli routine (B1 = +1/2 there).
+// bernoulli_kernel.cpp states the formula, the method and the accuracy.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,26 @@
-// Euler numbers: see euler_kernel.h.
+// Euler numbers
+//
+// Formula: the coefficients of sech x = sum Er(n) x^n / n! (E0 = 1, E2 = -1,
+// E4 = 5, E6 = -61, ...; every odd index 0), by
+//     E(2i+2) = - sum over k = 0..i of C(2i+2, 2k) E(2k).
+//
+// Method: the exact kernel runs the recurrence on magnitudes in decimal big
+// integers, |E(2i+2)| = C(2i+2,2i)|E(2i)| - C(2i+2,2i-2)|E(2i-2)| + ...,
+// the terms from k = i down to 0 alternately added and subtracted (a
+// comparison before each subtraction), each binomial computed afresh by
+// multiplying and dividing; the sign is restored at the end (negative for
+// n = 2 mod 4). Esc is read at every term and every binomial step, the
+// progress reported after every term. The approximate kernel runs the same
+// recurrence on signed 80-bit values with 80-bit binomials and writes the
+// E-notation through do_log_ext.
+//
+// Domain: n = 0..100 exact (|E(100)| has 139 digits, no number passes
+// 10^140, so no failure exit is reached); n = 0..200 approximate (E(200) is
+// about 5.995472E+335).
+//
+// Accuracy: exact digits, every one of E(0..100) equal to Python integers
+// from the boustrophedon (Seidel) triangle, an independent method. The
+// E-notation agrees with mpmath's eulernum for every n to 200.
 #include "euler_kernel.h"
 
 #include <cmath>

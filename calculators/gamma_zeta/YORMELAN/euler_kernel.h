@@ -1,21 +1,6 @@
-// Euler numbers Er(n), the coefficients of sech x = sum Er(n) x^n / n!
-// (E0 = 1, E2 = -1, E4 = 5, E6 = -61, ...; every odd index 0), by
-//     E(2i+2) = - sum over k = 0..i of C(2i+2, 2k) E(2k).
-//
-// Exact kernel, n = 0..100: the recurrence on magnitudes in decimal big
-// integers, |E(2i+2)| = C(2i+2,2i)|E(2i)| - C(2i+2,2i-2)|E(2i-2)| + ...,
-// terms from k = i down to 0 alternately added and subtracted, each
-// binomial computed afresh by multiplying and dividing; the sign is restored
-// at the end (negative for n = 2 mod 4). Every digit is exact: |E(100)| has
-// 139 digits and no number passes 10^140.
-//
-// Approximate kernel, n = 0..200: the same recurrence on signed 80-bit
-// values with 80-bit binomials, written in E-notation through the 80-bit
-// logarithm; E(200) is about 5.995472E+335.
-//
-// Tested: every digit of E(0..100) against Python integers from the
-// boustrophedon (Seidel) triangle, an independent method; the E-notation
-// of E(0..200) against mpmath's eulernum; the Esc stop and the progress.
+// Euler numbers Er(n): exact on the decimal big numbers (n = 0..100) and in
+// E-notation on 80-bit values (n = 0..200). euler_kernel.cpp states the
+// formula, the method and the accuracy.
 #pragma once
 
 #include <cstddef>

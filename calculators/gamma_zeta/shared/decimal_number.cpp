@@ -1,10 +1,50 @@
-// Decimal big numbers: see decimal_number.h for what is computed.
+// Decimal big numbers
+//
+// Formula: a number is a magnitude X = N base^-900, 0 <= N < base^1200; its
+// 1200-character digit form holds the digits of N, most significant first:
+// positions 0..299 the integer digits (299 the units), 300..1199 the
+// fraction digits, "0".."9" and "A".."V" (values 10..31). On the grid of
+// base^-900, with L = base^300:
+//   x + y   exact; -1 when the sum reaches L (the result then the sum - L);
+//   x - y   exact for x >= y; for x < y it wraps round to L + x - y and
+//           reports nothing;
+//   x * y   the sum, over every non-zero digit d of y at position p, of
+//           floor(x d base^(299 - p)): each partial product cut after the
+//           900th fraction digit before it is added, as the digit-by-digit
+//           schoolbook does, not the exact product once; -1 when that sum
+//           reaches L (szBigResult unchanged);
+//   x / y   floor(x base^900 / y), for every divisor, integer or not; -1 for
+//           y = 0 and for a quotient of L or more (szBigResult unchanged).
+// The schoolbook loses the carry out of x's top digit even where it lands
+// inside the number (x >= base^299 times a fraction digit of y): the cut
+// partial product keeps it.
+//
+// Method: in base 10 the digits are held nine to a 64-bit limb (134 limbs,
+// the top one of three digits) with the range of non-zero limbs, and every
+// operation walks only that range, a limb at a time: sums, differences and
+// comparisons in one pass; a product by an integer of one limb, or a
+// quotient by one, in one short pass (two for a factor up to 1.8e19);
+// multi-limb quotients by Knuth's long division (algorithm D) with a
+// normalised divisor, stopping once the remainder and the rest of the
+// dividend are zero. A product applies y's fraction digits one at a time,
+// each partial product cut. Other bases run the same templates on one digit
+// a limb, unpacked from and packed back into the stored form.
+//
+// Domain: base 2..32 (any other: -1, or no result from do_bignum_sub); every
+// digit of an operand below the base.
+//
+// Accuracy: exact on the grid. The tests compare every digit of sums,
+// differences, comparisons, products and quotients with Python's exact
+// integers (integers, mixed numbers and pure fractions from one digit to
+// the full 300.900, carries and borrows across the point and across limb
+// boundaries, one-, two- and three-limb integer factors and divisors), and
+// with a literal digit-by-digit transcription where that keeps its carries;
+// bases 2, 3, 7, 16 and 32 on random operands; the wrap-round, the overflow
+// exits, the zero divisor and the zero counts; the loader on the kernels'
+// printed forms and the writer's four text forms.
 //
 // The arithmetic works on limb ranges, little-endian: limb i of a number in
-// radix R weighs B^i units of base^-900, where B is R's limb base. Decimal
-// numbers are worked on in their stored limbs (B = 10^9, nine digits a
-// limb); numbers of other bases are unpacked to one digit a limb (B = base),
-// worked on by the same templates, and packed back.
+// radix R weighs B^i units of base^-900, where B is R's limb base.
 #include "decimal_number.h"
 
 #include <algorithm>

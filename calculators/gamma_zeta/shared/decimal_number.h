@@ -1,56 +1,11 @@
 // Decimal big numbers of the exact-number programs (binomial coefficients,
 // Bernoulli and Euler numbers): unsigned fixed-point numbers of 300 integer
 // and 900 fraction digits, added, subtracted, multiplied, compared and
-// divided, each operation leaving its result in szBigResult.
-//
-// Value. A number is a magnitude X = N * base^-900 with 0 <= N < base^1200;
-// its 1200-character digit form holds the digits of N, most significant
-// first: positions 0..299 the integer digits (299 the units), 300..1199 the
-// fraction digits. Digits are "0".."9" and "A".."V" (values 10..31). The
-// sign of a value stays with the caller.
-//
-// Results, on the grid of base^-900:
-//   x + y                 exact; -1 when the sum reaches base^300 (the
-//                         result then is the sum less base^300).
-//   x - y                 exact for x >= y; for x < y it wraps round to
-//                         base^300 + x - y and reports nothing.
-//   x * y                 the sum, over every non-zero digit d of y at
-//                         position p, of floor(x * d * base^(299 - p)): each
-//                         partial product is cut after the 900th fraction
-//                         digit before it is added, not the exact product
-//                         once. -1 when that sum reaches base^300
-//                         (szBigResult then unchanged).
-//   x / y                 floor(x * base^900 / y) on the grid (the quotient
-//                         cut after the 900th fraction digit, the remainder
-//                         discarded), for every divisor, integer or not. -1
-//                         for y = 0 and for a quotient of base^300 or
-//                         more, szBigResult then unchanged.
-//
-// How. In base 10 the digits are held nine to a 64-bit limb (134 limbs, the
-// top one of three digits) with the range of non-zero limbs, and every
-// operation walks only that range a limb at a time: addition, subtraction
-// and comparison in one pass; a product by an integer of one limb, or a
-// quotient by one, in one short pass; multi-limb quotients by Knuth's long
-// division (algorithm D) with a normalised divisor, stopping as soon as the
-// remainder and the rest of the dividend are zero. A product's fraction
-// digits of y are applied one digit at a time, each partial product cut, so
-// the result is the digit-by-digit schoolbook's. Other bases (2..32) run the
-// same algorithms on one digit a limb, unpacked from and packed back into
-// the stored form.
-//
-// Domain. Base 2..32 (any other: -1, or no result from do_bignum_sub);
-// every digit of an operand below the base. One thread:
-// szBigResult and the scratch areas are global, an operation's result must
-// be copied out before the next one. An operand may be szBigResult itself.
-//
-// Tested. Every digit of sums, differences, comparisons, products and
-// quotients against Python's exact integers on the 10^-900 grid, for
-// integers, mixed numbers and pure fractions from one digit to the full
-// 300.900, with carries and borrows across the point and across limb
-// boundaries, and for one-limb factors and divisors; the edge cases of the
-// wrap-round, the overflow exits, the zero divisor and the zero counts;
-// short cases in bases 2 and 16; the loader on the printed forms the
-// kernels use, and the writer's four text forms.
+// divided, each operation leaving its result in szBigResult (0, or -1 on
+// failure). decimal_number.cpp states the results, the method and what the
+// tests proved. One thread: szBigResult and the scratch areas are global,
+// and an operation's result must be copied out before the next one; an
+// operand may be szBigResult itself.
 #pragma once
 
 #include <cstddef>
@@ -88,10 +43,17 @@ int do_bignum_lead_zeros(const bignum &x);
 // Zero digits after the last non-zero one, from position 1199; 1200 for zero.
 int do_bignum_trail_zeros(const bignum &x);
 
+// x + y; -1 when it reaches base^300 (the result then less base^300).
 int do_bignum_add(const bignum &x, const bignum &y, int base);
+// x - y; for x < y it wraps round to base^300 + x - y. x stays as it was.
 void do_bignum_sub(const bignum &x, const bignum &y, int base);
+// x * y, each partial product of a digit of y cut to the grid; -1 (the
+// result area unchanged) when the product reaches base^300.
 int do_bignum_mul(const bignum &x, const bignum &y, int base);
+// 1, 0 or -1 as x is larger than, equal to or smaller than y.
 int do_bignum_cmp(const bignum &x, const bignum &y);
+// floor(x base^900 / y) on the grid; -1 (the result area unchanged) for
+// y = 0 or a quotient of base^300 or more.
 int do_bignum_div(const bignum &x, const bignum &y, int base);
 
 // x * v and x / v for an integer v in base 10, with the results and exits

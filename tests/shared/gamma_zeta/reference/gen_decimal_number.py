@@ -214,6 +214,8 @@ def pairs():
         ("product_fraction_overflow", units(10 ** 300 - 1), units(1, "5")),
         ("product_rule_kostravi", units(0, "3" * 900), units(0, "33333330000")),
         ("grid_underflow", 1, units(0, "5")),
+        # The carry out of x's top digit lands at position 0: kept.
+        ("carry_into_position_0", units(9 * 10 ** 299), units(0, "5")),
         ("largest_plus_smallest", L - 1, 1),
         ("largest_by_largest", L - 1, L - 1),
         ("largest_by_smallest", L - 1, 1),
