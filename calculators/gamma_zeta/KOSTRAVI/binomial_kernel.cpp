@@ -32,6 +32,7 @@
 #include <cstring>
 
 #include "format.h"
+#include "series_texts.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void do_calc_binomial_approx(int k, double m, char *result)
         L = do_log10_binomial_signed(m, k, sign);
     }
     if (sign == 100) {
-        std::strcpy(result, bTabulating == 1 ? " 0.000000E+00" : "0E+00");
+        do_copy_fixed_text(result, "0E+00", " 0.000000E+00");
         return;
     }
     do_make_result_string_signed(result, L, sign != 1 ? 1 : 0);

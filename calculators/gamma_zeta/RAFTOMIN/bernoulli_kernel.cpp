@@ -23,11 +23,10 @@
 // E-notation agrees with mpmath's bernoulli for every n to 200.
 #include "bernoulli_kernel.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "format.h"
-#include "numeric.h"
+#include "series_texts.h"
 
 int bInterrupted;
 
@@ -42,11 +41,6 @@ bignum T[MAX_INDEX + 1];
 bignum P, one, N, D, G;
 // Euclid's working numbers.
 bignum X, Y, Q;
-
-void copy_fixed(char *result, const char *text, const char *text_tabulating)
-{
-    std::strcpy(result, bTabulating == 1 ? text_tabulating : text);
-}
 
 // a = x / g as an integer text, negative when asked; false when the
 // quotient fails or has a fraction digit.
@@ -176,15 +170,15 @@ bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, cha
 void do_calc_bernoulli_approx(int n, char *result)
 {
     if (n == 0) {
-        copy_fixed(result, "1E+00", " 1.000000E+00");
+        do_copy_fixed_text(result, "1E+00", " 1.000000E+00");
         return;
     }
     if (n == 1) {
-        copy_fixed(result, "-5E-01", "-5.000000E-01");
+        do_copy_fixed_text(result, "-5E-01", "-5.000000E-01");
         return;
     }
     if (n % 2 == 1) {
-        copy_fixed(result, "0E+00", " 0.000000E+00");
+        do_copy_fixed_text(result, "0E+00", " 0.000000E+00");
         return;
     }
     long double Yt[MAX_INDEX + 1] = {};
@@ -203,11 +197,5 @@ void do_calc_bernoulli_approx(int n, char *result)
             if (n % 4 == 0) f = -f;
         }
     }
-    if (f == 0) {
-        copy_fixed(result, "0E+00", " 0.000000E+00");
-        return;
-    }
-    const double log10_e = std::log10(std::exp(1.0));
-    double L = (double)(do_log_ext(f > 0 ? f : -f) * log10_e);
-    do_make_result_string_signed(result, L, f < 0 ? 1 : 0);
+    do_make_ext_value_string(result, f);
 }

@@ -23,11 +23,10 @@
 // E-notation agrees with mpmath's eulernum for every n to 200.
 #include "euler_kernel.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "format.h"
-#include "numeric.h"
+#include "series_texts.h"
 
 int bOverflow;
 int bInterrupted;
@@ -42,12 +41,6 @@ constexpr int MAX_INDEX = 200;
 // without being loaded.
 bignum R[MAX_INDEX + 1];
 bignum accumulator;
-
-// The text for n = 0 or an odd n, as shown or while tabulating.
-void copy_fixed(char *result, const char *text, const char *text_tabulating)
-{
-    std::strcpy(result, bTabulating == 1 ? text_tabulating : text);
-}
 
 } // namespace
 
@@ -153,11 +146,11 @@ long double do_binomial_ext(int a, int b)
 void do_calc_euler_approx(int n, char *result)
 {
     if (n == 0) {
-        copy_fixed(result, "1E+00", " 1.000000E+00");
+        do_copy_fixed_text(result, "1E+00", " 1.000000E+00");
         return;
     }
     if (n % 2 == 1) {
-        copy_fixed(result, "0E+00", " 0.000000E+00");
+        do_copy_fixed_text(result, "0E+00", " 0.000000E+00");
         return;
     }
     long double E[MAX_INDEX + 1] = {};
@@ -168,12 +161,5 @@ void do_calc_euler_approx(int n, char *result)
             s = s + do_binomial_ext(2 * i + 2, 2 * i + 2 - 2 * k) * E[2 * k];
         E[2 * i + 2] = -s;
     }
-    long double v = E[n];
-    if (v == 0) {
-        copy_fixed(result, "0E+00", " 0.000000E+00");
-        return;
-    }
-    const double log10_e = std::log10(std::exp(1.0));
-    double L = (double)(do_log_ext(v > 0 ? v : -v) * log10_e);
-    do_make_result_string_signed(result, L, v < 0 ? 1 : 0);
+    do_make_ext_value_string(result, E[n]);
 }

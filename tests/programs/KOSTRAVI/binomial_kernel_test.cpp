@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "feedback_recorder.h"
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
+#include "series_texts_check.h"
 
 namespace {
 
@@ -85,9 +85,7 @@ TEST_F(BinomialKernel, ApproximateAgainstMpmath)
         EXPECT_EQ(std::string(result), r[3]);
         bTabulating = 1;
         do_calc_binomial_approx(k, m, result);
-        std::string tab = r[4];
-        std::replace(tab.begin(), tab.end(), '_', ' ');
-        EXPECT_EQ(std::string(result), tab);
+        EXPECT_EQ(std::string(result), with_blanks(r[4]));
     }
 }
 

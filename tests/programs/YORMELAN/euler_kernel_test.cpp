@@ -12,6 +12,7 @@
 #include "feedback_recorder.h"
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
+#include "series_texts_check.h"
 
 namespace {
 
@@ -102,18 +103,8 @@ TEST_F(EulerKernel, BinomialStepsAndItsEscStop)
 TEST_F(EulerKernel, ApproximateAgainstMpmath)
 {
     auto expected = rows("approx");
-    ASSERT_EQ(expected.size(), 201u);
-    for (const auto &r : expected) {
-        int n = std::stoi(r[1]);
-        char result[RESULT_SIZE];
-        bTabulating = 0;
-        do_calc_euler_approx(n, result);
-        EXPECT_EQ(std::string(result), r[2]) << "n = " << n;
-        // While tabulating a value that is not negative has a blank before it.
-        bTabulating = 1;
-        do_calc_euler_approx(n, result);
-        EXPECT_EQ(std::string(result), (r[3][0] == '-' ? "" : " ") + r[3]) << "n = " << n;
-    }
+    EXPECT_EQ(expected.size(), 201u);
+    expect_series_texts(expected, do_calc_euler_approx);
 }
 
 TEST_F(EulerKernel, Binomial80BitsMultipliesThenDivides)

@@ -33,13 +33,13 @@ import os
 import sys
 from fractions import Fraction
 
-from mpmath import mp, mpf, log10
+from mpmath import mp, mpf
 
 mp.dps = 60
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import etext  # noqa: E402
+from calc_texts import etext, value_texts  # noqa: E402
 
 GRID = 10 ** 900
 
@@ -135,21 +135,12 @@ def approx_row(m_text, n):
     v = mpf(1)
     for i in range(1, k + 1):
         v *= (m - i + 1) / i
-    if v == 0:
-        texts = ("0E+00", " 0.000000E+00")
-    else:
-        sign = "-" if v < 0 else ""
-        texts = tuple(sign + etext(log10(abs(v)), tab, mpf("1e-10") / math.log(10))
-                      for tab in (False, True))
-        if md == math.floor(md) and md != k and not (k > md >= 0):
-            L, s = emulated_L(md, k)
-            assert (sign + etext(mpf(L))) == texts[0], (m_text, n)
-        elif md != math.floor(md):
-            L, s = emulated_L(md, k)
-            assert (sign + etext(mpf(L))) == texts[0], (m_text, n)
-        if not sign:
-            texts = (texts[0], " " + texts[1])
-    return f"approx {m_text} {k} {texts[0]} {texts[1].replace(' ', '_')}"
+    texts = value_texts(v, mpf("1e-10") / math.log(10))
+    if v != 0 and not (md == math.floor(md) and (md == k or k > md >= 0)):
+        # The kernel's own double sum gives the same seventh digit.
+        L, _ = emulated_L(md, k)
+        assert texts[0].lstrip("-") == etext(mpf(L)), (m_text, n)
+    return f"approx {m_text} {k} {texts[0]} {texts[1]}"
 
 
 def main():

@@ -15,7 +15,7 @@ decimal logarithm (about 1e-13 relative near n = 200); a case nearer than
 
 Rows of bernoulli.txt:
     exact N A B
-    approx N TEXT TEXT_TABULATING
+    approx N TEXT TEXT_TABULATING     ("_" for the blank before a value)
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/RAFTOMIN/reference/gen_bernoulli.py
@@ -25,13 +25,13 @@ import os
 import sys
 from fractions import Fraction
 
-from mpmath import mp, mpf, bernoulli, log10
+from mpmath import mp, mpf, bernoulli
 
 mp.dps = 60
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import etext  # noqa: E402
+from calc_texts import value_texts  # noqa: E402
 
 
 def bernoulli_fractions(n_max):
@@ -50,12 +50,7 @@ def main():
     for n in range(201):
         v = bernoulli(n)
         assert abs(v - mpf(B[n].numerator) / B[n].denominator) <= abs(v) * mpf(10) ** -50
-        if v == 0:
-            texts = ("0E+00", "0.000000E+00")
-        else:
-            L = log10(abs(v))
-            sign = "-" if v < 0 else ""
-            texts = tuple(sign + etext(L, tab, mpf("1e-12")) for tab in (False, True))
+        texts = value_texts(v, mpf("1e-12"))
         lines.append(f"approx {n} {texts[0]} {texts[1]}")
     with open(os.path.join(HERE, "bernoulli.txt"), "w") as f:
         f.write("\n".join(lines) + "\n")

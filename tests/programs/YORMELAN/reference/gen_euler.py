@@ -14,7 +14,7 @@ decimal logarithm (about 1e-13 relative near E(200)); a case nearer than
 
 Rows of euler.txt:
     exact N TEXT
-    approx N TEXT TEXT_TABULATING
+    approx N TEXT TEXT_TABULATING     ("_" for the blank before a value)
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/YORMELAN/reference/gen_euler.py
@@ -22,13 +22,13 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import sys
 
-from mpmath import mp, mpf, eulernum, log10
+from mpmath import mp, mpf, eulernum
 
 mp.dps = 60
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import etext  # noqa: E402
+from calc_texts import value_texts  # noqa: E402
 
 
 def zigzag(n_max):
@@ -50,15 +50,8 @@ def main():
         assert e == int(eulernum(n, exact=True))
         lines.append(f"exact {n} {e}")
     for n in range(201):
-        if n == 0:
-            texts = ("1E+00", "1.000000E+00")
-        elif n % 2:
-            texts = ("0E+00", "0.000000E+00")
-        else:
-            v = eulernum(n)
-            L = log10(abs(v))
-            sign = "-" if v < 0 else ""
-            texts = tuple(sign + etext(L, tab, mpf("1e-12")) for tab in (False, True))
+        v = mpf(1) if n == 0 else eulernum(n)
+        texts = value_texts(v, mpf("1e-12"))
         lines.append(f"approx {n} {texts[0]} {texts[1]}")
     with open(os.path.join(HERE, "euler.txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
