@@ -60,8 +60,13 @@ TEST_F(BinomialKernel, FactorsArePrintedWithElevenDecimals)
 {
     // 0.1 is loaded as 0.10000000000, not as the double's longer expansion;
     // so is 0.1 - 1 = -0.9 (the double -0.9000000000000000222...).
+    // Near a half in the twelfth decimal the printed digits decide (Python's
+    // "%.11f", which rounds the double exactly as printf does): 5e-12 is
+    // just below a half and prints as 0, 2.5e-11 just above.
     struct { double m; int k; const char *text; } cases[] = {
         {0.1, 1, "0.1"}, {0.1, 2, "-0.045"}, {1e-7, 1, "0.0000001"},
+        {5e-12, 1, "0"}, {1.5e-11, 1, "0.00000000001"}, {2.5e-11, 1, "0.00000000003"},
+        {123.000000000005, 1, "123.00000000001"},
     };
     for (const auto &c : cases) {
         binomial_exact out = do_calc_binomial_exact(c.k, c.m, exact_feedback{});
