@@ -77,14 +77,7 @@ endfunction()
 #   scripts/*.table  headless-calc script tables, one ctest test each.
 # The tests see REFERENCE_DIR (reference/, the mpmath fixtures), SCRIPTS_DIR
 # (scripts/) and PROGRAM_DIR (where the build put the program and its readme).
-# LIB names another library to link instead of calc_NAME: a program's
-# kernels, tested before the program itself lands.
 function(add_program_tests name)
-  cmake_parse_arguments(ARG "" "LIB" "" ${ARGN})
-  set(lib calc_${name})
-  if(ARG_LIB)
-    set(lib ${ARG_LIB})
-  endif()
   string(TOLOWER ${name} lower)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tests)
@@ -99,7 +92,7 @@ function(add_program_tests name)
       list(APPEND helpers ${src})
     endif()
   endforeach()
-  get_target_property(program_dir ${lib} BINARY_DIR)
+  get_target_property(program_dir calc_${name} BINARY_DIR)
   set(dirs
     REFERENCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/reference"
     SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts"
@@ -107,7 +100,7 @@ function(add_program_tests name)
 
   if(tests)
     add_executable(${lower}_tests ${tests} ${helpers})
-    target_link_libraries(${lower}_tests ${lib} calc_test_fixtures calc_test_window GTest::gtest_main)
+    target_link_libraries(${lower}_tests calc_${name} calc_test_fixtures calc_test_window GTest::gtest_main)
     target_compile_definitions(${lower}_tests PRIVATE ${dirs})
     gtest_discover_tests(${lower}_tests)
   endif()
@@ -115,7 +108,7 @@ function(add_program_tests name)
   if(benches AND CALC_WITH_BENCHMARKS)
     find_package(benchmark REQUIRED)
     add_executable(${lower}_benchmark ${benches} ${helpers})
-    target_link_libraries(${lower}_benchmark ${lib} benchmark::benchmark)
+    target_link_libraries(${lower}_benchmark calc_${name} benchmark::benchmark)
     target_compile_definitions(${lower}_benchmark PRIVATE ${dirs})
   endif()
 
@@ -123,4 +116,17 @@ function(add_program_tests name)
   if(tables)
     add_headless_calc_tables(PROGRAM ${name} TABLES ${tables})
   endif()
+endfunction()
+
+# add_program_kernels(NAME [LIBS lib...]) in calculators/<family>/NAME: a
+# program's kernels (every *_kernel.cpp there) alone, under the program's
+# library name calc_NAME, before the program itself lands; its own files
+# then join them through add_calculator_program(NAME), which builds the same
+# target from every source of the directory.
+function(add_program_kernels name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB kernels CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_kernel.cpp)
+  add_library(calc_${name} STATIC ${kernels})
+  target_include_directories(calc_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(calc_${name} PUBLIC calc_shell ${ARG_LIBS})
 endfunction()

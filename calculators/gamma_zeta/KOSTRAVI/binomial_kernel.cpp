@@ -61,7 +61,7 @@ void load_factor(double t)
 
 } // namespace
 
-binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &feedback)
+binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
 {
     do_bignum_clear(szBigResult);
     do_bignum_set_int(product, 1);
@@ -100,8 +100,8 @@ binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &fee
                     do_bignum_clear(szBigResult);
                     return {true, false};
                 }
-                if (feedback.step_done)
-                    for (int j = first; j < i; ++j) feedback.step(double(j) / k);
+                if (progress != nullptr)
+                    for (int j = first; j < i; ++j) progress->step_done(double(j) / k);
             }
             if (zero) {
                 do_bignum_clear(szBigResult);
@@ -124,7 +124,7 @@ binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &fee
             return {true, false};
         }
         product = szBigResult;
-        feedback.step(double(i) / k);
+        if (progress != nullptr) progress->step_done(double(i) / k);
     }
     return {false, negative};
 }

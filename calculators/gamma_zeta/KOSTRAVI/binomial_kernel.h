@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "decimal_number.h"
-#include "exact_feedback.h"
+#include "exact_progress.h"
 
 // The exact kernel's outcome: the value in szBigResult and its sign, or an
 // overflow (no value: the command shows "ERROR").
@@ -18,7 +18,7 @@ struct binomial_exact {
 // The product of (m - i + 1) / i for i = 1..k into szBigResult. Reports
 // i / k after every factor; a zero factor ends it at once with the value 0.
 // Esc is not read: the run cannot be stopped.
-binomial_exact do_calc_binomial_exact(int k, double m, const exact_feedback &feedback);
+binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress);
 
 // The digits of an exact value as the command counts them: the integer
 // digits from the first non-zero one, plus the fraction places up to the

@@ -28,8 +28,6 @@
 #include "format.h"
 #include "series_texts.h"
 
-int bInterrupted;
-
 namespace {
 
 constexpr int MAX_INDEX = 200;
@@ -84,14 +82,13 @@ void do_set_error_ab(char *a, char *b, std::size_t size)
     std::strcpy(b, SZ_ERROR);
 }
 
-bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, char *b,
+void do_calc_bernoulli_exact(int n, esc_poll *poll, exact_progress *progress, char *a, char *b,
                              std::size_t size)
 {
-    bInterrupted = 0;
     if (n == 0 || n % 2 == 1) {
         std::strcpy(a, n == 0 ? "1" : n == 1 ? "-1" : "0");
         std::strcpy(b, n == 1 ? "2" : "1");
-        return true;
+        return;
     }
     for (int k = 0; k <= MAX_INDEX; ++k) do_bignum_clear(T[k]);
     do_bignum_set_int(T[1], 1);
@@ -99,10 +96,14 @@ bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, cha
     do_bignum_set_int(one, 1);
     const double planned = double(n) * (n + 4) + n / 2;
     long done = 0;
-    auto step = [&] { feedback.step(double(++done) / planned); };
+    auto step = [&] {
+        ++done;
+        if (progress != nullptr) progress->step_done(double(done) / planned);
+    };
+    auto read_esc = [&] { return poll != nullptr && poll->read(); };
     auto stopped = [&](bool esc) {
         if (!esc) return false;
-        bInterrupted = 1;
+        poll->stopped = true;
         a[0] = b[0] = '\0';
         return true;
     };
@@ -111,31 +112,31 @@ bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, cha
         // Differentiate: T[j-1] = j T[j]. The multiplier is a small integer
         // (printed "%6d" and loaded it is the same number).
         for (int j = 1; j <= i - 1; ++j) {
-            bool esc = feedback.esc();
+            bool esc = read_esc();
             if (do_bignum_mul_small(T[j], std::uint64_t(j)) == -1) {
                 do_set_error_ab(a, b, size);
-                return true;
+                return;
             }
             T[j - 1] = szBigResult;
             step();
-            if (stopped(esc)) return false;
+            if (stopped(esc)) return;
         }
         do_bignum_clear(T[i - 1]);
         // Multiply by 1 + t^2.
         for (int j = i; j >= 2; --j) {
-            bool esc = feedback.esc();
+            bool esc = read_esc();
             if (do_bignum_add(T[j], T[j - 2], 10) == -1) {
                 do_set_error_ab(a, b, size);
-                return true;
+                return;
             }
             T[j] = szBigResult;
             step();
-            if (stopped(esc)) return false;
+            if (stopped(esc)) return;
         }
         if (i % 2 == 0) {
             if (do_bignum_mul_small(P, 4) == -1) {
                 do_set_error_ab(a, b, size);
-                return true;
+                return;
             }
             P = szBigResult;
             step();
@@ -164,7 +165,6 @@ bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, cha
         ok = integer_quotient(N, G, n % 4 == 0, a, size) && integer_quotient(D, G, false, b, size);
     }
     if (!ok) do_set_error_ab(a, b, size);
-    return true;
 }
 
 void do_calc_bernoulli_approx(int n, char *result)

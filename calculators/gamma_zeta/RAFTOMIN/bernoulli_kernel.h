@@ -7,10 +7,8 @@
 #include <cstddef>
 
 #include "decimal_number.h"
-#include "exact_feedback.h"
-
-// 1 when Esc stopped the exact run.
-extern int bInterrupted;
+#include "esc_poll.h"
+#include "exact_progress.h"
 
 // The greatest common divisor of two big integers (x >= y > 0) by Euclid
 // into szBigResult: Q = X / Y with its fraction cut, R = X - Y Q, X = Y,
@@ -24,9 +22,9 @@ void do_set_error_ab(char *a, char *b, std::size_t size);
 // Br(n) = a / b for n = 0..100 into a and b (size bytes each), or "ERROR" in
 // both. Reports the fraction of the planned n(n + 4) + n/2 steps after each
 // step (n(n - 1) + n/2 of them are done); Esc, read before each derivative
-// and addition step, stops the run after that step with both texts empty:
-// then false, else true.
-bool do_calc_bernoulli_exact(int n, const exact_feedback &feedback, char *a, char *b,
+// and addition step, stops the run after that step (poll->stopped) with
+// both texts empty.
+void do_calc_bernoulli_exact(int n, esc_poll *poll, exact_progress *progress, char *a, char *b,
                              std::size_t size);
 
 // Br(n) for n = 0..200 in E-notation into result (the shell's result size):

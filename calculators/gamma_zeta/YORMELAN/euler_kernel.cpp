@@ -28,9 +28,6 @@
 #include "format.h"
 #include "series_texts.h"
 
-int bOverflow;
-int bInterrupted;
-
 namespace {
 
 constexpr int MAX_INDEX = 200;
@@ -44,55 +41,53 @@ bignum accumulator;
 
 } // namespace
 
-void do_bignum_binomial(int a, int b, const exact_feedback &feedback)
+bool do_bignum_binomial(int a, int b, esc_poll *poll)
 {
     do_bignum_clear(szBigResult);
     if (a == b) {
         do_bignum_set_int(szBigResult, 1);
-        return;
+        return true;
     }
     // The running value stays in szBigResult: each operation reads it
     // before it writes its result there.
     do_bignum_set_int(szBigResult, (unsigned long long)a);
     for (int i = 1; i <= b - 1; ++i) {
-        bool esc = feedback.esc();
-        int status = do_bignum_mul_small(szBigResult, std::uint64_t(a - i));
-        if (status == 0) status = do_bignum_div_small(szBigResult, std::uint64_t(i + 1));
-        if (status == -1) {
-            bOverflow = 1;
+        const bool esc = poll != nullptr && poll->read();
+        if (do_bignum_mul_small(szBigResult, std::uint64_t(a - i)) == -1
+            || do_bignum_div_small(szBigResult, std::uint64_t(i + 1)) == -1) {
             do_bignum_clear(szBigResult);
-            return;
+            return false;
         }
         if (esc) {
-            bInterrupted = 1;
-            return;
+            poll->stopped = true;
+            return true;
         }
     }
+    return true;
 }
 
-bool do_calc_euler_exact(int n, const exact_feedback &feedback, char *result, std::size_t size)
+void do_calc_euler_exact(int n, esc_poll *poll, exact_progress *progress, char *result,
+                         std::size_t size)
 {
-    bOverflow = 0;
-    bInterrupted = 0;
     if (n == 0 || n % 2 == 1) {
         std::strcpy(result, n == 0 ? "1" : "0");
-        return true;
+        return;
     }
     const int m = n / 2;
     do_bignum_set_int(R[0], 1);
     const double planned = double(m) * (m + 1) / 2;
     long done = 0;
-    for (int i = 0; i < m && !bOverflow; ++i) {
+    bool overflow = false;
+    for (int i = 0; i < m && !overflow; ++i) {
         do_bignum_clear(accumulator);
         int j = 0;
         for (int k = i; k >= 0; --k) {
-            bool esc = feedback.esc();
-            bOverflow = 0;
-            do_bignum_binomial(2 * i + 2, 2 * i + 2 - 2 * k, feedback);
-            if (bOverflow) break;
-            if (bInterrupted) {
+            const bool esc = poll != nullptr && poll->read();
+            overflow = !do_bignum_binomial(2 * i + 2, 2 * i + 2 - 2 * k, poll);
+            if (overflow) break;
+            if (poll != nullptr && poll->stopped) {
                 result[0] = '\0';
-                return false;
+                return;
             }
             int status = do_bignum_mul(szBigResult, R[2 * k], 10);   // the term
             if (status == 0) {
@@ -105,18 +100,18 @@ bool do_calc_euler_exact(int n, const exact_feedback &feedback, char *result, st
                 }
             }
             if (status == -1) {
-                bOverflow = 1;
+                overflow = true;
                 do_bignum_clear(szBigResult);
                 break;
             }
             accumulator = szBigResult;
             ++j;
             ++done;
-            feedback.step(double(done) / planned);
+            if (progress != nullptr) progress->step_done(double(done) / planned);
             if (esc) {
-                bInterrupted = 1;
+                poll->stopped = true;
                 result[0] = '\0';
-                return false;
+                return;
             }
         }
         R[2 * i + 2] = accumulator;
@@ -125,12 +120,11 @@ bool do_calc_euler_exact(int n, const exact_feedback &feedback, char *result, st
     const bignum &e = R[n];
     // Positions 0 to 300 all zero, or a non-zero fraction digit: no integer
     // of at least 1.
-    if (bOverflow || do_bignum_lead_zeros(e) > BIGNUM_INT_DIGITS
+    if (overflow || do_bignum_lead_zeros(e) > BIGNUM_INT_DIGITS
         || do_bignum_trail_zeros(e) < BIGNUM_FRAC_DIGITS
         || do_bignum_write(e, n % 4 == 2, result, size) < 0) {
         std::strcpy(result, SZ_ERROR);
     }
-    return true;
 }
 
 long double do_binomial_ext(int a, int b)

@@ -6,24 +6,21 @@
 #include <cstddef>
 
 #include "decimal_number.h"
-#include "exact_feedback.h"
-
-// 1 when a big-number step failed or a partial sum went negative; 1 when Esc
-// stopped the exact run.
-extern int bOverflow;
-extern int bInterrupted;
+#include "esc_poll.h"
+#include "exact_progress.h"
 
 // C(a, b) of two integers into szBigResult, for b = a or 1 <= b < a: the
 // running value a, then for i = 1..b-1 times a - i and divided by i + 1
 // (exact at every step). Esc is read at the start of each step and stops
-// the run after it (bInterrupted); a failing operation sets bOverflow.
-void do_bignum_binomial(int a, int b, const exact_feedback &feedback);
+// the run after it (poll->stopped). false when an operation failed.
+bool do_bignum_binomial(int a, int b, esc_poll *poll);
 
 // E(n) for n = 0..100 into result (size bytes): its digits with "-" when n
-// leaves 2 on division by 4, or "ERROR". An Esc stop leaves result empty and
-// returns false; otherwise true. Reports the fraction of terms done after
-// every term.
-bool do_calc_euler_exact(int n, const exact_feedback &feedback, char *result, std::size_t size);
+// leaves 2 on division by 4, or "ERROR". Reports the fraction of terms done
+// after every term; Esc, read at every term and every binomial step, stops
+// the run after the step in hand (poll->stopped), result left empty.
+void do_calc_euler_exact(int n, esc_poll *poll, exact_progress *progress, char *result,
+                         std::size_t size);
 
 // C(a, b) in 80 bits: c = a, then c = c (a - i), c = c / (i + 1) for
 // i = 1..b-1.

@@ -11,8 +11,7 @@ namespace {
 
 void exact(benchmark::State &state, double m, int k)
 {
-    const exact_feedback none;
-    for (auto _ : state) benchmark::DoNotOptimize(do_calc_binomial_exact(k, m, none));
+    for (auto _ : state) benchmark::DoNotOptimize(do_calc_binomial_exact(k, m, nullptr));
 }
 
 void BM_Exact_100_50(benchmark::State &state) { exact(state, 100, 50); }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "feedback_recorder.h"
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
+#include "progress_recorder.h"
 #include "series_texts_check.h"
 
 namespace {
@@ -32,8 +32,7 @@ TEST_F(BinomialKernel, ExactTextsAndDigitCounts)
         SCOPED_TRACE("m = " + r[1] + ", n = " + r[2]);
         const double m = std::strtod(r[1].c_str(), nullptr);
         const int k = std::stoi(r[3]);
-        feedback_recorder rec;
-        binomial_exact out = do_calc_binomial_exact(k, m, rec.feedback());
+        binomial_exact out = do_calc_binomial_exact(k, m, nullptr);
         ASSERT_FALSE(out.overflow);
         char text[1300];
         ASSERT_GE(do_bignum_write(szBigResult, out.negative, text, sizeof text), 0);
@@ -47,12 +46,11 @@ TEST_F(BinomialKernel, ExactRunReportsEveryFactorUntilAZeroFactor)
     // m = 3, k = 5 meets its zero factor at i = 4: three factors reported.
     struct { double m; int k; std::size_t reported; } cases[] = {{5, 2, 2}, {0.5, 200, 200}, {3, 5, 3}, {0, 1, 0}};
     for (const auto &c : cases) {
-        feedback_recorder rec;
-        do_calc_binomial_exact(c.k, c.m, rec.feedback());
-        ASSERT_EQ(rec.fractions.size(), c.reported) << c.m;
+        progress_recorder progress;
+        do_calc_binomial_exact(c.k, c.m, &progress);
+        ASSERT_EQ(progress.fractions.size(), c.reported) << c.m;
         for (std::size_t i = 0; i < c.reported; ++i)
-            EXPECT_DOUBLE_EQ(rec.fractions[i], double(i + 1) / c.k) << c.m;
-        EXPECT_EQ(rec.polls, 0) << "the exact run never reads Esc";
+            EXPECT_DOUBLE_EQ(progress.fractions[i], double(i + 1) / c.k) << c.m;
     }
 }
 
@@ -69,7 +67,7 @@ TEST_F(BinomialKernel, FactorsArePrintedWithElevenDecimals)
         {123.000000000005, 1, "123.00000000001"},
     };
     for (const auto &c : cases) {
-        binomial_exact out = do_calc_binomial_exact(c.k, c.m, exact_feedback{});
+        binomial_exact out = do_calc_binomial_exact(c.k, c.m, nullptr);
         char text[1300];
         do_bignum_write(szBigResult, out.negative, text, sizeof text);
         EXPECT_STREQ(text, c.text) << c.m << " " << c.k;

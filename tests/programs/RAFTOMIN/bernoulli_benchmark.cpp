@@ -11,9 +11,8 @@ namespace {
 void BM_BernoulliExact(benchmark::State &state)
 {
     char a[302], b[302];
-    const exact_feedback none;
     for (auto _ : state) {
-        do_calc_bernoulli_exact(int(state.range(0)), none, a, b, sizeof a);
+        do_calc_bernoulli_exact(int(state.range(0)), nullptr, nullptr, a, b, sizeof a);
         benchmark::DoNotOptimize(a);
     }
 }

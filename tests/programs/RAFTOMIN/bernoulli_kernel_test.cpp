@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "feedback_recorder.h"
+#include "counting_poll.h"
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
+#include "progress_recorder.h"
 #include "series_texts_check.h"
 
 namespace {
@@ -32,8 +33,9 @@ TEST_F(BernoulliKernel, ExactEveryDigitAgainstPythonFractions)
     for (const auto &r : expected) {
         int n = std::stoi(r[1]);
         char a[kResultSize] = "stale", b[kResultSize] = "stale";
-        feedback_recorder rec;
-        EXPECT_TRUE(do_calc_bernoulli_exact(n, rec.feedback(), a, b, kResultSize)) << n;
+        counting_poll never;
+        do_calc_bernoulli_exact(n, &never, nullptr, a, b, kResultSize);
+        EXPECT_FALSE(never.stopped) << n;
         EXPECT_EQ(std::string(a), r[2]) << "n = " << n;
         EXPECT_EQ(std::string(b), r[3]) << "n = " << n;
     }
@@ -48,36 +50,32 @@ TEST_F(BernoulliKernel, ExactRunCountsItsStepsAgainstThePlan)
     };
     for (const auto &c : cases) {
         char a[kResultSize], b[kResultSize];
-        feedback_recorder rec;
-        do_calc_bernoulli_exact(c.n, rec.feedback(), a, b, kResultSize);
-        ASSERT_EQ(rec.fractions.size(), c.done) << c.n;
+        progress_recorder progress;
+        do_calc_bernoulli_exact(c.n, nullptr, &progress, a, b, kResultSize);
+        ASSERT_EQ(progress.fractions.size(), c.done) << c.n;
         for (std::size_t k = 0; k < c.done; ++k)
-            EXPECT_DOUBLE_EQ(rec.fractions[k], double(k + 1) / c.planned) << c.n;
+            EXPECT_DOUBLE_EQ(progress.fractions[k], double(k + 1) / c.planned) << c.n;
     }
 }
 
 TEST_F(BernoulliKernel, EscStopsAfterTheStepInHand)
 {
-    // n = 4: i = 2 polls before its derivative step (0) and addition step
-    // (1), then the P = 4P step counts without a poll; i = 3 polls before
-    // its first derivative step (2).
-    struct { int n; long esc_from; std::size_t done; } cases[] = {
-        {100, 0, 1}, {4, 1, 2}, {4, 2, 4},
+    // n = 4: i = 2 reads before its derivative step (read 1) and addition
+    // step (2), then the P = 4P step counts without a read; i = 3 reads
+    // before its first derivative step (3).
+    struct { int n, esc_from; std::size_t done; } cases[] = {
+        {100, 1, 1}, {4, 2, 2}, {4, 3, 4},
     };
     for (const auto &c : cases) {
         char a[kResultSize] = "stale", b[kResultSize] = "stale";
-        feedback_recorder rec;
-        rec.esc_from = c.esc_from;
-        EXPECT_FALSE(do_calc_bernoulli_exact(c.n, rec.feedback(), a, b, kResultSize));
+        counting_poll poll(c.esc_from);
+        progress_recorder progress;
+        do_calc_bernoulli_exact(c.n, &poll, &progress, a, b, kResultSize);
+        EXPECT_TRUE(poll.stopped);
         EXPECT_STREQ(a, "");
         EXPECT_STREQ(b, "");
-        EXPECT_EQ(bInterrupted, 1);
-        EXPECT_EQ(rec.fractions.size(), c.done) << c.n << " " << c.esc_from;
+        EXPECT_EQ(progress.fractions.size(), c.done) << c.n << " " << c.esc_from;
     }
-    char a[kResultSize], b[kResultSize];
-    feedback_recorder rec;
-    EXPECT_TRUE(do_calc_bernoulli_exact(4, rec.feedback(), a, b, kResultSize));
-    EXPECT_EQ(bInterrupted, 0);
 }
 
 std::string integer_text(const bignum &x)

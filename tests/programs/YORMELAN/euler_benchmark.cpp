@@ -11,9 +11,8 @@ namespace {
 void BM_EulerExact(benchmark::State &state)
 {
     char result[302];
-    const exact_feedback none;
     for (auto _ : state) {
-        do_calc_euler_exact(int(state.range(0)), none, result, sizeof result);
+        do_calc_euler_exact(int(state.range(0)), nullptr, nullptr, result, sizeof result);
         benchmark::DoNotOptimize(result);
     }
 }
