@@ -64,7 +64,6 @@ void load_factor(double t)
 binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
 {
     do_bignum_clear(szBigResult);
-    do_bignum_set_int(product, 1);
     bool negative = false;
     if (m == std::floor(m)) {
         // Every factor is an integer and every C(m, i) an integer, so the
@@ -75,18 +74,19 @@ binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
         // value stays in szBigResult, which each operation reads before it
         // writes there.
         do_bignum_set_int(szBigResult, 1);
+        const long long mi = (long long)m;   // t = m - (i - 1) is exact
         int i = 1;
         while (i <= k) {
             std::uint64_t num = 1, den = 1;
             int first = i;
             bool zero = false;
             for (; i <= k; ++i) {
-                const double t = m - (i - 1);
+                const long long t = mi - (i - 1);
                 if (t == 0) {
                     zero = true;
                     break;
                 }
-                const std::uint64_t a = std::uint64_t(std::fabs(t));
+                const std::uint64_t a = std::uint64_t(t < 0 ? -t : t);
                 if (i > first && ((unsigned __int128)num * a >= BIGNUM_FACTOR_LIMIT
                                   || den * std::uint64_t(i) >= BIGNUM_SMALL_LIMIT))
                     break;
@@ -110,6 +110,7 @@ binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
         }
         return {false, negative};
     }
+    do_bignum_set_int(product, 1);
     for (int i = 1; i <= k; ++i) {
         const double t = m - (i - 1);
         if (t == 0) {
