@@ -264,6 +264,11 @@ def pairs():
         z = rng.randrange(1, 880)
         out.append(("small_fraction", units(0, "0" * z + rand_digits(rng, 900 - z)),
                     units(0, "0" * rng.randrange(0, 880) + rand_digits(rng, 20))))
+    # Multi-limb divisors with zero limbs above the units: the dividend's
+    # low limbs drop out before the long division, or all of it.
+    out.append(("long_div_drops_limbs", rand_number(rng, 0, 900), units(123456789123456789 * 10 ** 18)))
+    out.append(("long_div_drops_all", 1, units(5 * 10 ** 27 + 3 * 10 ** 36)))
+    out.append(("long_div_mixed_by_big", rand_number(rng, 200, 900), units(987654321987654321 * 10 ** 45)))
     # Multi-limb divisors, integers as the gcd divides them.
     for nx, ny in ((170, 60), (140, 139), (140, 18), (100, 10), (300, 150), (139, 2)):
         out.append((f"int_div_{nx}_{ny}", rand_number(rng, nx, 0), rand_number(rng, ny, 0)))
