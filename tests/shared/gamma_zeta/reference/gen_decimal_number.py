@@ -269,6 +269,10 @@ def pairs():
     out.append(("long_div_drops_limbs", rand_number(rng, 0, 900), units(123456789123456789 * 10 ** 18)))
     out.append(("long_div_drops_all", 1, units(5 * 10 ** 27 + 3 * 10 ** 36)))
     out.append(("long_div_mixed_by_big", rand_number(rng, 200, 900), units(987654321987654321 * 10 ** 45)))
+    # A quotient limb whose estimate from the leading limbs is one too large
+    # (v's middle limb is zero): the long division adds the divisor back.
+    v = 5 * 10 ** 26 + 1
+    out.append(("long_div_adds_back", units(7 * v - 1), units(v)))
     # Multi-limb divisors, integers as the gcd divides them.
     for nx, ny in ((170, 60), (140, 139), (140, 18), (100, 10), (300, 150), (139, 2)):
         out.append((f"int_div_{nx}_{ny}", rand_number(rng, nx, 0), rand_number(rng, ny, 0)))
