@@ -131,3 +131,16 @@ function(add_program_tests name)
     add_headless_calc_tables(PROGRAM ${name} TABLES ${tables})
   endif()
 endfunction()
+
+# add_program_kernels(NAME [LIBS lib...]) in calculators/<family>/NAME: a
+# program's kernels (every *_kernel.cpp there) alone, under the program's
+# library name calc_NAME, before the program itself lands; its own files
+# then join them through add_calculator_program(NAME), which builds the same
+# target from every source of the directory.
+function(add_program_kernels name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB kernels CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_kernel.cpp)
+  add_library(calc_${name} STATIC ${kernels})
+  target_include_directories(calc_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(calc_${name} PUBLIC calc_shell ${ARG_LIBS})
+endfunction()

@@ -11,7 +11,7 @@ this directory on sys.path:
 """
 import math
 
-from mpmath import mp, mpf, floor, log
+from mpmath import mp, mpf, floor, log, log10
 
 
 def d(text):
@@ -58,6 +58,17 @@ def etext(L, tab=False, err=mpf(0)):
     r = Rounded(L)
     assert r.off_boundary() / log(10) > err, "too close to a rounding boundary: %s" % L
     return r.text(tab)
+
+
+def value_texts(v, err=mpf(0)):
+    """The E-notation of a value v, as shown and while tabulating, where a
+    value that is not negative has a blank before it, written "_" so that a
+    fixture row keeps it; zero is "0E+00". err as for etext."""
+    if v == 0:
+        return "0E+00", "_0.000000E+00"
+    sign = "-" if v < 0 else ""
+    L = log10(abs(v))
+    return sign + etext(L, False, err), (sign or "_") + etext(L, True, err)
 
 
 def trimmed_real(v):

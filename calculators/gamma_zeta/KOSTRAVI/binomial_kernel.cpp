@@ -1,0 +1,176 @@
+// Binomial coefficients
+//
+// Formula: mCn = m (m-1) (m-2) ... (m-n+1) / n!, the product of
+// (m - i + 1) / i over i = 1..k (k = n, or the shorter count the command
+// chooses for an integer m).
+//
+// Method: the exact kernel multiplies and divides on the decimal big
+// numbers, each factor taken as printed with eleven decimals ("%-24.11f":
+// a typed m such as 0.1 gives exactly 0.10000000000), its sign kept apart.
+// For an integer m every intermediate value is an integer, so several
+// factors and divisors are applied at once as small products, which changes
+// no digit; otherwise every factor is a multiplication and a division of
+// its own, cut after the 900th fraction digit (each partial product of the
+// multiplication on its own). The approximate kernel sums log10 |m - i|
+// less log10 j in doubles, the sign tracked, an exactly zero factor giving
+// 0, and writes the E-notation.
+//
+// Domain: -200 <= m <= 400; k = 1..200 exact (|mCn| stays below 10^121, so
+// the overflow exit is not reached), 0..400 approximate (the tabulation
+// runs up to n = m).
+//
+// Accuracy: the exact texts equal Python fractions wherever the value ends
+// within 900 places, and an integer model of the big numbers' rules
+// elsewhere; there the last places can differ from the true value (for
+// m = 0.3333333, n = 200 from the 899th). The E-notation agrees with
+// mpmath's product (double sums of up to 400 logarithms, about 5e-11
+// relative at worst).
+#include "binomial_kernel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "format.h"
+#include "series_texts.h"
+
+namespace {
+
+// The running value and the factor loaded for the next operation.
+bignum product;
+bignum factor;
+
+// |t| as printed with "%-24.11f". |t| 10^11, rounded to the nearest integer,
+// gives printf's digits whenever it lies clearly off a half: always for a
+// typed m of at most seven decimals, where |t| 10^11 lies within 0.02 of a
+// multiple of 10^4. Otherwise the printed text is loaded.
+void load_factor(double t)
+{
+    const double a = std::fabs(t);
+    const long double w = (long double)a * (long double)1e11;
+    const unsigned long long r = (unsigned long long)(w + 0.5L);
+    const long double off = w - (long double)r;
+    if (off < 0.25L && off > -0.25L) {
+        do_bignum_set_scaled(factor, r, 11);
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%-24.11f", t);
+    do_bignum_load(factor, text);
+}
+
+} // namespace
+
+binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
+{
+    do_bignum_clear(szBigResult);
+    bool negative = false;
+    if (m == std::floor(m)) {
+        // Every factor is an integer and every C(m, i) an integer, so the
+        // products and quotients are exact whatever their grouping: several
+        // factors (each |t| <= 600, each i <= 200) are multiplied and divided
+        // at once while their products stay small. The progress is
+        // still reported for every factor, after its group. The running
+        // value stays in szBigResult, which each operation reads before it
+        // writes there.
+        do_bignum_set_int(szBigResult, 1);
+        const long long mi = (long long)m;   // t = m - (i - 1) is exact
+        int i = 1;
+        while (i <= k) {
+            std::uint64_t num = 1, den = 1;
+            int first = i;
+            bool zero = false;
+            for (; i <= k; ++i) {
+                const long long t = mi - (i - 1);
+                if (t == 0) {
+                    zero = true;
+                    break;
+                }
+                const std::uint64_t a = std::uint64_t(t < 0 ? -t : t);
+                if (i > first && ((unsigned __int128)num * a >= BIGNUM_FACTOR_LIMIT
+                                  || den * std::uint64_t(i) >= BIGNUM_SMALL_LIMIT))
+                    break;
+                num *= a;
+                den *= std::uint64_t(i);
+                if (t < 0) negative = !negative;
+            }
+            if (i > first) {
+                if (do_bignum_mul_small(szBigResult, num) == -1
+                    || do_bignum_div_small(szBigResult, den) == -1) {
+                    do_bignum_clear(szBigResult);
+                    return {true, false};
+                }
+                if (progress != nullptr)
+                    for (int j = first; j < i; ++j) progress->step_done(double(j) / k);
+            }
+            if (zero) {
+                do_bignum_clear(szBigResult);
+                return {false, false};
+            }
+        }
+        return {false, negative};
+    }
+    do_bignum_set_int(product, 1);
+    for (int i = 1; i <= k; ++i) {
+        const double t = m - (i - 1);
+        if (t == 0) {
+            do_bignum_clear(szBigResult);
+            return {false, false};
+        }
+        if (t < 0) negative = !negative;
+        load_factor(t);
+        if (do_bignum_mul(product, factor, 10) == -1
+            || do_bignum_div_small(szBigResult, std::uint64_t(i)) == -1) {
+            do_bignum_clear(szBigResult);
+            return {true, false};
+        }
+        product = szBigResult;
+        if (progress != nullptr) progress->step_done(double(i) / k);
+    }
+    return {false, negative};
+}
+
+int do_count_exact_digits(const bignum &x)
+{
+    const int f = do_bignum_lead_zeros(x), t = do_bignum_trail_zeros(x);
+    if (f == BIGNUM_DIGITS) return 0;
+    const int fraction = t < BIGNUM_FRAC_DIGITS ? BIGNUM_FRAC_DIGITS - t : 0;
+    return (f < BIGNUM_INT_DIGITS ? BIGNUM_INT_DIGITS - f : 0) + fraction;
+}
+
+double do_log10_binomial_signed(double m, int k, int &sign)
+{
+    sign = 1;
+    double S = 0;
+    if (k < 1) return 0;
+    for (int i = 0; i <= k - 1; ++i) {
+        double d = m - i;
+        if (d < 0) sign = -sign;
+        if (d == 0) {
+            sign = 100;
+            return 0;
+        }
+        S = S + std::log10(std::fabs(m - i));
+    }
+    for (int j = 1; j <= k; ++j) S = S - std::log10((double)j);
+    return S;
+}
+
+void do_calc_binomial_approx(int k, double m, char *result)
+{
+    int sign = 1;
+    double L;
+    if (std::floor(m) == m && k == m) {
+        L = 0;
+    } else if (std::floor(m) == m && k > m && m >= 0) {
+        sign = 100;
+        L = 0;
+    } else {
+        L = do_log10_binomial_signed(m, k, sign);
+    }
+    if (sign == 100) {
+        do_copy_fixed_text(result, "0E+00", " 0.000000E+00");
+        return;
+    }
+    do_make_result_string_signed(result, L, sign != 1 ? 1 : 0);
+}
