@@ -37,7 +37,7 @@
 #include "gamma_routines.h"
 #include "numeric.h"
 #include "quadrature.h"
-#include "value_writer.h"
+#include "result_output.h"
 
 namespace {
 
@@ -208,6 +208,14 @@ long double do_gexpint_integral(double s, double x, int *iCalcError)
     return do_gexpint_quadrature(s, x, iCalcError);
 }
 
+// The status word of a failed evaluation.
+static const char *status_word(int iCalcError)
+{
+    if (iCalcError == GEXPINT_OK)
+        return nullptr;
+    return iCalcError == GEXPINT_INFINITY ? "+infinity" : SZ_ERROR;
+}
+
 void do_calc_gexpint(double s, double x)
 {
     int iCalcError = GEXPINT_OK;
@@ -216,12 +224,9 @@ void do_calc_gexpint(double s, double x)
         if (iCalcError == GEXPINT_OK)
             do_make_szResult_string_signed(R, 0);
         else
-            std::strcpy(szResult, iCalcError == GEXPINT_INFINITY ? "+infinity" : SZ_ERROR);
+            std::strcpy(szResult, status_word(iCalcError));
         return;
     }
     const long double E = do_gexpint_integral(s, x, &iCalcError);
-    if (iCalcError == GEXPINT_OK)
-        do_write_value(szResult, E, do_log10_by_log_ext, VALUE_SIGNED);
-    else
-        std::strcpy(szResult, iCalcError == GEXPINT_INFINITY ? "+infinity" : SZ_ERROR);
+    do_write_result(szResult, status_word(iCalcError), E, LOG10_EXT_TIMES_LOG10E);
 }

@@ -32,21 +32,13 @@
 #include <cstdio>
 
 #include "format.h"
-#include "value_writer.h"
+#include "result_output.h"
 
 namespace {
 
 const double kGamma = 0.5772156649015329;
 const double kTolerance = 1e-11;
 constexpr int kIntervals = 1000;
-
-void write_side(char *buffer, double v, int bError)
-{
-    if (bError)
-        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
-    else
-        do_write_value(buffer, v, do_log10_by_library_log, VALUE_SIGNED);
-}
 
 // One piece from t0 in 1000 intervals of h: Simpson sums of sin t / t and
 // (1 - cos t) / t added to si and ic; at t = 0 the integrands are 1 and 0.
@@ -180,13 +172,13 @@ si_ci_values do_si_ci_by_integration(double x)
 void do_calc_si_ci_series(double x, char *szSi, char *szCi)
 {
     const si_ci_values r = do_si_ci_by_series(x);
-    write_side(szSi, r.si, r.bErrorSi);
-    write_side(szCi, r.ci, r.bErrorCi);
+    do_write_result(szSi, r.bErrorSi ? SZ_ERROR : nullptr, r.si, LOG10_LIB_TIMES_LOG10E);
+    do_write_result(szCi, r.bErrorCi ? SZ_ERROR : nullptr, r.ci, LOG10_LIB_TIMES_LOG10E);
 }
 
 void do_calc_si_ci_integration(double x, char *szSi, char *szCi)
 {
     const si_ci_values r = do_si_ci_by_integration(x);
-    write_side(szSi, r.si, 0);
-    write_side(szCi, r.ci, 0);
+    do_write_result(szSi, nullptr, r.si, LOG10_LIB_TIMES_LOG10E);
+    do_write_result(szCi, nullptr, r.ci, LOG10_LIB_TIMES_LOG10E);
 }

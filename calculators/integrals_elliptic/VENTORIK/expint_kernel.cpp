@@ -31,7 +31,7 @@
 #include "format.h"
 #include "numeric.h"
 #include "quadrature.h"
-#include "value_writer.h"
+#include "result_output.h"
 
 namespace {
 
@@ -60,19 +60,11 @@ expint_values do_expint_by_series(double x)
     return r;
 }
 
-static void write_side(char *buffer, long double v, int bError)
-{
-    if (bError)
-        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
-    else
-        do_write_value(buffer, v, do_log10_by_log_ext, VALUE_SIGNED);
-}
-
 void do_calc_expint_series(double x, char *szEiMinus, char *szEiBar)
 {
     const expint_values r = do_expint_by_series(x);
-    write_side(szEiMinus, r.ei_minus, r.bErrorEiMinus);
-    write_side(szEiBar, r.ei_bar, r.bErrorEiBar);
+    do_write_result(szEiMinus, r.bErrorEiMinus ? SZ_ERROR : nullptr, r.ei_minus, LOG10_EXT_TIMES_LOG10E);
+    do_write_result(szEiBar, r.bErrorEiBar ? SZ_ERROR : nullptr, r.ei_bar, LOG10_EXT_TIMES_LOG10E);
 }
 
 long double do_expint_e1_integral(double x)
@@ -100,14 +92,10 @@ void do_calc_expint_integration(double x, char *szEiMinus, char *szEiBar)
     const long double c = do_expint_e1_integral(x);
     // Ei(-x) = -e^-x c, written from its logarithm ln c - x.
     const double log10_e = std::log10(std::exp(1.0));
-    if (!std::isfinite(c))
-        do_write_value(szEiMinus, NAN, do_log10_by_log_ext, VALUE_SIGNED);
-    else if (c > 0)
-        do_make_result_string_signed(szEiMinus, (double)((do_log_ext(c) - X) * log10_e), 1);
-    else if (c < 0)
-        do_make_result_string_signed(szEiMinus, (double)((do_log_ext(-c) - X) * log10_e), 0);
+    if (c == 0 || !std::isfinite(c))
+        do_write_result(szEiMinus, nullptr, c, LOG10_EXT_TIMES_LOG10E);  // the zero text, or ERROR
     else
-        do_write_value(szEiMinus, 0, do_log10_by_log_ext, VALUE_SIGNED);
+        do_make_result_string_signed(szEiMinus, (double)((do_log_ext(do_fabs_ext(c)) - X) * log10_e), c > 0);
     const long double v = (do_log_ext(X) + kGamma) + do_expint_ein_integral(x);
-    do_write_value(szEiBar, v, do_log10_by_log_ext, VALUE_SIGNED);
+    do_write_result(szEiBar, nullptr, v, LOG10_EXT_TIMES_LOG10E);
 }

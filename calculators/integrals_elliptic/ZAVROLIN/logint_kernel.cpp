@@ -27,7 +27,7 @@
 #include "format.h"
 #include "numeric.h"
 #include "quadrature.h"
-#include "value_writer.h"
+#include "result_output.h"
 
 namespace {
 
@@ -91,8 +91,5 @@ void do_calc_logint(double x, int bSeriesMode)
         return;
     }
     const logint_value r = do_logint_value(x, bSeriesMode);
-    if (r.bErrorLi)
-        std::snprintf(szResult, RESULT_SIZE, "%s", SZ_ERROR);
-    else
-        do_write_value(szResult, r.v, do_log10_by_log_ext, VALUE_SIGNED);
+    do_write_result(szResult, r.bErrorLi ? SZ_ERROR : nullptr, r.v, LOG10_EXT_TIMES_LOG10E);
 }
