@@ -1,3 +1,5 @@
+// The generalized exponential integral E(s,x)
+//
 // Formula: E(s,x) = integral over t >= 1 of exp(-x t) / t^s dt
 // = x^(s-1) Gamma(1-s, x), for 0 <= x <= 1000 and -10 <= s <= 10.
 //
@@ -20,7 +22,7 @@
 //
 // Domain: 0 <= x <= 1000, -10 <= s <= 10.
 //
-// Accuracy measured against mpmath (tests/programs/TANQUILO): s < 1 within
+// Accuracy: measured against mpmath (tests/programs/TANQUILO): s < 1 within
 // 4e-11 relative (s just below 1 relies on ln Gamma(a) near a = 0, where
 // Gamma(a) - gamma(a,x) magnifies its error); integer s within 1.1e-10
 // relative; non-integer s > 1 within 4e-10 relative for x >= 0.1, 6e-9 at

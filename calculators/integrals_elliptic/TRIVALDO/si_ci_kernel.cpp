@@ -1,3 +1,5 @@
+// The sine and cosine integrals Si(x) and Ci(x)
+//
 // Formula: Si(x) = integral of sin t / t over [0, x] and
 // Ci(x) = gamma + ln x - integral of (1 - cos t) / t over [0, x], for
 // 0 < x <= 10000.
@@ -20,7 +22,7 @@
 //
 // Domain: 0 < x <= 10000; the tabulation starts at 1e-10.
 //
-// Accuracy measured against mpmath (tests/programs/TRIVALDO): series mode Si
+// Accuracy: measured against mpmath (tests/programs/TRIVALDO): series mode Si
 // within 3e-11 relative, Ci within 2e-10 absolute (the power series cancels
 // below 18, the auxiliary bounds bracket f and g loosely just above it; near
 // a zero of Ci the relative digits mean nothing); integration mode Si within

@@ -1,3 +1,5 @@
+// The exponential integrals Ei(-x) and Ei(x)
+//
 // Formula: Ei(-x) = -E1(x) = -integral from x to infinity of e^-t / t dt and
 // the principal value Ei(x) = gamma + ln x + Ein(x), for 0 < x <= 1000.
 //
@@ -15,7 +17,7 @@
 //
 // Domain: 0 < x <= 1000; the tabulation runs from 1e-10 on.
 //
-// Accuracy measured against mpmath (tests/programs/VENTORIK): series mode
+// Accuracy: measured against mpmath (tests/programs/VENTORIK): series mode
 // Ei(-x) within 4e-10 relative (the most at x just below 13), Ei(x) within
 // 1e-12 relative below 18 (3e-17 absolute next to its zero at 0.3725); from
 // 18 the asymptotic sum of positive terms is cut near its smallest term:

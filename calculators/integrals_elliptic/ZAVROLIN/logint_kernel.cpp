@@ -1,3 +1,5 @@
+// The logarithmic integral li(x)
+//
 // Formula: li(x) = Ei(c), c = ln x: the principal value of the integral of
 // dt / ln t over [0, x], for 0 < x <= 10000 (li(1) = -infinity).
 //
@@ -12,7 +14,7 @@
 //
 // Domain: 0 < x <= 10000; the tabulation starts at 1e-10 (c = -23).
 //
-// Accuracy measured against mpmath (tests/programs/ZAVROLIN): series mode
+// Accuracy: measured against mpmath (tests/programs/ZAVROLIN): series mode
 // within 2.1e-9 relative (the most at x = 3e-6, where the power series
 // stops on its relative test), 1e-12 elsewhere; integration mode within
 // 1.1e-6 relative (the trapezoid's end error, largest just below x = 0.01)

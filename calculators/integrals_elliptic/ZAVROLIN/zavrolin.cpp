@@ -38,15 +38,6 @@ void do_calculation_logint()
     p.main_controls().set_text(102, szResult);
 }
 
-// The extent of text in font, measured on dc.
-text_size extent(Canvas &dc, const char *text, const font_desc &font)
-{
-    const font_desc old = dc.set_font(font);
-    const text_size size = dc.text_extent(text);
-    dc.set_font(old);
-    return size;
-}
-
 // li(x) = integral from 0 to x of dt / ln(t): the fraction under the
 // integral sign, and the range line beside it.
 void do_paint_formula(Canvas &dc)
@@ -62,11 +53,11 @@ void do_paint_formula(Canvas &dc)
 
     do_draw_text_font(dc, X1, h + 22, " ln(t)  ", font, TEXT_VCENTER);
     // "dt" centred over the denominator, its bottom at h + 17.
-    const text_size dt = extent(dc, "dt", font);
+    const text_size dt = do_text_extent(dc, "dt", font);
     do_draw_text_font(dc, X1 - 3 + (X2 - X1 - dt.cx) / 2, h + 17 - dt.cy, "dt", font, TEXT_VCENTER);
 
     const font_desc range_font = do_font_helv(14, 700);
-    const text_size range = extent(dc, "[ 0 < x <= 10000 ]", range_font);
+    const text_size range = do_text_extent(dc, "[ 0 < x <= 10000 ]", range_font);
     do_draw_text_font(dc, X2 + 60, h + 20 - range.cy / 2, "[ 0 < x <= 10000 ]", range_font, TEXT_VCENTER);
 
     do_draw_small_text(dc, W1 + 22, h - 5, "x");

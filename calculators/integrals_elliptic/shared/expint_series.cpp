@@ -1,4 +1,7 @@
-// Ei(y) by its power series and by its accelerated asymptotic series.
+// Ei(y) by its power series and by its accelerated asymptotic series
+//
+// Formula: Ei(y) = gamma + ln|y| + sum over k >= 1 of y^k / (k k!), and
+// y e^-y Ei(y) ~ sum over k >= 0 of k! / y^k for large |y|.
 //
 // Method: the power series gamma + ln|y| + sum y^k / (k k!) is summed term by
 // term, t_k = t_(k-1) (y / k), until a term changes the sum by at most 1e-11
@@ -16,7 +19,7 @@
 // they fall, so the callers keep |y| < 13, or |y| < 18 for positive y); the
 // asymptotic sum |y| >= 13.
 //
-// Accuracy measured against mpmath (tests/programs/VENTORIK): the power series
+// Accuracy: measured against mpmath (tests/programs/VENTORIK): the power series
 // within 4e-10 of Ei(y) relative for -13 < y < 18 away from the zero of Ei,
 // within 3e-17 absolute next to it (the error of ln 2 and gamma held as
 // doubles); the asymptotic sum within 1e-12 of y e^-y Ei(y) for y <= -13 and

@@ -47,8 +47,10 @@ const TextCase kTexts[] = {
     {-1, 1, 0, "7.357589E-01"},
     {0.5, 1000, 0, "5.073425E-438"},
     {-10, 1000, 0, "5.127179E-438"},
-    // Non-integer s > 1: the quadrature.
+    // Non-integer s > 1: the quadrature; at tiny x its first part cannot
+    // follow the factor (x / (x + u))^s (true 1.998879E+00).
     {1.5, 1, 0, "1.781477E-01"},
+    {1.5, 0.0000001, 0, "1.99891E+00"},
     // Integer s >= 2 from x = 1 on by the continued fraction, not by the
     // upward recurrence from E1.
     {10, 1000, 0, "5.025751E-438"},
