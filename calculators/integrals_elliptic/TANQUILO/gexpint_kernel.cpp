@@ -45,7 +45,9 @@ namespace {
 
 const long double kTolerance = 1e-11;
 constexpr int kMaxTerms = 9999;
-constexpr int kE1SeriesCap = 1999;
+// A series of E1 not settled within 1999 terms fails: the term index
+// reaching 2000 is the failure.
+constexpr int kE1SeriesCap = 2000;
 
 double log10_e() { return std::log10(std::exp(1.0)); }
 
