@@ -73,6 +73,21 @@ TEST_F(ExpintKernel, Texts)
     }
 }
 
+// A value that is not a number never falls into the zero text or leaves a
+// string empty: both modes write "ERROR" on both sides (no valid x gets here).
+TEST_F(ExpintKernel, NotANumberIsAnError)
+{
+    for (int series : {0, 1}) {
+        char minus[RESULT_SIZE] = "", bar[RESULT_SIZE] = "";
+        if (series)
+            do_calc_expint_series(NAN, minus, bar);
+        else
+            do_calc_expint_integration(NAN, minus, bar);
+        EXPECT_STREQ(minus, "ERROR") << series;
+        EXPECT_STREQ(bar, "ERROR") << series;
+    }
+}
+
 struct XRow {
     std::string text;
     double x;
