@@ -349,22 +349,29 @@ int do_read_inputs()
 
 }  // namespace
 
-void do_calculation()
+int do_calculation_read()
+{
+    if (!g_desc)
+        return CHECK_FAIL;
+    const calculator_desc &d = *g_desc;
+    if (d.calc.pfnPreCheck && d.calc.pfnPreCheck() != CHECK_PASS)
+        return CHECK_FAIL;
+    if (do_read_inputs() != CHECK_PASS)
+        return CHECK_FAIL;
+    if (d.calc.pfnCheckInputs && d.calc.pfnCheckInputs() != CHECK_PASS)
+        return CHECK_FAIL;
+    for (int i = 0; i < std::ssize(d.aInput); ++i)
+        if (d.aInput[i].pszTyped)
+            std::snprintf(d.aInput[i].pszTyped, 100, "%s", aszReadText[i]);
+    return CHECK_PASS;
+}
+
+void do_calculation_run()
 {
     if (!g_desc)
         return;
     const calculator_desc &d = *g_desc;
     Platform &p = platform();
-    if (d.calc.pfnPreCheck && d.calc.pfnPreCheck() != CHECK_PASS)
-        return;
-    if (do_read_inputs() != CHECK_PASS)
-        return;
-    if (d.calc.pfnCheckInputs && d.calc.pfnCheckInputs() != CHECK_PASS)
-        return;
-    for (int i = 0; i < std::ssize(d.aInput); ++i)
-        if (d.aInput[i].pszTyped)
-            std::snprintf(d.aInput[i].pszTyped, 100, "%s", aszReadText[i]);
-
     int mode = do_mode_index();
     bool topmost = d.calc.abTopmostCalc[mode];
     bool saver = d.calc.abSaverOffCalc[mode];
@@ -391,6 +398,12 @@ void do_calculation()
         do_screen_saver_on();
     if (topmost || d.calc.abFrontAfterCalc[mode])
         p.post_user_message(0);
+}
+
+void do_calculation()
+{
+    if (do_calculation_read() == CHECK_PASS)
+        do_calculation_run();
 }
 
 // ---------------------------------------------------------------------------

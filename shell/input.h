@@ -83,8 +83,19 @@ void do_enable_x_edit();
 // ---------------------------------------------------------------------------
 // Commands
 
-// The "Calculation" command.
+// The "Calculation" command: do_calculation_read, then, when every input
+// passed, do_calculation_run.
 void do_calculation();
+// The reading half: the pre-check, every input read and checked
+// (do_read_input), the check across inputs, the typed texts kept. CHECK_PASS
+// or CHECK_FAIL (its message shown).
+int do_calculation_read();
+// The running half: repaint, hourglass, the "In Process" box and the busy
+// state, the topmost window and the screen saver where the mode asks for
+// them, the kernel of the mode, the result edits, and all of it undone. A
+// program's own Calculation reads its inputs, may take a shortcut, and
+// otherwise runs this unchanged.
+void do_calculation_run();
 // Reads input i of the description as the calculation command does: an
 // edit's text (at most 13 characters) converted into its value global and
 // checked against the limits of the current mode, with the empty and range

@@ -227,13 +227,15 @@ text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const fo
     return ext;
 }
 
-int do_text_width(Canvas &dc, const char *text, const font_desc &font)
+text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font)
 {
     font_desc old = dc.set_font(font);
-    int w = dc.text_extent(text).cx;
+    text_size size = dc.text_extent(text);
     dc.set_font(old);
-    return w;
+    return size;
 }
+
+int do_text_width(Canvas &dc, const char *text, const font_desc &font) { return do_text_extent(dc, text, font).cx; }
 
 void do_draw_text_piece(Canvas &dc, int x, int y, const char *text)
 {

@@ -57,7 +57,8 @@ void do_busy_end();
 // TEXT_BOTTOM); returns the extent.
 text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
                             unsigned valign);
-// The width of a text in a font, measured on dc.
+// The extent and the width of a text in a font, measured on dc.
+text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font);
 int do_text_width(Canvas &dc, const char *text, const font_desc &font);
 
 void do_draw_text_piece(Canvas &dc, int x, int y, const char *text);   // "Helv" 12/400

@@ -71,6 +71,15 @@ def value_texts(v, err=mpf(0)):
     return sign + etext(L, False, err), (sign or "_") + etext(L, True, err)
 
 
+def signed_etext(v, tab=False, rel_err=mpf(0)):
+    """The one text of value_texts that a program shows (tab False) or
+    tabulates (tab True), the tabulated one with its blank; rel_err bounds the
+    method's relative error, and a value closer than that to a rounding
+    boundary is refused."""
+    shown, tabulating = value_texts(v, rel_err / log(10) + mpf("1e-15"))
+    return tabulating.replace("_", " ", 1) if tab else shown
+
+
 def trimmed_real(v):
     """A value in the files' trimmed "%-24.11f" form: no trailing blanks or
     zeros, no point after a whole number."""

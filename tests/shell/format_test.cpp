@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -138,6 +139,25 @@ TEST_F(FormatTest, NonFiniteAndHugeValuesNeverOverflow)
     do_make_szResult_string(1e300);
     EXPECT_LT(std::string(szResult).size(), (size_t)RESULT_SIZE);
     EXPECT_EQ(std::string(szResult).substr(0, 3), "1E+");
+}
+
+// Exact texts go into szResult or into a program's further result string,
+// the six-decimal form while a tabulation runs; the other string is untouched.
+TEST_F(FormatTest, ExactTextIntoEitherString)
+{
+    char second[RESULT_SIZE] = "kept";
+    for (int tab = 0; tab <= 1; tab++) {
+        bTabulating = tab;
+        const char *want = tab ? " 0.000000E+00" : "0E+00";
+        szResult[0] = '\0';
+        do_copy_exact_text(second, "0E+00", " 0.000000E+00");
+        EXPECT_STREQ(second, want);
+        EXPECT_STREQ(szResult, "");
+        std::snprintf(second, sizeof second, "kept");
+        do_copy_exact_text("0E+00", " 0.000000E+00");
+        EXPECT_STREQ(szResult, want);
+        EXPECT_STREQ(second, "kept");
+    }
 }
 
 }  // namespace

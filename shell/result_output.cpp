@@ -1,12 +1,14 @@
-// Result text of a Bessel-family kernel
+// Result text of a kernel
 //
-//   status word | "0E+00" | "ERROR" | signed E-notation of R.
+//   status word | "0E+00" | "ERROR" | E-notation of R, signed or not.
 //
 // Method: a status word is copied unchanged; R = 0 gives the exact text
 // (its six-decimal form with a leading blank while tabulating); a NaN or an
 // infinite R gives "ERROR" rather than falling through to the zero text as
 // a test of R > 0 and R < 0 alone would; otherwise L = log10 |R| by the
-// kernel's own rule, converted to a double, goes to the signed formatter.
+// kernel's own rule, converted to a double, goes to the signed formatter, or
+// in a program without signed results to the plain one (a negative R is
+// then "ERROR").
 //
 // Domain: any 80-bit R. The two rules with do_log_ext take R beyond the
 // double range (1E-1189 and below); the library rules need |R| inside it.
@@ -40,15 +42,32 @@ double decimal_log(long double magnitude, result_log10_rule rule)
 
 }  // namespace
 
+static bool write_status_zero_or_error(char *buffer, const char *status, long double r,
+                                       const char *zero_tabulating)
+{
+    if (status)
+        std::snprintf(buffer, RESULT_SIZE, "%s", status);
+    else if (r == 0)
+        do_copy_exact_text(buffer, "0E+00", zero_tabulating);
+    else if (!std::isfinite(r))
+        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
+    else
+        return false;
+    return true;
+}
+
+void do_write_result_unsigned(char *buffer, const char *status, long double r, result_log10_rule rule)
+{
+    if (write_status_zero_or_error(buffer, status, r, "0.000000E+00"))
+        return;
+    if (r < 0)
+        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
+    else
+        do_make_result_string(buffer, decimal_log(r, rule));
+}
+
 void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule)
 {
-    if (status) {
-        std::snprintf(buffer, RESULT_SIZE, "%s", status);
-    } else if (r == 0) {
-        do_copy_exact_text(buffer, "0E+00", " 0.000000E+00");
-    } else if (!std::isfinite(r)) {
-        std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
-    } else {
+    if (!write_status_zero_or_error(buffer, status, r, " 0.000000E+00"))
         do_make_result_string_signed(buffer, decimal_log(std::fabs(r), rule), r < 0);
-    }
 }

@@ -1,5 +1,5 @@
-// The last step of the Bessel-family kernels: a value or a status into a
-// 100-byte result string.
+// The last step of the kernels that compute a value R of either sign (or a
+// status): the text of R or the status word in a 100-byte result string.
 #pragma once
 
 // How a kernel turns |R| into the decimal logarithm it hands the formatter.
@@ -14,3 +14,6 @@ enum result_log10_rule {
 // exact 0 (" 0.000000E+00" while tabulating); "ERROR" for a NaN or an
 // infinity; else the signed E-notation of r.
 void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule);
+// The same for a program whose results are never negative: a negative r is
+// "ERROR", and a tabulation writes no blank before a value ("0.000000E+00").
+void do_write_result_unsigned(char *buffer, const char *status, long double r, result_log10_rule rule);

@@ -1,5 +1,5 @@
-// The result texts of the family's kernels: status words, exact zero,
-// non-finite values and the four rules for the decimal logarithm.
+// The result texts of the kernels: status words, exact zero, non-finite
+// values, the four rules for the decimal logarithm, signed and unsigned.
 #include "result_output.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +61,38 @@ TEST_F(ResultOutput, ExtendedRulesReachBeyondTheDoubleRange)
         do_write_result(buffer, nullptr, -3.76576615970123e+1185L, rule);
         EXPECT_STREQ(buffer, "-3.765766E+1185");
     }
+}
+
+// A program without signed results: no blank while tabulating, and a
+// negative value is an error, never a text with a minus sign.
+TEST_F(ResultOutput, UnsignedTexts)
+{
+    const struct {
+        const char *status;
+        long double r;
+        int tabulating;
+        const char *text;
+    } cases[] = {
+        {nullptr, 0.0L, 0, "0E+00"},
+        {nullptr, 0.0L, 1, "0.000000E+00"},
+        {nullptr, 2.5L, 0, "2.5E+00"},
+        {nullptr, 2.5L, 1, "2.500000E+00"},
+        {nullptr, -2.5L, 0, "ERROR"},
+        {nullptr, -2.5L, 1, "ERROR"},
+        {nullptr, kNaN, 1, "ERROR"},
+        {nullptr, kInf, 0, "ERROR"},
+        {"+infinity", -1.0L, 0, "+infinity"},
+    };
+    for (result_log10_rule rule : {LOG10_EXT_TIMES_LOG10E, LOG10_LIB_TIMES_LOG10E})
+        for (const auto &c : cases) {
+            bTabulating = c.tabulating;
+            char buffer[RESULT_SIZE] = "old text";
+            do_write_result_unsigned(buffer, c.status, c.r, rule);
+            EXPECT_STREQ(buffer, c.text) << "rule " << rule << " r=" << (double)c.r;
+        }
+    char buffer[RESULT_SIZE];
+    do_write_result_unsigned(buffer, nullptr, 1e-438L, LOG10_EXT_TIMES_LOG10E);
+    EXPECT_STREQ(buffer, "1E-438");
 }
 
 }  // namespace

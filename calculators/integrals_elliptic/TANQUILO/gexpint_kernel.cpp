@@ -1,0 +1,236 @@
+// The generalized exponential integral E(s,x)
+//
+// Formula: E(s,x) = integral over t >= 1 of exp(-x t) / t^s dt
+// = x^(s-1) Gamma(1-s, x), for 0 <= x <= 1000 and -10 <= s <= 10.
+//
+// Method: s < 1 with a = 1 - s: for x < a + 1 the series of the lower
+// incomplete gamma function gamma(a,x) and Gamma(a,x) = Gamma(a) - gamma(a,x)
+// in logarithms (ln Gamma(a) from the shared log-gamma routine); for
+// x >= a + 1 Legendre's continued fraction of Gamma(a,x), summed as the series
+// of its convergent differences with denominators scaled by k!; the value
+// goes to the formatter as log10 E. s = 1: E1(x) = -Ei(-x) by the family's
+// power series below 13, its accelerated asymptotic sum above. Integer s >= 2:
+// for x >= 1 E(s,x) = e^-x times the continued-fraction sum with a = 1 - s
+// (the upward recurrence E(k+1,x) = (e^-x - x E(k,x)) / k magnifies the
+// error of E1 by about x^(s-1) / (s-1)! there); below 1 the recurrence from
+// E1, where each step scales an error by x/k < 1. Other s > 1: the integral
+// (e^-x / x) times the integral over u >= 0 of exp(-u) (x / (x + u))^s du, cut
+// where u + s ln((x + u)/x) reaches 28 and taken by the trapezoid rule in
+// three parts (200000, 100000 and 100000 intervals) that follow the factor
+// (x / (x + u))^s down to 1/100 and 1e-5. x = 0: 1/(s - 1) for s > 1,
+// "+infinity" for s <= 1.
+//
+// Domain: 0 <= x <= 1000, -10 <= s <= 10.
+//
+// Accuracy: measured against mpmath (tests/programs/TANQUILO): s < 1 within
+// 4e-11 relative (s just below 1 relies on ln Gamma(a) near a = 0, where
+// Gamma(a) - gamma(a,x) magnifies its error); integer s within 1.1e-10
+// relative; non-integer s > 1 within 4e-10 relative for x >= 0.1, 6e-9 at
+// x = 0.001 and 1.5e-5 at x = 1e-7 with s = 1.5 (the quadrature's first part
+// cannot follow a factor (x / (x + u))^s that falls within 1e-7).
+#include "gexpint_kernel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "expint_series.h"
+#include "format.h"
+#include "gamma_routines.h"
+#include "numeric.h"
+#include "quadrature.h"
+#include "result_output.h"
+
+namespace {
+
+const long double kTolerance = 1e-11;
+constexpr int kMaxTerms = 9999;
+// A series of E1 not settled within 1999 terms fails: the term index
+// reaching 2000 is the failure.
+constexpr int kE1SeriesCap = 2000;
+
+double log10_e() { return std::log10(std::exp(1.0)); }
+
+}  // namespace
+
+long double do_e1_series(double x, int *iCalcError)
+{
+    int failed = 0;
+    const long double S = do_expint_series(-(long double)x, kE1SeriesCap, &failed);
+    if (failed)
+        *iCalcError = GEXPINT_ERROR;
+    return S;
+}
+
+long double do_e1_asymptotic(double x, int *iCalcError)
+{
+    int failed = 0;
+    const long double A = do_expint_asymptotic(-(long double)x, &failed);
+    if (failed)
+        *iCalcError = GEXPINT_ERROR;
+    return A;
+}
+
+long double do_gexpint_cf_sum(double a, double x, int *iCalcError)
+{
+    long double D0 = 1;
+    long double D1 = x + 1 - a;
+    long double c = 1;
+    long double sum = 1 / D1;
+    for (int k = 2; k <= kMaxTerms; k++) {
+        const long double D2 = ((k - 1 - a) * (D1 - D0) + (k + x) * D1) / k;
+        c = c * (k - 1 - a) / k;
+        const long double old = sum;
+        sum = sum + c / (D1 * D2);
+        if (do_fabs_ext(sum - old) <= kTolerance)
+            return sum;
+        D0 = D1;
+        D1 = D2;
+    }
+    *iCalcError = GEXPINT_ERROR;
+    return 0;
+}
+
+double do_gexpint_gamma(double s, double x, int *iCalcError)
+{
+    if (x == 0) {
+        *iCalcError = GEXPINT_INFINITY;
+        return 0;
+    }
+    const long double M = log10_e();
+    if (s == 0)
+        return (double)((-(long double)x - do_log_ext(x)) * M);
+    const double a = 1 - s;
+    if (x < a + 1) {
+        // gamma(a,x) = e^-x x^a sum x^k / (a (a+1) ... (a+k)).
+        long double term = 1 / (long double)a;
+        long double sum = term;
+        bool settled = false;
+        for (int k = 1; k <= kMaxTerms; k++) {
+            term = term * x / (k + a);
+            const long double old = sum;
+            sum = sum + term;
+            if (do_fabs_ext(sum - old) <= kTolerance) {
+                settled = true;
+                break;
+            }
+        }
+        if (!settled) {
+            *iCalcError = GEXPINT_ERROR;
+            return 0;
+        }
+        const double lg = (double)do_log_gamma(a);
+        const double lgamma_lower = (double)((do_log_ext(sum) - x) + a * std::log(x));
+        if (lg <= lgamma_lower) {
+            *iCalcError = GEXPINT_ERROR;
+            return 0;
+        }
+        if (lg - lgamma_lower > 10 * std::log(10.0))
+            return (double)((lg - a * do_log_ext(x)) * M);
+        return (double)((do_log_ext(do_exp_ext(lg) - do_exp_ext(lgamma_lower)) - a * do_log_ext(x)) * M);
+    }
+    const long double sum = do_gexpint_cf_sum(a, x, iCalcError);
+    if (*iCalcError)
+        return 0;
+    const long double lg = do_log_gamma(a);
+    const double lgamma_upper = (double)((do_log_ext(sum) - x) + a * std::log(x));
+    if (lg <= lgamma_upper) {
+        *iCalcError = GEXPINT_ERROR;
+        return 0;
+    }
+    return (double)((lgamma_upper - a * do_log_ext(x)) * M);
+}
+
+long double do_expint_n(int n, double x, int *iCalcError)
+{
+    if (n >= 2 && x >= 1) {
+        const long double sum = do_gexpint_cf_sum(1 - n, x, iCalcError);
+        if (*iCalcError)
+            return 0;
+        return do_exp_ext(-(long double)x) * sum;
+    }
+    long double E;
+    if (x < 13)
+        E = -do_e1_series(x, iCalcError);
+    else
+        E = do_exp_ext(-(long double)x) * do_e1_asymptotic(x, iCalcError) / x;
+    if (*iCalcError)
+        return 0;
+    for (int k = 1; k <= n - 1; k++)
+        E = (do_exp_ext(-(long double)x) - x * E) / k;
+    return E;
+}
+
+double do_gexpint_cutoff(double s, double x, double T)
+{
+    double u = 0, prev = 0, step = 1;
+    for (int i = 0; i < 1000000; i++) {
+        if (u + s * std::log((u + x) / x) < T) {
+            prev = u;
+            u = u + step;
+        } else {
+            step = step * 0.1;
+            u = prev + step;
+        }
+        if (step <= 1e-8)
+            return u;
+    }
+    return -1;
+}
+
+long double do_gexpint_quadrature(double s, double x, int *iCalcError)
+{
+    const double U = do_gexpint_cutoff(s, x, 28);
+    if (U == -1) {
+        *iCalcError = GEXPINT_ERROR;
+        return 0;
+    }
+    const double m = std::fmin(0.01 * U, x * (std::pow(100.0, 1 / s) - 1));
+    const double l = std::fmin(0.1 * U, x * (std::pow(100000.0, 1 / s) - 1));
+    const long double X = x;
+    auto part = [&](double start, double end, int n) {
+        const long double h = ((long double)end - start) / n;
+        return do_trapezoid(n, h, [&](int i) {
+            const long double u = start + i * h;
+            return do_exp_ext(s * do_log_ext(X / (X + u)) - u);
+        });
+    };
+    const long double I = part(0, m, 200000) + part(m, l, 100000) + part(l, U, 100000);
+    return I * do_exp_ext(-(do_log_ext(X) + X));
+}
+
+long double do_gexpint_integral(double s, double x, int *iCalcError)
+{
+    if (x == 0) {
+        if (s > 1)
+            return 1 / ((long double)s - 1);
+        *iCalcError = GEXPINT_INFINITY;
+        return 0;
+    }
+    if (std::floor(s) == s)
+        return do_expint_n((int)s, x, iCalcError);
+    return do_gexpint_quadrature(s, x, iCalcError);
+}
+
+// The status word of a failed evaluation.
+static const char *status_word(int iCalcError)
+{
+    if (iCalcError == GEXPINT_OK)
+        return nullptr;
+    return iCalcError == GEXPINT_INFINITY ? "+infinity" : SZ_ERROR;
+}
+
+void do_calc_gexpint(double s, double x)
+{
+    int iCalcError = GEXPINT_OK;
+    if (s < 1) {
+        const double R = do_gexpint_gamma(s, x, &iCalcError);
+        if (iCalcError == GEXPINT_OK)
+            do_make_szResult_string_signed(R, 0);
+        else
+            std::strcpy(szResult, status_word(iCalcError));
+        return;
+    }
+    const long double E = do_gexpint_integral(s, x, &iCalcError);
+    do_write_result(szResult, status_word(iCalcError), E, LOG10_EXT_TIMES_LOG10E);
+}

@@ -1,0 +1,103 @@
+// The exponential integrals Ei(-x) and Ei(x)
+//
+// Formula: Ei(-x) = -E1(x) = -integral from x to infinity of e^-t / t dt and
+// the principal value Ei(x) = gamma + ln x + Ein(x), for 0 < x <= 1000.
+//
+// Method, series mode (also every tabulation row): Ei(-x) by the power series
+// for x < 13, else by the accelerated asymptotic sum A(-x) times -e^-x / x;
+// Ei(x) by the power series for x < 18, else A(x) e^x / x (the shared routines
+// of expint_series.h, in 80 bits). Integration mode: e^x E1(x) as the
+// integral of e^-t / (t + x) over [0, 500], taken in v = ln(1 + t/x), where
+// the integrand becomes exp(-x (e^v - 1)) and the peak of 1/(t + x) at small
+// x is spread evenly over v; 100000 trapezoid intervals. Ei(-x) is then
+// written from its logarithm ln c - x, so e^-1000 is no trouble. Ei(x) as
+// gamma + ln x plus the trapezoid integral of (e^t - 1) / t over [0, x] in
+// 100000 intervals. Each value goes to the formatter as ln |v| (do_log_ext)
+// times log10 e with its sign.
+//
+// Domain: 0 < x <= 1000; the tabulation runs from 1e-10 on.
+//
+// Accuracy: measured against mpmath (tests/programs/VENTORIK): series mode
+// Ei(-x) within 4e-10 relative (the most at x just below 13), Ei(x) within
+// 1e-12 relative below 18 (3e-17 absolute next to its zero at 0.3725); from
+// 18 the asymptotic sum of positive terms is cut near its smallest term:
+// 4e-7 up to 20, 1e-8 from 21.5, 1e-10 from 25. Integration mode: e^x E1(x)
+// within 6e-10 relative for x <= 1, 1.4e-6 at x = 1000 (the trapezoid's end
+// error); Ei(x) within 1e-5 relative (8e-6 at x = 1000).
+#include "expint_kernel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "expint_series.h"
+#include "format.h"
+#include "numeric.h"
+#include "quadrature.h"
+#include "result_output.h"
+
+namespace {
+
+const long double kGamma = 0.5772156649015329;
+constexpr int kSeriesCap = 2000;
+constexpr int kIntervals = 100000;
+
+}  // namespace
+
+expint_values do_expint_by_series(double x)
+{
+    expint_values r{0, 0, 0, 0};
+    const long double X = x;
+    if (x < 13) {
+        r.ei_minus = do_expint_series(-X, kSeriesCap, &r.bErrorEiMinus);
+    } else {
+        const long double A = do_expint_asymptotic(-X, &r.bErrorEiMinus);
+        r.ei_minus = A * (-do_exp_ext(-X) / X);
+    }
+    if (x < 18) {
+        r.ei_bar = do_expint_series(X, kSeriesCap, &r.bErrorEiBar);
+    } else {
+        const long double A = do_expint_asymptotic(X, &r.bErrorEiBar);
+        r.ei_bar = A * (do_exp_ext(X) / X);
+    }
+    return r;
+}
+
+void do_calc_expint_series(double x, char *szEiMinus, char *szEiBar)
+{
+    const expint_values r = do_expint_by_series(x);
+    do_write_result(szEiMinus, r.bErrorEiMinus ? SZ_ERROR : nullptr, r.ei_minus, LOG10_EXT_TIMES_LOG10E);
+    do_write_result(szEiBar, r.bErrorEiBar ? SZ_ERROR : nullptr, r.ei_bar, LOG10_EXT_TIMES_LOG10E);
+}
+
+long double do_expint_e1_integral(double x)
+{
+    const long double X = x;
+    const long double V = do_log_ext(1 + 500 / X);
+    const long double h = V / kIntervals;
+    return do_trapezoid(kIntervals, h, [&](int i) { return do_exp_ext(-X * (do_exp_ext(i * h) - 1)); });
+}
+
+long double do_expint_ein_integral(double x)
+{
+    const long double h = (long double)x / kIntervals;
+    return do_trapezoid(kIntervals, h, [&](int i) -> long double {
+        if (i == 0)
+            return 1;
+        const long double t = i * h;
+        return (do_exp_ext(t) - 1) / t;
+    });
+}
+
+void do_calc_expint_integration(double x, char *szEiMinus, char *szEiBar)
+{
+    const long double X = x;
+    const long double c = do_expint_e1_integral(x);
+    // Ei(-x) = -e^-x c, written from its logarithm ln c - x.
+    const double log10_e = std::log10(std::exp(1.0));
+    if (c == 0 || !std::isfinite(c))
+        do_write_result(szEiMinus, nullptr, c, LOG10_EXT_TIMES_LOG10E);  // the zero text, or ERROR
+    else
+        do_make_result_string_signed(szEiMinus, (double)((do_log_ext(do_fabs_ext(c)) - X) * log10_e), c > 0);
+    const long double v = (do_log_ext(X) + kGamma) + do_expint_ein_integral(x);
+    do_write_result(szEiBar, nullptr, v, LOG10_EXT_TIMES_LOG10E);
+}

@@ -1,0 +1,97 @@
+// The logarithmic integral li(x)
+//
+// Formula: li(x) = Ei(c), c = ln x: the principal value of the integral of
+// dt / ln t over [0, x], for 0 < x <= 10000 (li(1) = -infinity).
+//
+// Method: c = ln x by the library's log, held in 80 bits. Series mode: the
+// family's power series of Ei in c for |c| < 13 (every x above e^-13), the
+// accelerated asymptotic sum A(c) times e^c / c below (x <= 2.26e-6).
+// Integration mode: for x >= 0.01 gamma + ln|c| plus the trapezoid integral
+// of (e^t - 1) / t over [0, c]; below, minus the trapezoid integral of
+// e^-u / u over [|c|, 300]; both in 100000 intervals with the library's
+// double exp. The value goes to the formatter as ln |v| (do_log_ext) times
+// log10 e with its sign.
+//
+// Domain: 0 < x <= 10000; the tabulation starts at 1e-10 (c = -23).
+//
+// Accuracy: measured against mpmath (tests/programs/ZAVROLIN): series mode
+// within 2.1e-9 relative (the most at x = 3e-6, where the power series
+// stops on its relative test), 1e-12 elsewhere; integration mode within
+// 1.1e-6 relative (the trapezoid's end error, largest just below x = 0.01)
+// and 2e-13 absolute next to the zero of li at x = 1.4513692.
+#include "logint_kernel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "expint_series.h"
+#include "format.h"
+#include "numeric.h"
+#include "quadrature.h"
+#include "result_output.h"
+
+namespace {
+
+const long double kGamma = 0.5772156649015329;
+constexpr int kSeriesCap = 2000;
+constexpr int kIntervals = 100000;
+
+}  // namespace
+
+long double do_logint_asymptotic(long double c, int *bErrorLi)
+{
+    const long double A = do_expint_asymptotic(c, bErrorLi);
+    if (*bErrorLi)
+        return 0;
+    return A * do_exp_ext(c) / c;
+}
+
+long double do_logint_series(long double c, int *bErrorLi)
+{
+    return do_expint_series(c, kSeriesCap, bErrorLi);
+}
+
+long double do_logint_ein_integral(long double c)
+{
+    const long double h = c / kIntervals;
+    const long double integral = do_trapezoid(kIntervals, h, [&](int i) -> long double {
+        if (i == 0)
+            return 1;
+        const long double t = i * h;
+        return ((long double)std::exp((double)t) - 1) / t;
+    });
+    return do_log_ext(do_fabs_ext(c)) + kGamma + integral;
+}
+
+long double do_logint_e1_integral(long double c)
+{
+    const long double h = (c + 300) / kIntervals;
+    return -do_trapezoid(kIntervals, h, [&](int i) -> long double {
+        const long double u = i * h - c;
+        return std::exp(-(double)u) / u;
+    });
+}
+
+logint_value do_logint_value(double x, int bSeriesMode)
+{
+    logint_value r{0, 0};
+    const long double c = std::log(x);
+    if (!bSeriesMode)
+        r.v = x < 0.01 ? do_logint_e1_integral(c) : do_logint_ein_integral(c);
+    else if (c > -13 && c < 13)
+        r.v = do_logint_series(c, &r.bErrorLi);
+    else
+        r.v = do_logint_asymptotic(c, &r.bErrorLi);
+    return r;
+}
+
+void do_calc_logint(double x, int bSeriesMode)
+{
+    if (x == 1) {
+        std::strcpy(szResult, "-infinity");
+        return;
+    }
+    const logint_value r = do_logint_value(x, bSeriesMode);
+    do_write_result(szResult, r.bErrorLi ? SZ_ERROR : nullptr, r.v, LOG10_EXT_TIMES_LOG10E);
+}

@@ -1,0 +1,139 @@
+// The generalized exponential-integral kernels: the program's figures as
+// whole texts, each method's branches, and mpmath values
+// (reference/gexpint.txt) within the accuracy of each method.
+#include "gexpint_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using GexpintKernel = KernelTextTest;
+
+struct TextCase {
+    double s, x;
+    int tabulating;
+    const char *text;
+};
+
+const TextCase kTexts[] = {
+    // x = 0: 1/(s - 1) for s > 1, +infinity for s <= 1.
+    {2, 0, 0, "1E+00"},
+    {2, 0, 1, " 1.000000E+00"},
+    {3, 0, 0, "5E-01"},
+    {1.5, 0, 0, "2E+00"},
+    {1, 0, 0, "+infinity"},
+    {0.5, 0, 0, "+infinity"},
+    {-3, 0, 0, "+infinity"},
+    {-3, 0, 1, "+infinity"},
+    // s = 0: e^-x / x.
+    {0, 1, 0, "3.678794E-01"},
+    // s = 1: E1 by the power series below 13, the asymptotic sum from 13.
+    {1, 1, 0, "2.193839E-01"},
+    {1, 1, 1, " 2.193839E-01"},
+    {1, 13, 0, "1.621866E-07"},
+    {1, 20, 0, "9.835525E-11"},
+    {2, 1, 0, "1.484955E-01"},
+    // s < 1: the lower incomplete gamma series (x < a + 1), the continued
+    // fraction above.
+    {0.5, 1, 0, "2.788056E-01"},
+    {0.5, 1, 1, " 2.788056E-01"},
+    {-1, 1, 0, "7.357589E-01"},
+    {0.5, 1000, 0, "5.073425E-438"},
+    {-10, 1000, 0, "5.127179E-438"},
+    // Non-integer s > 1: the quadrature; at tiny x its first part cannot
+    // follow the factor (x / (x + u))^s (true 1.998879E+00).
+    {1.5, 1, 0, "1.781477E-01"},
+    {1.5, 0.0000001, 0, "1.99891E+00"},
+    // Integer s >= 2 from x = 1 on by the continued fraction, not by the
+    // upward recurrence from E1.
+    {10, 1000, 0, "5.025751E-438"},
+    {10, 500, 0, "1.397029E-220"},
+    {10, 100, 0, "3.384639E-46"},
+    {10, 12.9, 0, "1.111034E-07"},
+    {2, 12.9, 0, "1.690234E-07"},
+    // The power series of E1 stops on its relative test.
+    {1, 12.9, 0, "1.805447E-07"},
+};
+
+TEST_F(GexpintKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        szResult[0] = '\0';
+        do_calc_gexpint(c.s, c.x);
+        EXPECT_STREQ(szResult, c.text) << "s=" << c.s << " x=" << c.x << " tab=" << c.tabulating;
+    }
+}
+
+struct Row {
+    std::string s_text, x_text;
+    double s, x;
+    long double log10_E;
+};
+
+std::vector<Row> rows()
+{
+    std::vector<Row> r;
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/gexpint.txt", "E"))
+        r.push_back({field(f, 1), field(f, 2), to_double(field(f, 1)), to_double(field(f, 2)), to_ext(field(f, 3))});
+    return r;
+}
+
+// log10 of the value each method gives, with its status.
+long double log10_of_kernel(const Row &r, int *status)
+{
+    *status = 0;
+    if (r.s < 1)
+        return do_gexpint_gamma(r.s, r.x, status);
+    return log10l(do_gexpint_integral(r.s, r.x, status));
+}
+
+TEST_F(GexpintKernel, AgreesWithMpmath)
+{
+    for (const Row &r : rows()) {
+        int status;
+        const long double got = log10_of_kernel(r, &status);
+        ASSERT_EQ(status, 0) << "s=" << r.s_text << " x=" << r.x_text;
+        // Relative tolerances, as decimal logarithms.
+        long double rel = 1e-8L;
+        if (r.s < 1 && r.s > 0.999)
+            rel = 1e-6L;  // Gamma(a) - gamma(a,x) magnifies the error of ln Gamma(a)
+        else if (r.s > 1 && std::floor(r.s) != r.s)
+            rel = r.x >= 0.001 ? 2e-6L : 2e-5L;  // the quadrature
+        EXPECT_LE(std::fabs(got - r.log10_E), rel / std::log(10.0L))
+            << "s=" << r.s_text << " x=" << r.x_text << " relative error "
+            << (double)(std::fabs(got - r.log10_E) * std::log(10.0L));
+    }
+}
+
+// The decimal search for the quadrature's cutoff: u + s ln((x + u)/x) = 28 to
+// within its last steps of about 1e-8.
+TEST_F(GexpintKernel, CutoffSearch)
+{
+    const double cases[][2] = {{1.5, 1}, {2.5, 0.001}, {9.5, 1000}, {1.01, 1e-7}};
+    for (const auto &c : cases) {
+        const double U = do_gexpint_cutoff(c[0], c[1], 28);
+        const double phi = U + c[0] * std::log((U + c[1]) / c[1]);
+        EXPECT_NEAR(phi, 28, 2e-8 * (1 + c[0] / c[1])) << c[0] << " " << c[1];
+    }
+}
+
+// The continued fraction for a <= 0 is e^x x^-a Gamma(a,x) = e^x E(1-a,x):
+// E2(1) = e^-1 - E1(1).
+TEST_F(GexpintKernel, ContinuedFractionForIntegerOrders)
+{
+    int status = 0;
+    const long double sum = do_gexpint_cf_sum(-1, 1, &status);
+    EXPECT_EQ(status, 0);
+    const long double e1 = 0.21938393439552027368L;
+    EXPECT_NEAR((double)(sum * expl(-1.0L)), (double)(expl(-1.0L) - e1), 2e-11);
+}
+
+}  // namespace

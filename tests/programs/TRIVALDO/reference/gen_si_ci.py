@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Reference values of the sine and cosine integrals Si(x) and Ci(x), and the
+expected results of the TRIVALDO headless-calc scripts, from mpmath.
+
+Each argument text is converted to a double first, as the program reads it;
+values at 30 significant digits (50 digits working precision).
+
+si_ci.txt, the kernel test's fixture; lines:
+    sc  x  Si(x)  Ci(x)
+
+The expected .txt and .xls files of the file scripts (English, and Japanese
+with the heading and the method line in Shift-JIS) go into ../scripts/, and
+the two result texts the program must show for each calculation case of the
+script tables are printed, in the program's signed E-notation (seven
+significant digits, trailing zeros dropped; six decimals and a blank before
+a non-negative value while tabulating). The methods' errors, as the kernel
+test measures them: the series mode's Si to 3e-11 relative and its Ci to an
+absolute 2e-11 below 18, 2e-10 from 18 to 21 (the auxiliary bounds just past
+their switch point), 2e-12 up to 25, 1e-13 up to 30 and 1e-16 above (the means of the bounds
+are then good to the last bits of f and g); the integration mode's
+Si to 2e-14 relative and its Ci to an absolute 3e-13. A case whose seventh
+digit lies too close to a rounding boundary for that error is refused.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/TRIVALDO/reference/gen_si_ci.py
+"""
+import os
+import sys
+
+from mpmath import mp, mpf, si, ci, nstr
+
+mp.dps = 50
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+FIXTURE = ["# sc x Si(x) Ci(x)   (mpmath, 30 digits)"]
+xs = ["1e-10", "1e-7", "0.001", "0.1", "0.5", "0.6165", "0.6165054856207162", "1", "2", "3",
+      "3.141592653589793", "4", "5", "7.5", "10", "12.5", "15", "17", "17.99", "18", "18.5",
+      "20", "21", "25", "30", "50", "75", "100", "250", "500", "1000", "1001", "2000",
+      "3333.3", "5000", "9999.5", "10000"]
+for t in xs:
+    x = d(t)
+    FIXTURE.append("sc %s %s %s" % (t, nstr(si(x), 30), nstr(ci(x), 30)))
+with open(os.path.join(HERE, "si_ci.txt"), "w") as out:
+    out.write("\n".join(FIXTURE) + "\n")
+
+
+def signed_text(v, tab, abs_err):
+    """The signed E-notation of v, given the method's absolute error."""
+    return signed_etext(v, tab, abs_err / abs(v) if v else mpf(0))
+
+
+def series_mode(x_text, tab=False):
+    x = d(x_text)
+    if x < 18:
+        ci_err = mpf("2e-11")
+    elif x < 21:
+        ci_err = mpf("2e-10")
+    elif x < 25:
+        ci_err = mpf("2e-12")
+    elif x < 30:
+        ci_err = mpf("1e-13")
+    else:
+        ci_err = mpf("1e-16")
+    return (signed_text(si(x), tab, si(x) * mpf("3e-11")), signed_text(ci(x), tab, ci_err))
+
+
+def integration_mode(x_text):
+    x = d(x_text)
+    return (signed_text(si(x), False, si(x) * mpf("2e-14")), signed_text(ci(x), False, mpf("3e-13")))
+
+
+CASES_SERIES = ["0.0000001", "0.5", "18", "10000", "2", "17.99"]
+CASES_INTEGRATION = ["0.0000001", "0.5", "4", "100", "1000", "10000"]
+
+print("# series mode: x -> Si(x) Ci(x)")
+for x in CASES_SERIES:
+    print("series", x, *series_mode(x))
+print("# integration mode: x -> Si(x) Ci(x)")
+for x in CASES_INTEGRATION:
+    print("integration", x, *integration_mode(x))
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+HEAD = {False: "SINE INTEGRAL AND COSINE INTEGRAL", True: "正弦積分・余弦積分"}
+METHOD = {False: " - calculation by series expansion -", True: " - 級数展開による計算 -"}
+COLUMNS = " x\t Si(x)\t Ci(x)"
+
+for jpn, lang in ((False, "en"), (True, "ja")):
+    for x, name in (("2", "x2"), ("0.5", "x05")):
+        s, c = series_mode(x)
+        write("save_%s_%s.expected.txt" % (name, lang),
+              [HEAD[jpn], "   x = " + trimmed_real(float(x)), "   Si(x) = " + s, "   Ci(x) = " + c])
+    # The presets 1 to 1001 in 1000 divisions: x = 1, 2, ..., 1001.
+    rows = ["\t".join((trimmed_real(x),) + series_mode(repr(x), True))
+            for x in tab_points(1.0, 1001.0, 1000)]
+    write("tab_%s.expected.xls" % lang, [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows)
+    if not jpn:
+        write("esc_en.expected.xls", [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows[:1])

@@ -1,0 +1,196 @@
+// The exponential-integral kernels and the shared expansions: the program's
+// figures as whole texts, and mpmath values (reference/expint.txt) within the
+// accuracy of each method.
+#include "expint_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "expint_series.h"
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using ExpintKernel = KernelTextTest;
+
+struct TextCase {
+    int series;  // 1: series mode, 0: integration mode
+    double x;
+    int tabulating;
+    const char *ei_minus;  // null: not checked
+    const char *ei_bar;
+};
+
+const TextCase kTexts[] = {
+    {1, 1000, 0, "-5.070893E-438", "1.972045E+431"},
+    {1, 0.3, 0, "-9.056767E-01", "-3.026685E-01"},
+    // x = 13: Ei(-x) by the asymptotic sum, Ei(x) still by the power series.
+    {1, 13, 0, "-1.621866E-07", "3.719769E+04"},
+    // x = 18: the asymptotic sum stops at the plain partial sum s_18.
+    {1, 18, 0, nullptr, "3.877905E+06"},
+    // Just past the switch the accelerated sum is good to about 4e-7 only
+    // (true 6.209372E+06).
+    {1, 18.5, 0, nullptr, "6.209374E+06"},
+    {1, 1, 0, "-2.193839E-01", "1.895118E+00"},
+    {1, 1, 1, "-2.193839E-01", " 1.895118E+00"},
+    {1, 0.3, 1, "-9.056767E-01", "-3.026685E-01"},
+    // Small values the power series keeps by its relative stopping test.
+    {1, 10, 0, "-4.156969E-06", nullptr},
+    {1, 12.99, 0, "-1.639347E-07", nullptr},
+    {1, 0.37250741, 0, nullptr, "-3.044373E-09"},
+    {0, 1, 0, "-2.193839E-01", "1.895118E+00"},
+    {0, 1, 1, "-2.193839E-01", " 1.895118E+00"},
+    // The integral in v = ln(1 + t/x) follows the peak of 1/(t + x).
+    {0, 1e-7, 0, "-1.554088E+01", nullptr},
+    {0, 0.001, 0, "-6.331539E+00", nullptr},
+    // The trapezoid over [0, x] errs in the sixth digit at large x (true
+    // 1.450979E+301).
+    {0, 700, 0, nullptr, "1.450985E+301"},
+};
+
+TEST_F(ExpintKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        char minus[RESULT_SIZE] = "", bar[RESULT_SIZE] = "";
+        if (c.series)
+            do_calc_expint_series(c.x, minus, bar);
+        else
+            do_calc_expint_integration(c.x, minus, bar);
+        std::string where = std::string(c.series ? "series" : "integration") + " x=" + std::to_string(c.x) +
+                            " tab=" + std::to_string(c.tabulating);
+        if (c.ei_minus) {
+            EXPECT_STREQ(minus, c.ei_minus) << where;
+        }
+        if (c.ei_bar) {
+            EXPECT_STREQ(bar, c.ei_bar) << where;
+        }
+    }
+}
+
+// A value that is not a number never falls into the zero text or leaves a
+// string empty: both modes write "ERROR" on both sides (no valid x gets here).
+TEST_F(ExpintKernel, NotANumberIsAnError)
+{
+    for (int series : {0, 1}) {
+        char minus[RESULT_SIZE] = "", bar[RESULT_SIZE] = "";
+        if (series)
+            do_calc_expint_series(NAN, minus, bar);
+        else
+            do_calc_expint_integration(NAN, minus, bar);
+        EXPECT_STREQ(minus, "ERROR") << series;
+        EXPECT_STREQ(bar, "ERROR") << series;
+    }
+}
+
+struct XRow {
+    std::string text;
+    double x;
+    long double ei_minus, ei_bar, e1_scaled, ein;
+};
+
+std::vector<XRow> x_rows()
+{
+    std::vector<XRow> rows;
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/expint.txt", "x"))
+        rows.push_back({field(f, 1), to_double(field(f, 1)), to_ext(field(f, 2)), to_ext(field(f, 3)),
+                        to_ext(field(f, 4)), to_ext(field(f, 5))});
+    return rows;
+}
+
+// Next to the zero of Ei at 0.3725 the sum ln x + gamma + ... cancels to a
+// value of 3e-9: its absolute error, that of ln 2 and gamma as doubles
+// (about 5e-17), is all that is left.
+const long double kNearZero = 1e-16L;
+
+long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
+
+// The program's domain is 0 < x <= 1000; the tabulation starts at 1e-10.
+TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
+{
+    for (const XRow &r : x_rows()) {
+        const expint_values v = do_expint_by_series(r.x);
+        EXPECT_EQ(v.bErrorEiMinus, 0) << r.text;
+        EXPECT_EQ(v.bErrorEiBar, 0) << r.text;
+        EXPECT_LE(rel_error(v.ei_minus, r.ei_minus), 1e-9L) << "Ei(-x) x=" << r.text;
+        // From 18 the asymptotic sum of positive terms is cut near its
+        // smallest term: good to 5e-7, below 1e-8 from 21.5 on.
+        long double tol = 1e-9L;
+        if (r.x >= 18 && r.x < 21.5)
+            tol = 5e-7L;
+        else if (r.x >= 21.5 && r.x < 25)
+            tol = 1e-8L;
+        EXPECT_LE(std::fabs(v.ei_bar - r.ei_bar), tol * std::fabs(r.ei_bar) + kNearZero) << "Ei(x) x=" << r.text;
+    }
+}
+
+TEST_F(ExpintKernel, IntegralsAgreeWithMpmath)
+{
+    for (const XRow &r : x_rows()) {
+        // The e^-t / (t + x) integral stops at t = 500; past it lies less
+        // than e^-500 of the value.
+        const long double c = do_expint_e1_integral(r.x);
+        // The trapezoid's end error h^2 x / 12 with h = ln(1 + 500/x) / 100000.
+        const long double tol_c = r.x <= 1 ? 6e-10L : 2e-6L;
+        EXPECT_LE(rel_error(c, r.e1_scaled), tol_c) << "e^x E1(x) x=" << r.text;
+        const long double ein = do_expint_ein_integral(r.x);
+        EXPECT_LE(rel_error(ein, r.ein), 1e-5L) << "Ein(x) x=" << r.text;
+        const long double bar = logl(r.x) + 0.5772156649015328606L + ein;
+        EXPECT_LE(std::fabs(bar - r.ei_bar), 1e-5L * std::fabs(r.ei_bar) + 1e-12L) << "Ei(x) x=" << r.text;
+    }
+}
+
+TEST_F(ExpintKernel, SharedPowerSeriesAgreesWithMpmath)
+{
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/expint.txt", "series")) {
+        const long double y = to_double(field(f, 1));
+        const long double want = to_ext(field(f, 2));
+        int failed = 0;
+        const long double got = do_expint_series(y, 2000, &failed);
+        EXPECT_EQ(failed, 0) << field(f, 1);
+        EXPECT_LE(std::fabs(got - want), 1e-9L * std::fabs(want) + kNearZero) << "y=" << field(f, 1);
+    }
+}
+
+TEST_F(ExpintKernel, SharedAsymptoticSumAgreesWithMpmath)
+{
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/expint.txt", "asym")) {
+        const long double y = to_double(field(f, 1));
+        const long double want = to_ext(field(f, 2));
+        int failed = 0;
+        const long double got = do_expint_asymptotic(y, &failed);
+        EXPECT_EQ(failed, 0) << field(f, 1);
+        long double tol = 1e-9L;
+        if (y >= 18 && y < 21.5)
+            tol = 5e-7L;
+        else if (y >= 21.5 && y < 25)
+            tol = 1e-8L;
+        EXPECT_LE(rel_error(got, want), tol) << "y=" << field(f, 1);
+    }
+}
+
+// Running out of terms is a failure, reported to the caller and nowhere else;
+// a caller's flag already set stays set.
+TEST_F(ExpintKernel, SharedRoutinesReportFailure)
+{
+    int failed = 0;
+    EXPECT_EQ(do_expint_series(30, 20, &failed), 0);
+    EXPECT_EQ(failed, 1);
+    failed = 0;
+    EXPECT_NE(do_expint_series(1, 2000, &failed), 0);
+    EXPECT_EQ(failed, 0);
+    failed = 1;
+    do_expint_series(1, 2000, &failed);
+    EXPECT_EQ(failed, 1);
+    // y = 0: every term is infinite and no sweep settles.
+    failed = 0;
+    EXPECT_EQ(do_expint_asymptotic(0, &failed), 0);
+    EXPECT_EQ(failed, 1);
+}
+
+}  // namespace

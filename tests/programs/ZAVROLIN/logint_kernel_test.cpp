@@ -1,0 +1,102 @@
+// The logarithmic-integral kernel: the program's figures as whole texts, each
+// branch of both modes, and mpmath values (reference/logint.txt) within the
+// accuracy of each method.
+#include "logint_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using LogintKernel = KernelTextTest;
+
+struct TextCase {
+    int series;
+    double x;
+    int tabulating;
+    const char *text;
+};
+
+const TextCase kTexts[] = {
+    {1, 1, 0, "-infinity"},
+    {0, 1, 0, "-infinity"},
+    {1, 1, 1, "-infinity"},
+    // Negative below the zero of li at 1.4513692.
+    {1, 1.2, 0, "-9.337873E-01"},
+    {1, 1.2, 1, "-9.337873E-01"},
+    {1, 2, 0, "1.045164E+00"},
+    {1, 2, 1, " 1.045164E+00"},
+    {1, 10000, 0, "1.246137E+03"},
+    {1, 0.0000001, 0, "-5.85986E-09"},
+    // ln 1e-6 = -13.8: the asymptotic sum; ln 1e-5 = -11.5: the power series.
+    {1, 0.000001, 0, "-6.777244E-08"},
+    {1, 0.00001, 0, "-8.036767E-07"},
+    // The relative stopping test keeps the digits of a small value.
+    {1, 0.000003, 0, "-2.197429E-07"},
+};
+
+TEST_F(LogintKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        szResult[0] = '\0';
+        do_calc_logint(c.x, c.series);
+        EXPECT_STREQ(szResult, c.text) << (c.series ? "series" : "integration") << " x=" << c.x
+                                       << " tab=" << c.tabulating;
+    }
+}
+
+struct Row {
+    std::string text;
+    double x;
+    long double li;
+};
+
+std::vector<Row> rows()
+{
+    std::vector<Row> r;
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/logint.txt", "li"))
+        r.push_back({field(f, 1), to_double(field(f, 1)), to_ext(field(f, 2))});
+    return r;
+}
+
+TEST_F(LogintKernel, SeriesModeAgreesWithMpmath)
+{
+    for (const Row &r : rows()) {
+        const logint_value v = do_logint_value(r.x, 1);
+        EXPECT_EQ(v.bErrorLi, 0) << r.text;
+        // c = ln x rounded to a double moves li by e^c / c times its error;
+        // next to the zero of li that is an absolute 1e-16.
+        EXPECT_LE(std::fabs(v.v - r.li), 1e-8L * std::fabs(r.li) + 1e-16L) << "x=" << r.text;
+    }
+}
+
+TEST_F(LogintKernel, IntegrationModeAgreesWithMpmath)
+{
+    for (const Row &r : rows()) {
+        const logint_value v = do_logint_value(r.x, 0);
+        EXPECT_EQ(v.bErrorLi, 0) << r.text;
+        EXPECT_LE(std::fabs(v.v - r.li), 2e-6L * std::fabs(r.li) + 3e-13L) << "x=" << r.text;
+    }
+}
+
+// x = 0.01 takes the (e^t - 1) / t integral, x = 0.0099 the e^-u / u tail;
+// each agrees with the power series there.
+TEST_F(LogintKernel, IntegrationBranches)
+{
+    const long double c1 = std::log(0.01), c2 = std::log(0.0099);
+    int failed = 0;
+    EXPECT_EQ(do_logint_value(0.01, 0).v, do_logint_ein_integral(c1));
+    EXPECT_EQ(do_logint_value(0.0099, 0).v, do_logint_e1_integral(c2));
+    EXPECT_NEAR((double)do_logint_ein_integral(c1), (double)do_logint_series(c1, &failed), 2e-9);
+    EXPECT_NEAR((double)do_logint_e1_integral(c2), (double)do_logint_series(c2, &failed), 2e-9);
+    EXPECT_EQ(failed, 0);
+}
+
+}  // namespace

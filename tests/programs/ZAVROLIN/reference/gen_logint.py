@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Reference values of the logarithmic integral li(x) = Ei(ln x), and the
+expected results of the ZAVROLIN headless-calc scripts, from mpmath.
+
+Each argument text is converted to a double first, as the program reads it;
+li of that double at 30 significant digits (50 digits working precision).
+
+logint.txt, the kernel test's fixture; lines:
+    li  x  li(x)
+
+The expected .txt and .xls files of the file scripts (English, and Japanese
+with the heading and the method line in Shift-JIS) go into ../scripts/, and
+the result text the program must show for each calculation case of the
+script tables is printed, in the program's signed E-notation (seven
+significant digits, trailing zeros dropped; six decimals and a blank before
+a non-negative value while tabulating). The series mode is good to 2.1e-9
+relative where the power series starts (x about 3e-6) and to 1e-12 above
+x = 0.001 or in the asymptotic branch; the integration mode errs in the seventh digit below x = 0.01, so
+its cases are the method itself carried out in 30 digits: the trapezoid
+rule of 100000 intervals over (e^t - 1) / t on [0, ln x] (x >= 0.01) or over
+e^-u / u on [-ln x, 300] (x < 0.01). A case whose seventh digit lies too
+close to a rounding boundary for the method's accuracy is refused.
+
+Rerun from the repository root (needs Debian's python3-mpmath; ten seconds):
+    /usr/bin/python3 tests/programs/ZAVROLIN/reference/gen_logint.py
+"""
+import os
+import sys
+
+from mpmath import mp, mpf, euler, exp, fsum, li, log, nstr
+
+mp.dps = 50
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+FIXTURE = ["# li x li(x)   (mpmath, 30 digits)"]
+xs = ["1e-10", "1e-8", "1e-7", "1e-6", "2e-6", "2.26e-6", "2.27e-6", "3e-6", "1e-5",
+      "0.0001", "0.001", "0.005", "0.0099", "0.01", "0.05", "0.1", "0.3", "0.5", "0.9",
+      "0.99", "0.999999", "1.000001", "1.01", "1.2", "1.4", "1.45", "1.4513692",
+      "1.45137", "1.5", "2", "2.5", "3", "5", "10", "50", "100", "500", "1000", "2500",
+      "5000", "9999.5", "10000"]
+for t in xs:
+    FIXTURE.append("li %s %s" % (t, nstr(li(d(t)), 30)))
+with open(os.path.join(HERE, "logint.txt"), "w") as out:
+    out.write("\n".join(FIXTURE) + "\n")
+
+
+def series_mode(x_text, tab=False):
+    x = d(x_text)
+    if x == 1:
+        return "-infinity"
+    # As measured by the kernel test: the asymptotic sum (x below e^-13) to
+    # 1e-13, the power series to 2.1e-9 where it starts (x up to 1e-4), to
+    # 1e-12 above.
+    if x <= exp(-13):
+        err = mpf("1e-11")
+    elif x < mpf("0.001"):
+        err = mpf("3e-9")
+    else:
+        err = mpf("1e-11")
+    return signed_etext(li(x), tab, err)
+
+
+def trapezoid(f, h):
+    """h/2 times the ends once and the 99999 interior points twice."""
+    return (f(0) + f(100000) + 2 * fsum(f(i) for i in range(1, 100000))) * h / 2
+
+
+def integration_mode(x_text):
+    with mp.workdps(30):
+        x = d(x_text)
+        c = mpf(float(log(x)))  # the library's log, a double
+        if x < mpf("0.01"):
+            h = (c + 300) / 100000
+            v = -trapezoid(lambda i: exp(-(i * h - c)) / (i * h - c), h)
+        else:
+            h = c / 100000
+            v = log(abs(c)) + euler + trapezoid(
+                lambda i: mpf(1) if i == 0 else (exp(i * h) - 1) / (i * h), h)
+        # The double exp at each point: a relative 1e-16 of each term.
+        return signed_etext(v, False, mpf("1e-13"))
+
+
+CASES_SERIES = ["1", "1.2", "2", "10000", "0.0000001", "0.000001", "0.00001", "0.000003",
+                "0.5", "1001"]
+CASES_INTEGRATION = ["1", "0.01", "0.0099", "2", "10000"]
+
+print("# series mode: x -> li(x)")
+for x in CASES_SERIES:
+    print("series", x, series_mode(x))
+print("# integration mode: x -> li(x)")
+for x in CASES_INTEGRATION:
+    print("integration", x, "-infinity" if x == "1" else integration_mode(x))
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+HEAD = {False: "LOGARITHMIC INTEGRAL", True: "対数積分"}
+METHOD = {False: " - calculation by series expansion -", True: " - 級数展開による計算 -"}
+
+for jpn, lang in ((False, "en"), (True, "ja")):
+    for x, name in (("2", "x2"), ("0.5", "x05")):
+        write("save_%s_%s.expected.txt" % (name, lang),
+              [HEAD[jpn], "   x = " + trimmed_real(float(x)), "   li(x) = " + series_mode(x)])
+    # The default tabulation: 1 to 1001 in 100 divisions; li(1) = -infinity.
+    rows = [trimmed_real(x) + "\t" + series_mode(repr(x), True) for x in tab_points(1.0, 1001.0, 100)]
+    write("tab_%s.expected.xls" % lang, [HEAD[jpn], METHOD[jpn], "", " x\t li(x)"] + rows)
+    if not jpn:
+        write("esc_en.expected.xls", [HEAD[jpn], METHOD[jpn], "", " x\t li(x)"] + rows[:1])
+        # From 1e-7 to 1e-5 in 10 divisions (the edits take nine characters
+        # and no exponent): the first point by the
+        # asymptotic sum, the others by the power series.
+        rows = [trimmed_real(x) + "\t" + series_mode(repr(x), True)
+                for x in tab_points(1e-7, 1e-5, 10)]
+        write("tab_small_en.expected.xls", [HEAD[jpn], METHOD[jpn], "", " x\t li(x)"] + rows)
