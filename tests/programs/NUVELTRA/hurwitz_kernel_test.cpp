@@ -40,8 +40,9 @@ TEST_F(HurwitzTest, MatchesMpmath)
             ASSERT_TRUE(z.bConverged);
             EXPECT_NEAR((double)(z.value / ref - 1), 0.0, 1e-11);
         }
-        if (field(r, 4) != "-")
+        if (field(r, 4) != "-") {
             EXPECT_EQ(run(x, a, mode), field(r, 4));
+        }
     }
 }
 
