@@ -22,8 +22,7 @@
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
-#include <cmath>
-
+#include "ext_result.h"
 #include "format.h"
 #include "gamma_routines.h"
 #include "numeric.h"
@@ -67,12 +66,7 @@ void do_write_hurwitz_result(long double v, int bConverged)
         do_copy_exact_text(SZ_NOT_CONVERGED, SZ_NOT_CONVERGED);
         return;
     }
-    if (v == 0) {
-        do_make_szResult_string_mant_exp_signed(0, 0, 0);
-        return;
-    }
-    const int bNeg = v < 0;
-    do_make_szResult_string_signed((double)(do_log_ext(bNeg ? -v : v) * std::log10(std::exp(1.0))), bNeg);
+    do_make_result_string_ext(szResult, v);
 }
 
 void do_hurwitz_zeta(double x, double a)

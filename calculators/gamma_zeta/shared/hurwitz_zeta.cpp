@@ -31,8 +31,11 @@ zeta_sum do_hurwitz_zeta_value(double s, double a)
         t = t * do_exp_ext(do_log_ext(((long double)a + i) / ((long double)a + i + 1)) * s);
         S = S + t;
     }
+    return do_hurwitz_zeta_tail(S, s, (long double)a + 32);
+}
 
-    const long double N = (long double)a + 32;
+zeta_sum do_hurwitz_zeta_tail(long double S, double s, long double N)
+{
     const long double E = do_exp_ext(-(do_log_ext(N) * s));
     S = S + E / 2;
     S = S + N * E / (s - 1);

@@ -14,6 +14,12 @@ struct zeta_sum {
 // tail never fell below 1e-12 of the sum; the value is then meaningless.
 zeta_sum do_hurwitz_zeta_value(double s, double a);
 
+// The Euler-Maclaurin tail of sum over n >= 0 of (n + a)^-s from
+// N = a + m on, added to the sum S of the first m terms: N^-s / 2 +
+// N^(1-s) / (s - 1), then the Bernoulli terms up to B_200 with the stop at
+// 1e-12 of the sum after the B_2 term (the stopping term not added).
+zeta_sum do_hurwitz_zeta_tail(long double S, double s, long double N);
+
 // One step of the tail's coefficient: from u = s(s+1)...(s+2k-4) N^(-s-2k+3)
 // / (2k-2)! to s(s+1)...(s+2k-2) N^(-s-2k+1) / (2k)!.
 inline long double do_hurwitz_tail_step(long double u, double s, long double N, int k)
