@@ -544,6 +544,8 @@ void do_tabulation()
             double point = do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
             if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
                 point = t.adTabClampMax[mode];
+            if (t.pfnTabPoint)
+                point = t.pfnTabPoint(point, step);
             if (!one_row(point))
                 break;
         }
