@@ -11,8 +11,7 @@
 #include "calculator_desc.h"
 #include "format.h"
 #include "shell_state.h"
-#include "tab_points.h"
-#include "tabulation.h"
+#include "tab_rows.h"
 
 extern const calculator_desc desc_OQUENTAR;
 
@@ -37,17 +36,9 @@ BENCHMARK(BM_Calculation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     g_desc = &desc_OQUENTAR;
-    const tab_desc &tab = *desc_OQUENTAR.tabInfo;
     for (auto _ : state) {
         std::FILE *file = std::tmpfile();
-        bTabulating = 1;
-        nRowCount = 0;
-        const double step = do_tab_step(-100, 100, 1000);
-        for (int j = 0; j <= 1000; j++) {
-            *desc_OQUENTAR.aInput[0].pdValue = tab.pfnTabPoint(do_tab_point(j, 1000, -100, 100, step), step);
-            do_tab_row(file);
-        }
-        bTabulating = 0;
+        tabulate_range_rows(file, -100, 100, 1000);
         std::fclose(file);
     }
 }
