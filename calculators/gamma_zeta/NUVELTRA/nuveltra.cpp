@@ -124,6 +124,8 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
+    // One dialog in both modes: x is tabulated in each.
+    .altDlgTemplate = {{"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"}, {"SPECIALSET_DLG0", "SPECIALSET_DLG_J0"}},
     .idTabMin = 111,
     .idTabMax = 112,
     .idTabDivisions = 113,
