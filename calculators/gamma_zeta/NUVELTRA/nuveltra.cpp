@@ -162,6 +162,8 @@ const calculator_desc desc_NUVELTRA = {
     .aResult = kResults,
     .calc = {
         .apfnKernel = {do_calc_hurwitz_inputs, do_calc_hurwitz_inputs},
+        // x empty, a empty, then x's range, a's range.
+        .bEmptyFirst = 1,
     },
     .inProcess = {
         .rcInProcess = {138, 123, 240, 145},
