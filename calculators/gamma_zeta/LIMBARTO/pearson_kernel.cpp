@@ -1,5 +1,6 @@
 // Pearson function
 //
+// Formula:
 //   F(a, x) = exp(-pi a / 2) integral_0^pi exp(a t) sin^x t dt
 //           = pi Gamma(x + 1) / (2^x |Gamma(1 + x/2 + i a/2)|^2),
 //   F(a, 0) = exp(-pi a / 2) (exp(pi a) - 1) / a,   F(0, 0) = pi.

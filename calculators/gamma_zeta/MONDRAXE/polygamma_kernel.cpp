@@ -1,5 +1,6 @@
 // Polygamma functions
 //
+// Formula:
 //   psi(k; x) = d^(k+1)/dx^(k+1) ln Gamma(x),   k = 0 ... 5, 0 < x <= 1000.
 //
 // Method, by branch:
@@ -30,11 +31,11 @@
 
 #include <cmath>
 
-#include "ext_result.h"
 #include "format.h"
 #include "gamma_routines.h"
 #include "hurwitz_zeta.h"
 #include "numeric.h"
+#include "result_output.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ int do_calc_polygamma(int k, double x)
     } else {
         const zeta_at_integer z = do_zeta_at_integer(k + 1, x);
         if (z.nStatus != POLYGAMMA_OK) {
-            do_copy_exact_text(SZ_NOT_CONVERGED, SZ_NOT_CONVERGED);
+            do_write_result(szResult, SZ_NOT_CONVERGED, 0, LOG10_EXT_TIMES_LOG10E);
             return z.nStatus;
         }
         long double L = do_log_ext(z.Z);
@@ -160,6 +161,6 @@ int do_calc_polygamma(int k, double x)
         if (k % 2 == 0)
             v = -v;
     }
-    do_make_result_string_ext(szResult, v);
+    do_write_result(szResult, nullptr, v, LOG10_EXT_TIMES_LOG10E);
     return POLYGAMMA_OK;
 }

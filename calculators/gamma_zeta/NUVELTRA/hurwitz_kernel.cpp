@@ -1,5 +1,6 @@
 // Hurwitz zeta function and its derivative
 //
+// Formula:
 //   Z(x, a)     = sum_{n=0}^inf (n + a)^-x,
 //   dZ(x, a)/dx = -sum_{n=0}^inf ln(n + a) (n + a)^-x,
 //   Z(0, a) = 1/2 - a,   dZ(0, a)/dx = ln Gamma(a) - ln(2 pi)/2.
@@ -22,10 +23,10 @@
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
-#include "ext_result.h"
 #include "format.h"
 #include "gamma_routines.h"
 #include "numeric.h"
+#include "result_output.h"
 
 zeta_sum do_hurwitz_zeta_deriv(double x, double a)
 {
@@ -62,11 +63,7 @@ zeta_sum do_hurwitz_zeta_deriv(double x, double a)
 
 void do_write_hurwitz_result(long double v, int bConverged)
 {
-    if (!bConverged) {
-        do_copy_exact_text(SZ_NOT_CONVERGED, SZ_NOT_CONVERGED);
-        return;
-    }
-    do_make_result_string_ext(szResult, v);
+    do_write_result(szResult, bConverged ? nullptr : SZ_NOT_CONVERGED, v, LOG10_EXT_TIMES_LOG10E);
 }
 
 void do_hurwitz_zeta(double x, double a)

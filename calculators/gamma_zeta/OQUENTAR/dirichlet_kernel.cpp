@@ -1,5 +1,6 @@
 // Dirichlet's beta, eta and lambda functions
 //
+// Formula:
 //   Beta(x)   = sum_{n>=0} (-1)^n / (2n + 1)^x = 4^-x (Z(x, 1/4) - Z(x, 3/4)),
 //   Eta(x)    = sum_{n>=0} (-1)^n / (n + 1)^x  = (1 - 2^(1-x)) zeta(x),
 //   Lambda(x) = sum_{n>=0} 1 / (2n + 1)^x      = (1 - 2^-x) zeta(x),
@@ -25,17 +26,17 @@
 // Accuracy against mpmath dirichlet(x, [0,1,0,-1]), altzeta(x) and
 // (1 - 2^-x) zeta(x): within 1e-11 relative for x >= 0 and for x < 0 away
 // from the negative integers; within about 1e-9 of a negative integer the
-// double sine and cosine of m pi/2 next to their zeros limit the digits.
+// double sine and cosine of m pi/2 next to their zeros limit the digits, and
+// within 1e-3 of x = 1 Beta is the difference of two sums of about
+// 1/|x - 1| (1.5e-10 relative at x = 1 +- 1e-7).
 #include "dirichlet_kernel.h"
 
 #include <cmath>
-#include <cstring>
-#include <initializer_list>
 
-#include "ext_result.h"
 #include "format.h"
 #include "gamma_routines.h"
 #include "hurwitz_zeta.h"
+#include "result_output.h"
 
 namespace {
 
@@ -88,17 +89,13 @@ dirichlet_values do_dirichlet_values(double x)
 int do_calc_dirichlet(double x, char *szBeta, char *szEta, char *szLambda)
 {
     const dirichlet_values v = do_dirichlet_values(x);
-    if (v.nStatus == DIRICHLET_NOT_CONVERGED) {
-        for (char *sz : {szBeta, szEta, szLambda})
-            do_copy_exact_text(sz, SZ_NOT_CONVERGED, SZ_NOT_CONVERGED);
-        return v.nStatus;
-    }
-    do_make_result_string_ext(szBeta, v.B, v.G);
-    do_make_result_string_ext(szEta, v.E, v.G);
+    const char *status = v.nStatus == DIRICHLET_NOT_CONVERGED ? SZ_NOT_CONVERGED : nullptr;
+    do_write_result(szBeta, status, v.B, LOG10_EXT_TIMES_LOG10E, v.G);
+    do_write_result(szEta, status, v.E, LOG10_EXT_TIMES_LOG10E, v.G);
     if (v.nStatus == DIRICHLET_POLE)
         do_copy_exact_text(szLambda, "undefined", " undefined");
     else
-        do_make_result_string_ext(szLambda, v.L, v.G);
+        do_write_result(szLambda, status, v.L, LOG10_EXT_TIMES_LOG10E, v.G);
     return v.nStatus;
 }
 

@@ -1,5 +1,6 @@
 // Hurwitz zeta function
 //
+// Formula:
 //   Z(s, a) = sum_{n=0}^inf (n + a)^-s,   s > 0, s != 1, a > 0.
 //
 // Method: the terms n = 0 ... 31 directly, each from the previous by the
