@@ -60,9 +60,7 @@ void do_paint_formula(Canvas &dc)
     const text_size ln = do_draw_text_font(dc, 28 + W + 36, 20, "ln[", font, TEXT_VCENTER);
     do_draw_text_font(dc, 28 + W + 36 + ln.cx, 20, "    (x) ]", font, TEXT_VCENTER);
     const char kRange[] = "[ 0 < x <= 1000 ]";
-    const font_desc old = dc.set_font(range);
-    const text_size r = dc.text_extent(kRange);
-    dc.set_font(old);
+    const text_size r = do_text_extent(dc, kRange, range);
     do_draw_text_font(dc, 328 - r.cx, 20 + c - r.cy / 2, kRange, range, TEXT_VCENTER);
 
     do_draw_psi(dc, 15, 20);

@@ -74,11 +74,8 @@ void do_paint_formula(Canvas &dc)
                                        "(2 n + 1)", "  (2 n + 1)x  ");
     // The range line from R_Lambda + 40, centred on y 66 + c.
     const font_desc range = do_font_helv(14, 700);
-    const font_desc old = dc.set_font(range);
-    const int hRange = dc.text_extent("[ -100 <= x <= 100 ]").cy;
-    dc.set_font(font);
-    const int c = dc.text_extent("Lambda(x) =       ").cy / 2;
-    dc.set_font(old);
+    const int hRange = do_text_extent(dc, "[ -100 <= x <= 100 ]", range).cy;
+    const int c = do_text_extent(dc, "Lambda(x) =       ", font).cy / 2;
     do_draw_text_font(dc, rLambda + 40, 66 + c - hRange / 2, "[ -100 <= x <= 100 ]", range, TEXT_VCENTER);
 }
 
