@@ -29,7 +29,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 A = ["0", "0.0000001", "0.5", "1", "3", "10", "33.3", "50", "99.9", "100"]
 X = ["0", "0.0000001", "0.5", "1", "2", "3", "7.5", "10", "25.25", "50", "100"]
@@ -44,7 +44,9 @@ def F(a, x):
 
 
 def text(v, tab=False):
-    return (" " if tab else "") + etext(log(v, 10), tab, mpf("1e-11"))
+    """v in the calculator's signed E-notation; a value within 2.5e-11
+    relative of a rounding boundary (the method's error) is refused."""
+    return signed_etext(v, tab, mpf("2.5e-11"))
 
 
 def result(a, x, tab=False):

@@ -25,7 +25,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 X = ["0.0000001", "0.001", "0.1", "0.3", "0.5", "0.75", "1", "1.25", "1.5", "2",
      "2.5", "3", "3.3", "7", "10.5", "37.25", "99", "99.5", "99.999", "100",
@@ -34,11 +34,9 @@ DIGAMMA_ZERO = mpf("1.4616321449683623412626595")
 
 
 def text(v, tab=False):
-    """v in the calculator's signed E-notation."""
-    body = etext(log(fabs(v), 10), tab, mpf("1e-11"))
-    if v < 0:
-        return "-" + body
-    return (" " if tab else "") + body
+    """v in the calculator's signed E-notation; a value within 2.5e-11
+    relative of a rounding boundary (the method's error) is refused."""
+    return signed_etext(v, tab, mpf("2.5e-11"))
 
 
 def result(k, x, tab=False):

@@ -31,7 +31,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 X = ["0", "0.01", "0.3", "0.5", "0.9", "0.9999999", "1.0000001", "1.1", "1.5",
      "2", "3", "4.75", "7.25", "10", "17", "33.3", "50", "100"]
@@ -61,13 +61,9 @@ def scale(mode, x, a):
 
 
 def text(v, tab=False):
-    """v in the calculator's signed E-notation."""
-    if v == 0:
-        return " 0.000000E+00" if tab else "0E+00"
-    body = etext(log(fabs(v), 10), tab, mpf("1e-11"))
-    if v < 0:
-        return "-" + body
-    return (" " if tab else "") + body
+    """v in the calculator's signed E-notation; a value within 2.5e-11
+    relative of a rounding boundary (the method's error) is refused."""
+    return signed_etext(v, tab, mpf("2.5e-11"))
 
 
 def result(mode, x, a, tab=False):

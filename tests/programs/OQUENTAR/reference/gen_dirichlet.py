@@ -34,7 +34,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 X = ["-100", "-99", "-50.5", "-33.3", "-10", "-7.25", "-3", "-2", "-1.5", "-1",
      "-0.999", "-0.5", "-0.000001", "-0.0000001", "0", "0.0000001", "0.1", "0.5", "0.75",
@@ -61,10 +61,9 @@ def values(x):
 
 
 def text(v, tab=False):
-    if v == 0:
-        return " 0.000000E+00" if tab else "0E+00"
-    body = etext(log(fabs(v), 10), tab, mpf("1e-11"))
-    return ("-" if v < 0 else (" " if tab else "")) + body
+    """v in the calculator's signed E-notation; a value within 2.5e-11
+    relative of a rounding boundary (the method's error) is refused."""
+    return signed_etext(v, tab, mpf("2.5e-11"))
 
 
 def texts(x, tab=False):
