@@ -123,6 +123,8 @@ function(add_program_tests name)
     find_package(benchmark REQUIRED)
     add_executable(${lower}_benchmark ${benches} ${helpers})
     target_link_libraries(${lower}_benchmark calc_${name} benchmark::benchmark)
+    # The header-only helpers of tests/common (tab_rows.h).
+    target_include_directories(${lower}_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
     target_compile_definitions(${lower}_benchmark PRIVATE ${dirs})
   endif()
 

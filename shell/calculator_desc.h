@@ -206,6 +206,10 @@ struct tab_desc {
     // A point above the threshold is replaced by the clamp value.
     int abTabClamp[MAX_MODES];
     double adTabClampAbove[MAX_MODES], adTabClampMax[MAX_MODES];
+    // The program's rule for the point evaluated, run on every point of a
+    // range after the clamp: from the point and the step to the point the
+    // kernel gets (and the row shows). Null: the point itself.
+    double (*pfnTabPoint)(double point, double step);
     // Fixed dialog: the range written into dTabMin / dTabMax on OK.
     double dFixedMin, dFixedMax;
     num_format anXlsPointFormat[MAX_MODES];

@@ -25,19 +25,19 @@
 
 namespace {
 
-double decimal_log(long double magnitude, result_log10_rule rule)
+double decimal_log(long double magnitude, result_log10_rule rule, long double lnScale)
 {
     switch (rule) {
     case LOG10_EXT_DIV_LN10:
-        return (double)(do_log_ext(magnitude) / std::log(10.0));
+        return (double)((do_log_ext(magnitude) + lnScale) / std::log(10.0));
     case LOG10_EXT_TIMES_LOG10E:
-        return (double)(do_log_ext(magnitude) * std::log10(std::exp(1.0)));
+        return (double)((do_log_ext(magnitude) + lnScale) * std::log10(std::exp(1.0)));
     case LOG10_LIB_TIMES_LOG10E:
-        return std::log((double)magnitude) * std::log10(std::exp(1.0));
+        return (std::log((double)magnitude) + (double)lnScale) * std::log10(std::exp(1.0));
     case LOG10_LIB_LOG10:
         break;
     }
-    return std::log10((double)magnitude);
+    return std::log10((double)magnitude) + (double)(lnScale / std::log(10.0));
 }
 
 }  // namespace
@@ -63,11 +63,12 @@ void do_write_result_unsigned(char *buffer, const char *status, long double r, r
     if (r < 0)
         std::snprintf(buffer, RESULT_SIZE, "%s", SZ_ERROR);
     else
-        do_make_result_string(buffer, decimal_log(r, rule));
+        do_make_result_string(buffer, decimal_log(r, rule, 0));
 }
 
-void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule)
+void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule,
+                     long double lnScale)
 {
     if (!write_status_zero_or_error(buffer, status, r, " 0.000000E+00"))
-        do_make_result_string_signed(buffer, decimal_log(std::fabs(r), rule), r < 0);
+        do_make_result_string_signed(buffer, decimal_log(std::fabs(r), rule, lnScale), r < 0);
 }

@@ -12,8 +12,11 @@ enum result_log10_rule {
 
 // In this order: the status word when status is not nullptr; "0E+00" for an
 // exact 0 (" 0.000000E+00" while tabulating); "ERROR" for a NaN or an
-// infinity; else the signed E-notation of r.
-void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule);
+// infinity; else the signed E-notation of r. lnScale, added to the natural
+// logarithm of |r| before the rule's conversion, carries a factor e^lnScale
+// of the value that 80 bits cannot hold (a gamma function's logarithm).
+void do_write_result(char *buffer, const char *status, long double r, result_log10_rule rule,
+                     long double lnScale = 0);
 // The same for a program whose results are never negative: a negative r is
 // "ERROR", and a tabulation writes no blank before a value ("0.000000E+00").
 void do_write_result_unsigned(char *buffer, const char *status, long double r, result_log10_rule rule);

@@ -433,6 +433,18 @@ int do_tab_esc_pressed()
     return sEscState != 0;
 }
 
+double do_tab_range_point(int j, int nDiv, double dMin, double dMax, double step)
+{
+    const tab_desc &t = tab();
+    const int mode = do_current_mode();
+    double point = do_tab_point(j, nDiv, dMin, dMax, step);
+    if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
+        point = t.adTabClampMax[mode];
+    if (t.pfnTabPoint)
+        point = t.pfnTabPoint(point, step);
+    return point;
+}
+
 int do_tab_row(std::FILE *file)
 {
     clear_shown_szResults();
@@ -541,10 +553,7 @@ void do_tabulation()
     case DLG_PQ: {
         double step = do_tab_step(dTabMin, dTabMax, nDivisions);
         for (int j = 0; j <= nDivisions; j++) {
-            double point = do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
-            if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
-                point = t.adTabClampMax[mode];
-            if (!one_row(point))
+            if (!one_row(do_tab_range_point(j, nDivisions, dTabMin, dTabMax, step)))
                 break;
         }
         break;

@@ -48,6 +48,9 @@ std::uint64_t do_tab_bytes_needed();
 void do_tab_begin();
 // Reads the Esc key into sEscState; nonzero when it is down.
 int do_tab_esc_pressed();
+// Point j of nDiv divisions of a range as the kernel gets it: the point,
+// then the mode's clamp, then the program's point rule.
+double do_tab_range_point(int j, int nDiv, double dMin, double dMax, double step);
 // One row: the shown result strings zeroed (a hidden one keeps its text),
 // nTabStatus zeroed, the kernel of the
 // mode, then, unless the kernel set a status, the row writer and the row

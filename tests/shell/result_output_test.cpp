@@ -63,6 +63,24 @@ TEST_F(ResultOutput, ExtendedRulesReachBeyondTheDoubleRange)
     }
 }
 
+// A factor e^lnScale that 80 bits cannot hold is carried in the logarithm:
+// 1.5 e^(5000 ln 10) is 1.5E+5000, -2.5 e^(-100 ln 10) is -2.5E-100.
+TEST_F(ResultOutput, ScaleCarriedInTheLogarithm)
+{
+    const long double ln10 = 2.302585092994045684L;
+    for (result_log10_rule rule :
+         {LOG10_EXT_DIV_LN10, LOG10_EXT_TIMES_LOG10E, LOG10_LIB_TIMES_LOG10E, LOG10_LIB_LOG10}) {
+        char buffer[RESULT_SIZE];
+        do_write_result(buffer, nullptr, 1.5L, rule, 5000 * ln10);
+        EXPECT_STREQ(buffer, "1.5E+5000") << "rule " << rule;
+        do_write_result(buffer, nullptr, -2.5L, rule, -100 * ln10);
+        EXPECT_STREQ(buffer, "-2.5E-100") << "rule " << rule;
+        // A zero stays the exact zero whatever the scale.
+        do_write_result(buffer, nullptr, 0.0L, rule, 5000 * ln10);
+        EXPECT_STREQ(buffer, "0E+00") << "rule " << rule;
+    }
+}
+
 // A program without signed results: no blank while tabulating, and a
 // negative value is an error, never a text with a minus sign.
 TEST_F(ResultOutput, UnsignedTexts)

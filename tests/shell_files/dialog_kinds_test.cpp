@@ -639,4 +639,33 @@ TEST_F(Commands, NoteLinesAfterTheRows)
     }
 }
 
+// ---------------------------------------------------------------------------
+// A program's rule for the points of a range
+
+// Points nearer 0 than half a step become 0.25 (a rule the rows show).
+double first_point_moved(double point, double step) { return point < step / 2 ? 0.25 : point; }
+
+variant &point_rule_variant()
+{
+    static variant v = adjusted_range([](tab_desc &t) { t.pfnTabPoint = first_point_moved; });
+    return range_variant(v);
+}
+
+// The rule gets every point with the step and the kernel the point it
+// returns: x = 0.25 in place of 0, the others as they were.
+TEST_F(Commands, PointRuleOfTheProgram)
+{
+    start(0, point_rule_variant().desc);
+    calculate(0, "0.5", "1");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    hp_->queue_save_path(path("rule.xls"));
+    click(ID_TAB);
+    const std::vector<std::string> lines = file_lines(read_file(path("rule.xls")));
+    ASSERT_GE(lines.size(), 11u);
+    const std::vector<std::string> rows(lines.end() - 11, lines.end());
+    EXPECT_EQ(rows[0], "0.25\t1.778279E+00");
+    EXPECT_EQ(rows[1], "0.1\t1.258925E+00");
+    EXPECT_EQ(rows[10], "1\t1.000000E+01");
+}
+
 }  // namespace

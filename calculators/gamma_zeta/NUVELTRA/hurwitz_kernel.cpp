@@ -1,0 +1,95 @@
+// Hurwitz zeta function and its derivative
+//
+// Formula:
+//   Z(x, a)     = sum_{n=0}^inf (n + a)^-x,
+//   dZ(x, a)/dx = -sum_{n=0}^inf ln(n + a) (n + a)^-x,
+//   Z(0, a) = 1/2 - a,   dZ(0, a)/dx = ln Gamma(a) - ln(2 pi)/2.
+//
+// Method: Z by the shared summation (hurwitz_zeta.h). The derivative
+// differentiates that sum term by term: 32 direct terms -L e^(-L x) with
+// L = ln(a + n); the tail at N = a + 32 with m = ln N,
+// -m N^-x / 2 - m N^(1-x) / (x - 1) - N^(1-x) / (x - 1)^2; then for each
+// Euler-Maclaurin term W = u B_2k its derivative
+// W (sum_{i=0}^{2k-2} 1/(x + i) - m). The sum after the first such term is
+// the reference R; the tail stops at the first term below 1e-12 of R (not
+// added), after at most 99 terms (B_200). ln Gamma is the shared
+// do_log_gamma, taken as exactly 0 at a = 1 and a = 2 where it is 0.
+//
+// Domain: 0 <= x <= 100, 0 < a <= 10; x = 1 is the pole ("infinity",
+// "-infinity").
+//
+// Accuracy against mpmath zeta(x, a) and zeta(x, a, 1): within 1e-12
+// relative away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2); at
+// x = 0 the derivative within 5e-15 absolute (do_log_gamma).
+#include "hurwitz_kernel.h"
+
+#include "format.h"
+#include "gamma_routines.h"
+#include "numeric.h"
+#include "result_output.h"
+
+zeta_sum do_hurwitz_zeta_deriv(double x, double a)
+{
+    long double S = 0;
+    for (int n = 0; n <= 31; n++) {
+        const long double L = do_log_ext((long double)a + n);
+        S = S + -L * do_exp_ext(-(L * x));
+    }
+
+    const long double N = (long double)a + 32;
+    const long double m = do_log_ext(N);
+    const long double E = do_exp_ext(-(m * x));
+    S = S - m * E / 2;
+    S = S - m * N * E / (x - 1);
+    S = S - N * E / ((x - 1) * (x - 1));
+
+    long double u = x * E / N / 2;
+    long double W = u * do_bernoulli_number(2);
+    S = S + (W / x - m * W);
+    const long double R = S;
+    for (int k = 2; k <= 100; k++) {
+        u = do_hurwitz_tail_step(u, x, N, k);
+        W = u * do_bernoulli_number(2 * k);
+        long double D = 0;
+        for (int i = 0; i <= 2 * k - 2; i++)
+            D = D + W / ((long double)x + i);
+        const long double T = D - m * W;
+        if (do_hurwitz_tail_small(T, R))
+            return {S, 1};
+        S = S + T;
+    }
+    return {S, 0};
+}
+
+void do_write_hurwitz_result(long double v, int bConverged)
+{
+    do_write_result(szResult, bConverged ? nullptr : SZ_NOT_CONVERGED, v, LOG10_EXT_TIMES_LOG10E);
+}
+
+void do_hurwitz_zeta(double x, double a)
+{
+    const zeta_sum z = do_hurwitz_zeta_value(x, a);
+    do_write_hurwitz_result(z.value, z.bConverged);
+}
+
+void do_calc_hurwitz(double x, double a, int bDerivMode)
+{
+    if (!bDerivMode) {
+        if (x == 0)
+            do_write_hurwitz_result(0.5L - a, 1);
+        else if (x == 1)
+            do_copy_exact_text("infinity", " infinity");
+        else
+            do_hurwitz_zeta(x, a);
+        return;
+    }
+    if (x == 0) {
+        const long double L = (a == 1 || a == 2) ? 0.0L : do_log_gamma(a);
+        do_write_hurwitz_result(L - do_log_ext(6.283185307179586) / 2, 1);
+    } else if (x == 1) {
+        do_copy_exact_text("-infinity", "-infinity");
+    } else {
+        const zeta_sum z = do_hurwitz_zeta_deriv(x, a);
+        do_write_hurwitz_result(z.value, z.bConverged);
+    }
+}

@@ -1,0 +1,66 @@
+// Time of one Calculation and of a 1001-row Tabulation in each mode of
+// NUVELTRA: the kernel on the inputs, and for a tabulation the points, the
+// kernel and the shell's row writer for every row (no window, no dialogs).
+//
+// Run: build/tests/programs/NUVELTRA/nuveltra_benchmark
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "calculator_desc.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tab_rows.h"
+
+extern const calculator_desc desc_NUVELTRA;
+
+namespace {
+
+// (x, a): the Riemann zeta at 2, a small x with a small a, the largest x.
+const double kPoints[][2] = {{2, 1}, {0.5, 0.25}, {100, 10}, {1.5, 0.0000001}};
+
+void calculate(benchmark::State &state, int mode)
+{
+    g_desc = &desc_NUVELTRA;
+    *desc_NUVELTRA.aMode[0].pbFlag = mode;
+    const double *p = kPoints[state.range(0)];
+    for (auto _ : state) {
+        std::memset(szResult, 0, sizeof szResult);
+        *desc_NUVELTRA.aInput[0].pdValue = p[0];
+        *desc_NUVELTRA.aInput[1].pdValue = p[1];
+        desc_NUVELTRA.calc.apfnKernel[mode]();
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+
+void BM_CalculationZ(benchmark::State &state) { calculate(state, 0); }
+BENCHMARK(BM_CalculationZ)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculationDZ(benchmark::State &state) { calculate(state, 1); }
+BENCHMARK(BM_CalculationDZ)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// x from 0 to 100 in 1000 divisions with a = 0.5, as the Tabulation command
+// computes the rows.
+void tabulate(benchmark::State &state, int mode)
+{
+    g_desc = &desc_NUVELTRA;
+    *desc_NUVELTRA.aMode[0].pbFlag = mode;
+    *desc_NUVELTRA.aInput[1].pdValue = 0.5;
+    for (auto _ : state) {
+        std::FILE *file = std::tmpfile();
+        tabulate_range_rows(file, 0, 100, 1000);
+        std::fclose(file);
+    }
+}
+
+void BM_TabulationZ1001Rows(benchmark::State &state) { tabulate(state, 0); }
+BENCHMARK(BM_TabulationZ1001Rows)->Unit(benchmark::kMillisecond);
+
+void BM_TabulationDZ1001Rows(benchmark::State &state) { tabulate(state, 1); }
+BENCHMARK(BM_TabulationDZ1001Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+// The Hurwitz zeta kernel against mpmath (reference/hurwitz.txt) and against
+// the exact texts the calculator shows.
+#include "hurwitz_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fixture_rows.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+class HurwitzTest : public KernelTextTest {
+  protected:
+    static std::string run(double x, double a, int mode, int tab = 0)
+    {
+        bTabulating = tab;
+        szResult[0] = '\0';
+        do_calc_hurwitz(x, a, mode);
+        return szResult;
+    }
+};
+
+// Both sums within 1e-11 relative of mpmath (the tail stops at 1e-12 of the
+// sum), and the texts digit for digit where the value is not next to a
+// rounding boundary.
+TEST_F(HurwitzTest, MatchesMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/hurwitz.txt");
+    ASSERT_GT(rows.size(), 300u);
+    for (const fixture_row &r : rows) {
+        const int mode = std::stoi(field(r, 0));
+        const double x = to_double(field(r, 1)), a = to_double(field(r, 2));
+        const long double ref = to_ext(field(r, 3));
+        SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
+        if (x != 0) {
+            const zeta_sum z = mode ? do_hurwitz_zeta_deriv(x, a) : do_hurwitz_zeta_value(x, a);
+            ASSERT_TRUE(z.bConverged);
+            EXPECT_NEAR((double)(z.value / ref - 1), 0.0, 1e-11);
+        }
+        if (field(r, 4) != "-") {
+            EXPECT_EQ(run(x, a, mode), field(r, 4));
+        }
+    }
+}
+
+struct TextCase {
+    double x, a;
+    int mode;
+    const char *plain;
+    const char *tabulating;
+};
+
+// The closed forms at x = 0 and the pole at x = 1, in both forms.
+const TextCase kTexts[] = {
+    {0, 0.5, 0, "0E+00", " 0.000000E+00"},
+    {0, 1, 0, "-5E-01", "-5.000000E-01"},
+    {0, 2, 0, "-1.5E+00", "-1.500000E+00"},
+    {0, 0.25, 0, "2.5E-01", " 2.500000E-01"},
+    {1, 1, 0, "infinity", " infinity"},
+    {1, 7.5, 0, "infinity", " infinity"},
+    {1, 1, 1, "-infinity", "-infinity"},
+    {1, 0.5, 1, "-infinity", "-infinity"},
+    // ln Gamma taken as exactly 0 at a = 1 and a = 2: -ln(2 pi)/2 alone.
+    {0, 1, 1, "-9.189385E-01", "-9.189385E-01"},
+    {0, 2, 1, "-9.189385E-01", "-9.189385E-01"},
+    {0, 0.5, 1, "-3.465736E-01", "-3.465736E-01"},
+    {2, 1, 0, "1.644934E+00", " 1.644934E+00"},
+};
+
+TEST_F(HurwitzTest, ExactTexts)
+{
+    for (const TextCase &c : kTexts) {
+        SCOPED_TRACE("x=" + std::to_string(c.x) + " a=" + std::to_string(c.a) + " mode " +
+                     std::to_string(c.mode));
+        EXPECT_EQ(run(c.x, c.a, c.mode, 0), c.plain);
+        EXPECT_EQ(run(c.x, c.a, c.mode, 1), c.tabulating);
+    }
+}
+
+TEST_F(HurwitzTest, NotConvergedShowsItsWord)
+{
+    do_write_hurwitz_result(1.5L, 0);
+    EXPECT_STREQ(szResult, "NOT CONVERGED");
+    bTabulating = 1;
+    do_write_hurwitz_result(0.0L, 0);
+    EXPECT_STREQ(szResult, "NOT CONVERGED");
+}
+
+// Z(100, 10) is 10^-100 (1 + 11^-100 10^100 + ...): the tail's first test
+// already stops it.
+TEST_F(HurwitzTest, TailStopsAtOnceForLargeX)
+{
+    EXPECT_EQ(run(100, 10, 0), "1.000073E-100");
+    EXPECT_EQ(run(100, 10, 1), "-2.302759E-100");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The Dirichlet kernel against mpmath (reference/dirichlet.txt), its exact
+// values, the tabulation's points and the digits next to x = 1 and x = 0.
+#include "dirichlet_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fixture_rows.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+class DirichletTest : public KernelTextTest {
+  protected:
+    char beta[100], eta[100], lambda[100];
+    int run(double x, int tab = 0)
+    {
+        bTabulating = tab;
+        beta[0] = eta[0] = lambda[0] = '\0';
+        return do_calc_dirichlet(x, beta, eta, lambda);
+    }
+};
+
+// Each value within 1e-11 relative (in its logarithm, with the gamma factor
+// carried there); 1e-8 for a negative x within 1e-3 of an integer, where the
+// double sine and cosine of m pi/2 lie next to their zeros, and 1e-9 for
+// Beta within 1e-3 of x = 1, the difference of two sums of about
+// 1/|x - 1| (1e7 at the typed 1 +- 0.0000001). The texts digit for digit.
+TEST_F(DirichletTest, MatchesMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/dirichlet.txt");
+    ASSERT_GT(rows.size(), 25u);
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE("x=" + field(r, 0));
+        const double x = to_double(field(r, 0));
+        const dirichlet_values v = do_dirichlet_values(x);
+        ASSERT_EQ(v.nStatus, DIRICHLET_OK);
+        const double nearest = std::round(x);
+        const double tol = (x < 0 && x != nearest && std::fabs(x - nearest) < 1e-3) ? 1e-8 : 1e-11;
+        const long double got[3] = {v.B, v.E, v.L};
+        for (int i = 0; i < 3; i++) {
+            const std::string &ln = field(r, 1 + 3 * i);
+            if (ln == "zero") {
+                EXPECT_EQ(got[i], 0.0L) << i;
+                continue;
+            }
+            EXPECT_EQ(got[i] < 0, field(r, 2 + 3 * i) == "-") << i;
+            const double tol_i = (i == 0 && std::fabs(x - 1) < 1e-3) ? 1e-9 : tol;
+            EXPECT_NEAR((double)(std::log(std::fabs(got[i])) + v.G - to_ext(ln)), 0.0, tol_i) << i;
+        }
+        run(x);
+        const char *texts[3] = {beta, eta, lambda};
+        for (int i = 0; i < 3; i++)
+            if (field(r, 3 + 3 * i) != "-") {
+                EXPECT_EQ(texts[i], field(r, 3 + 3 * i)) << i;
+            }
+    }
+}
+
+TEST_F(DirichletTest, PoleAtOne)
+{
+    EXPECT_EQ(run(1), DIRICHLET_POLE);
+    EXPECT_STREQ(beta, "7.853982E-01");
+    EXPECT_STREQ(eta, "6.931472E-01");
+    EXPECT_STREQ(lambda, "undefined");
+    run(1, 1);
+    EXPECT_STREQ(beta, " 7.853982E-01");
+    EXPECT_STREQ(eta, " 6.931472E-01");
+    EXPECT_STREQ(lambda, " undefined");
+}
+
+TEST_F(DirichletTest, ExactValuesAtZeroAndNegativeIntegers)
+{
+    run(0);
+    EXPECT_STREQ(beta, "5E-01");
+    EXPECT_STREQ(eta, "5E-01");
+    EXPECT_STREQ(lambda, "0E+00");
+    run(0, 1);
+    EXPECT_STREQ(lambda, " 0.000000E+00");
+    run(-2);
+    EXPECT_STREQ(beta, "-5E-01");
+    EXPECT_STREQ(eta, "0E+00");
+    EXPECT_STREQ(lambda, "0E+00");
+    run(-1);
+    EXPECT_STREQ(beta, "0E+00");
+    EXPECT_STREQ(eta, "2.5E-01");
+    EXPECT_STREQ(lambda, "8.333333E-02");
+}
+
+// 1 - 2^(1-x) formed without its cancellation: Eta keeps its digits at one
+// ulp on either side of 1, and Lambda at 1e-10.
+TEST_F(DirichletTest, FactorsNextToTheirZeros)
+{
+    run(0.9999999999999999);
+    EXPECT_STREQ(eta, "6.931472E-01");
+    run(1.0000000000000002);
+    EXPECT_STREQ(eta, "6.931472E-01");
+    run(1e-10);
+    EXPECT_STREQ(lambda, "-3.465736E-11");
+}
+
+struct PointCase {
+    double point, step, evaluated;
+};
+
+// Within a tenth of the step of 0 (also in a range that does not cross 0),
+// within 5e-12 of 1, else the point itself.
+const PointCase kPoints[] = {
+    {1e-17, 0.1, 0},
+    {-0.01, 0.1, 0},
+    {0.01, 0.1, 0},
+    {0.0994, 0.995, 0},
+    {0.0996, 0.995, 0.0996},
+    {0.05, 0.995, 0},
+    {0.011, 0.1, 0.011},
+    {1 - 1e-16, 0.036, 1},
+    {1 + 2e-16, 0.1, 1},
+    {1 + 1e-10, 1e-7, 1 + 1e-10},
+    {0.5, 0.1, 0.5},
+};
+
+TEST_F(DirichletTest, TabulationPoints)
+{
+    for (const PointCase &c : kPoints)
+        EXPECT_EQ(do_dirichlet_tab_point(c.point, c.step), c.evaluated) << c.point << " " << c.step;
+}
+
+}  // namespace
