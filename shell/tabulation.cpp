@@ -541,7 +541,8 @@ void do_tabulation()
     case DLG_PQ: {
         double step = do_tab_step(dTabMin, dTabMax, nDivisions);
         for (int j = 0; j <= nDivisions; j++) {
-            double point = do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
+            double point = t.pfnTabPoint ? t.pfnTabPoint(j, nDivisions, dTabMin, dTabMax)
+                                         : do_tab_point(j, nDivisions, dTabMin, dTabMax, step);
             if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
                 point = t.adTabClampMax[mode];
             if (!one_row(point))
