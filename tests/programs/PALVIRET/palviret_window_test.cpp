@@ -90,18 +90,9 @@ TEST_F(PalviretWindow, StateAtStartAndTabulationFollowingN)
 TEST_F(PalviretWindow, PlacesFromTheMeasuredLabelColumn)
 {
     for (const char *locale : {"C", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
         ASSERT_TRUE(open(locale));
-        Canvas &dc = hp->window_canvas();
-        const int w = do_text_width(dc, do_lang("Upper value of confidence interval", "信頼区間上限値"),
-                                    do_font_lang(14, 700));
-        hp->release_window_canvas(dc);
-        EXPECT_GT(w, 0);
-        EXPECT_EQ(cxLabelColumn, w) << locale;
-        EXPECT_EQ(hp->win_cx(), w + 256) << locale;
-        EXPECT_EQ(hp->win_cy(), 19 + 187) << locale;
-        int sx, sy;
-        hp->screen_size(sx, sy);
-        EXPECT_EQ(hp->win_x(), (sx - (w + 256)) / 2) << locale;
+        const int w = expect_label_column_window(*hp, "Upper value of confidence interval", "信頼区間上限値", 187);
         ASSERT_NO_FATAL_FAILURE(expect_controls(*hp, {
             {ID_N, {w + 25, 10, 100, 200}, "", 0},
             {ID_C, {w + 25, 35, 100, 20}, "", 5},
