@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls_over.h"
 #include "dialogs.h"
 #include "headless.h"
 #include "painters.h"
@@ -21,9 +22,44 @@ namespace {
 constexpr int ID_N = 101, ID_C = 102, ID_CORR = 103, ID_UPPER = 104, ID_LOWER = 105;
 constexpr int ID_CALC = 109, ID_MODE = 110, ID_TAB = 113;
 
+// The headless backend with two ways a person or the system ends a dialog
+// that its answers cannot give: the Close box, and no dialog at all.
+class ClosingPlatform : public HeadlessPlatform {
+public:
+    enum { ANSWER, CLOSE_BOX, CANNOT_SHOW } next = ANSWER;
+    int run_dialog(const dialog_template &tpl, dlg_proc_fn proc) override
+    {
+        if (next == ANSWER)
+            return HeadlessPlatform::run_dialog(tpl, proc);
+        dialogs.push_back(tpl.name);
+        if (next == CANNOT_SHOW)
+            return -1;
+        // The dialog's controls, then its Close box.
+        struct closed_dialog : ControlsOver<Dialog, HeadlessControlSet> {
+            HeadlessControlSet controls;
+            int code = -2;
+            closed_dialog() : ControlsOver(controls) {}
+            void end(int c) override { code = c; }
+            void post_user_message(int) override {}
+        } dlg;
+        for (int i = 0; i < tpl.nControls; i++)
+            if (tpl.controls[i].id != -1)
+                dlg.controls.ctls[tpl.controls[i].id] = headless_control{};
+        proc(dlg, DLG_MSG_INIT, 0);
+        proc(dlg, DLG_MSG_CLOSE, 0);
+        return dlg.code;
+    }
+};
+
 class PalviretWindow : public HeadlessWindowTest {
 protected:
     PalviretWindow() : HeadlessWindowTest(desc_PALVIRET) {}
+    void SetUp() override
+    {
+        hp = std::make_unique<ClosingPlatform>();
+        set_platform(hp.get());
+    }
+    ClosingPlatform &closing() { return static_cast<ClosingPlatform &>(*hp); }
     bool event(const std::string &e) const
     {
         for (const std::string &line : hp->events)
@@ -208,6 +244,30 @@ TEST_F(PalviretWindow, SlowProbeAsksAndNoOrTheDefaultRunsNothing)
     expect_bounds("8.6727E-01", "-1.5566E-01", "Yes");
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 4);
+}
+
+// The Close box cancels as No does; a question that cannot be shown lets
+// the calculation go on after the system's message.
+TEST_F(PalviretWindow, CloseBoxCancelsAndNoDialogGoesOn)
+{
+    ASSERT_TRUE(open("C"));
+    hp->set_tick_step(30);
+    exact_inputs();
+    closing().next = ClosingPlatform::CLOSE_BOX;
+    hp->events.clear();
+    hp->click(ID_CALC);
+    EXPECT_EQ(questions(), 1);
+    expect_bounds("", "", "Close box");
+    EXPECT_FALSE(event("topmost on"));
+
+    closing().next = ClosingPlatform::CANNOT_SHOW;
+    hp->click(ID_CALC);
+    EXPECT_EQ(questions(), 2);
+    ASSERT_EQ(hp->boxes.size(), 1u);
+    EXPECT_EQ(hp->boxes[0].caption, "System Error");
+    EXPECT_EQ(hp->boxes[0].text, "Unable to open a dialog box.");
+    EXPECT_EQ(hp->boxes[0].flags, (unsigned)(MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER));
+    expect_bounds("8.6727E-01", "-1.5566E-01", "no dialog");
 }
 
 TEST_F(PalviretWindow, TickedCheckBoxStopsProbeAndQuestion)
