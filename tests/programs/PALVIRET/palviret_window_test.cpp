@@ -242,8 +242,11 @@ TEST_F(PalviretWindow, SlowProbeAsksAndNoOrTheDefaultRunsNothing)
     hp->queue_dialog(yes);
     hp->click(ID_CALC);
     expect_bounds("8.6727E-01", "-1.5566E-01", "Yes");
+    // No after a shown result: the window keeps no bounds that Save would
+    // refuse as missing.
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 4);
+    expect_bounds("", "", "No after Yes");
 }
 
 // The Close box cancels as No does; a question that cannot be shown lets
