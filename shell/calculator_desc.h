@@ -97,6 +97,7 @@ using file_fn = void (*)(std::FILE *file);
 using command_fn = void (*)();
 using width_fn = int (*)(Canvas &dc);
 using value_fn = int (*)();
+using point_fn = double (*)(int j, int nDiv, double dMin, double dMax);
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -130,6 +131,9 @@ struct input_desc {
     // dialog (do_reread_input) and words them differently; null:
     // altRangeMsg.
     lang_text altTabRangeMsg[MAX_MODES];
+    // The empty message of that re-reading where it is worded differently;
+    // null: the Calculation's.
+    lang_text ltTabEmptyMsg;
     // The control is disabled in these modes (set at start and after each
     // mode command, touched only when its state changes).
     int abDisabledMode[MAX_MODES];
@@ -198,6 +202,9 @@ struct tab_desc {
     // nLastRow, also when Esc was pressed during that row) and where a
     // kernel status (nTabStatus) ended the run; null: none.
     file_fn apfnWriteEndNote[MAX_MODES];
+    // Point j of a range, fixed or pq dialog's divisions, before the clamp;
+    // null: the shell's (do_tab_point, tab_points.h).
+    point_fn pfnTabPoint;
     int anDivisions[MAX_DIVISIONS];  // all zero: 10, 20, 50, 100, 200, 500, 1000
     int nDefaultDivision;            // index of the preselected count (3 when anDivisions is empty)
     // Tabulation limits where they differ from the calculation limits.
@@ -206,10 +213,6 @@ struct tab_desc {
     // A point above the threshold is replaced by the clamp value.
     int abTabClamp[MAX_MODES];
     double adTabClampAbove[MAX_MODES], adTabClampMax[MAX_MODES];
-    // The program's rule for the point evaluated, run on every point of a
-    // range after the clamp: from the point and the step to the point the
-    // kernel gets (and the row shows). Null: the point itself.
-    double (*pfnTabPoint)(double point, double step);
     // Fixed dialog: the range written into dTabMin / dTabMax on OK.
     double dFixedMin, dFixedMax;
     num_format anXlsPointFormat[MAX_MODES];
@@ -279,7 +282,7 @@ struct in_process_desc {
     paint_fn pfnPaintInProcess, pfnEraseInProcess;  // null: the shell's pair
     area_rect rcInProcess;
     point ptEscLine;
-    int nEscLineHeight;  // 24 when 0
+    int nEscLineHeight;  // 24 when 0 (the exact member: as high as its text)
     int *pbApproxMode;   // do_paint_in_process_exact: the Esc line while *pbApproxMode is 0
 };
 

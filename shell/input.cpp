@@ -299,8 +299,9 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
     if (!do_has_digit(t)) {
-        const char *eng = in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
-        const char *jpn = in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
+        const bool tab = bTab && in.ltTabEmptyMsg.eng;
+        const char *eng = tab ? in.ltTabEmptyMsg.eng : in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
+        const char *jpn = tab ? in.ltTabEmptyMsg.jpn : in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
         do_message_error(eng, jpn);
         do_edit_caret_home(in.idCtl);
         return CHECK_FAIL;

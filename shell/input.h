@@ -103,7 +103,8 @@ void do_calculation_run();
 // CHECK_FAIL.
 int do_read_input(int i);
 // Reads input i again after a tabulation dialog: as do_read_input, with the
-// input's tabulation range messages where it has them (altTabRangeMsg).
+// input's tabulation messages where it has them (altTabRangeMsg,
+// ltTabEmptyMsg).
 int do_reread_input(int i);
 // Toggles of the mode control whose command runs (iModeCommand).
 void do_toggle_mode();

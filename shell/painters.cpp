@@ -176,7 +176,8 @@ void do_in_process(Canvas &dc, bool erase, esc_rule rule)
     const char *line = do_lang(szEscLineEng, szEscLineJpn);
     text_state ts(dc, do_font_lang(14, 700), erase ? crBack : red, crBack, BK_OPAQUE);
     text_size ext = dc.text_extent(line);
-    if (rule == ESC_WHILE_EXACT) {
+    if (rule == ESC_WHILE_EXACT && g_desc->inProcess.nEscLineHeight <= 0) {
+        // The exact member without a line height: as high as its text.
         dc.draw_text(line, {pt.x, pt.y, pt.x + ext.cx, pt.y + ext.cy},
                      TEXT_SINGLELINE | TEXT_LEFT | TEXT_BOTTOM);
     } else {

@@ -32,8 +32,10 @@ font_desc do_font_helv_italic(int height, int weight);
 // ptEscLine (nEscLineHeight high) only while bTabulating is 1.
 void do_paint_in_process(Canvas &dc);
 void do_erase_in_process(Canvas &dc);
-// The exact member: the Esc line as high as its text, bottom-aligned at
-// ptEscLine, while the approximate-mode flag (pbApproxMode) is 0.
+// The exact member: the Esc line at ptEscLine while the approximate-mode
+// flag (pbApproxMode) is 0; nEscLineHeight high with its text centred
+// vertically when the description sets it, else as high as its text,
+// bottom-aligned.
 void do_paint_in_process_exact(Canvas &dc);
 void do_erase_in_process_exact(Canvas &dc);
 // Never an Esc line.

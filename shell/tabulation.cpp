@@ -437,11 +437,9 @@ double do_tab_range_point(int j, int nDiv, double dMin, double dMax, double step
 {
     const tab_desc &t = tab();
     const int mode = do_current_mode();
-    double point = do_tab_point(j, nDiv, dMin, dMax, step);
+    double point = t.pfnTabPoint ? t.pfnTabPoint(j, nDiv, dMin, dMax) : do_tab_point(j, nDiv, dMin, dMax, step);
     if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
         point = t.adTabClampMax[mode];
-    if (t.pfnTabPoint)
-        point = t.pfnTabPoint(point, step);
     return point;
 }
 

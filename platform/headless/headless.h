@@ -122,7 +122,8 @@ public:
 };
 
 // Answers for the next modal dialog: control texts (or list selections,
-// written "#INDEX"), then OK or Cancel.
+// written "#INDEX"; a check box named is clicked, whatever the text), then
+// OK or Cancel.
 struct headless_dialog_answer {
     std::vector<std::pair<int, std::string>> sets;
     bool ok = false;
@@ -153,6 +154,9 @@ public:
         esc_after_ = n;
         esc_polls_ = 0;
     }
+    // The clock: every tick_count call advances it by step milliseconds (0,
+    // the default: time stands still, so any interval measures 0 ms).
+    void set_tick_step(std::uint32_t step) { tick_step_ = step; }
     void set_free_space(std::uint64_t bytes) { free_space_ = bytes; }
     void set_drive(drive_kind k) { drive_ = k; }
     void add_foreign_window(const std::string &title) { foreign_windows_.insert(title); }
@@ -298,6 +302,7 @@ private:
             answer_error_ = why;
     }
     int esc_after_ = -1;
+    std::uint32_t tick_now_ = 0, tick_step_ = 0;
     int esc_polls_ = 0;
     std::optional<std::uint64_t> free_space_;
     std::optional<drive_kind> drive_;

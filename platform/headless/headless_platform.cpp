@@ -67,7 +67,9 @@ public:
                     break;
                 }
                 const headless_control *c = set.find(id);
-                if (c->is_combo) {
+                if (c->kind == DCTL_CHECKBOX) {
+                    press(id);
+                } else if (c->is_combo) {
                     set.combo_select(id, std::atoi(text.c_str() + 1));
                     command(id);
                 } else {
@@ -119,6 +121,8 @@ private:
                        ")";
             return "";
         }
+        if (c->kind == DCTL_CHECKBOX)
+            return "";
         if (!c->is_edit)
             return ctl + " takes no text";
         return "";
@@ -494,7 +498,11 @@ bool HeadlessPlatform::start_text_viewer(const char *path)
     return true;
 }
 
-std::uint32_t HeadlessPlatform::tick_count() { return posix_tick_count(); }
+std::uint32_t HeadlessPlatform::tick_count()
+{
+    tick_now_ += tick_step_;
+    return tick_now_;
+}
 
 void HeadlessPlatform::sleep_ms(int ms)
 {

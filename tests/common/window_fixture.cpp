@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include "dialogs.h"
+#include "painters.h"
+#include "shell_state.h"
 #include "window.h"
 
 void HeadlessWindowTest::SetUp()
@@ -53,6 +55,21 @@ void expect_painted(const HeadlessPlatform &hp, const std::vector<std::string> &
 {
     for (const std::string &part : parts)
         EXPECT_TRUE(painted(hp, part)) << context << ": " << part;
+}
+
+int expect_label_column_window(HeadlessPlatform &hp, const char *eng, const char *jpn, int cy_below_caption)
+{
+    Canvas &dc = hp.window_canvas();
+    const int w = do_text_width(dc, do_lang(eng, jpn), do_font_lang(14, 700));
+    hp.release_window_canvas(dc);
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(cxLabelColumn, w);
+    EXPECT_EQ(hp.win_cx(), w + 256);
+    int sx, sy;
+    hp.screen_size(sx, sy);
+    EXPECT_EQ(hp.win_x(), (sx - (w + 256)) / 2);
+    EXPECT_EQ(hp.win_cy(), hp.caption_height() + cy_below_caption);
+    return w;
 }
 
 void expect_controls(const HeadlessPlatform &hp, const std::vector<control_place> &places)

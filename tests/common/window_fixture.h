@@ -44,6 +44,12 @@ bool painted(const HeadlessPlatform &hp, const std::string &part);
 void expect_painted(const HeadlessPlatform &hp, const std::vector<std::string> &parts,
                     const std::string &context);
 
+// A window sized from its label column: w, the width of the widest label
+// (eng or jpn by the language) in the language font 14/700, is the shell's
+// cxLabelColumn; the window is w + 256 wide, centred again, and
+// cy_below_caption high below the caption. Returns w.
+int expect_label_column_window(HeadlessPlatform &hp, const char *eng, const char *jpn, int cy_below_caption);
+
 // A control's place, its text, and its edit limit (0: not checked).
 struct control_place {
     int id;

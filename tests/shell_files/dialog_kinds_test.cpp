@@ -12,6 +12,7 @@
 #include "about.h"
 #include "shell_state.h"
 #include "tabulation.h"
+#include "tab_points.h"
 
 namespace {
 
@@ -642,8 +643,14 @@ TEST_F(Commands, NoteLinesAfterTheRows)
 // ---------------------------------------------------------------------------
 // A program's rule for the points of a range
 
-// Points nearer 0 than half a step become 0.25 (a rule the rows show).
-double first_point_moved(double point, double step) { return point < step / 2 ? 0.25 : point; }
+// The shell's points, but one nearer 0 than half a step becomes 0.25 (a rule
+// the rows show).
+double first_point_moved(int j, int nDiv, double dMin, double dMax)
+{
+    const double step = do_tab_step(dMin, dMax, nDiv);
+    const double point = do_tab_point(j, nDiv, dMin, dMax, step);
+    return point < step / 2 ? 0.25 : point;
+}
 
 variant &point_rule_variant()
 {

@@ -411,3 +411,63 @@ TEST(TabulationModes, PqChoiceOnlyInThePqMode)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// A program's own point rule, and the empty message of the re-reading after
+// the dialog where the input words it differently
+
+// Points min + (max - min) (j / n)^2.
+double squared_point(int j, int n, double lo, double hi) { return lo + (hi - lo) * j * j / ((double)n * n); }
+
+input_desc kOwnInputs[2];
+
+const calculator_desc &own_rule_and_message()
+{
+    static variant v = [] {
+        variant w(*desc_FILECALC.tabInfo, nullptr, 0);
+        w.tab.pfnTabPoint = squared_point;
+        return w;
+    }();
+    v.desc.tabInfo = &v.tab;
+    v.desc.pTemplates = desc_FILECALC.pTemplates;
+    kOwnInputs[0] = desc_FILECALC.aInput[0];
+    kOwnInputs[1] = desc_FILECALC.aInput[1];
+    kOwnInputs[1].ltTabEmptyMsg = {"k is missing after the dialog!", "ダイアログの後 k がありません!"};
+    v.desc.aInput = kOwnInputs;
+    return v.desc;
+}
+
+TEST_F(Commands, OwnPointRule)
+{
+    start(0, own_rule_and_message());
+    hp_->paste(ID_X, "1");
+    hp_->paste(ID_K, "1");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    hp_->queue_save_path(path("squared.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(messages(), std::vector<std::string>{replace_all(kSuccess, "$PATH", path("squared.xls"))});
+    std::vector<std::string> lines = file_lines(read_file(path("squared.xls")));
+    ASSERT_GE(lines.size(), 11u);
+    const std::vector<std::string> points(lines.end() - 11, lines.end());
+    const char *expected[] = {"0", "0.01", "0.04", "0.09", "0.16", "0.25", "0.36", "0.49", "0.64", "0.81", "1"};
+    for (int j = 0; j <= 10; j++)
+        EXPECT_EQ(points[j].substr(0, points[j].find('\t')), expected[j]) << j;
+}
+
+TEST_F(Commands, EmptyMessageOfTheRereadAfterTheDialog)
+{
+    for (int jpn : {0, 1}) {
+        SCOPED_TRACE(jpn);
+        start(jpn, own_rule_and_message());
+        hp_->paste(ID_X, "1");
+        hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+        click(ID_TAB);
+        // The Calculation keeps the input's own message.
+        click(ID_CALC);
+        EXPECT_EQ(messages(), (std::vector<std::string>{
+                                  jpn ? "[エラー] ダイアログの後 k がありません!" : "[Error] k is missing after the dialog!",
+                                  jpn ? "[エラー] エディットボックス (k) に数値がありません!"
+                                      : "[Error] No numerical value in the Editbox (k)!"}));
+        EXPECT_EQ(tmp_.entries(), 0);
+    }
+}

@@ -2,6 +2,8 @@
 // boxes, the save dialog, modal dialogs, the Esc key.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -98,6 +100,16 @@ TEST(HeadlessBackend, EscFromTheNthPollOn)
     EXPECT_TRUE(p.esc_key_down());
 }
 
+TEST(HeadlessBackend, ClockAdvancesBySetStepPerQuery)
+{
+    HeadlessPlatform p;
+    const std::uint32_t t0 = p.tick_count();
+    EXPECT_EQ(p.tick_count(), t0);  // by default time stands still
+    p.set_tick_step(30);
+    const std::uint32_t t1 = p.tick_count();
+    EXPECT_EQ(p.tick_count() - t1, 30u);
+}
+
 // A dialog procedure that records what it was told.
 std::vector<std::string> dialog_calls;
 int recording_proc(Dialog &dlg, int msg, int id)
@@ -145,6 +157,29 @@ TEST(HeadlessBackend, DialogAnswersSetEditsAndSelectionsThenPress)
                                                       "command 10 1.5 sel 0", "command 12 20 sel 1",
                                                       "command 1 OK sel 1"}));
     EXPECT_EQ(p.dialogs, (std::vector<std::string>{"TEST_DLG"}));
+}
+
+// A check box named in an answer is clicked (its procedure sets the mark),
+// then the button is pressed.
+const dialog_control kCheckControls[] = {
+    {DCTL_CHECKBOX, 112, "Don't ask", 10, 50, 130, 12, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "Yes", 10, 74, 50, 15, 0},
+    {DCTL_BUTTON, DLG_ID_CANCEL, "No", 90, 74, 50, 15, DSTYLE_DEFAULT},
+};
+const dialog_template kCheckTemplate{"CHECK_DLG", "Test", "Helv", 8, 0, 150, 96, kCheckControls, 3};
+
+TEST(HeadlessBackend, DialogAnswerNamingACheckBoxClicksIt)
+{
+    HeadlessPlatform p;
+    headless_dialog_answer a;
+    a.sets = {{112, "x"}};
+    a.ok = true;
+    p.queue_dialog(a);
+    dialog_calls.clear();
+    EXPECT_EQ(p.run_dialog(kCheckTemplate, recording_proc), DLG_ID_OK);
+    EXPECT_EQ(dialog_calls.at(1), "command 112 Don't ask sel -1");
+    EXPECT_EQ(dialog_calls.back(), "command 1 Yes sel -1");
+    EXPECT_EQ(p.answer_error(), "");
 }
 
 TEST(HeadlessBackend, UnansweredDialogPressesItsDefaultButton)

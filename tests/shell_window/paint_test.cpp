@@ -342,6 +342,18 @@ TEST_F(InProcess, ExactEscLineIsBottomAlignedAsHighAsItsText)
     EXPECT_TRUE(logged("(125,42,279,56) left/bottom"));
 }
 
+TEST_F(InProcess, ExactEscLineTakesTheDescriptionsHeight)
+{
+    static calculator_desc d = desc_TESTCALC;
+    d.inProcess.ptEscLine = {15, 156};
+    d.inProcess.nEscLineHeight = 22;
+    bApprox = 0;
+    d.inProcess.pbApproxMode = &bApprox;
+    g_desc = &d;
+    paint(do_paint_in_process_exact);
+    EXPECT_TRUE(logged("(15,156,169,178) left/vcenter"));
+}
+
 TEST_F(InProcess, LabelsInTheLanguageFontFormulaInHelv)
 {
     bJpn = 1;

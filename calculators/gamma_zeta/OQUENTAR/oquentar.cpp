@@ -12,8 +12,17 @@
 #include "input.h"
 #include "painters.h"
 #include "shell_state.h"
+#include "tab_points.h"
 
 namespace {
+
+// The shell's point j of the range, moved to exactly 0 or 1 where it lies
+// next to them.
+double dirichlet_tab_point(int j, int nDiv, double dMin, double dMax)
+{
+    const double step = do_tab_step(dMin, dMax, nDiv);
+    return do_dirichlet_tab_point(do_tab_point(j, nDiv, dMin, dMax, step), step);
+}
 
 double dX;  // x, edit 101
 char szResultBeta[RESULT_SIZE];
@@ -141,7 +150,7 @@ const tab_desc kTab = {
     .aszTabMinDefault = {"0"},
     .aszTabMaxDefault = {"10"},
     // Points next to 0 and 1 evaluated as exactly 0 and 1.
-    .pfnTabPoint = do_dirichlet_tab_point,
+    .pfnTabPoint = dirichlet_tab_point,
     .anXlsPointFormat = {NUM_TRIMMED},
     .aszXlsColumns = {{" x", " Beta(x)", " Eta(x)", " Lambda(x)"}},
     .pfnWriteXlsRow = do_write_xls_row_dirichlet,

@@ -59,18 +59,9 @@ TEST_F(QuorvaneWindow, StateAtStart)
 TEST_F(QuorvaneWindow, PlacesFromTheMeasuredLabelColumn)
 {
     for (const char *locale : {"C", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
         ASSERT_TRUE(open(locale));
-        Canvas &dc = hp->window_canvas();
-        const int w = do_text_width(dc, do_lang("Upper probability (P<upper>)", "上側確率 (P<upper>)"),
-                                    do_font_lang(14, 700));
-        hp->release_window_canvas(dc);
-        EXPECT_GT(w, 0);
-        EXPECT_EQ(cxLabelColumn, w) << locale;
-        EXPECT_EQ(hp->win_cx(), w + 256) << locale;
-        int sx, sy;
-        hp->screen_size(sx, sy);
-        EXPECT_EQ(hp->win_x(), (sx - (w + 256)) / 2) << locale;
-        EXPECT_EQ(hp->win_cy(), 19 + 273) << locale;
+        const int w = expect_label_column_window(*hp, "Upper probability (P<upper>)", "上側確率 (P<upper>)", 273);
         ASSERT_NO_FATAL_FAILURE(expect_controls(*hp, {
             {101, {15, 10, 20, 20}, "", 0},
             {102, {15, 35, 20, 20}, "", 0},

@@ -118,34 +118,39 @@ def rho_interval(N, c, r):
     return first, second, (ex1, ex2)
 
 
-print("# quantile p approximation true | r N c rho lower upper lower_tab upper_tab |"
-      " rho N c r lower upper lower_tab upper_tab   (mpmath, 40 digits; _ is a blank)")
-ps = ["0.00005", "0.0001", "0.0005", "0.001", "0.005", "0.01", "0.025", "0.05", "0.075",
-      "0.1"]
-for p in ps + ["0.9", "0.925", "0.95", "0.975", "0.99", "0.995", "0.999", "0.9995", "0.9999",
-               "0.99995"]:
-    approx = quantile(mpf(p))
-    true = -sqrt(2) * erfinv(1 - 2 * mpf(p))
-    assert abs(approx / true - 1) < mpf("1.5e-8"), p
-    print("quantile", p, nstr(approx, 30), nstr(true, 30))
+def main():
+    print("# quantile p approximation true | r N c rho lower upper lower_tab upper_tab |"
+          " rho N c r lower upper lower_tab upper_tab   (mpmath, 40 digits; _ is a blank)")
+    ps = ["0.00005", "0.0001", "0.0005", "0.001", "0.005", "0.01", "0.025", "0.05", "0.075",
+          "0.1"]
+    for p in ps + ["0.9", "0.925", "0.95", "0.975", "0.99", "0.995", "0.999", "0.9995", "0.9999",
+                   "0.99995"]:
+        approx = quantile(mpf(p))
+        true = -sqrt(2) * erfinv(1 - 2 * mpf(p))
+        assert abs(approx / true - 1) < mpf("1.5e-8"), p
+        print("quantile", p, nstr(approx, 30), nstr(true, 30))
 
-Ns = [26, 27, 30, 40, 100, 500, 2000]
-cs = ["80", "90", "95", "99", "99.9", "99.99"]
-values = ["-0.9999", "-0.6", "-0.3", "-0.06", "0", "0.06", "0.3", "0.5", "0.6", "0.9", "0.99",
-          "0.9999"]
-# The r-limits carry the 80-bit arithmetic's error and are kept off rounding
-# boundaries. A rho bound is a double the search reaches exactly (often a
-# short decimal sitting on a boundary, as 0.0327885), and its text is that
-# double's: no margin is needed.
-for kind, interval, err in (("r", r_interval, MARGIN), ("rho", rho_interval, mpf(0))):
-    for N in Ns:
-        for c in cs:
-            for x in values:
-                try:
-                    lo, hi, marks = interval(N, float(c), float(x))
-                    plain = texts(lo, hi, marks, False, err)
-                    tab = texts(lo, hi, marks, True, err)
-                except AssertionError as refused:
-                    print("# refused:", kind, N, c, x, refused)
-                    continue
-                print(kind, N, c, x, *plain, *(t.replace(" ", "_") for t in tab))
+    Ns = [26, 27, 30, 40, 100, 500, 2000]
+    cs = ["80", "90", "95", "99", "99.9", "99.99"]
+    values = ["-0.9999", "-0.6", "-0.3", "-0.06", "0", "0.06", "0.3", "0.5", "0.6", "0.9", "0.99",
+              "0.9999"]
+    # The r-limits carry the 80-bit arithmetic's error and are kept off rounding
+    # boundaries. A rho bound is a double the search reaches exactly (often a
+    # short decimal sitting on a boundary, as 0.0327885), and its text is that
+    # double's: no margin is needed.
+    for kind, interval, err in (("r", r_interval, MARGIN), ("rho", rho_interval, mpf(0))):
+        for N in Ns:
+            for c in cs:
+                for x in values:
+                    try:
+                        lo, hi, marks = interval(N, float(c), float(x))
+                        plain = texts(lo, hi, marks, False, err)
+                        tab = texts(lo, hi, marks, True, err)
+                    except AssertionError as refused:
+                        print("# refused:", kind, N, c, x, refused)
+                        continue
+                    print(kind, N, c, x, *plain, *(t.replace(" ", "_") for t in tab))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Reference values of the generalized error function Gerf(s;x) = P(1/s, x^s)
+and Gerfc(s;x) = Q(1/s, x^s) (mpmath's regularised incomplete gamma
+functions), and the expected files of the HAXOMIRE headless-calc scripts.
+
+Each argument text is converted to a double first, as the program reads it.
+
+gerf.txt, the kernel test's fixture; lines:
+    P  s  x  ln Gerf(s;x)     (true, 25 digits)
+    Q  s  x  ln Gerfc(s;x)
+    T  s  x  mode  text       (the text the program shows; mode g or c)
+    F  s  x  F                (Legendre's fraction: Gamma(1/s, x^s) e^(x^s) / x)
+
+The texts: where z = x^s <= 4.5 the method takes the trapezoid rule of
+10000 intervals on [0, x], and Gerfc = 1 - Gerf there loses digits, so the
+rule is replayed here (the powers t^s as doubles, as the program forms them;
+the sum at 40 digits) and divided by the true Gamma(1 + 1/s); a text whose
+seventh digit lies within 1e-10 (relative) of a rounding boundary is
+refused. Above 4.5 the continued fraction, good to far better than 1e-8,
+gives the true value; refused within 1e-8 of a boundary.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/HAXOMIRE/reference/gen_gerf.py
+"""
+import os
+import sys
+
+from mpmath import mp, mpf, gammainc, gamma, exp, log, log10, nstr
+
+mp.dps = 40
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, etext, trimmed_real, tab_points, write_crlf  # noqa: E402
+
+
+def true_value(s, x, gerfc):
+    a, z = 1 / s, x ** s
+    if gerfc:
+        return gammainc(a, z, mp.inf, regularized=True)
+    return gammainc(a, 0, z, regularized=True)
+
+
+def trapezoid_gerf(s, x):
+    """The method's quadrature: h/2 (f0 + 2 f1 + ... + f10000) / Gamma(1+1/s)."""
+    n = 10000
+    h = x / n
+    sd = float(s)
+    total = mpf(1) + exp(-mpf(float(n * h) ** sd))
+    for i in range(1, n):
+        total += 2 * exp(-mpf(float(i * h) ** sd))
+    return total * h / 2 / gamma(1 + 1 / s)
+
+
+def text(s_text, x_text, gerfc, tab=False):
+    """The result as the program shows it."""
+    s, x = d(s_text), d(x_text)
+    if x == 0:
+        return ("1.000000E+00" if tab else "1E+00") if gerfc else ("0.000000E+00" if tab else "0E+00")
+    z = float(x) ** float(s)
+    if s == 1:
+        v, err = (exp(-x) if gerfc else 1 - exp(-x)), mpf("1e-12")
+    elif float(x) <= 4.5 ** (1 / float(s)):
+        G = trapezoid_gerf(s, x)
+        v, err = (1 - G if gerfc else G), mpf("1e-10")
+    elif not gerfc and z >= 23:
+        return "1.000000E+00" if tab else "1E+00"
+    elif gerfc and z >= 25000:
+        return "Ans. <= 1E-10000"
+    else:
+        v, err = true_value(s, x, gerfc), mpf("1e-8")
+    L = log10(v)
+    if gerfc and L <= -10000:
+        return "Ans. <= 1E-10000"
+    if L == 0:
+        return "1.000000E+00" if tab else "1E+00"
+    return etext(L, tab, err)
+
+
+def main():
+    fixture = ["# P|Q s x ln(value) (mpmath, 25 digits) | T s x mode text (the program's text)"]
+    ss = ["1.01", "1.5", "2", "2.5", "3", "4", "5"]
+    xs = ["0.001", "0.1", "0.5", "1", "1.2", "1.5", "2", "2.1213203", "2.1213204", "3", "4.43", "5", "10",
+          "50", "100"]
+    for s in ss:
+        for x in xs:
+            for kind, gerfc in (("P", False), ("Q", True)):
+                v = true_value(d(s), d(x), gerfc)
+                if v == 0 or log10(v) < -9999:
+                    continue
+                fixture.append("%s %s %s %s" % (kind, s, x, nstr(log(v), 25)))
+    for s, x, mode in [("2", "2.1213203", "c"), ("2", "2.1213204", "c"), ("2", "2.1213203", "g"),
+                       ("2", "2.1213204", "g"), ("1.01", "4.43", "c"), ("3", "1.2", "g"), ("3", "1.2", "c"),
+                       ("2.5", "1", "c"), ("4", "2", "g"), ("4", "2", "c")]:
+        fixture.append("T %s %s %s %s" % (s, x, mode, text(s, x, mode == "c")))
+    for s, x in [("2", "3"), ("1.5", "5"), ("5", "1.5"), ("1.01", "20")]:
+        a, z = 1 / d(s), d(x) ** d(s)
+        fixture.append("F %s %s %s" % (s, x, nstr(gammainc(a, z, mp.inf) * exp(z) / d(x), 25)))
+    with open(os.path.join(HERE, "gerf.txt"), "w") as out:
+        out.write("\n".join(fixture) + "\n")
+
+    heading = {"en": "GENERALIZED ERROR FUNCTION", "ja": "一般化誤差関数"}
+    for name, s, x, gerfc in [("save_gerfc", "2", "3", True), ("save_gerf", "3", "1.2", False)]:
+        label = "   Gerfc(s:x) = " if gerfc else "   Gerf(s:x) = "
+        for lang in ("en", "ja"):
+            write_crlf(os.path.join(SCRIPTS, "%s_%s.expected.txt" % (name, lang)),
+                       [heading[lang], "   s = " + trimmed_real(float(s)), "   x = " + trimmed_real(float(x)),
+                        label + text(s, x, gerfc)])
+    for name, s, gerfc, langs in [("tab_gerfc", "2", True, ("en", "ja")), ("tab_gerf", "3", False, ("en",))]:
+        column = " Gerfc(s;x)" if gerfc else " Gerf(s;x)"
+        for lang in langs:
+            lines = [heading[lang], "", " s = " + trimmed_real(float(s)), "", " x\t" + column]
+            for p in tab_points(0.0, 5.0, 10):
+                lines.append(trimmed_real(p) + "\t" + text(s, repr(p), gerfc, tab=True))
+            write_crlf(os.path.join(SCRIPTS, "%s_%s.expected.xls" % (name, lang)), lines)
+
+
+if __name__ == "__main__":
+    main()
