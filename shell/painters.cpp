@@ -228,6 +228,15 @@ text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const fo
     return ext;
 }
 
+int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
+                    const font_desc &font, unsigned valign)
+{
+    text_state ts(dc, font, crText, crBack, BK_OPAQUE);
+    text_size ext = dc.text_extent(text);
+    dc.draw_text(text, {x, top, x + ext.cx, bottom}, TEXT_SINGLELINE | TEXT_LEFT | valign);
+    return ext.cx;
+}
+
 text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font)
 {
     font_desc old = dc.set_font(font);
@@ -425,6 +434,15 @@ void do_draw_degree(Canvas &dc, int x, int y)
 {
     glyph_pen pen(dc, 1);
     ring(dc, {x, y - 2, x + 4, y + 2});
+}
+
+void do_draw_segments(Canvas &dc, int x, int y, const glyph_segment *segments, int count)
+{
+    glyph_pen pen(dc, 1);
+    for (int i = 0; i < count; i++) {
+        const glyph_segment &s = segments[i];
+        seg(dc, x + s.x0, y + s.y0, x + s.x1, y + s.y1);
+    }
 }
 
 // ---------------------------------------------------------------------------
