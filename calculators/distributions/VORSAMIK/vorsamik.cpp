@@ -15,6 +15,7 @@
 #include "platform.h"
 #include "shell_state.h"
 #include "sum_glyphs.h"
+#include "sum_note.h"
 #include "tabulation.h"
 
 namespace {
@@ -25,8 +26,9 @@ double dP;       // p
 
 constexpr int ID_N = 101, ID_K = 102;
 
-void do_calc_term_entry() { do_calc_binomial_term((int)dN, (int)dK, dP); }
-void do_calc_tail_entry() { do_calc_binomial_tail((int)dN, (int)dK, dP); }
+// A kernel status ("ERROR") ends a tabulation's list without its row.
+void do_calc_term_entry() { nTabStatus = do_calc_binomial_term((int)dN, (int)dK, dP); }
+void do_calc_tail_entry() { nTabStatus = do_calc_binomial_tail((int)dN, (int)dK, dP); }
 
 // k <= n, from the two lists, before p is read.
 int do_check_k_le_n()
@@ -43,7 +45,7 @@ int do_check_k_le_n()
 
 // The first-value list of the tabulation: n from k to 10000 (mode 0), k
 // from 0 to n (mode 1), the first item selected.
-void do_prepare_list()
+int do_prepare_list()
 {
     Controls &c = platform().main_controls();
     if (bSumMode) {
@@ -54,6 +56,15 @@ void do_prepare_list()
         nTabOfferLast = 10000;
     }
     nTabOfferSelMin = 0;
+    return CHECK_PASS;
+}
+
+// A list of k ends at n (read again after the dialog); the note under it.
+int do_tail_list_last() { return (int)dN; }
+
+void do_write_tail_note(std::FILE *file)
+{
+    do_write_xls_sum_note(file, "Note: Sum B(n,i,p) = Summation [i=k to n] B(n,i,p)");
 }
 
 // The formula: "B(n,k,p) = ", the binomial coefficient, p^k, (1 - p)^(n-k)
@@ -188,6 +199,8 @@ const tab_desc kTab = {
     .aiTabInput = {0, 1},
     .idTabMin = 111,
     .idTabDivisions = 112,
+    .apfnListLast = {nullptr, do_tail_list_last},
+    .apfnWriteEndNote = {nullptr, do_write_tail_note},
     .anXlsPointFormat = {NUM_INTEGER, NUM_INTEGER},
     .aszXlsColumns = {{" n", " B(n,k,p)"}, {" k", " Sum B(n,i,p)"}},
     .nBytesPerRow = 50,

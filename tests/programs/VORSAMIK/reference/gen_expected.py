@@ -15,7 +15,7 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import sys
 
-from mpmath import log, log10
+from mpmath import log, log10, mpf
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
@@ -30,10 +30,16 @@ def term_text(n, k, p, tab=False):
     return etext(log10(term(n, k, d(p))), tab, TERM_BOUNDARY / log(10))
 
 
-def tail_text(n, k, p, tab=False):
+def tail_text(n, k, p, tab=False, err=TAIL_BOUNDARY / log(10)):
     if k == 0:
         return "1.000000E+00" if tab else "1E+00"
-    return etext(log10(tail(n, k, d(p))), tab, TAIL_BOUNDARY / log(10))
+    return etext(log10(tail(n, k, d(p))), tab, err)
+
+
+# n = 10, p = 0.5: every term is at least 1/1024, far above the stop test's
+# 1e-8 of the first term's decade (0.1), so the program adds every term and
+# only the rounding of the terms' logarithms remains.
+COMPLETE = mpf("1e-12")
 
 
 CASES_TERM = [
@@ -80,6 +86,26 @@ def main():
         # in hand.
         write("esc_term_%s.expected.xls" % lang,
               [head[jpn], "", " k = 3", " p = 0.5", "", " n\t B(n,k,p)"] + rows[:1])
+    # Tabulation, mode 1: n = 10, p = 0.5, k from 5 in a list of 100: the
+    # list ends at n, the note follows its last row.
+    note = "Note: Sum B(n,i,p) = Summation [i=k to n] B(n,i,p)"
+    tail_head = " k\t Sum B(n,i,p)"
+    for jpn, lang in ((False, "en"), (True, "ja")):
+        rows = ["%d\t%s" % (k, tail_text(10, k, "0.5", True, COMPLETE)) for k in range(5, 11)]
+        write("tab_tail_%s.expected.xls" % lang,
+              [head[jpn], "", " n = 10", " p = 0.5", "", tail_head] + rows + ["", note])
+    # k from 0 in a list of 10: rows 0 ... 9, the note after 9, the last of
+    # the list.
+    rows = ["%d\t%s" % (k, tail_text(10, k, "0.5", True, COMPLETE)) for k in range(0, 10)]
+    write("tab_tail_k0.expected.xls",
+          [head[False], "", " n = 10", " p = 0.5", "", tail_head] + rows + ["", note])
+    # Esc at once: the row in hand, no note (it is not the last row)...
+    write("esc_tail.expected.xls",
+          [head[False], "", " n = 10", " p = 0.5", "", tail_head] + rows[:1])
+    # ... unless the row in hand is the last: k = 10 alone.
+    write("esc_tail_last.expected.xls",
+          [head[False], "", " n = 10", " p = 0.5", "", tail_head,
+           "10\t" + tail_text(10, 10, "0.5", True, COMPLETE), "", note])
     # Tabulation, mode 0: k = 0, p = 0.3, n from 0, 10 rows: B(0,0,p) = 1.
     rows = ["%d\t%s" % (n, term_text(n, 0, "0.3", True) if n else "1.000000E+00")
             for n in range(0, 10)]
