@@ -187,7 +187,7 @@ const result_desc kResults[] = {
         .altLabel = {{"B(n,k,p):", "B(n,k,p):"}, {"B(n,k,p):", "B(n,k,p):"}},
         .rcLabel = {10, 91, 75, 114},
         // After the summation sign in the tail-sum mode.
-        .arcLabelMode = {{11, 94, 75, 114}, {26, 94, 90, 114}},
+        .arcLabelMode = {{11, 94, 75, 114}, {26, 94, 75, 114}},
         .aszTxtLabel = {"   B(n,k,p) = "},
         .nLabelAlign = LABEL_LEFT_VCENTER,
     },

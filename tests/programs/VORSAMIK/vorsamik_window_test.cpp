@@ -72,7 +72,7 @@ TEST_F(VorsamikWindow, ToggleRepaintsTheResultLabelWithItsSign)
     hp->paint_log.clear();
     hp->click(109);
     EXPECT_TRUE(painted("fill (10,91,75,114) #c0c0c0"));
-    EXPECT_TRUE(painted("\"B(n,k,p):\" " + kLang + "(26,94,90,114) left/vcenter"));
+    EXPECT_TRUE(painted("\"B(n,k,p):\" " + kLang + "(26,94,80,114) left/vcenter"));
     EXPECT_TRUE(painted(kSignTopBar));
     EXPECT_EQ(hp->text_of(103), "0.3");
     EXPECT_EQ(hp->text_of(104), "");
