@@ -85,10 +85,7 @@ void do_paint_binomial_formula(Canvas &dc)
 // label in the tail-sum mode, and the check box's caption.
 void do_paint_binomial_labels(Canvas &dc)
 {
-    do_paint_labels(dc);
-    if (bSumMode)
-        do_draw_label_sigma(dc, 99);
-    do_paint_sum_caption_at(dc, 35, 146, SUM_UPPER_N, SUM_LOWER_I_K, "B(n,i,p)");
+    do_paint_sum_mode_labels(dc, bSumMode, 99, 35, 146, SUM_UPPER_N, SUM_LOWER_I_K, "B(n,i,p)");
 }
 
 // The result file: the shell's lines (n, in mode 0 k, p, and in mode 0 the
@@ -96,14 +93,8 @@ void do_paint_binomial_labels(Canvas &dc)
 void do_write_binomial_txt(std::FILE *file)
 {
     do_write_txt_result(file);
-    if (!bSumMode)
-        return;
-    char k[NUM_TEXT_SIZE];
-    do_format_number(k, sizeof k, dK, NUM_INTEGER, nullptr);
-    do_write_text(file, do_lang("   Summation [i=", "   総和 [i="));
-    do_write_text(file, k);
-    do_write_text(file, do_lang(" to n] B(n,i,p) = ", " ～ n] B(n,i,p) = "));
-    do_write_line(file, szResult);
+    if (bSumMode)
+        do_write_txt_sum_line(file, dK, {" to n] B(n,i,p) = ", " ～ n] B(n,i,p) = "});
 }
 
 const input_desc kInputs[] = {

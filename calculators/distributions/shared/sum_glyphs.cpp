@@ -99,3 +99,12 @@ void do_paint_sum_caption_at(Canvas &dc, int a, int b, sum_upper_limit upper, su
     if (summand)
         do_draw_text_in(dc, a + 18, b + 2, b + 22, summand, do_font_helv(16, 700), TEXT_VCENTER);
 }
+
+void do_paint_sum_mode_labels(Canvas &dc, int sum_mode, int sigma_y, int a, int b,
+                              sum_upper_limit upper, sum_lower_limit lower, const char *summand)
+{
+    do_paint_labels(dc);
+    if (sum_mode)
+        do_draw_label_sigma(dc, sigma_y);
+    do_paint_sum_caption_at(dc, a, b, upper, lower, summand);
+}

@@ -31,3 +31,9 @@ enum sum_lower_limit {
 // width, centred vertically. The same in both languages.
 void do_paint_sum_caption_at(Canvas &dc, int a, int b, sum_upper_limit upper, sum_lower_limit lower,
                              const char *summand);
+
+// The label painter of a program with a tail-sum mode: the shell's labels,
+// the small sign (top bar at sigma_y) before the result label while
+// sum_mode is 1, and the check box caption at (a, b).
+void do_paint_sum_mode_labels(Canvas &dc, int sum_mode, int sigma_y, int a, int b,
+                              sum_upper_limit upper, sum_lower_limit lower, const char *summand);
