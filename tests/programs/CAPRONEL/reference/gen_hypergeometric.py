@@ -56,29 +56,34 @@ def tail(M, N, s, n):
     return total
 
 
-# The cases of the program's description, then a sweep.
-cases = [
-    (5, 5, 5, 5), (5, 5, 5, 1), (2, 10, 5, 3), (100, 50, 60, 30),
-    (10000, 10000, 10000, 5000), (10000, 10000, 10000, 5100), (10000, 10000, 20000, 10000),
-    (10000, 1, 10000, 1), (10000, 10000, 10000, 1), (1, 1, 1, 1), (1, 1, 2, 1),
-]
-for M in [1, 7, 150, 4000, 10000]:
-    for N in [1, 9, 200, 6000, 10000]:
-        for s in sorted(set([1, (M + N) // 5, (M + N) // 2, min(M + N, 10000)])):
-            lo, hi = max(1, s - M), min(s, N)
-            if lo > hi:
-                continue
-            for n in sorted(set([lo, (3 * lo + hi) // 4, (lo + hi) // 2, (lo + 3 * hi) // 4, hi])):
-                cases.append((M, N, s, n))
+def main():
+    # The cases of the program's description, then a sweep.
+    cases = [
+        (5, 5, 5, 5), (5, 5, 5, 1), (2, 10, 5, 3), (100, 50, 60, 30),
+        (10000, 10000, 10000, 5000), (10000, 10000, 10000, 5100), (10000, 10000, 20000, 10000),
+        (10000, 1, 10000, 1), (10000, 10000, 10000, 1), (1, 1, 1, 1), (1, 1, 2, 1),
+    ]
+    for M in [1, 7, 150, 4000, 10000]:
+        for N in [1, 9, 200, 6000, 10000]:
+            for s in sorted(set([1, (M + N) // 5, (M + N) // 2, min(M + N, 10000)])):
+                lo, hi = max(1, s - M), min(s, N)
+                if lo > hi:
+                    continue
+                for n in sorted(set([lo, (3 * lo + hi) // 4, (lo + hi) // 2, (lo + 3 * hi) // 4, hi])):
+                    cases.append((M, N, s, n))
 
-print("# term M N s n log10(H) text | tail M N s n log10(sum) text   (mpmath, 40 digits)")
-seen = set()
-for M, N, s, n in cases:
-    if (M, N, s, n) in seen:
-        continue
-    seen.add((M, N, s, n))
-    assert s <= M + N and n <= s and n <= N and s - n <= M
-    L = log10(term(M, N, s, n))
-    print("term", M, N, s, n, nstr(L, 30), pinned_text(L, TERM_BOUNDARY))
-    L = log10(tail(M, N, s, n))
-    print("tail", M, N, s, n, nstr(L, 30), pinned_text(L, TAIL_BOUNDARY))
+    print("# term M N s n log10(H) text | tail M N s n log10(sum) text   (mpmath, 40 digits)")
+    seen = set()
+    for M, N, s, n in cases:
+        if (M, N, s, n) in seen:
+            continue
+        seen.add((M, N, s, n))
+        assert s <= M + N and n <= s and n <= N and s - n <= M
+        L = log10(term(M, N, s, n))
+        print("term", M, N, s, n, nstr(L, 30), pinned_text(L, TERM_BOUNDARY))
+        L = log10(tail(M, N, s, n))
+        print("tail", M, N, s, n, nstr(L, 30), pinned_text(L, TAIL_BOUNDARY))
+
+
+if __name__ == "__main__":
+    main()
