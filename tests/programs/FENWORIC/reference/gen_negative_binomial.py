@@ -80,52 +80,69 @@ def lower_partial(x, n, p):
     return total
 
 
-cases = [
-    ("2.5", 3, "0.4"), ("2", 0, "0.5"), ("1", 1, "0.5"), ("10", 5, "0.5"),
-    ("1000", 1000, "0.001"), ("0.001", 1000, "0.000001"), ("1", 1000, "0.001"),
-    ("1000", 1000, "0.5"), ("1000", 1, "0.999999"), ("0.000001", 1, "0.5"),
-    ("1000", 0, "0.000001"), ("1000", 1000, "0.999999"),
-]
-for x in ["0.0000000001", "0.001", "0.5", "1", "2.5", "17.3", "100", "1000"]:
-    for n in [0, 1, 3, 50, 500, 1000]:
-        for p in ["0.000001", "0.002", "0.1", "0.4", "0.5", "0.9", "0.999999"]:
-            cases.append((x, n, p))
-
-print("# term x n p log10(N) text trunc | tail x n p log10(S) text trunc   (mpmath, 40 digits)")
-seen = set()
-for xt, n, pt in cases:
-    if (xt, n, pt) in seen:
-        continue
-    seen.add((xt, n, pt))
-    x, p = d(xt), d(pt)
-    L = log10(term(x, n, p))
-    print("term", xt, n, pt, nstr(L, 30), pinned_text(L, mpf("1e-9")), 0)
+def tail_case(x, n, p):
+    """The tail as the program shows it: ("ONE", 0, 0) for an exact 1,
+    ("NOT_CONVERGED", L, 0) where the upper pass gives up, else ("LOG", L,
+    dropped) with L the true log10 of the tail and dropped the relative part
+    the stop test leaves out. Raises Ambiguous where the program could stop
+    either side of a term."""
     if n == 0:
-        print("tail", xt, n, pt, 0, "1E+00", 0)
-        continue
+        return "ONE", 0, 0
     S = betainc(n, x, 0, 1 - p, regularized=True)
     L = log10(S)
     m = floor((1 - p) * x / p)
-    try:
-        if n >= m:
-            part = upper_partial(x, n, p)
-            if part is None:
-                print("tail", xt, n, pt, nstr(L, 30), "NOT_CONVERGED", 0)
-                continue
-            dropped = (S - part) / S
-        else:
-            lower = 1 - S
-            part = lower_partial(x, n, p)
-            if part < mpf("1e-10") * (1 - mpf("1e-6")):
-                print("tail", xt, n, pt, nstr(L, 30), "1E+00", 0)
-                continue
-            if part < mpf("1e-10") * (1 + mpf("1e-6")):
-                raise Ambiguous()
-            dropped = (lower - part) / S
-    except Ambiguous:
-        continue
+    if n >= m:
+        part = upper_partial(x, n, p)
+        if part is None:
+            return "NOT_CONVERGED", L, 0
+        dropped = (S - part) / S
+    else:
+        lower = 1 - S
+        part = lower_partial(x, n, p)
+        if part < mpf("1e-10") * (1 - mpf("1e-6")):
+            return "ONE", L, 0
+        if part < mpf("1e-10") * (1 + mpf("1e-6")):
+            raise Ambiguous()
+        dropped = (lower - part) / S
     # Where the pass adds every term, the difference is the 40-digit noise.
     assert dropped > mpf("-1e-30")
-    dropped = max(dropped, 0)
-    trunc = dropped / log(10)
-    print("tail", xt, n, pt, nstr(L, 30), pinned_text(L, dropped + mpf("1e-8")), nstr(trunc, 3))
+    return "LOG", L, max(dropped, 0)
+
+
+def main():
+    cases = [
+        ("2.5", 3, "0.4"), ("2", 0, "0.5"), ("1", 1, "0.5"), ("10", 5, "0.5"),
+        ("1000", 1000, "0.001"), ("0.001", 1000, "0.000001"), ("1", 1000, "0.001"),
+        ("1000", 1000, "0.5"), ("1000", 1, "0.999999"), ("0.000001", 1, "0.5"),
+        ("1000", 0, "0.000001"), ("1000", 1000, "0.999999"),
+    ]
+    for x in ["0.0000000001", "0.001", "0.5", "1", "2.5", "17.3", "100", "1000"]:
+        for n in [0, 1, 3, 50, 500, 1000]:
+            for p in ["0.000001", "0.002", "0.1", "0.4", "0.5", "0.9", "0.999999"]:
+                cases.append((x, n, p))
+
+    print("# term x n p log10(N) text trunc | tail x n p log10(S) text trunc   (mpmath, 40 digits)")
+    seen = set()
+    for xt, n, pt in cases:
+        if (xt, n, pt) in seen:
+            continue
+        seen.add((xt, n, pt))
+        x, p = d(xt), d(pt)
+        L = log10(term(x, n, p))
+        print("term", xt, n, pt, nstr(L, 30), pinned_text(L, mpf("1e-9")), 0)
+        try:
+            kind, L, dropped = tail_case(x, n, p)
+        except Ambiguous:
+            continue
+        if kind == "ONE":
+            print("tail", xt, n, pt, 0 if n == 0 else nstr(L, 30), "1E+00", 0)
+            continue
+        if kind == "NOT_CONVERGED":
+            print("tail", xt, n, pt, nstr(L, 30), "NOT_CONVERGED", 0)
+            continue
+        trunc = dropped / log(10)
+        print("tail", xt, n, pt, nstr(L, 30), pinned_text(L, dropped + mpf("1e-8")), nstr(trunc, 3))
+
+
+if __name__ == "__main__":
+    main()
