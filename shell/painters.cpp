@@ -228,13 +228,19 @@ text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const fo
     return ext;
 }
 
+void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
+                       unsigned flags)
+{
+    text_state ts(dc, font, crText, crBack, BK_OPAQUE);
+    dc.draw_text(text, r, TEXT_SINGLELINE | flags);
+}
+
 int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
                     const font_desc &font, unsigned valign)
 {
-    text_state ts(dc, font, crText, crBack, BK_OPAQUE);
-    text_size ext = dc.text_extent(text);
-    dc.draw_text(text, {x, top, x + ext.cx, bottom}, TEXT_SINGLELINE | TEXT_LEFT | valign);
-    return ext.cx;
+    const int width = do_text_width(dc, text, font);
+    do_draw_text_area(dc, {x, top, x + width, bottom}, text, font, TEXT_LEFT | valign);
+    return width;
 }
 
 text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font)

@@ -59,8 +59,12 @@ void do_busy_end();
 // TEXT_BOTTOM); returns the extent.
 text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
                             unsigned valign);
+// text in font, opaque in crText on crBack, one line in the rectangle r,
+// aligned by flags (TEXT_LEFT, TEXT_VCENTER, ...).
+void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
+                       unsigned flags);
 // The same in the rectangle from (x, top) to (x + the text's width,
-// bottom); returns the width.
+// bottom), left-aligned; returns the width.
 int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
                     const font_desc &font, unsigned valign);
 // The extent and the width of a text in a font, measured on dc.

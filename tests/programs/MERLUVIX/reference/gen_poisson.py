@@ -36,26 +36,39 @@ def shown(L, boundary):
     return "TINY" if L <= -100000 else pinned_text(L, boundary)
 
 
-cases = [
-    (0, "1"), (2, "2"), (10, "10"), (10000, "0.0000001"), (1, "1"), (3, "2.5"), (1, "5.5"),
-    (200, "0.5"), (10000, "10000"), (9999, "10000"), (10000, "1"), (1, "10000"), (0, "10000"),
-    (9000, "0.0000001"),
-]
-for n in [0, 1, 2, 10, 100, 1000, 5000, 9999, 10000]:
-    for x in ["0.0000001", "0.5", "1", "2.5", "5.5", "10", "99.9", "1000", "4321.5", "10000"]:
-        cases.append((n, x))
+def term_log10(n, x):
+    return log10(exp(-x) * x ** n / factorial(n))
 
-print("# term n x log10(p) text | tail n x log10(S) text   (mpmath, 40 digits)")
-seen = set()
-for n, xt in cases:
-    if (n, xt) in seen:
-        continue
-    seen.add((n, xt))
-    x = d(xt)
-    L = log10(exp(-x) * x ** n / factorial(n))
-    if abs(L + 100000) > mpf("1e-6"):
-        print("term", n, xt, nstr(L, 30), shown(L, TERM_BOUNDARY))
-    if n > 0:
-        L = log10(gammainc(n, 0, x, regularized=True))
+
+def tail_log10(n, x):
+    return log10(gammainc(n, 0, x, regularized=True))
+
+
+def main():
+    cases = [
+        (0, "1"), (2, "2"), (10, "10"), (10000, "0.0000001"), (1, "1"), (3, "2.5"), (1, "5.5"),
+        (200, "0.5"), (10000, "10000"), (9999, "10000"), (10000, "1"), (1, "10000"), (0, "10000"),
+        (9000, "0.0000001"),
+    ]
+    for n in [0, 1, 2, 10, 100, 1000, 5000, 9999, 10000]:
+        for x in ["0.0000001", "0.5", "1", "2.5", "5.5", "10", "99.9", "1000", "4321.5", "10000"]:
+            cases.append((n, x))
+
+    print("# term n x log10(p) text | tail n x log10(S) text   (mpmath, 40 digits)")
+    seen = set()
+    for n, xt in cases:
+        if (n, xt) in seen:
+            continue
+        seen.add((n, xt))
+        x = d(xt)
+        L = term_log10(n, x)
         if abs(L + 100000) > mpf("1e-6"):
-            print("tail", n, xt, nstr(L, 30), shown(L, TAIL_BOUNDARY))
+            print("term", n, xt, nstr(L, 30), shown(L, TERM_BOUNDARY))
+        if n > 0:
+            L = tail_log10(n, x)
+            if abs(L + 100000) > mpf("1e-6"):
+                print("tail", n, xt, nstr(L, 30), shown(L, TAIL_BOUNDARY))
+
+
+if __name__ == "__main__":
+    main()
