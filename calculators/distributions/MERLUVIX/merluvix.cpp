@@ -76,10 +76,8 @@ void do_paint_poisson_formula(Canvas &dc)
     const font_desc italic = do_font_helv_italic(20, 700);
     const font_desc bold = do_font_helv(16, 700);
     const italic_spacing s = do_italic_spacing();
-    const int wp = do_text_width(dc, "p", italic);
-    font_desc old = dc.set_font(italic);
-    const int H = dc.text_extent("p").cy;
-    dc.set_font(old);
+    const text_size letter = do_text_extent(dc, "p", italic);
+    const int wp = letter.cx, H = letter.cy;
     do_draw_text_area(dc, {15, 8, 15 + wp + s.e, 8 + H}, "p", italic, TEXT_LEFT | TEXT_VCENTER);
     const char *first = "(n,x) = exp( -x )";
     do_draw_text_font(dc, 15 + wp + s.e + s.a, 12, first, bold, TEXT_VCENTER);
