@@ -16,6 +16,7 @@
 #include "platform.h"
 #include "shell_state.h"
 #include "sum_glyphs.h"
+#include "sum_mode.h"
 #include "sum_note.h"
 #include "tabulation.h"
 
@@ -180,16 +181,7 @@ const input_desc kInputs[] = {
 };
 
 const mode_desc kModes[] = {
-    {
-        .idCtl = 110,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {15, 152, 16, 16},
-        .pbFlag = &bSumMode,
-        .arcRepaint = {{10, 93, 85, 116}},
-        .nRepaint = 1,
-        .nClear = CLEAR_RESULT_ONLY,
-        .nLabelRepaint = 1,
-    },
+    sum_mode_box(110, {15, 152, 16, 16}, &bSumMode, {10, 93, 85, 116}),
 };
 
 const result_desc kResults[] = {

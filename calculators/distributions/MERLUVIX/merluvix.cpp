@@ -14,6 +14,7 @@
 #include "poisson_kernel.h"
 #include "shell_state.h"
 #include "sum_glyphs.h"
+#include "sum_mode.h"
 #include "sum_note.h"
 #include "tabulation.h"
 
@@ -155,16 +156,7 @@ const input_desc kInputs[] = {
 };
 
 const mode_desc kModes[] = {
-    {
-        .idCtl = 108,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {15, 130, 16, 16},
-        .pbFlag = &bSumMode,
-        .arcRepaint = {{9, 71, 65, 94}},
-        .nRepaint = 1,
-        .nClear = CLEAR_RESULT_ONLY,
-        .nLabelRepaint = 1,
-    },
+    sum_mode_box(108, {15, 130, 16, 16}, &bSumMode, {9, 71, 65, 94}),
 };
 
 // The label is the program's own (an italic p).

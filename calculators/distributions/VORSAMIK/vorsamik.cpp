@@ -15,6 +15,7 @@
 #include "platform.h"
 #include "shell_state.h"
 #include "sum_glyphs.h"
+#include "sum_mode.h"
 #include "sum_note.h"
 #include "tabulation.h"
 
@@ -130,43 +131,11 @@ const input_desc kInputs[] = {
         .nNumFormat = {NUM_INTEGER, NUM_INTEGER},
         .nLabelAlign = LABEL_LEFT_VCENTER,
     },
-    {
-        .idCtl = 103,
-        .nCtlKind = CTL_EDIT,
-        .rcCtl = {160, 63, 80, 20},
-        .nLimitText = 9,
-        .pfnFilter = do_edit_filter,
-        .szSymbol = "p",
-        .pdValue = &dP,
-        .adMin = {0, 0},
-        .adMax = {1, 1},
-        .abMinOpen = {1, 1},
-        .abMaxOpen = {1, 1},
-        .altRangeMsg = {{"The numerical value of p :  0 < p < 1", "p の数値：  0 < p < 1"},
-                        {"The numerical value of p :  0 < p < 1", "p の数値：  0 < p < 1"}},
-        .ltEmptyMsg = {"No numerical value in the Editbox (p)!",
-                       "エディットボックス (p) に数値がありません!"},
-        .altLabel = {{"p:", "p:"}, {"p:", "p:"}},
-        .rcLabel = {161, 42, 176, 62},
-        .aszTxtLabel = {"   p = ", "   p = "},
-        .szXlsLabel = " p = ",
-        .nNumFormat = {NUM_TRIMMED, NUM_TRIMMED},
-        .nLabelAlign = LABEL_LEFT_VCENTER,
-    },
+    probability_input(103, {160, 63, 80, 20}, 9, do_edit_filter, &dP, {161, 42, 176, 62}),
 };
 
 const mode_desc kModes[] = {
-    {
-        .idCtl = 109,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {15, 151, 16, 16},
-        .pbFlag = &bSumMode,
-        .bInitChecked = 0,
-        .arcRepaint = {{10, 91, 75, 114}},
-        .nRepaint = 1,
-        .nClear = CLEAR_RESULT_ONLY,
-        .nLabelRepaint = 1,
-    },
+    sum_mode_box(109, {15, 151, 16, 16}, &bSumMode, {10, 91, 75, 114}),
 };
 
 const result_desc kResults[] = {
