@@ -5,8 +5,12 @@
 // and the texts of its dialogs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "dialogs.h"
 #include "headless.h"
@@ -97,6 +101,32 @@ TEST_F(MerluvixWindow, TailListOffersZeroToNineThousand)
     EXPECT_EQ(nTabOfferFirst, 0);
     EXPECT_EQ(nTabOfferLast, 9000);
     EXPECT_EQ(nTabOfferSelMin, 0);
+}
+
+// The tail's list of the last first value and 1000 items: rows 9000 ...
+// 9999 (the list is not cut), then the note.
+TEST_F(MerluvixWindow, TailListFromNineThousandOfAThousandRows)
+{
+    ASSERT_TRUE(open("C"));
+    char dir[] = "/tmp/merluvix_list_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/t.xls";
+    hp->click(108);
+    hp->type(102, "2");
+    hp->queue_dialog({{{114, "#9000"}, {115, "#6"}}, true});
+    hp->queue_save_path(path);
+    hp->click(110);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u + 1000u + 2u);
+    EXPECT_EQ(lines[5].rfind("9000\t", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[1004].rfind("9999\t", 0), 0u) << lines[1004];
+    EXPECT_EQ(lines[1005], "\r");
+    EXPECT_EQ(lines[1006], "Note: Sum p(i,x) = Summation [i=n to infinity] p(i,x)\r");
+    std::remove(path.c_str());
+    rmdir(dir);
 }
 
 const struct {
