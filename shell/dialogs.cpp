@@ -49,7 +49,8 @@ const dialog_template &build_tabulation(const tab_template_texts &t)
     if (cy == 0)
         cy = t.kind == DLG_LIST ? 102 : t.kind == DLG_SPAN ? 85 : 110;
 
-    const char *szMin = label(b, 0, jpn ? TAB_LABEL_MIN_JPN : TAB_LABEL_MIN_ENG, t.szVar);
+    const char *szMin =
+        t.szMinLabel ? t.szMinLabel : label(b, 0, jpn ? TAB_LABEL_MIN_JPN : TAB_LABEL_MIN_ENG, t.szVar);
     const char *szMax = label(b, 1, jpn ? TAB_LABEL_MAX_JPN : TAB_LABEL_MAX_ENG, t.szVar);
     switch (t.kind) {
     case DLG_RANGE:

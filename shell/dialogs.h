@@ -51,6 +51,7 @@ struct tab_template_texts {
     const char *szVar;   // the variable in the standard labels ("x")
     int idMin, idMax, idDiv;
     int cy;              // height; 0: the layout's own
+    const char *szMinLabel;  // the first label; null: the layout's own
     const char *szDivLabel;  // the third label; null: the layout's own
     int yNote;               // list: the note's y; 0: 65
     std::span<const dialog_control> aExtra;  // further lines (hints, notes)

@@ -228,6 +228,21 @@ text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const fo
     return ext;
 }
 
+void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
+                       unsigned flags)
+{
+    text_state ts(dc, font, crText, crBack, BK_OPAQUE);
+    dc.draw_text(text, r, TEXT_SINGLELINE | flags);
+}
+
+int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
+                    const font_desc &font, unsigned valign)
+{
+    const int width = do_text_width(dc, text, font);
+    do_draw_text_area(dc, {x, top, x + width, bottom}, text, font, TEXT_LEFT | valign);
+    return width;
+}
+
 text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font)
 {
     font_desc old = dc.set_font(font);
@@ -425,6 +440,15 @@ void do_draw_degree(Canvas &dc, int x, int y)
 {
     glyph_pen pen(dc, 1);
     ring(dc, {x, y - 2, x + 4, y + 2});
+}
+
+void do_draw_segments(Canvas &dc, int x, int y, const glyph_segment *segments, int count)
+{
+    glyph_pen pen(dc, 1);
+    for (int i = 0; i < count; i++) {
+        const glyph_segment &s = segments[i];
+        seg(dc, x + s.x0, y + s.y0, x + s.x1, y + s.y1);
+    }
 }
 
 // ---------------------------------------------------------------------------

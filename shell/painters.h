@@ -59,6 +59,14 @@ void do_busy_end();
 // TEXT_BOTTOM); returns the extent.
 text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
                             unsigned valign);
+// text in font, opaque in crText on crBack, one line in the rectangle r,
+// aligned by flags (TEXT_LEFT, TEXT_VCENTER, ...).
+void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
+                       unsigned flags);
+// The same in the rectangle from (x, top) to (x + the text's width,
+// bottom), left-aligned; returns the width.
+int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
+                    const font_desc &font, unsigned valign);
 // The extent and the width of a text in a font, measured on dc.
 text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font);
 int do_text_width(Canvas &dc, const char *text, const font_desc &font);
@@ -98,6 +106,13 @@ void do_draw_cap_gamma(Canvas &dc, int x, int y);   // 13 x 11
 void do_draw_cap_gamma_tall(Canvas &dc, int x, int y);  // 13 x 13
 void do_draw_sigma(Canvas &dc, int x, int y);       // 13 x 16
 void do_draw_degree(Canvas &dc, int x, int y);      // 4 x 4 circle
+
+// A glyph given as 1-pixel segments from (x0, y0) to (x1, y1), both ends
+// drawn (a segment of one point is one pixel), placed at (x, y).
+struct glyph_segment {
+    int x0, y0, x1, y1;
+};
+void do_draw_segments(Canvas &dc, int x, int y, const glyph_segment *segments, int count);
 
 // ---------------------------------------------------------------------------
 // Labels and owner-drawn lists

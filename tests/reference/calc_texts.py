@@ -80,6 +80,14 @@ def signed_etext(v, tab=False, rel_err=mpf(0)):
     return tabulating.replace("_", " ", 1) if tab else shown
 
 
+def pinned_text(L, rel):
+    """The E-notation of 10^L where the value lies farther than the relative
+    distance rel from a rounding boundary of its seventh digit (a method
+    whose error stays below rel shows exactly this text); "-" otherwise."""
+    r = Rounded(L)
+    return r.text() if r.off_boundary() > rel else "-"
+
+
 def trimmed_real(v):
     """A value in the files' trimmed "%-24.11f" form: no trailing blanks or
     zeros, no point after a whole number."""

@@ -1,0 +1,203 @@
+// The negative binomial distribution
+//
+//     N(x,n,p) = { x(x+1)...(x+n-1) / n! } p^x (1 - p)^n
+//
+// for a real x > 0, an integer n >= 0 and 0 < p < 1, and its upper tail
+// S(x,n,p), the sum of N(x,i,p) for i = n .. infinity.
+//
+// Formula: a term by its decimal logarithm, the coefficient's two sums
+// (+ log10(x + d), d < i; - log10(e), e <= i) plus x log10 p plus
+// i log10(1 - p), each partial result stored as a double.
+//
+// Method: the tail splits at m = floor((1 - p) x / p), the quotient formed in
+// 80 bits and stored as a double. From n >= m it sums upward from n, at most
+// 20001 terms ("NOT CONVERGED" when the last of them still counts); below m
+// it sums n - 1 down to 0 and answers one minus that lower sum (exactly 1
+// when the lower sum is below 1E-10). A pass's first term is brought within
+// [-1000, 1000] by a decade counter; every term is split and aligned to the
+// first term's decade by the shared helper (exp guarded at 4500), and a pass
+// ends at the first term below 1e-8 of the first term. Within one call x is
+// fixed, so the positive sums are carried from term to term (the same
+// additions in the same order) while each term redoes its own i subtractions,
+// those of neighbouring terms side by side.
+//
+// Domain: 0 < x <= 1000 (a tabulation 1E-10 <= x <= 1000), 0 <= n <= 1000,
+// 0 < p < 1.
+//
+// Accuracy measured against mpmath (tests/programs/FENWORIC): a term's
+// logarithm within 5e-12 of the true one; a tail's within 2.5e-10 beyond
+// what the stop test leaves out. That part is 1e-8 of the first term times
+// the number of terms it takes to fall by e, so where terms fall slowly it
+// reaches 3e-7 in log10 (x = 0.001, n = 1, p = 0.002) and can move the
+// seventh digit; every pinned seven-digit text agrees.
+#include "negative_binomial_kernel.h"
+
+#include <cmath>
+#include <vector>
+
+#include "numeric.h"
+
+double do_log10_nb_coefficient(double x, double n)
+{
+    if (n < 1)
+        return 0;
+    double sum = 0;
+    for (double d = 0; d < n; d += 1)
+        sum += std::log10(x + d);
+    for (double e = 1; e <= n; e += 1)
+        sum -= do_log10_integer((int)e);
+    return sum;
+}
+
+namespace {
+
+// The term's logarithm from its coefficient.
+double term_log(double coefficient, double x, double i, double p)
+{
+    double L = (double)(coefficient + (long double)x * std::log10(p));
+    L = (double)(L + (long double)i * std::log10((double)(1.0L - p)));
+    return L;
+}
+
+// The positive sums of one call, sum of log10(x + d) for d < i, kept as
+// they are carried from term to term.
+struct positive_sums {
+    double x;
+    std::vector<double> value{0.0};
+
+    double operator[](int i)
+    {
+        while ((int)value.size() <= i)
+            value.push_back(value.back() + std::log10(x + (double)(value.size() - 1)));
+        return value[i];
+    }
+};
+
+// The coefficients of terms k0 .. k0 + count - 1 (count <= LOG10_LANES):
+// each its positive sum less log10(1) .. log10(k), the subtractions of the
+// neighbouring terms side by side.
+void coefficient_block(positive_sums &positive, int k0, int count, double *out)
+{
+    for (int j = 0; j < count; j++)
+        out[j] = positive[k0 + j];
+    do_subtract_log10_factorials(out, k0, count);
+}
+
+// One pass of the tail: the decade counter of its first term, the split and
+// alignment, the sum and the stop test.
+struct nb_pass {
+    long double sum = 0, first_mantissa = 0;
+    double dec = 0;
+    int first = 1, K = 0;
+
+    // Adds the term whose logarithm is L; true when the pass ends with it.
+    bool add(double L)
+    {
+        if (first) {
+            dec = 0;
+            if (L > 1000) {
+                do {
+                    L = L - 1;
+                    dec = dec + 1;
+                } while (L > 1000);
+            } else if (L < -1000) {
+                do {
+                    L = L + 1;
+                    dec = dec - 1;
+                } while (L < -1000);
+            }
+        } else {
+            L = L - dec;
+        }
+        const int was_first = first;
+        const long double t = do_split_align(L, do_exp_ext_guard4500, &first, &K);
+        if (was_first)
+            first_mantissa = t;
+        sum += t;
+        const long double eps = 1e-8;
+        const long double ratio = t / first_mantissa;
+        return -eps < ratio && ratio < eps;
+    }
+
+    double log10_sum() const
+    {
+        const long double ln10 = std::log(10.0);
+        return (double)(do_log_ext(sum) / ln10 + K + dec);
+    }
+};
+
+discrete_outcome upper_tail(double x, int n, double p)
+{
+    positive_sums positive{x};
+    nb_pass pass;
+    const double last = n + 20000.0;
+    double coefficient[LOG10_LANES];
+    for (double i0 = n; i0 <= last; i0 += LOG10_LANES) {
+        const int count = (int)(last - i0 + 1 < LOG10_LANES ? last - i0 + 1 : LOG10_LANES);
+        coefficient_block(positive, (int)i0, count, coefficient);
+        for (int j = 0; j < count; j++) {
+            const double i = i0 + j;
+            if (pass.add(term_log(coefficient[j], x, i, p))) {
+                const double lg = pass.log10_sum();
+                if (lg > 0)
+                    return {DISCRETE_ERROR, lg};
+                if (lg <= -100000)
+                    return {DISCRETE_TINY, lg};
+                return {DISCRETE_LOG, lg};
+            }
+        }
+    }
+    return {DISCRETE_NOT_CONVERGED, 0};
+}
+
+discrete_outcome lower_tail(double x, int n, double p)
+{
+    positive_sums positive{x};
+    nb_pass pass;
+    double coefficient[LOG10_LANES];
+    bool ended = false;
+    for (int top = n - 1; top >= 0 && !ended; top -= LOG10_LANES) {
+        const int k0 = top - (LOG10_LANES - 1) > 0 ? top - (LOG10_LANES - 1) : 0;
+        coefficient_block(positive, k0, top - k0 + 1, coefficient);
+        for (int i = top; i >= k0 && !ended; i--)
+            ended = pass.add(term_log(coefficient[i - k0], x, i, p));
+    }
+    const double lg = pass.log10_sum();
+    if (lg > 0)
+        return {DISCRETE_ERROR, lg};
+    if (lg < -10)
+        return {DISCRETE_ONE, 0};
+    const long double ln10 = std::log(10.0);
+    const double v = std::exp((double)(ln10 * lg));
+    return {DISCRETE_LOG, std::log10((double)(1.0L - v))};
+}
+
+}  // namespace
+
+discrete_outcome do_nb_term(double x, int n, double p)
+{
+    return {DISCRETE_LOG, term_log(do_log10_nb_coefficient(x, n), x, n, p)};
+}
+
+discrete_outcome do_nb_tail(double x, int n, double p)
+{
+    if (n == 0)
+        return {DISCRETE_ONE, 0};
+    const double m = std::floor((double)((1.0L - p) * x / p));
+    if ((double)n >= m)
+        return upper_tail(x, n, p);
+    return lower_tail(x, n, p);
+}
+
+// A status word is this program's answer for the row, not the end of a list.
+int do_calc_nb_term(double x, int n, double p)
+{
+    do_write_discrete_outcome(do_nb_term(x, n, p));
+    return 0;
+}
+
+int do_calc_nb_tail(double x, int n, double p)
+{
+    do_write_discrete_outcome(do_nb_tail(x, n, p));
+    return 0;
+}

@@ -1,0 +1,96 @@
+// The binomial distribution
+//
+//     B(n,k,p) = C(n,k) p^k (1 - p)^(n - k),   C(n,k) = n! / (k! (n - k)!),
+//
+// one term and its upper tail, the sum of B(n,i,p) for i = k .. n.
+//
+// Formula: a term by its decimal logarithm, log10 C(n,k) + k log10 p
+// + (n - k) log10(1 - p), so that terms as small as B(10000,10000,1e-7) =
+// 1E-70000 print as easily as ordinary ones.
+//
+// Method: log10 C(n,k) by its two sums of library logarithms (every term's
+// coefficient from scratch, no recurrence between neighbours: the digits
+// depend on it; within a tail the positive sums are kept in a table and the
+// subtractions of neighbouring terms run side by side, the same operations
+// in the same order); each product k log10 p formed in 80 bits and each sum stored
+// as a double, 1 - p formed in 80 bits and passed to log10 as a double. The
+// tail is the decade-aligned sum (decade_sum.h) upward from the larger of k
+// and the mode floor(n p) to n, then downward from the mode - 1 to k; k = 0
+// is the whole distribution, exactly 1.
+//
+// Domain: 1 <= n <= 10999 (a tabulation passes n past 10000), 0 <= k <= n,
+// 0 < p < 1.
+//
+// Accuracy measured against mpmath (tests/programs/VORSAMIK): a term's
+// logarithm within 5e-11 of the true one up to n = 10999, the rounding of
+// its double sums; a tail's within 1.4e-9 (the stop test may drop up to
+// about 1e-8 of the first term's decade); every pinned seven-digit text
+// agrees.
+#include "binomial_kernel.h"
+
+#include <cmath>
+
+namespace {
+
+// The term's logarithm from its coefficient's.
+double term_log(double coefficient, int n, int k, double p)
+{
+    double L = (double)(coefficient + (long double)k * std::log10(p));
+    L = (double)(L + (long double)(n - k) * std::log10((double)(1.0L - p)));
+    return L;
+}
+
+}  // namespace
+
+double do_log10_binomial_term(int n, int k, double p)
+{
+    return term_log(do_log10_binomial(n, k), n, k, p);
+}
+
+discrete_outcome do_binomial_term(int n, int k, double p)
+{
+    if (k < 0 || k > n)
+        return {DISCRETE_ERROR, 0};
+    return {DISCRETE_LOG, do_log10_binomial_term(n, k, p)};
+}
+
+namespace {
+
+// The terms of one tail: the coefficients from a cache of this n, which
+// gives do_log10_binomial's doubles faster.
+struct binomial_terms {
+    int n;
+    double p;
+    mutable binomial_log_cache coefficient;
+};
+
+double binomial_term_log(int i, const void *context)
+{
+    const auto *b = static_cast<const binomial_terms *>(context);
+    return term_log(b->coefficient(i), b->n, i, b->p);
+}
+
+}  // namespace
+
+discrete_outcome do_binomial_tail(int n, int k, double p)
+{
+    if (k == 0)
+        return {DISCRETE_ONE, 0};
+    if (k < 0)
+        return {DISCRETE_ERROR, 0};
+    const double np = n * p;
+    const int mode = (int)std::floor(np);
+    const binomial_terms b{n, p, binomial_log_cache(n)};
+    const decade_sum_terms terms{binomial_term_log, nullptr, &b};
+    return do_decade_aligned_sum(terms, k > mode ? k : mode, n, mode - 1, k);
+}
+
+int do_calc_binomial_term(int n, int k, double p)
+{
+    return do_write_discrete_outcome(do_binomial_term(n, k, p));
+}
+
+int do_calc_binomial_tail(int n, int k, double p)
+{
+    return do_write_discrete_outcome(do_binomial_tail(n, k, p));
+}
