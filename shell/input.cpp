@@ -298,7 +298,7 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
         return CHECK_PASS;
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
-    if (!do_has_digit(t)) {
+    if (in.bSignAloneIsZero ? !t[0] : !do_has_digit(t)) {
         const bool tab = bTab && in.ltTabEmptyMsg.eng;
         const char *eng = tab ? in.ltTabEmptyMsg.eng : in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
         const char *jpn = tab ? in.ltTabEmptyMsg.jpn : in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
@@ -397,7 +397,7 @@ void do_calculation_run()
     p.set_cursor(CURSOR_ARROW);
     if (saver)
         do_screen_saver_on();
-    if (topmost || d.calc.abFrontAfterCalc[mode])
+    if ((topmost && !d.calc.abNoFrontAfterCalc[mode]) || d.calc.abFrontAfterCalc[mode])
         p.post_user_message(0);
 }
 

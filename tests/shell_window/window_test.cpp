@@ -638,3 +638,46 @@ TEST_F(Window, LabelPlaceOfTheMode)
 
 
 }  // namespace
+
+namespace {
+
+// An input whose lone sign reads as 0: only an empty edit is refused.
+TEST_F(Window, LoneSignReadAsZero)
+{
+    calculator_desc d = desc_TESTCALC;
+    input_desc inputs[4];
+    for (int i = 0; i < 4; ++i)
+        inputs[i] = desc_TESTCALC.aInput[i];
+    inputs[1].bSignAloneIsZero = 1;
+    d.aInput = inputs;
+    ASSERT_TRUE(open(d));
+    hp.type(101, "2");
+    hp.type(111, "0");
+    hp.click(106);
+    ASSERT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(hp.boxes[0].text, "No numerical value in the Editbox (y)!");
+    hp.type(110, "-");
+    hp.click(106);
+    EXPECT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(nKernelRuns, 1);
+    EXPECT_EQ(dTestY, 0.0);
+}
+
+// A topmost Calculation may end without the bring-to-front message.
+TEST_F(Window, TopmostCalculationWithoutTheFrontMessage)
+{
+    calculator_desc d = desc_TESTTOP;
+    d.calc.abNoFrontAfterCalc[0] = 1;
+    ASSERT_TRUE(open(d));
+    fill_valid_inputs();
+    hp.events.clear();
+    hp.click(106);
+    int on = event_at("topmost on");
+    int off = event_at("topmost off");
+    EXPECT_GE(on, 0);
+    EXPECT_GT(off, on);
+    EXPECT_EQ(event_at("post user 0"), -1);
+    EXPECT_EQ(nKernelRuns, 1);
+}
+
+}  // namespace
