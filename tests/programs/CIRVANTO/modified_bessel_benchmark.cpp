@@ -2,7 +2,7 @@
 // kernel calls of a tabulation over [0, 100] (the shell's points; the file
 // writing is not part of it).
 //
-// Run: build/tests/programs/CIRVANTO/lumbrisk_benchmark
+// Run: build/tests/programs/CIRVANTO/cirvanto_benchmark
 #include <benchmark/benchmark.h>
 
 #include <cstring>
