@@ -281,6 +281,13 @@ struct calc_desc {
     // Per mode: a topmost Calculation ends without posting the bring-to-front
     // message.
     int abNoFrontAfterCalc[MAX_MODES];
+    // The program's stop flag, for kernels that poll Esc themselves (their
+    // poll: do_tab_esc_pressed). With it the Calculation clears the flag and
+    // forgets earlier Esc presses before the kernel, shows the results only
+    // when the flag stayed 0 and clears it again at the end; the Tabulation
+    // polls no key of its own and ends at once, without the row, when a
+    // kernel set the flag (which it leaves set).
+    int *pbEscStopped;
 };
 
 // The "In Process" box shown while a kernel runs, and the Esc line.

@@ -14,6 +14,7 @@
 #include "painters.h"
 #include "posix_system.h"
 #include "shell_state.h"
+#include "tabulation.h"
 #include "test_calc.h"
 #include "window.h"
 
@@ -677,6 +678,62 @@ TEST_F(Window, TopmostCalculationWithoutTheFrontMessage)
     EXPECT_GE(on, 0);
     EXPECT_GT(off, on);
     EXPECT_EQ(event_at("post user 0"), -1);
+    EXPECT_EQ(nKernelRuns, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A kernel that watches Esc itself, as a long search does: it polls once and
+// stops (leaving the result string empty) when the key is down.
+int bTestEscStopped;
+kernel_fn test_kernel;
+void do_calc_test_watching_esc()
+{
+    if (do_tab_esc_pressed()) {
+        bTestEscStopped = 1;
+        return;
+    }
+    test_kernel();
+}
+
+calculator_desc watching_desc()
+{
+    calculator_desc d = desc_TESTCALC;
+    test_kernel = desc_TESTCALC.calc.apfnKernel[0];
+    d.calc.apfnKernel[0] = d.calc.apfnKernel[1] = do_calc_test_watching_esc;
+    d.calc.pbEscStopped = &bTestEscStopped;
+    return d;
+}
+
+// Stopped by Esc: the result edit keeps its earlier text, and the flag is
+// clear again after the command.
+TEST_F(Window, KernelStoppedByEscLeavesTheResultEdit)
+{
+    const calculator_desc d = watching_desc();
+    ASSERT_TRUE(open(d));
+    fill_valid_inputs("2");
+    hp.click(106);
+    EXPECT_EQ(hp.text_of(102), "6E+00");
+    hp.set_esc_after(0);
+    hp.click(106);
+    EXPECT_EQ(hp.text_of(102), "6E+00");
+    EXPECT_STREQ(szResult, "");
+    EXPECT_EQ(bTestEscStopped, 0);
+    EXPECT_EQ(sEscState, 0);
+}
+
+// A flag left set by an interrupted tabulation is cleared before the
+// kernel runs.
+TEST_F(Window, AStaleStopFlagIsClearedBeforeTheKernel)
+{
+    const calculator_desc d = watching_desc();
+    ASSERT_TRUE(open(d));
+    bTestEscStopped = 1;
+    fill_valid_inputs("2");
+    hp.click(106);
+    EXPECT_EQ(hp.text_of(102), "6E+00");
     EXPECT_EQ(nKernelRuns, 1);
 }
 
