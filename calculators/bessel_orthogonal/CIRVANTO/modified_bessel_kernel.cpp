@@ -30,10 +30,15 @@
 // Domain: -100 <= v <= 100, 0 <= x <= 100.
 //
 // Accuracy against mpmath besseli and besselk (tests/programs/CIRVANTO):
-//   recursion: about 1e-13 relative; just below x = 11 the K_0 series loses
-//     about 9 of 19 digits and the negative-order recurrence at large |v|
-//     reaches a few units in 1e-8;
-//   integrals: within 1e-7 relative (the tails' trapezoid error).
+//   recursion: about 1e-13 relative below x = 11, 1e-10 from x = 11 (the
+//     asymptotic series cut at terms of 1e-10); just below x = 11 the K_0
+//     series loses about 9 of 19 digits, the negative-order recurrence at
+//     large |v| reaches a few units in 1e-8, and K of an order near an
+//     integer by reflection up to 1e-5 (K_2.05(10.99): the difference of
+//     two I of about 5e3 for a K of 7.6e-6);
+//   integrals: K within 1e-9 relative, I of an integer or half-integer
+//     order within 1e-12, I of another order up to 1.3e-5 (sin^(2|v|) th
+//     has no derivative at th = 0 for |v| < 1/2).
 #include "modified_bessel_kernel.h"
 
 #include <algorithm>
@@ -44,6 +49,7 @@
 #include "limit_search.h"
 #include "numeric.h"
 #include "result_output.h"
+#include "trapezoid.h"
 
 namespace {
 
@@ -67,18 +73,6 @@ int miller_start(double x)
 int panel_count(double a, double x)
 {
     return 2000 * std::min(std::max((int)(a + 1), (int)(std::fabs(x) + 1)), 200);
-}
-
-// Trapezoid sum with the end points weighted 1, the inner ones 2.
-template <class F>
-long double trapezoid_sum(int panels, const F &g)
-{
-    long double sum = 0;
-    for (int i = 0; i <= panels; i++) {
-        const long double gi = g(i);
-        sum = sum + ((i == 0 || i == panels) ? gi : 2 * gi);
-    }
-    return sum;
 }
 
 // (e^c + e^-c) / 2 in 80 bits.
@@ -107,7 +101,7 @@ long double k_half(double c, double x, int *status)
     }
     const int panels = panel_count(std::fabs(c), x);
     const long double h = (long double)do_t_limit_cut(t_limit) / panels;
-    const long double sum = trapezoid_sum(panels, [&](int i) -> long double {
+    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
         const long double t = i * h;
         return do_exp_ext(-(x * cosh_ext(t) + c * t));
     });
@@ -291,7 +285,7 @@ long double do_bessel_i_integral(double v, double x, int *status)
     const double a = std::fabs(v);
     const int panels = panel_count(a, x);
     const long double h = half_pi / panels;
-    const long double sum = trapezoid_sum(panels, [&](int i) -> long double {
+    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
         const long double th = i * h;
         const double c = x * std::cos((double)th);
         const long double g = c == 0 ? 1 : cosh_ext(c);

@@ -15,8 +15,9 @@
 // of the double product v x 3.141592653589793 (no care near an integer
 // order; for a half-integer order the cosine is taken as 0, as it is in the
 // integral method, since the double cosine's residue of about 1e-14 times
-// J_-|v| would swamp N_-|v| at small x). By integrals, the trapezoid rule: 2000 p panels over [0, pi],
-// p = min(max(int(|v| + 1), int(x / pi)), 200), with cos and sin of the
+// J_-|v| would swamp N_-|v| at small x). By integrals, the trapezoid rule:
+// 2000 p panels over [0, pi], p = min(max(int(|v| + 1), int(x / pi)), 200),
+// with cos and sin of the
 // double argument and an 80-bit sum; the infinite integrals cut at the
 // 0.001-grid limit where the exponent reaches 700 (the stepping search, at
 // most 500 passes, failing below -4000) and summed over
@@ -28,8 +29,9 @@
 //
 // Accuracy against mpmath besselj and bessely (tests/programs/LUMBRISK):
 //   recursion: every digit shown (relative 1.3e-13 at worst, the shared
-//     routines' accuracy), the reflection formula losing about 1e-9 relative
-//     within 1e-7 of an integer order;
+//     routines' accuracy); within 1e-6 of an integer order the reflection
+//     formula divides by a small sine and N loses up to about 1e-6 of the
+//     oscillation's amplitude at x = 1000 (N_2.0000001);
 //   integrals, integer order: about 1e-15 of the integrals' size;
 //   integrals, other orders: the tails' trapezoid error, about 1e-6 of the
 //     integrals' size (J_0.5(1) shows 6.713965E-01 against 6.713967E-01), so
@@ -43,6 +45,7 @@
 #include "limit_search.h"
 #include "numeric.h"
 #include "result_output.h"
+#include "trapezoid.h"
 
 namespace {
 
@@ -83,18 +86,6 @@ long double at_zero(double v, int neumann, int *status)
     return 0;
 }
 
-// Trapezoid sum with the end points weighted 1, the inner ones 2.
-template <class F>
-long double trapezoid_sum(int panels, const F &g)
-{
-    long double sum = 0;
-    for (int i = 0; i <= panels; i++) {
-        const long double gi = g(i);
-        sum = sum + ((i == 0 || i == panels) ? gi : 2 * gi);
-    }
-    return sum;
-}
-
 int panel_factor(double v, double other)
 {
     int p = std::max((int)(std::fabs(v) + 1), (int)other);
@@ -114,7 +105,7 @@ long double tail_integral(double v, double c, double x, int *status)
     const int panels = 2000 * panel_factor(v, std::fabs(x) + 1);
     const long double h = (long double)cut / panels;
     bool failed = false;
-    const long double sum = trapezoid_sum(panels, [&](int i) -> long double {
+    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
         if (failed)
             return 0;
         const long double t = i * h;
@@ -140,7 +131,7 @@ long double do_bessel_theta_integral(double v, double x, int f)
 {
     const int panels = 2000 * panel_factor(v, std::fabs(x) * one_over_pi);
     const long double h = pi / panels;
-    const long double sum = trapezoid_sum(panels, [&](int i) -> long double {
+    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
         const long double th = i * h;
         const double a = (double)(x * std::sin((double)th) - v * th);
         return f == 0 ? std::cos(a) : std::sin(a);

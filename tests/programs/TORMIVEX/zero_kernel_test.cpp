@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bessel_recurrence.h"
+#include "counting_poll.h"
 #include "fixture_rows.h"
 #include "format.h"
 #include "kernel_fixture.h"
@@ -19,22 +20,6 @@
 namespace {
 
 using ZeroKernel = KernelTextTest;
-
-// An Esc poll that counts its reads and answers yes from read number `from`
-// on (0: never).
-class counting_poll : public esc_poll {
-public:
-    explicit counting_poll(int from = 0) : from_(from) {}
-    bool read() override
-    {
-        ++reads;
-        return from_ > 0 && reads >= from_;
-    }
-    int reads = 0;
-
-private:
-    int from_;
-};
 
 zero_method method(int neumann, int recursion, esc_poll *poll = nullptr, int cap = 2000)
 {

@@ -21,13 +21,13 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import sys
 
-from mpmath import mp, mpf, besseli, besselk, log, log10, nstr, fabs
+from mpmath import mp, mpf, besseli, besselk, nstr
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 
 def value(kind, v, x):
@@ -42,14 +42,8 @@ def value(kind, v, x):
 
 
 def text(val, tab=False, err=mpf("1e-12")):
-    """The signed E-notation of val; a blank before a non-negative value
-    while tabulating."""
-    if val == 0:
-        return " 0.000000E+00" if tab else "0E+00"
-    body = etext(log10(fabs(val)), tab, err)
-    if val < 0:
-        return "-" + body
-    return (" " if tab else "") + body
+    """The signed text of val; err bounds the relative error."""
+    return signed_etext(val, tab, err)
 
 
 # The fixture: orders and arguments across the domain, with the method
@@ -103,7 +97,7 @@ def write(name, lines):
 HEAD = {("I", False): "MODIFIED BESSEL FUNCTION Iv(x)", ("I", True): "変形ベッセル関数 Iv(x)",
         ("K", False): "MODIFIED BESSEL FUNCTION Kv(x)", ("K", True): "変形ベッセル関数 Kv(x)"}
 METHOD = {False: " - calculation by recursion -", True: " - 漸化式による計算 -"}
-INTEGRALS = mpf("2e-9") / log(10)  # K by integrals: a relative 2e-9, in log10
+INTEGRALS = mpf("2e-9")  # K by integrals: a relative 2e-9
 
 for jpn, lang in ((False, "en"), (True, "ja")):
     # Save: I_-2.5(3) by recursion, K_1(2) by integrals.

@@ -21,13 +21,13 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import sys
 
-from mpmath import mp, mpf, besselj, bessely, log10, nstr, fabs
+from mpmath import mp, mpf, besselj, bessely, nstr
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 
 def value(kind, v, x):
@@ -35,14 +35,8 @@ def value(kind, v, x):
 
 
 def text(val, tab=False, err=mpf("1e-12")):
-    """The signed E-notation of val; a blank before a non-negative value
-    while tabulating."""
-    if val == 0:
-        return " 0.000000E+00" if tab else "0E+00"
-    body = etext(log10(fabs(val)), tab, err)
-    if val < 0:
-        return "-" + body
-    return (" " if tab else "") + body
+    """The signed text of val; err bounds the relative error."""
+    return signed_etext(val, tab, err)
 
 
 # The fixture: orders and arguments across the domain.

@@ -24,24 +24,20 @@ import math
 import os
 import sys
 
-from mpmath import mp, mpf, ber, bei, ker, kei, cos, sin, exp, cosh, log10, nstr, fabs, workprec
+from mpmath import mp, mpf, ber, bei, ker, kei, cos, sin, exp, cosh, nstr, workprec
 
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 PI = 3.141592653589793
 
 
 def text(val, tab=False, err=mpf("1e-10")):
-    if val == 0:
-        return " 0.000000E+00" if tab else "0E+00"
-    body = etext(log10(fabs(val)), tab, err)
-    if val < 0:
-        return "-" + body
-    return (" " if tab else "") + body
+    """The signed text of val; err bounds the relative error."""
+    return signed_etext(val, tab, err)
 
 
 # The fixture.

@@ -25,13 +25,13 @@ import math
 import os
 import sys
 
-from mpmath import mp, mpf, besselj, bessely, besseljzero, besselyzero, log10, findroot
+from mpmath import mp, mpf, besselj, bessely, besseljzero, besselyzero, findroot
 
 mp.dps = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import etext, write_crlf  # noqa: E402
+from calc_texts import signed_etext, write_crlf  # noqa: E402
 
 PI = math.acos(-1.0)
 
@@ -98,7 +98,8 @@ def zero(kind, v, n):
 
 
 def text(z, tab=False):
-    return (" " if tab else "") + etext(log10(z), tab, mpf("1e-8") / math.log(10))
+    """The zero's text; the walk ends within about 1e-9 of it."""
+    return signed_etext(z, tab, mpf("1e-8"))
 
 
 CASES = [
