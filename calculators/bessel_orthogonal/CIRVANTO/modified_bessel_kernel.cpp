@@ -36,9 +36,9 @@
 //     large |v| reaches a few units in 1e-8, and K of an order near an
 //     integer by reflection up to 1e-5 (K_2.05(10.99): the difference of
 //     two I of about 5e3 for a K of 7.6e-6);
-//   integrals: K within 1e-9 relative, I of an integer or half-integer
-//     order within 1e-12, I of another order up to 1.3e-5 (sin^(2|v|) th
-//     has no derivative at th = 0 for |v| < 1/2).
+//   integrals: K within 1e-9 relative, I of an integer order within 1e-6
+//     (the tested bound), I of another order up to 1.3e-5 (sin^(2|v|) th has
+//     no derivative at th = 0 for |v| < 1/2).
 #include "modified_bessel_kernel.h"
 
 #include <algorithm>
