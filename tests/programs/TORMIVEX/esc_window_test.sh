@@ -19,7 +19,24 @@ win=$(window_named "Zeros of Bessel Function")
 check "the window opens" test -n "$win"
 [ -n "$win" ] || exit 1
 
-click "$win" 60 53            # v
+# An Esc that closes a message box before a Calculation does not stop it.
+click "$win" 278 157          # Calculation with v empty: the message
+err=$(window_named "Error")
+check "the empty-v message" test -n "$err"
+xdotool key Escape
+gone "Error"
+click "$win" 60 53            # v = 0, by recursion: the first zero of J_0
+xdotool type --delay 50 "0"
+click "$win" 278 157
+sleep 0.5
+click "$win" 293 105          # Save: a result is there to save
+dlg=$(window_named "Assign a file to save the result.")
+check "the Calculation after the Esc ran" test -n "$dlg"
+[ -n "$dlg" ] && xdotool key Escape
+gone "Assign a file to save the result."
+
+click "$win" 60 53            # v = -99.3
+xdotool key End BackSpace
 xdotool type --delay 50 -- "-99.3"
 click "$win" 190 53           # the n list: open ...
 click "$win" 190 53           # ... and close: the list has the focus
