@@ -137,6 +137,9 @@ struct input_desc {
     // The control is disabled in these modes (set at start and after each
     // mode command, touched only when its state changes).
     int abDisabledMode[MAX_MODES];
+    // A text without a digit (a lone "-") is read as 0, as the conversion
+    // has it, rather than as an empty input; only an empty edit is empty.
+    int bSignAloneIsZero;
 };
 
 struct mode_desc {
@@ -275,6 +278,16 @@ struct calc_desc {
     // Per mode: the window is brought to the front after the kernel (as it
     // always is after a topmost run).
     int abFrontAfterCalc[MAX_MODES];
+    // Per mode: a topmost Calculation ends without posting the bring-to-front
+    // message.
+    int abNoFrontAfterCalc[MAX_MODES];
+    // The program's stop flag, for kernels that poll Esc themselves (their
+    // poll: do_tab_esc_pressed). With it the Calculation clears the flag and
+    // forgets earlier Esc presses before the kernel, shows the results only
+    // when the flag stayed 0 and clears it again at the end; the Tabulation
+    // polls no key of its own and ends at once, without the row, when a
+    // kernel set the flag (which it leaves set).
+    int *pbEscStopped;
 };
 
 // The "In Process" box shown while a kernel runs, and the Esc line.

@@ -298,7 +298,7 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
         return CHECK_PASS;
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
-    if (!do_has_digit(t)) {
+    if (in.bSignAloneIsZero ? !t[0] : !do_has_digit(t)) {
         const bool tab = bTab && in.ltTabEmptyMsg.eng;
         const char *eng = tab ? in.ltTabEmptyMsg.eng : in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
         const char *jpn = tab ? in.ltTabEmptyMsg.jpn : in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;
@@ -374,6 +374,12 @@ void do_calculation_run()
     const calculator_desc &d = *g_desc;
     Platform &p = platform();
     int mode = do_mode_index();
+    int *stopped = d.calc.pbEscStopped;
+    if (stopped) {
+        *stopped = 0;
+        sEscState = 0;
+        p.forget_esc_presses();  // an Esc that closed a message does not count
+    }
     bool topmost = d.calc.abTopmostCalc[mode];
     bool saver = d.calc.abSaverOffCalc[mode];
     p.invalidate(nullptr, true);
@@ -388,17 +394,23 @@ void do_calculation_run()
     if (d.calc.apfnKernel[mode])
         d.calc.apfnKernel[mode]();
 
-    for (int i = 0; i < std::ssize(d.aResult); ++i)
-        if (d.aResult[i].idCtl)
-            p.main_controls().set_text(d.aResult[i].idCtl, d.aResult[i].pszResult);
+    // After an Esc stop the result edits keep what they showed.
+    if (!stopped || !*stopped)
+        for (int i = 0; i < std::ssize(d.aResult); ++i)
+            if (d.aResult[i].idCtl)
+                p.main_controls().set_text(d.aResult[i].idCtl, d.aResult[i].pszResult);
     if (topmost)
         p.set_topmost(false);
     do_busy_end();
     p.set_cursor(CURSOR_ARROW);
     if (saver)
         do_screen_saver_on();
-    if (topmost || d.calc.abFrontAfterCalc[mode])
+    if ((topmost && !d.calc.abNoFrontAfterCalc[mode]) || d.calc.abFrontAfterCalc[mode])
         p.post_user_message(0);
+    if (stopped) {
+        *stopped = 0;
+        sEscState = 0;
+    }
 }
 
 void do_calculation()

@@ -449,7 +449,8 @@ int do_tab_row(std::FILE *file)
     nTabStatus = 0;
     if (kernel_fn kernel = g_desc->calc.apfnKernel[do_current_mode()])
         kernel();
-    if (nTabStatus != 0)
+    const int *stopped = g_desc->calc.pbEscStopped;
+    if (nTabStatus != 0 || (stopped && *stopped))
         return 0;
     (tab().pfnWriteXlsRow ? tab().pfnWriteXlsRow : do_write_xls_row)(file);
     nRowCount++;
@@ -522,8 +523,13 @@ void do_tabulation()
                                                                                               : nDivisions;
     do_tab_begin();
     const input_desc &in = g_desc->aInput[do_tab_input()];
-    const bool polls = d.nDlgKind != DLG_NONE;
     const file_fn end_note = t.apfnWriteEndNote[mode];
+    // A kernel that polls Esc itself stops the run through the program's
+    // flag; otherwise the loop polls before each row and stops after it.
+    int *stopped = g_desc->calc.pbEscStopped;
+    const bool polls = d.nDlgKind != DLG_NONE && !stopped;
+    if (stopped)
+        *stopped = 0;
     int interrupted = 0;
     // One row; false when the run ends with it.
     auto one_row = [&](double value) {
@@ -532,6 +538,10 @@ void do_tabulation()
         if (in.pdValue)
             *in.pdValue = value;
         if (!do_tab_row(sf.fp)) {
+            if (stopped && *stopped) {
+                interrupted = 1;  // Esc within the kernel: no row for it
+                return false;
+            }
             if (end_note)
                 end_note(sf.fp);
             return false;

@@ -46,15 +46,16 @@ std::uint64_t do_tab_bytes_needed();
 // item greyed, buttons and mode controls disabled, screen saver off,
 // hourglass, topmost.
 void do_tab_begin();
-// Reads the Esc key into sEscState; nonzero when it is down.
+// Reads the Esc key into sEscState; nonzero when it is down. Also the poll
+// the kernels that watch Esc themselves are given.
 int do_tab_esc_pressed();
 // Point j of nDiv divisions of a range as the kernel gets it: the point,
 // then the mode's clamp, then the program's point rule.
 double do_tab_range_point(int j, int nDiv, double dMin, double dMax, double step);
 // One row: the shown result strings zeroed (a hidden one keeps its text),
-// nTabStatus zeroed, the kernel of the
-// mode, then, unless the kernel set a status, the row writer and the row
-// counted. 0 when a status ended the run without the row.
+// nTabStatus zeroed, the kernel of the mode, then, unless the kernel set a
+// status or the program's stop flag (calc.pbEscStopped), the row writer and
+// the row counted. 0 when a status or a stop ended the run without the row.
 int do_tab_row(std::FILE *file);
 // Unlocks the window (also after an interruption), closes the file (it is
 // renamed over the chosen name), empties the shown results and shows the closing

@@ -14,6 +14,7 @@
 #include "painters.h"
 #include "posix_system.h"
 #include "shell_state.h"
+#include "tabulation.h"
 #include "test_calc.h"
 #include "window.h"
 
@@ -636,5 +637,104 @@ TEST_F(Window, LabelPlaceOfTheMode)
     EXPECT_NE(hp.paint_log[at].find("(60,53,100,73)"), std::string::npos) << hp.paint_log[at];
 }
 
+
+}  // namespace
+
+namespace {
+
+// An input whose lone sign reads as 0: only an empty edit is refused.
+TEST_F(Window, LoneSignReadAsZero)
+{
+    calculator_desc d = desc_TESTCALC;
+    input_desc inputs[4];
+    for (int i = 0; i < 4; ++i)
+        inputs[i] = desc_TESTCALC.aInput[i];
+    inputs[1].bSignAloneIsZero = 1;
+    d.aInput = inputs;
+    ASSERT_TRUE(open(d));
+    hp.type(101, "2");
+    hp.type(111, "0");
+    hp.click(106);
+    ASSERT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(hp.boxes[0].text, "No numerical value in the Editbox (y)!");
+    hp.type(110, "-");
+    hp.click(106);
+    EXPECT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(nKernelRuns, 1);
+    EXPECT_EQ(dTestY, 0.0);
+}
+
+// A topmost Calculation may end without the bring-to-front message.
+TEST_F(Window, TopmostCalculationWithoutTheFrontMessage)
+{
+    calculator_desc d = desc_TESTTOP;
+    d.calc.abNoFrontAfterCalc[0] = 1;
+    ASSERT_TRUE(open(d));
+    fill_valid_inputs();
+    hp.events.clear();
+    hp.click(106);
+    int on = event_at("topmost on");
+    int off = event_at("topmost off");
+    EXPECT_GE(on, 0);
+    EXPECT_GT(off, on);
+    EXPECT_EQ(event_at("post user 0"), -1);
+    EXPECT_EQ(nKernelRuns, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A kernel that watches Esc itself, as a long search does: it polls once and
+// stops (leaving the result string empty) when the key is down.
+int bTestEscStopped;
+kernel_fn test_kernel;
+void do_calc_test_watching_esc()
+{
+    if (do_tab_esc_pressed()) {
+        bTestEscStopped = 1;
+        return;
+    }
+    test_kernel();
+}
+
+calculator_desc watching_desc()
+{
+    calculator_desc d = desc_TESTCALC;
+    test_kernel = desc_TESTCALC.calc.apfnKernel[0];
+    d.calc.apfnKernel[0] = d.calc.apfnKernel[1] = do_calc_test_watching_esc;
+    d.calc.pbEscStopped = &bTestEscStopped;
+    return d;
+}
+
+// Stopped by Esc: the result edit keeps its earlier text, and the flag is
+// clear again after the command.
+TEST_F(Window, KernelStoppedByEscLeavesTheResultEdit)
+{
+    const calculator_desc d = watching_desc();
+    ASSERT_TRUE(open(d));
+    fill_valid_inputs("2");
+    hp.click(106);
+    EXPECT_EQ(hp.text_of(102), "6E+00");
+    hp.set_esc_after(0);
+    hp.click(106);
+    EXPECT_EQ(hp.text_of(102), "6E+00");
+    EXPECT_STREQ(szResult, "");
+    EXPECT_EQ(bTestEscStopped, 0);
+    EXPECT_EQ(sEscState, 0);
+}
+
+// A flag left set by an interrupted tabulation is cleared before the
+// kernel runs.
+TEST_F(Window, AStaleStopFlagIsClearedBeforeTheKernel)
+{
+    const calculator_desc d = watching_desc();
+    ASSERT_TRUE(open(d));
+    bTestEscStopped = 1;
+    fill_valid_inputs("2");
+    hp.click(106);
+    EXPECT_EQ(hp.text_of(102), "6E+00");
+    EXPECT_EQ(nKernelRuns, 1);
+}
 
 }  // namespace

@@ -1,0 +1,351 @@
+// Modified Bessel functions I_v(x) and K_v(x)
+//
+// Formula:
+//   I_v(x) = (x/2)^v / (sqrt(pi) Gamma(v + 1/2)) int_0^pi exp(x cos th) sin^(2v) th dth,
+//   I_-v = I_v + (2/pi) sin(v pi) K_v,
+//   K_v(x) = int_0^inf exp(-x cosh t) cosh(v t) dt = pi (I_-v - I_v) / (2 sin v pi),
+//   K_v(x) ~ sqrt(pi / (2x)) e^-x sum_k prod_(j<=k) (4v^2 - (2j-1)^2) / (8 j x).
+//
+// Method: x = 0 writes the limits directly. By recursion: Miller's backward
+// recurrence F(k-1) = 2 (k + mu)/x F(k) + F(k+1) from ceil(x) + 100 (made
+// even), normalised by e^x = I_0 + 2 sum I_k for an integer order and by
+// Gegenbauer's sum_k (mu + k) Gamma(2mu + k)/(k! Gamma(2mu)) I_(mu+k) =
+// e^x (x/2)^mu / Gamma(mu) otherwise; negative non-integer orders by the
+// three-term recurrence from I_w, I_(w+1), w = 1 - frac |v|, below x = 11,
+// and from x = 11 by I_-|v| = I_|v| + (2/pi) sin(|v| pi) K_|v| with the
+// asymptotic K (the recurrence towards -|v| multiplies its start errors by
+// about e^(2x)/2 there); K of an integer order below x = 11 from I_0, I_1
+// and the series sum I_2k/k and sum (2j+1) I_(2j+1)/(j(j+1)) of one Miller
+// run, then upward recurrence; K of another order below x = 11 by the
+// reflection formula, with sin((v - m) pi) for the nearest integer m when
+// v lies within 0.1 of it; from x = 11 the asymptotic series in mu and
+// mu + 1 to |term| <= 1e-10, then upward recurrence. By integrals: the
+// trapezoid rule, 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels; K as
+// two halves each cut at its own 0.001-grid limit where the exponent
+// reaches 700 (the stepping search on b cosh t -+ a t, 1000 passes, failing
+// below -4000); I by Poisson's integral over [0, pi/2] summed with
+// cosh(x cos th) and sin^(2v) th, scaled in logarithms. The value goes to the
+// formatter as L = do_log_ext(|R|) x log10 e.
+//
+// Domain: -100 <= v <= 100, 0 <= x <= 100.
+//
+// Accuracy against mpmath besseli and besselk (tests/programs/CIRVANTO):
+//   recursion: about 1e-13 relative below x = 11, 1e-10 from x = 11 (the
+//     asymptotic series cut at terms of 1e-10); just below x = 11 the K_0
+//     series loses about 9 of 19 digits, the negative-order recurrence at
+//     large |v| reaches a few units in 1e-8, and K of an order near an
+//     integer by reflection up to 1e-5 (K_2.05(10.99): the difference of
+//     two I of about 5e3 for a K of 7.6e-6);
+//   integrals: K within 1e-9 relative, I of an integer order within 1e-6
+//     (the tested bound), I of another order up to 1.3e-5 (sin^(2|v|) th has
+//     no derivative at th = 0 for |v| < 1/2).
+#include "modified_bessel_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "format.h"
+#include "gamma_routines.h"
+#include "limit_search.h"
+#include "numeric.h"
+#include "result_output.h"
+#include "trapezoid.h"
+
+namespace {
+
+const long double seed = 1e-10;
+const long double window = 10000 * seed;  // capture of the wanted order
+const long double pi = 3.141592653589793;
+const long double half_pi = 1.5707963267948966;
+const long double euler_gamma = 0.5772156649015329;
+const long double one_over_pi = 0.3183098861837907;
+const long double two_over_pi = 0.6366197723675814;
+const double pi_double = 3.141592653589793;
+
+bool is_integer(double v) { return std::floor(v) == v; }
+
+int miller_start(double x)
+{
+    int n = (int)std::ceil(x) + 100;
+    return n % 2 ? n + 1 : n;
+}
+
+int panel_count(double a, double x)
+{
+    return 2000 * std::min(std::max((int)(a + 1), (int)(std::fabs(x) + 1)), 200);
+}
+
+// (e^c + e^-c) / 2 in 80 bits.
+long double cosh_ext(long double c) { return (do_exp_ext(c) + do_exp_ext(-c)) / 2; }
+
+// The limits of I at x = 0, and K's.
+void write_at_zero(double v, int k_mode)
+{
+    if (k_mode || (v < 0 && !is_integer(v))) {
+        const bool minus = !k_mode && std::fmod(std::fabs(std::ceil(v)), 2.0) == 1;
+        do_write_result(szResult, minus ? "-infinity" : "+infinity", 0, LOG10_EXT_TIMES_LOG10E);
+    } else if (v == 0) {
+        do_write_result(szResult, nullptr, 1, LOG10_EXT_TIMES_LOG10E);
+    } else {
+        do_write_result(szResult, nullptr, 0, LOG10_EXT_TIMES_LOG10E);
+    }
+}
+
+// Half of the K integral: exp(-(x cosh t + c t)) up to its own limit, h S / 4.
+long double k_half(double c, double x, int *status)
+{
+    const double t_limit = do_bessel_t_limit_cosh(-c, x);
+    if (t_limit == -1) {
+        *status = MODIFIED_BESSEL_ERROR;
+        return 0;
+    }
+    const int panels = panel_count(std::fabs(c), x);
+    const long double h = (long double)do_t_limit_cut(t_limit) / panels;
+    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
+        const long double t = i * h;
+        return do_exp_ext(-(x * cosh_ext(t) + c * t));
+    });
+    return h * sum / 4;
+}
+
+}  // namespace
+
+long double do_bessel_i_miller(double v, double x)
+{
+    const long double order = std::fabs((long double)v);
+    const long double mu = order - std::floor(order);
+    const bool integer_order = mu == 0;
+    const long double log_gamma_2mu = integer_order ? 0 : do_log_gamma((double)(2 * mu));
+    const int start = miller_start(x);
+
+    // Gegenbauer's term of order mu + k (or 2 F(k) for an integer order).
+    auto term = [&](int k, long double f) -> long double {
+        if (integer_order)
+            return 2 * f;
+        const long double l = do_log_gamma((double)(k + 2 * mu)) - do_log_gamma(k + 1) - log_gamma_2mu;
+        return l >= -700 ? do_exp_ext(l) * (k + mu) * f : 0;
+    };
+
+    long double above = 0, f = seed;  // F(n+1), F(n)
+    long double sum = 0, captured = 0;
+    for (int n = start; n > 0; n -= 2) {
+        sum = sum + term(n, f);
+        const long double below = 2 * (n + mu) * f / x + above;  // F(n-1)
+        if (std::fabs((n - 1) + mu - order) <= window)
+            captured = below;
+        sum = sum + term(n - 1, below);
+        const long double below2 = 2 * (n - 1 + mu) * below / x + f;  // F(n-2)
+        if (std::fabs((n - 2) + mu - order) <= window)
+            captured = below2;
+        above = below;
+        f = below2;
+    }
+    if (integer_order)
+        return do_exp_ext(x) * captured / (sum + f);
+
+    sum = sum + mu * f;
+    long double i = captured / sum;
+    const long double e = mu * do_log_ext(2 / (long double)x) - x + do_log_gamma((double)mu);
+    if (e > 700)
+        i = 0;
+    else if (e > -700 && e < 700)
+        i = i / do_exp_ext(e);
+    return i;
+}
+
+long double do_bessel_i_negative(double v, double x)
+{
+    const double a = std::fabs(v);
+    const double w = 1 - (a - std::floor(a));
+    long double p = do_bessel_i_miller(w, x);
+    long double q = do_bessel_i_miller(w + 1, x);
+    const int steps = (int)std::floor(a);
+    for (int i = 0; i <= steps; i++) {
+        const long double r = 2 * ((long double)w - i) / x * p + q;
+        q = p;
+        p = r;
+    }
+    return p;
+}
+
+long double do_bessel_k_integer(double n, double x)
+{
+    const int start = miller_start(x);
+    long double above = 0, f = seed;  // F(m+1), F(m)
+    long double sum = 0, t = 0, u = 0;
+    for (int m = start; m > 0; m -= 2) {
+        sum = sum + f;
+        t = t + f / (m / 2);
+        const long double below = 2 * m * f / x + above;  // F(m-1)
+        sum = sum + below;
+        if (m - 1 > 2) {
+            const int j = m / 2 - 1;
+            u = u + (m - 1) * below / (j * (j + 1));
+        }
+        const long double below2 = 2 * (m - 1) * below / x + f;  // F(m-2)
+        above = below;
+        f = below2;
+    }
+    sum = (2 * sum + f) * do_exp_ext(-x);
+    const long double i0 = f / sum, i1 = above / sum;
+    t = t / sum;
+    u = u / sum;
+
+    const long double l = do_log_ext((long double)x / 2);
+    const long double k0 = 2 * t - (l + euler_gamma) * i0;
+    const int order = (int)std::fabs(n);
+    if (order == 0)
+        return k0;
+    long double prev = k0;
+    long double cur = (l + euler_gamma - 1) * i1 - u + i0 / x;
+    for (int i = 1; i < order; i++) {
+        const long double next = 2 * i * cur / x + prev;
+        prev = cur;
+        cur = next;
+    }
+    return cur;
+}
+
+long double do_bessel_k_nonint(double v, double x)
+{
+    const long double a = do_bessel_i_miller(v, x);
+    const long double b = do_bessel_i_negative(-v, x);
+    // Near an integer m the sine of the small difference keeps its digits;
+    // (-1)^m carries the sign of sin v pi.
+    double m = 0;
+    if (v - std::floor(v) < 0.1)
+        m = std::floor(v);
+    else if (std::ceil(v) - v < 0.1)
+        m = std::ceil(v);
+    else
+        return pi * (b - a) / (2 * std::sin(v * pi_double));
+    const long double k = pi * (b - a) / (2 * std::sin((v - m) * pi_double));
+    return std::fmod(m, 2.0) == 1 ? -k : k;
+}
+
+long double do_bessel_k_asymptotic(double v, double x, int *status)
+{
+    const double a = std::fabs(v);
+    const double mu = a - std::floor(a), mu1 = mu + 1;
+    const double m0 = 4 * mu * mu, m1 = 4 * mu1 * mu1;
+    long double t0 = 1, t1 = 1, s0 = 1, s1 = 1;
+    bool converged = false;
+    for (int k = 1; k < 1000; k++) {
+        const double q = (double)(2 * k - 1) * (2 * k - 1);
+        t0 = t0 * (m0 - q) / (8 * k * (long double)x);
+        t1 = t1 * (m1 - q) / (8 * k * (long double)x);
+        s0 = s0 + t0;
+        s1 = s1 + t1;
+        if (std::fabs(t0) <= 1e-10 && std::fabs(t1) <= 1e-10) {
+            converged = true;
+            break;
+        }
+    }
+    if (!converged) {
+        *status = MODIFIED_BESSEL_ERROR;
+        return 0;
+    }
+    const long double p = do_exp_ext(0.5L * do_log_ext(half_pi / x) - x);
+    long double k_prev = s0 * p, k_cur = s1 * p;  // K_mu, K_(mu+1)
+    const int n = (int)std::floor(a);
+    if (n == 0)
+        return k_prev;
+    for (int i = 0; i <= n - 2; i++) {
+        const long double next = 2 * (i + (long double)mu1) / x * k_cur + k_prev;
+        k_prev = k_cur;
+        k_cur = next;
+    }
+    return k_cur;
+}
+
+double do_bessel_t_limit_cosh(double a, double b)
+{
+    auto exponent = [a, b](double t) -> long double {
+        return b * ((std::exp(t) + std::exp(-t)) / 2) - a * t;
+    };
+    t_limit_search search = make_t_limit_search(exponent, 1000);
+    search.has_failure_level = true;
+    search.failure_level = -4000;
+    return do_t_limit_search(search);
+}
+
+long double do_bessel_k_integral(double v, double x, int *status)
+{
+    const long double a = k_half(v, x, status);
+    if (*status)
+        return 0;
+    const long double b = k_half(-v, x, status);
+    if (*status)
+        return 0;
+    return a + b;
+}
+
+long double do_bessel_i_integral(double v, double x, int *status)
+{
+    const double a = std::fabs(v);
+    const int panels = panel_count(a, x);
+    const long double h = half_pi / panels;
+    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
+        const long double th = i * h;
+        const double c = x * std::cos((double)th);
+        const long double g = c == 0 ? 1 : cosh_ext(c);
+        if (a == 0)
+            return g;
+        const double s = std::sin((double)th);
+        if (s == 0)
+            return 0;
+        const long double power = do_exp_ext(2 * a * do_log_ext(std::fabs(s)));
+        return s > 0 ? g * power : -g * power;
+    });
+    const long double s = h * sum;
+    if (s < 0) {
+        *status = MODIFIED_BESSEL_ERROR;
+        return 0;
+    }
+    long double i = 0;
+    if (s > 0) {
+        long double l = do_log_ext(s);
+        if (a == 0)
+            l = l - do_log_ext(pi);
+        else
+            l = l + a * do_log_ext((long double)x / 2) - do_log_gamma(a + 0.5) - do_log_ext(do_sqrt_ext(pi));
+        i = do_exp_ext(l);
+    }
+    if (v < 0 && !is_integer(v))
+        i = i + 2 * do_bessel_k_integral(a, x, status) * std::sin(a * pi_double) * one_over_pi;
+    return i;
+}
+
+long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int *status)
+{
+    const double a = std::fabs(v);
+    if (!k_mode) {
+        if (v >= 0 || is_integer(v))
+            return do_bessel_i_miller(v, x);
+        if (x < 11)
+            return do_bessel_i_negative(v, x);
+        // From x = 11 the recurrence towards -|v| would lose the leading
+        // digits: I_|v| plus the K term, K by its asymptotic series.
+        const long double k = do_bessel_k_asymptotic(a, x, status);
+        return do_bessel_i_miller(a, x) + two_over_pi * std::sin(a * pi_double) * k;
+    }
+    if (x >= 11)
+        return do_bessel_k_asymptotic(v, x, status);
+    return is_integer(a) ? do_bessel_k_integer(a, x) : do_bessel_k_nonint(a, x);
+}
+
+long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int *status)
+{
+    return k_mode ? do_bessel_k_integral(std::fabs(v), x, status) : do_bessel_i_integral(v, x, status);
+}
+
+void do_calc_modified_bessel(double v, double x, int k_mode, int recursion, int *status)
+{
+    if (x == 0) {
+        write_at_zero(v, k_mode);
+        return;
+    }
+    const long double r = recursion ? do_modified_bessel_by_recursion(v, x, k_mode, status)
+                                    : do_modified_bessel_by_integrals(v, x, k_mode, status);
+    do_write_result(szResult, *status ? SZ_ERROR : nullptr, r, LOG10_EXT_TIMES_LOG10E);
+}

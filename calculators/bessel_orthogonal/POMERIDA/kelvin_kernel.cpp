@@ -1,0 +1,238 @@
+// Kelvin functions ber, bei, ker and kei
+//
+// Formula: ber_v(x) + i bei_v(x) = J_v(x e^(3 pi i / 4)),
+//          ker_v(x) + i kei_v(x) = e^(-v pi i / 2) K_v(x e^(pi i / 4)); with
+//          y = x / sqrt 2,
+//   B + i I = (1/pi) int_0^pi exp(i (y sin th - v th)) cosh-or-sinh(y sin th) dth
+//             - (sin v pi / pi) int_0^inf exp(-y sinh t - v t) e^(i y sinh t) dt
+//           = J_v(x e^(-pi i / 4)), and ber + i bei = e^(i v pi) (B + i I);
+//   ker = int_0^inf exp(-y cosh t) cosh(v t) cos(y cosh t + v pi/2) dt,
+//   kei = -int_0^inf exp(-y cosh t) cosh(v t) sin(y cosh t + v pi/2) dt.
+//
+// Method: trapezoid integrals of 10000 panels in double precision, every
+// expression evaluated in 80 bits and stored to a double, the inner points
+// of each sum added twice. The infinite integrals are cut at the 0.001-grid
+// limit where their exponent reaches 700 (the stepping search, 1000 passes;
+// below -708 the cosh search gives "ERROR" for ker and kei). The rotation
+// e^(i v pi) is (-1)^v for an integer v, else the library's cos and sin of
+// the double v x 3.141592653589793. At x = 0, ber and bei are written
+// exactly (1 for v = 0, else 0); ker and kei are infinite with the signs of
+// cos(3 v pi / 4) and -sin(3 v pi / 4) (80-bit tests against multiples of
+// 1/3 for a non-integer v, the true limits for an integer one: ker_2(0) =
+// 1/2), and kei_0(0) = -pi/4. The values go to the formatter as
+// L = log(|y|) x log10(exp(1.0)).
+//
+// Domain: 0 <= v <= 10, 0 <= x <= 100.
+//
+// Accuracy against mpmath ber, bei, ker, kei (tests/programs/POMERIDA):
+//   ber, bei: within 1e-15 of e^(x/sqrt 2) for an integer order, within
+//     about 4e-7 of it for another (the correction integral's trapezoid
+//     error, largest at small x where its limit is cut at t = 100);
+//   ker, kei: within a few 1e-7 relative, or 1e-9 of e^(-x/sqrt 2) near a
+//     zero.
+#include "kelvin_kernel.h"
+
+#include <cmath>
+
+#include "format.h"
+#include "limit_search.h"
+#include "result_output.h"
+
+namespace {
+
+const double pi = 3.141592653589793;
+const int panels = 10000;
+
+using ld = long double;
+
+bool is_integer(double v) { return std::floor(v) == v; }
+
+// Adds t to a running double sum, once for an end point and twice for an
+// inner one, each addition evaluated in 80 bits and stored.
+void add_point(double &sum, double t, int i)
+{
+    sum = (double)((ld)sum + t);
+    if (i > 0 && i < panels)
+        sum = (double)((ld)sum + t);
+}
+
+// x sinh t / sqrt 2 (minus 0) or x cosh t / sqrt 2 (plus 1), as the
+// integrals write it.
+double half_x_exp(double t, double x, double s, int plus)
+{
+    const double e = plus ? (double)((ld)std::exp(t) + std::exp(-t)) : (double)((ld)std::exp(t) - std::exp(-t));
+    return (double)((ld)e * (double)((ld)x * 0.5) / s);
+}
+
+double t_limit(double v, double x, int cosh_form)
+{
+    const double s = std::sqrt(2.0);
+    auto exponent = [=](double t) -> ld {
+        const double a = half_x_exp(t, x, s, cosh_form);
+        return cosh_form ? (double)((ld)a - (ld)v * t) : (double)((ld)a + (ld)v * t);
+    };
+    t_limit_search search = make_t_limit_search(exponent, 1000);
+    if (cosh_form) {
+        search.has_failure_level = true;
+        search.failure_level = -708;
+    }
+    return do_t_limit_search(search);
+}
+
+// The true limits of ker and kei at x = 0 for the integer orders 1 to 10
+// (v = 0 is written apart): the signs of cos(3 v pi / 4) and
+// -sin(3 v pi / 4), and ker_2(0) = 1/2 where the leading power vanishes.
+struct zero_limits {
+    kelvin_status ker, kei;
+    double ker_value;
+};
+const zero_limits kIntegerLimits[11] = {
+    {KELVIN_PLUS_INF, KELVIN_NUMBER, 0},
+    {KELVIN_MINUS_INF, KELVIN_MINUS_INF, 0},
+    {KELVIN_NUMBER, KELVIN_PLUS_INF, 0.5},
+    {KELVIN_PLUS_INF, KELVIN_MINUS_INF, 0},
+    {KELVIN_MINUS_INF, KELVIN_PLUS_INF, 0},
+    {KELVIN_PLUS_INF, KELVIN_PLUS_INF, 0},
+    {KELVIN_MINUS_INF, KELVIN_MINUS_INF, 0},
+    {KELVIN_MINUS_INF, KELVIN_PLUS_INF, 0},
+    {KELVIN_PLUS_INF, KELVIN_MINUS_INF, 0},
+    {KELVIN_MINUS_INF, KELVIN_MINUS_INF, 0},
+    {KELVIN_PLUS_INF, KELVIN_PLUS_INF, 0},
+};
+
+void ker_kei_at_zero(double v, kelvin_values &r)
+{
+    if (v == 0) {
+        r.ker_status = KELVIN_PLUS_INF;
+        r.kei = (double)(-(ld)pi * 0.25);
+        return;
+    }
+    if (is_integer(v) && v <= 10) {
+        const zero_limits &z = kIntegerLimits[(int)v];
+        r.ker_status = z.ker;
+        r.ker = z.ker_value;
+        r.kei_status = z.kei;
+        return;
+    }
+    const ld third = 1.0L / 3;
+    int j = 0;
+    while ((4 * j - 2) * third < v)
+        j++;
+    int k = 0;
+    while (4 * k * third < v)
+        k++;
+    r.ker_status = j % 2 ? KELVIN_PLUS_INF : KELVIN_MINUS_INF;
+    r.kei_status = k % 2 ? KELVIN_MINUS_INF : KELVIN_PLUS_INF;
+}
+
+void ker_kei(double v, double x, kelvin_values &r)
+{
+    double t = do_kelvin_t_limit_cosh(v, x);
+    if (t == -1) {
+        r.ker_status = r.kei_status = KELVIN_ERROR;
+        return;
+    }
+    const double s = std::sqrt(2.0);
+    t = do_t_limit_cut(t);
+    const double h = (double)((ld)t / panels);
+    double sc = 0, ss = 0;
+    for (int j = 0; j <= panels; j++) {
+        const double tj = (double)((ld)j * h);
+        const double a = half_x_exp(tj, x, s, 1);
+        const double p = (double)((ld)a - (ld)v * tj);
+        const double q = (double)((ld)v * tj + a);
+        const double w = q < 700 ? (double)(((ld)std::exp(-p) + std::exp(-q)) * 0.5)
+                                 : (double)((ld)std::exp(-p) * 0.5);
+        add_point(sc, (double)((ld)std::cos(a) * w), j);
+        add_point(ss, (double)((ld)std::sin(a) * w), j);
+    }
+    const double c = std::cos((double)((ld)v * 0.5 * pi));
+    const double d = std::sin((double)((ld)v * 0.5 * pi));
+    r.ker = (double)(((ld)c * sc - (ld)d * ss) * h * 0.5);
+    r.kei = (double)((-(ld)c * ss - (ld)d * sc) * h * 0.5);
+}
+
+// ber and bei from the integrals B and I: e^(i v pi) (B + i I).
+void rotate(double v, double b, double i, kelvin_values &r)
+{
+    if (is_integer(v)) {
+        const double sign = std::fmod(v, 2.0) == 1 ? -1 : 1;
+        r.ber = sign * b;
+        r.bei = sign * i;
+        return;
+    }
+    const double c = std::cos(v * pi), s = std::sin(v * pi);
+    r.ber = (double)((ld)c * b - (ld)s * i);
+    r.bei = (double)((ld)s * b + (ld)c * i);
+}
+
+void write(char *buffer, kelvin_status status, double y)
+{
+    static const char *const words[] = {nullptr, "+infinity", "-infinity", SZ_ERROR};
+    do_write_result(buffer, words[status], y, LOG10_LIB_TIMES_LOG10E);
+}
+
+}  // namespace
+
+double do_kelvin_t_limit_cosh(double v, double x) { return t_limit(v, x, 1); }
+double do_kelvin_t_limit_sinh(double v, double x) { return t_limit(v, x, 0); }
+
+void do_kelvin_theta(double v, double x, double &b, double &i)
+{
+    const double s = std::sqrt(2.0);
+    const double h = (double)((ld)pi / panels);
+    double sb = 0, si = 0;
+    for (int k = 0; k <= panels; k++) {
+        const double th = (double)((ld)k * h);
+        const double a = (double)((ld)std::sin(th) * x / s);
+        const double r = (double)((ld)a - (ld)v * th);
+        const double tb = (double)(((ld)std::exp(a) + std::exp(-a)) * (double)((ld)std::cos(r) * 0.5));
+        const double ti = (double)(((ld)std::exp(a) - std::exp(-a)) * (double)((ld)std::sin(r) * 0.5));
+        add_point(sb, tb, k);
+        add_point(si, ti, k);
+    }
+    b = (double)((ld)sb * h / (2 * (ld)pi));
+    i = (double)((ld)si * h / (2 * (ld)pi));
+    if (is_integer(v))
+        return;
+
+    // The correction of a non-integer order.
+    double t = do_t_limit_cut(do_kelvin_t_limit_sinh(v, x));
+    const double h2 = (double)((ld)t / panels);
+    double sc = 0, ss = 0;
+    for (int j = 0; j <= panels; j++) {
+        const double tj = (double)((ld)j * h2);
+        const double bj = half_x_exp(tj, x, s, 0);
+        const double e = std::exp((double)(-((ld)v * tj + bj)));
+        add_point(sc, (double)((ld)std::cos(bj) * e), j);
+        add_point(ss, (double)((ld)std::sin(bj) * e), j);
+    }
+    const double factor = (double)(-(ld)std::sin((double)((ld)v * pi)) * h2 / (2 * (ld)pi));
+    b = (double)((ld)b + (ld)sc * factor);
+    i = (double)((ld)i + (ld)ss * factor);
+}
+
+kelvin_values do_kelvin_values(double v, double x)
+{
+    kelvin_values r = {0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER};
+    if (x == 0) {
+        // ber_0(0) = 1; every other ber and bei vanishes at 0.
+        r.ber = v == 0 ? 1 : 0;
+        ker_kei_at_zero(v, r);
+        return r;
+    }
+    double b, i;
+    do_kelvin_theta(v, x, b, i);
+    rotate(v, b, i, r);
+    ker_kei(v, x, r);
+    return r;
+}
+
+void do_calc_kelvin(double v, double x, char *szBer, char *szBei, char *szKer, char *szKei)
+{
+    const kelvin_values r = do_kelvin_values(v, x);
+    write(szBer, KELVIN_NUMBER, r.ber);
+    write(szBei, KELVIN_NUMBER, r.bei);
+    write(szKer, r.ker_status, r.ker);
+    write(szKei, r.kei_status, r.kei);
+}

@@ -1,0 +1,46 @@
+#include "text_run.h"
+
+#include "painters.h"
+#include "shell_state.h"
+
+int do_draw_text_run(Canvas &dc, int x, const text_piece *pieces, const font_desc &font)
+{
+    font_desc old_font = dc.set_font(font);
+    color old_fg = dc.set_text_color(crText);
+    color old_bg = dc.set_back_color(crBack);
+    int old_mode = dc.set_back_mode(BK_OPAQUE);
+    for (int i = 0; i < MAX_PIECES && pieces[i].text.eng; ++i) {
+        const text_piece &p = pieces[i];
+        const char *text = bJpn && p.text.jpn ? p.text.jpn : p.text.eng;
+        text_size ext = dc.text_extent(text);
+        const int bottom = p.bottom ? p.bottom : p.top + ext.cy;
+        dc.draw_text(text, {x, p.top, x + ext.cx, bottom}, TEXT_SINGLELINE | p.align);
+        x += ext.cx + p.gap;
+    }
+    dc.set_back_mode(old_mode);
+    dc.set_back_color(old_bg);
+    dc.set_text_color(old_fg);
+    dc.set_font(old_font);
+    return x;
+}
+
+namespace {
+
+int second(const bessel_face &face) { return face.pbSecond && *face.pbSecond ? 1 : 0; }
+
+}  // namespace
+
+void do_paint_bessel_formula(Canvas &dc, const bessel_face &face)
+{
+    dc.fill_rect(face.rcLetter, crBack);
+    const int x = do_draw_text_run(dc, face.aLetter[second(face)], do_font_helv(20, 700));
+    do_draw_text_run(dc, x, face.aFormula, do_font_helv(14, 700));
+}
+
+void do_paint_bessel_labels(Canvas &dc, const bessel_face &face)
+{
+    do_paint_labels(dc);
+    do_draw_text_run(dc, face.aResultLabel[second(face)], do_font_lang(12, 400));
+    for (const text_run &caption : face.aCaption)
+        do_draw_text_run(dc, caption, do_font_lang(12, 700));
+}

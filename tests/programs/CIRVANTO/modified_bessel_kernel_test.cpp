@@ -1,0 +1,192 @@
+// The I and K kernels: the limits at x = 0, the published figures, the
+// method switch at x = 11, the failures, and both methods against mpmath
+// (reference/modified_bessel.txt) within their accuracy.
+#include "modified_bessel_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using ModifiedBesselKernel = KernelTextTest;
+
+struct TextCase {
+    int k_mode, recursion;
+    double v, x;
+    int tabulating;
+    const char *text;
+};
+
+const TextCase kTexts[] = {
+    {0, 1, 0, 0, 0, "1E+00"},
+    {0, 0, 0, 0, 1, " 1.000000E+00"},
+    {0, 1, 2.5, 0, 0, "0E+00"},
+    {0, 1, 2.5, 0, 1, " 0.000000E+00"},
+    {0, 1, -3, 0, 0, "0E+00"},
+    {0, 1, -0.5, 0, 0, "+infinity"},
+    {0, 0, -1.5, 0, 1, "-infinity"},
+    {0, 1, -2.5, 0, 0, "+infinity"},
+    {1, 1, 0, 0, 0, "+infinity"},
+    {1, 0, -7.3, 0, 1, "+infinity"},
+    // The published figures.
+    {0, 1, 0, 1, 0, "1.266066E+00"},
+    {0, 0, 0, 1, 0, "1.266066E+00"},
+    {1, 1, 0, 1, 0, "4.210244E-01"},
+    {1, 0, 0, 1, 0, "4.210244E-01"},
+    {0, 1, 0.5, 1, 0, "9.376749E-01"},
+    {0, 0, 0.5, 1, 0, "9.376749E-01"},
+    {1, 1, 0, 12, 0, "2.200825E-06"},
+    {1, 1, 0, 12, 1, " 2.200825E-06"},
+    // I of a negative non-integer order from x = 11: I_|v| plus the K term.
+    {0, 1, -99.5, 20, 0, "-3.434343E+54"},
+    {0, 1, -30.5, 20, 0, "2.396677E-01"},
+    {0, 1, -99.5, 50, 0, "-5.086745E+12"},
+    {0, 1, -99.5, 100, 0, "7.214561E+21"},
+    {0, 1, -50.5, 100, 0, "3.782732E+36"},
+    {0, 1, -99.5, 20, 1, "-3.434343E+54"},
+};
+
+TEST_F(ModifiedBesselKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        std::memset(szResult, 0, sizeof szResult);
+        int status = 0;
+        do_calc_modified_bessel(c.v, c.x, c.k_mode, c.recursion, &status);
+        EXPECT_STREQ(szResult, c.text) << (c.k_mode ? "K_" : "I_") << c.v << "(" << c.x << ") "
+                                       << (c.recursion ? "recursion" : "integrals");
+    }
+}
+
+// K by recursion: the asymptotic series from x = 11 even for an integer
+// order; below it the integer route or the reflection formula.
+TEST(ModifiedBesselRecursion, MethodSwitchAtEleven)
+{
+    int status = 0;
+    EXPECT_EQ(do_modified_bessel_by_recursion(0, 11, 1, &status), do_bessel_k_asymptotic(0, 11, &status));
+    EXPECT_EQ(do_modified_bessel_by_recursion(3, 11, 1, &status), do_bessel_k_asymptotic(3, 11, &status));
+    EXPECT_EQ(do_modified_bessel_by_recursion(-3, 10.99, 1, &status), do_bessel_k_integer(3, 10.99));
+    EXPECT_EQ(do_modified_bessel_by_recursion(-2.5, 10.99, 1, &status), do_bessel_k_nonint(2.5, 10.99));
+    EXPECT_EQ(status, 0);
+}
+
+// Order 0.5: both series end at k = 2, where their terms are exactly 0, and
+// K_0.5(x) = sqrt(pi / (2x)) e^-x.
+TEST(ModifiedBesselRecursion, HalfOrderAsymptoticIsClosedForm)
+{
+    for (double x : {11.0, 20.0, 57.3, 100.0}) {
+        int status = 0;
+        const long double k = do_bessel_k_asymptotic(0.5, x, &status);
+        const long double exact = std::sqrt(3.14159265358979323846L / (2 * x)) * std::exp(-(long double)x);
+        EXPECT_NEAR((double)(k / exact), 1.0, 1e-14) << x;
+        EXPECT_EQ(status, 0);
+    }
+}
+
+// "ERROR" lies out of reach within the limits; forced here: a search whose
+// exponent falls below -4000, and a series that does not converge (x far
+// below 11).
+TEST_F(ModifiedBesselKernel, Errors)
+{
+    EXPECT_EQ(do_bessel_t_limit_cosh(50000, 1), -1);
+    int status = 0;
+    EXPECT_EQ(do_bessel_k_integral(50000, 1, &status), 0);
+    EXPECT_EQ(status, MODIFIED_BESSEL_ERROR);
+    status = 0;
+    do_calc_modified_bessel(50000, 1, 1, 0, &status);
+    EXPECT_STREQ(szResult, "ERROR");
+    // The K term of a negative non-integer I fails the same way.
+    status = 0;
+    do_calc_modified_bessel(-50000.5, 1, 0, 0, &status);
+    EXPECT_STREQ(szResult, "ERROR");
+
+    status = 0;
+    EXPECT_EQ(do_bessel_k_asymptotic(0.3, 1, &status), 0);
+    EXPECT_EQ(status, MODIFIED_BESSEL_ERROR);
+}
+
+struct Reference {
+    int k_mode;
+    double v, x;
+    long double value;
+};
+
+std::vector<Reference> references()
+{
+    std::vector<Reference> out;
+    for (const auto &row : read_fixture_rows(REFERENCE_DIR "/modified_bessel.txt"))
+        out.push_back({field(row, 0) == "K", to_double(field(row, 1)), to_double(field(row, 2)),
+                       to_ext(field(row, 3))});
+    return out;
+}
+
+bool integer(double v) { return std::floor(v) == v; }
+
+// By recursion: a relative 1e-12; just below x = 11 (the K_0 series loses
+// about 9 digits there, and the negative-order recurrence at large |v| a few
+// units in 1e-8) 1e-7; from x = 11, where K comes from the asymptotic series
+// cut at terms of 1e-10, 1e-10. A negative non-integer I is measured against
+// the size of its two terms, I_|v| and (2/pi) K_|v|, as it may pass a zero;
+// K by the reflection formula against ten times I_|v| where that is larger, as it is the
+// difference of I_-v and I_v divided by a sine of 0.156 or more (K_2.05
+// loses five digits at x = 10.99 so).
+TEST(ModifiedBesselRecursion, AgainstMpmath)
+{
+    const auto refs = references();
+    ASSERT_FALSE(refs.empty());
+    for (const auto &r : refs) {
+        int status = 0;
+        const long double got = do_modified_bessel_by_recursion(r.v, r.x, r.k_mode, &status);
+        EXPECT_EQ(status, 0);
+        const bool below_switch = r.x >= 10 && r.x < 11;
+        long double size = std::fabs(r.value);
+        if (!r.k_mode && r.v < 0 && !integer(r.v)) {
+            int st = 0;
+            size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
+                   std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
+        }
+        // The reflection formula: K is the small difference of I_-v and I_v.
+        if (r.k_mode && !integer(r.v) && r.x < 11)
+            size = std::max(size, std::fabs(do_bessel_i_miller(r.v, r.x)) * 10);
+        const bool asymptotic = r.x >= 11 && (r.k_mode || size != std::fabs(r.value));
+        const long double rel = below_switch ? 1e-7L : asymptotic ? 1e-10L : 1e-12L;
+        EXPECT_LE(std::fabs(got - r.value), rel * size)
+            << (r.k_mode ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
+            << (double)r.value;
+    }
+}
+
+// By integrals: I of an integer order within 1e-6 relative, K within 2e-9
+// (about 1e-9 at worst, K_-0.7(0.5)). A non-integer order of I within 2e-5,
+// against the size of its two terms for a negative order: the factor
+// sin^(2|v|) th of Poisson's integral has no derivative at th = 0 for
+// |v| < 1/2, which costs the trapezoid rule digits (I_-0.1(11.5) 1.3e-5,
+// I_0.3 2e-6).
+TEST(ModifiedBesselIntegrals, AgainstMpmath)
+{
+    for (const auto &r : references()) {
+        int status = 0;
+        const long double got = do_modified_bessel_by_integrals(r.v, r.x, r.k_mode, &status);
+        EXPECT_EQ(status, 0);
+        long double size = std::fabs(r.value);
+        if (!r.k_mode && r.v < 0 && !integer(r.v)) {
+            int st = 0;
+            size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
+                   std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
+        }
+        const long double rel = !r.k_mode && !integer(r.v) ? 2e-5L : r.k_mode ? 2e-9L : 1e-6L;
+        EXPECT_LE(std::fabs(got - r.value), rel * size)
+            << (r.k_mode ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
+            << (double)r.value;
+    }
+}
+
+}  // namespace

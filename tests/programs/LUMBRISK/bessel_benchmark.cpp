@@ -1,0 +1,62 @@
+// Time of one value of J and N at x = 1000 by each method, and of the 1001
+// kernel calls of a tabulation over [0, 1000] (the shell's points; the file
+// writing is not part of it).
+//
+// Run: build/tests/programs/LUMBRISK/lumbrisk_benchmark
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "bessel_kernel.h"
+#include "format.h"
+#include "tab_points.h"
+
+namespace {
+
+// (order in tenths, neumann, recursion)
+void BM_Value(benchmark::State &state)
+{
+    const double v = state.range(0) / 10.0;
+    const int neumann = (int)state.range(1), recursion = (int)state.range(2);
+    for (auto _ : state) {
+        int status = 0;
+        std::memset(szResult, 0, sizeof szResult);
+        do_calc_bessel(v, 1000, neumann, recursion, &status);
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+BENCHMARK(BM_Value)
+    ->Args({70, 0, 1})
+    ->Args({70, 1, 1})
+    ->Args({5, 1, 1})
+    ->Args({70, 0, 0})
+    ->Args({70, 1, 0})
+    ->Args({5, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Tabulation1001Rows(benchmark::State &state)
+{
+    const double v = state.range(0) / 10.0;
+    const int recursion = (int)state.range(1);
+    const double step = do_tab_step(0, 1000, 1000);
+    bTabulating = 1;
+    for (auto _ : state)
+        for (int j = 0; j <= 1000; j++) {
+            int status = 0;
+            do_calc_bessel(v, do_tab_point(j, 1000, 0, 1000, step), 0, recursion, &status);
+            benchmark::DoNotOptimize(szResult);
+        }
+    bTabulating = 0;
+}
+// J_7 and J_7.5 by recursion; J_7 by integrals.
+BENCHMARK(BM_Tabulation1001Rows)
+    ->Args({70, 1})
+    ->Args({75, 1})
+    ->Args({70, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,126 @@
+// The Kelvin kernel: the limits at x = 0, the published figures, the forced
+// failure of the ker and kei search, and the four functions against mpmath
+// (reference/kelvin.txt) within the method's accuracy.
+#include "kelvin_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using KelvinKernel = KernelTextTest;
+
+struct TextCase {
+    double v, x;
+    int tabulating;
+    const char *ber, *bei, *ker, *kei;
+};
+
+const TextCase kTexts[] = {
+    {0, 0, 0, "1E+00", "0E+00", "+infinity", "-7.853982E-01"},
+    {0, 0, 1, " 1.000000E+00", " 0.000000E+00", "+infinity", "-7.853982E-01"},
+    {1, 0, 0, "0E+00", "0E+00", "-infinity", "-infinity"},
+    {2, 0, 0, "0E+00", "0E+00", "5E-01", "+infinity"},
+    {2, 0, 1, " 0.000000E+00", " 0.000000E+00", " 5.000000E-01", "+infinity"},
+    {4, 0, 0, "0E+00", "0E+00", "-infinity", "+infinity"},
+    {6, 0, 0, "0E+00", "0E+00", "-infinity", "-infinity"},
+    {8, 0, 0, "0E+00", "0E+00", "+infinity", "-infinity"},
+    {10, 0, 0, "0E+00", "0E+00", "+infinity", "+infinity"},
+    {0.5, 0, 0, "0E+00", "0E+00", "+infinity", "-infinity"},
+    {2.5, 0, 0, "0E+00", "0E+00", "+infinity", "+infinity"},
+    // A non-integer order by the 80-bit thirds: for v = 0.7, ker's j = 2
+    // (2/3 < 0.7 <= 2) and kei's k = 1.
+    {0.7, 0, 0, "0E+00", "0E+00", "-infinity", "-infinity"},
+    {9.9, 0, 0, "0E+00", "0E+00", "-infinity", "+infinity"},
+    // The published figures.
+    {0, 1, 0, "9.843818E-01", "2.49566E-01", "2.867062E-01", "-4.949946E-01"},
+    {2, 3, 0, "8.083685E-01", "-8.910224E-01", "1.283913E-01", "3.680443E-02"},
+    // ber and bei rotated by e^(i v pi): the functions the formula shows.
+    {1, 1, 0, "-3.958683E-01", "3.075566E-01", "-7.403223E-01", "-2.41996E-01"},
+    {0.5, 1, 0, "1.800816E-01", "7.818373E-01", "-1.911092E-01", "-5.876769E-01"},
+    {5.5, 50, 0, "1.018318E+14", "-1.698941E+13", "7.916319E-17", "-5.581115E-17"},
+    {0, 100, 1, " 7.368707E+28", " 1.906911E+29", "-9.898418E-33", "-2.236536E-32"},
+};
+
+TEST_F(KelvinKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        char ber[RESULT_SIZE] = {}, bei[RESULT_SIZE] = {}, ker[RESULT_SIZE] = {}, kei[RESULT_SIZE] = {};
+        do_calc_kelvin(c.v, c.x, ber, bei, ker, kei);
+        const std::string at = "v=" + std::to_string(c.v) + " x=" + std::to_string(c.x);
+        EXPECT_STREQ(ber, c.ber) << at;
+        EXPECT_STREQ(bei, c.bei) << at;
+        EXPECT_STREQ(ker, c.ker) << at;
+        EXPECT_STREQ(kei, c.kei) << at;
+    }
+}
+
+// The ker and kei search fails only below -708, beyond the limits (v <= 10
+// keeps the exponent above -300); ber and bei still come out.
+TEST_F(KelvinKernel, ErrorOfTheCoshSearch)
+{
+    EXPECT_EQ(do_kelvin_t_limit_cosh(1000, 1e-10), -1);
+    char ber[RESULT_SIZE] = {}, bei[RESULT_SIZE] = {}, ker[RESULT_SIZE] = {}, kei[RESULT_SIZE] = {};
+    do_calc_kelvin(1000, 1e-10, ber, bei, ker, kei);
+    EXPECT_STREQ(ker, "ERROR");
+    EXPECT_STREQ(kei, "ERROR");
+    EXPECT_NE(std::string(ber), "ERROR");
+    EXPECT_NE(std::string(bei), "ERROR");
+}
+
+// The limits: the last 0.01-grid point below 700 plus 0.001. At x = 0 the
+// sinh search of a non-integer order runs its 1000 passes to t = 100.
+TEST(KelvinLimits, Searches)
+{
+    // x cosh t / sqrt 2 = 700 at t = 7.5909...
+    EXPECT_NEAR(do_kelvin_t_limit_cosh(0, 1), 7.591, 1e-9);
+    EXPECT_NEAR(do_kelvin_t_limit_sinh(0.5, 0), 100.0, 1e-9);
+}
+
+// The theta integrals of an integer order give J_v(x e^(-pi i / 4)), so an
+// odd order's ber and bei are the negated integrals.
+TEST(KelvinRotation, OddOrdersNegated)
+{
+    double b, i;
+    do_kelvin_theta(3, 7.7, b, i);
+    const kelvin_values r = do_kelvin_values(3, 7.7);
+    EXPECT_EQ(r.ber, -b);
+    EXPECT_EQ(r.bei, -i);
+}
+
+bool integer(double v) { return std::floor(v) == v; }
+
+// ber and bei within 1e-12 (integer orders) or 1e-6 (others) of
+// e^(x / sqrt 2): the correction integral of a non-integer order is cut at
+// t = 100 at small x, 0.01 a panel, which leaves up to about 4e-7 (v = 7.5,
+// x = 0.001). ker and kei within 1e-6 relative or 1e-9 of e^(-x / sqrt 2).
+TEST(KelvinValues, AgainstMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/kelvin.txt");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+        const long double ber = to_ext(field(row, 2)), bei = to_ext(field(row, 3));
+        const long double ker = to_ext(field(row, 4)), kei = to_ext(field(row, 5));
+        const kelvin_values r = do_kelvin_values(v, x);
+        ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
+        ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
+        const long double grow = std::exp(x / std::sqrt(2.0L)), fall = 1 / grow;
+        const long double outer = (integer(v) ? 1e-12L : 1e-6L) * grow;
+        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
+        EXPECT_LE(std::fabs(r.ber - ber), outer) << at;
+        EXPECT_LE(std::fabs(r.bei - bei), outer) << at;
+        EXPECT_LE(std::fabs(r.ker - ker), std::max(1e-6L * std::fabs(ker), 1e-9L * fall)) << at;
+        EXPECT_LE(std::fabs(r.kei - kei), std::max(1e-6L * std::fabs(kei), 1e-9L * fall)) << at;
+    }
+}
+
+}  // namespace
