@@ -121,16 +121,6 @@ void do_draw_caption_gamma(Canvas &dc, int x, int y)
     polyline(dc, 2, pts, 10);
 }
 
-// text with its bottom at bottom, from x; returns its width.
-int draw_bottom(Canvas &dc, int x, int bottom, const char *text, const font_desc &font)
-{
-    const font_desc old = dc.set_font(font);
-    const text_size ext = dc.text_extent(text);
-    dc.set_font(old);
-    do_draw_text_font(dc, x, bottom - ext.cy, text, font, TEXT_BOTTOM);
-    return ext.cx;
-}
-
 // ---------------------------------------------------------------------------
 // Painters
 
@@ -183,15 +173,15 @@ void do_paint_holdumar_labels(Canvas &dc)
     const font_desc font = do_font_lang(12, 400);
     auto small_gamma = bLowerGammaMode ? do_draw_small_lower_gamma : do_draw_small_gamma;
     small_gamma(dc, 19, 122);
-    draw_bottom(dc, 27, 135, "(x,z):", font);
+    do_draw_text_bottom(dc, 27, 135, "(x,z):", font);
     small_gamma(dc, 139, 122);
-    const int w = draw_bottom(dc, 147, 135, "(x,z) / ", font);
+    const int w = do_draw_text_bottom(dc, 147, 135, "(x,z) / ", font);
     do_draw_small_gamma(dc, 151 + w, 122);
-    draw_bottom(dc, 159 + w, 135, "(z):", font);
+    do_draw_text_bottom(dc, 159 + w, 135, "(z):", font);
 
     const font_desc caption = do_font_lang(12, 700);
-    draw_bottom(dc, 35, 181, do_lang("Incomplete gamma function", "不完全ガンマ関数"), caption);
-    draw_bottom(dc, 47, 202, do_lang("(x,z) calculation", "(x,z) の計算"), caption);
+    do_draw_text_bottom(dc, 35, 181, do_lang("Incomplete gamma function", "不完全ガンマ関数"), caption);
+    do_draw_text_bottom(dc, 47, 202, do_lang("(x,z) calculation", "(x,z) の計算"), caption);
     do_draw_caption_gamma(dc, 37, 188);
 }
 
@@ -202,48 +192,24 @@ void do_paint_holdumar_labels(Canvas &dc)
 // modes Gamma(z) as a note after an empty line.
 void do_write_txt_holdumar(std::FILE *file)
 {
-    const int mode = do_mode_number();
     do_write_line(file, do_file_heading());
-    if (mode != 0)
+    if (bIncompleteMode)
         do_write_value_line(file, "   x = ", dX, NUM_TRIMMED, nullptr);
     do_write_value_line(file, "   z = ", dZ, NUM_TRIMMED, nullptr);
-    const char *value[] = {"   G(z) = ", "   G(x,z) = ", "   g(x,z) = "};
-    do_write_text(file, value[mode]);
-    do_write_line(file, szResult);
-    if (mode == 0)
-        return;
-    do_write_text(file, mode == 1 ? "   G(x,z)/G(z) = " : "   g(x,z)/G(z) = ");
-    do_write_line(file, szRatio);
-    do_write_eol(file);
-    do_write_text(file, do_lang("   Note: G(z) = ", "   注: G(z) = "));
-    do_write_line(file, szGammaZ);
+    do_write_txt_results(file, {"   Note: G(z) = ", "   注: G(z) = "});
 }
 
-// A row of the .xls file: the point and the value, and the ratio in the
-// incomplete modes; the heading block before the first.
+// A row of the .xls file (over z in the complete mode, over x otherwise);
+// the heading block before the first.
 void do_write_xls_row_holdumar(std::FILE *file)
 {
     if (nRowCount == 0)
         do_write_xls_heading(file);
-    char point[NUM_TEXT_SIZE];
-    do_format_number(point, sizeof point, bIncompleteMode ? dX : dZ, NUM_TRIMMED, nullptr);
-    do_write_text(file, point);
-    do_write_tab(file);
-    do_write_text(file, szResult);
-    if (bIncompleteMode) {
-        do_write_tab(file);
-        do_write_text(file, szRatio);
-    }
-    do_write_eol(file);
+    do_write_xls_value_row(file, bIncompleteMode ? dX : dZ);
 }
 
 // After the last row of an incomplete tabulation: Gamma(z).
-void do_write_xls_note(std::FILE *file)
-{
-    do_write_eol(file);
-    do_write_text(file, do_lang(" Note: G(z) =", " 注: G(z) ="));
-    do_write_line(file, szGammaZ);
-}
+void do_write_xls_note_holdumar(std::FILE *file) { do_write_xls_note(file, {" Note: G(z) =", " 注: G(z) ="}); }
 
 // ---------------------------------------------------------------------------
 // The description
@@ -347,7 +313,7 @@ const tab_desc kTab = {
     .idTabDivisions = 114,
     .aszTabMinDefault = {"1", "0", "0"},
     .aszTabMaxDefault = {"101", "100", "100"},
-    .apfnWriteEndNote = {nullptr, do_write_xls_note, do_write_xls_note},
+    .apfnWriteEndNote = {nullptr, do_write_xls_note_holdumar, do_write_xls_note_holdumar},
     .bTabLimits = 1,
     .adTabMin = {1e-10, 0, 0},
     .adTabMax = {2000, 10000, 10000},

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "files.h"
 #include "format.h"
 #include "input.h"
+#include "painters.h"
 #include "platform.h"
 
 namespace {
@@ -64,6 +66,15 @@ void do_toggle_lower(const incomplete_toggle_desc &t)
     repaint(t, 1);
 }
 
+int do_draw_text_bottom(Canvas &dc, int x, int bottom, const char *text, const font_desc &font)
+{
+    const font_desc old = dc.set_font(font);
+    const text_size ext = dc.text_extent(text);
+    dc.set_font(old);
+    do_draw_text_font(dc, x, bottom - ext.cy, text, font, TEXT_BOTTOM);
+    return ext.cx;
+}
+
 void do_write_unit_text(char *buffer) { do_make_result_string_mant_exp(buffer, 1, 0, 6, 0, 0, 0); }
 
 void do_write_zero_text(char *buffer) { do_make_result_string_mant_exp(buffer, 0, 0, 6, 0, 0, 0); }
@@ -79,4 +90,40 @@ void do_write_value_and_ratio(char *szValue, char *szRatio, double V, double dLn
         do_write_unit_text(szRatio);
     else
         do_make_result_string(szRatio, R);
+}
+
+void do_write_txt_results(std::FILE *file, const lang_text &ltNote)
+{
+    const int mode = do_current_mode();
+    for (int r = 0; r < 2; r++)
+        if (const char *label = g_desc->aResult[r].aszTxtLabel[mode]) {
+            do_write_text(file, label);
+            do_write_line(file, g_desc->aResult[r].pszResult);
+        }
+    if (mode == 0)
+        return;
+    do_write_eol(file);
+    do_write_text(file, do_lang(ltNote));
+    do_write_line(file, g_desc->aResult[2].pszResult);
+}
+
+void do_write_xls_value_row(std::FILE *file, double point)
+{
+    char text[NUM_TEXT_SIZE];
+    do_format_number(text, sizeof text, point, NUM_TRIMMED, nullptr);
+    do_write_text(file, text);
+    do_write_tab(file);
+    do_write_text(file, g_desc->aResult[0].pszResult);
+    if (do_current_mode() != 0) {
+        do_write_tab(file);
+        do_write_text(file, g_desc->aResult[1].pszResult);
+    }
+    do_write_eol(file);
+}
+
+void do_write_xls_note(std::FILE *file, const lang_text &ltNote)
+{
+    do_write_eol(file);
+    do_write_text(file, do_lang(ltNote));
+    do_write_line(file, g_desc->aResult[2].pszResult);
 }

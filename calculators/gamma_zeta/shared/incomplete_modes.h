@@ -4,6 +4,8 @@
 // and the step that writes a value with its ratio to the complete function.
 #pragma once
 
+#include <cstdio>
+
 #include "calculator_desc.h"
 
 // The controls and places of one program's toggles.
@@ -27,6 +29,10 @@ void do_toggle_incomplete(const incomplete_toggle_desc &t);
 // The second check box: flips it; all five places repainted.
 void do_toggle_lower(const incomplete_toggle_desc &t);
 
+// text in font with its bottom at bottom, from x; returns its width. The
+// labels and check-box captions of these calculators sit on a baseline.
+int do_draw_text_bottom(Canvas &dc, int x, int bottom, const char *text, const font_desc &font);
+
 // The unit and zero texts: "1E+00" and "0E+00", with six decimals while a
 // tabulation runs.
 void do_write_unit_text(char *buffer);
@@ -37,3 +43,18 @@ void do_write_zero_text(char *buffer);
 // R >= 1e-10: V and "ERROR" as the ratio (the part exceeds the whole);
 // 0 <= R < 1e-10: V and the unit text; R < 0: V and R.
 void do_write_value_and_ratio(char *szValue, char *szRatio, double V, double dLnComplete);
+
+// The files of these calculators read the description's three results: the
+// value, its ratio (shown from mode 1 on) and the complete function (not
+// shown, printed as a note in the incomplete modes).
+//
+// .txt: the value and the ratio with their labels of the mode, then in the
+// incomplete modes an empty line and the note (ltNote and the complete
+// function).
+void do_write_txt_results(std::FILE *file, const lang_text &ltNote);
+// .xls: one row, the point and the value, and the ratio in the incomplete
+// modes.
+void do_write_xls_value_row(std::FILE *file, double point);
+// .xls, after the last row: an empty line and the note (ltNote directly
+// followed by the complete function).
+void do_write_xls_note(std::FILE *file, const lang_text &ltNote);

@@ -36,35 +36,15 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-import calc_texts  # noqa: E402
 from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
+from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
 # What the sums keep, as a relative error of the value in log10: they stop
 # at an absolute change of 1e-11 (1.5e-8 relative on the smallest sums), and
 # a complement loses the double rounding of ln part times its cancellation.
 ERR = mpf("3e-8") / log(10)
-# A value from the polynomial alone: log10(e) times a double, rounded once.
-
-
-def poly_err(V):
-    return mpf("1e-14") * (1 + abs(V))
 GAP = 10 * math.log(10.0)
-
-
-class Doubtful(Exception):
-    """A case the double-precision method may print either way."""
-
-
-def etext(V, tab, err=ERR):
-    try:
-        return calc_texts.etext(V, tab, err)
-    except AssertionError:
-        raise Doubtful()
-
-
-def exact(mant, tab):
-    return (mant + ".000000E+00") if tab else (mant + "E+00")
 
 
 def gamma_case(mode, x, z, tab=False):
@@ -94,10 +74,7 @@ def gamma_case(mode, x, z, tab=False):
         if L - lp > GAP:
             return ML, None, etext(ML, tab, poly_err(ML)), exact("1", tab), branch
         V = log10(exp(mpf(L)) - part)
-    R = V - ML
-    if R > -mpf("1e-8"):
-        raise Doubtful()
-    return V, R, etext(V, tab), etext(R, tab), branch
+    return (V, V - ML) + value_and_ratio(V, ML, tab, ERR) + (branch,)
 
 
 def value_text(mode, x, z, tab=False):
