@@ -24,14 +24,8 @@ protected:
     // mode 2; the paint log of a whole repaint.
     bool open_mode(const char *locale, int mode)
     {
-        if (!open(locale))
-            return false;
-        if (mode >= 1 && !hp->click(108))
-            return false;
-        if (mode == 2 && !hp->click(109))
-            return false;
-        repaint();
-        return true;
+        return open_clicked(locale, mode == 0 ? std::vector<int>{} : mode == 1 ? std::vector<int>{108}
+                                                                               : std::vector<int>{108, 109});
     }
 };
 

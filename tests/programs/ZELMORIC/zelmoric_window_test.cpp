@@ -22,18 +22,12 @@ namespace {
 class ZelmoricWindow : public HeadlessWindowTest {
 protected:
     ZelmoricWindow() : HeadlessWindowTest(desc_ZELMORIC) {}
-    // The window in the given mode (box 109 for modes 1 and 2, box 110 for
-    // mode 2); the paint log of a whole repaint.
+    // The window in the given mode: box 109 for modes 1 and 2, box 110 for
+    // mode 2; the paint log of a whole repaint.
     bool open_mode(const char *locale, int mode)
     {
-        if (!open(locale))
-            return false;
-        if (mode >= 1 && !hp->click(109))
-            return false;
-        if (mode == 2 && !hp->click(110))
-            return false;
-        repaint();
-        return true;
+        return open_clicked(locale, mode == 0 ? std::vector<int>{} : mode == 1 ? std::vector<int>{109}
+                                                                               : std::vector<int>{109, 110});
     }
 };
 
