@@ -225,6 +225,8 @@ struct tab_desc {
     lang_text altXlsMethod[MAX_MODES];
     file_fn pfnWriteXlsNotes;
     int nBytesPerRow, nBytesFixed;
+    // Per mode: the bytes a row takes where the modes differ; 0: nBytesPerRow.
+    int anBytesPerRow[MAX_MODES];
     // Re-reads and checks the fixed inputs after the dialog (their own
     // messages); null: do_tab_check_fixed_inputs.
     check_fn pfnCheckFixedInputs;

@@ -408,7 +408,9 @@ std::uint64_t do_tab_bytes_needed()
     std::uint64_t rows = (d.nDlgKind == DLG_SPAN || d.nDlgKind == DLG_NONE)
                              ? (std::uint64_t)(nTabLast >= nTabFirst ? nTabLast - nTabFirst + 1 : 0)
                              : (std::uint64_t)nDivisions + 1;
-    return rows * (std::uint64_t)t.nBytesPerRow + (std::uint64_t)t.nBytesFixed;
+    const int mode = do_current_mode();
+    const int per_row = mode >= 0 && mode < MAX_MODES && t.anBytesPerRow[mode] ? t.anBytesPerRow[mode] : t.nBytesPerRow;
+    return rows * (std::uint64_t)per_row + (std::uint64_t)t.nBytesFixed;
 }
 
 void do_tab_begin()

@@ -67,7 +67,7 @@ public:
                     break;
                 }
                 const headless_control *c = set.find(id);
-                if (c->kind == DCTL_CHECKBOX) {
+                if (c->kind == DCTL_RADIO || c->kind == DCTL_CHECKBOX) {
                     press(id);
                 } else if (c->is_combo) {
                     set.combo_select(id, std::atoi(text.c_str() + 1));
@@ -103,7 +103,8 @@ public:
 
 private:
     // Why an answer ID=TEXT cannot be given in this dialog; "" when it can:
-    // an edit takes any text, a list "#INDEX" of one of its items.
+    // an edit takes any text, a list "#INDEX" of one of its items; a check
+    // box or radio button is clicked.
     std::string answer_problem(const std::string &name, int id, const std::string &text)
     {
         const std::string ctl = "control " + std::to_string(id) + " of dialog " + name;
@@ -121,7 +122,9 @@ private:
                        ")";
             return "";
         }
-        if (c->kind == DCTL_CHECKBOX)
+        // A check box or radio button named in an answer is clicked,
+        // whatever the text.
+        if (c->kind == DCTL_CHECKBOX || c->kind == DCTL_RADIO)
             return "";
         if (!c->is_edit)
             return ctl + " takes no text";

@@ -40,6 +40,17 @@ void HeadlessWindowTest::repaint()
     hp->update_window();
 }
 
+bool HeadlessWindowTest::open_clicked(const char *locale, const std::vector<int> &clicks)
+{
+    if (!open(locale))
+        return false;
+    for (int id : clicks)
+        if (!hp->click(id))
+            return false;
+    repaint();
+    return true;
+}
+
 bool painted(const std::vector<std::string> &log, const std::string &part)
 {
     for (const std::string &line : log)

@@ -28,6 +28,10 @@ protected:
     bool painted(const std::string &part) const;
     // The paint log of a whole repaint of the client area.
     void repaint();
+    // The window in the given language with the mode controls clicked in
+    // order, then the paint log of a whole repaint; false when it could not
+    // be opened or a control could not be clicked.
+    bool open_clicked(const char *locale, const std::vector<int> &clicks);
 
     std::unique_ptr<HeadlessPlatform> hp;
 

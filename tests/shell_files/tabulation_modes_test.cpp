@@ -410,6 +410,27 @@ TEST(TabulationModes, PqChoiceOnlyInThePqMode)
     g_desc = &desc_FILECALC;
 }
 
+// A mode's own row size where the modes differ; the single one elsewhere.
+TEST(TabulationModes, BytesPerRowOfTheMode)
+{
+    tab_desc t = *desc_FILECALC.tabInfo;
+    t.nBytesPerRow = 50;
+    t.nBytesFixed = 100;
+    t.anBytesPerRow[1] = 75;
+    calculator_desc d = desc_FILECALC;
+    d.tabInfo = &t;
+    g_desc = &d;
+    const int divisions = nDivisions;
+    nDivisions = 10;
+    bFileAltMode = 0;
+    EXPECT_EQ(do_tab_bytes_needed(), 11u * 50u + 100u);
+    bFileAltMode = 1;
+    EXPECT_EQ(do_tab_bytes_needed(), 11u * 75u + 100u);
+    bFileAltMode = 0;
+    nDivisions = divisions;
+    g_desc = &desc_FILECALC;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------

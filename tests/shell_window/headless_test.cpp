@@ -230,6 +230,31 @@ TEST(HeadlessBackend, DialogAnswersThatCannotBeGiven)
     }
 }
 
+// A radio button named in an answer is clicked in its place among the
+// answer's settings, as a check box is.
+const dialog_control kRadioControls[] = {
+    {DCTL_EDIT, 10, "", 5, 16, 100, 12, 0},
+    {DCTL_COMBO, 12, "", 5, 30, 100, 60, 0},
+    {DCTL_RADIO, 20, "p", 5, 60, 30, 10, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "OK", 10, 90, 50, 15, 0},
+    {DCTL_BUTTON, DLG_ID_CANCEL, "Cancel", 80, 90, 50, 15, DSTYLE_DEFAULT},
+};
+const dialog_template kRadioTemplate{"RADIO_DLG", "Test", "Helv", 8, 0, 140, 110, kRadioControls, 5};
+
+TEST(HeadlessBackend, DialogAnswersPressRadioButtons)
+{
+    HeadlessPlatform p;
+    headless_dialog_answer a;
+    a.sets = {{20, "#1"}, {10, "2"}};
+    a.ok = true;
+    p.queue_dialog(a);
+    dialog_calls.clear();
+    EXPECT_EQ(p.run_dialog(kRadioTemplate, recording_proc), DLG_ID_OK);
+    EXPECT_EQ(dialog_calls, (std::vector<std::string>{"init", "command 10 preset sel 0", "command 20 p sel 0",
+                                                      "command 10 2 sel 0", "command 1 OK sel 0"}));
+    EXPECT_EQ(p.answer_error(), "");
+}
+
 int never_ends(Dialog &, int, int) { return 1; }
 
 TEST(HeadlessBackend, DialogThatNeverEndsIsClosed)

@@ -12,8 +12,8 @@
 //   save-path PATH | cancel      the answer of the next save dialog
 //   dialog ID=TEXT ID=#INDEX ... ok | cancel
 //                                the next modal dialog: edits set, list items
-//                                selected, check boxes clicked, then OK or
-//                                Cancel pressed
+//                                selected, check boxes and radio buttons
+//                                clicked (ID=#1), then OK or Cancel pressed
 //   esc-after N                  the Esc key is down from the Nth poll on
 //   free-space BYTES             what the disk queries report from now on
 //   drive remote | fixed | cdrom

@@ -20,7 +20,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/shared/gamma_zeta/reference/gen_gamma_routines.py \\
         > tests/shared/gamma_zeta/reference/gamma_routines.txt
 """
-import math
 import os
 import sys
 
@@ -29,6 +28,7 @@ from mpmath import mp, mpf, nstr, bernoulli, gamma, loggamma, floor
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from ext_emulation import at_64_bits, log_ext  # noqa: E402
+from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
 mp.dps = 50
 
@@ -37,28 +37,7 @@ def out(v):
     return nstr(v, 30, strip_zeros=False)
 
 
-# The double polynomial, step by step in Python floats.
-B = [0.035868343, -0.193527818, 0.482199394, -0.756704078, 0.918206857,
-     -0.897056937, 0.988205891, -0.577191652, 1.0]
-
-
-def poly(t):
-    p = B[0]
-    for c in B[1:]:
-        p = p * t + c
-    return p
-
-
-def log_gamma_poly(x):
-    if x <= 1:
-        return math.log(poly(x) / x)
-    if x <= 2:
-        return math.log(poly(x - 1))
-    r = 1 / x
-    r2 = r * r
-    s = r * (0.08333333333333333 + r2 * (-0.002777777777777778
-                                         + r2 * (0.0007936507936507937 - r2 * 0.0005952380952380953)))
-    return (x - 0.5) * math.log(x) + (0.918938533 - x) + s
+# The double polynomial, step by step in Python floats: log_gamma_poly_replay.
 
 
 # The 80-bit routines at a 64-bit significand.

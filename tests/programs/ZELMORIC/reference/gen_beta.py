@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Reference values of the beta and incomplete beta functions as ZELMORIC
+prints them, and the expected files of its Save and Tabulation scripts.
+
+The program takes ln B(p,q) = ln Gamma(p) + ln Gamma(q) - ln Gamma(p+q) from
+the log-gamma polynomial, whose digits it keeps (up to about 3e-7 relative
+when an argument is at most 2): the reference replays that routine in
+Python doubles (tests/reference/log_gamma_poly_replay.py). B(x,p,q) comes
+from mpmath's incomplete beta at 50 digits, directly for
+x <= (p+1)/(p+q+2) (the comparison in doubles) and otherwise as exp(L)
+minus the mirrored integral B(1-x,q,p), L the replayed ln B(p,q). The
+ratio is the value over exp(L). b(x,p,q) is B(1-x,q,p), 1 - x formed at a
+64-bit significand and rounded to a double, as the program forms it.
+
+The continued fraction stops at a change of 1e-11 in its value F, and the
+logarithms are doubles: a value carries up to about 1e-11/F plus a few
+units of 1e-16 of its logarithms, relative, and a complement that much of
+the mirrored integral times its cancellation (up to 4e6 for q = 1e-7 and
+p = 0.5, where B(p,q) is 1e7 and the value 2.4). The reference bounds that
+error per case, at least 1e-8 relative; a case whose seventh digit lies
+within it of a rounding boundary is left out of the fixture, and the files'
+cases are chosen clear of them.
+
+Rows of beta.txt (x, p, q as typed; V and R decimal logarithms, "-" where
+the text is exact):
+    MODE X P Q V R VALUE_TEXT RATIO_TEXT BRANCH ERR
+ERR bounds the method's error in the decimal logarithm V.
+MODE 0 complete, 1 B(x,p,q), 2 b(x,p,q); BRANCH "direct", "complement" or
+"none" (the complete mode, x = 0 or 1, after the swap of the b mode).
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/ZELMORIC/reference/gen_beta.py
+"""
+import os
+import sys
+
+from mpmath import mp, mpf, betainc, exp, log, log10, nstr
+
+mp.dps = 50
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
+from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio  # noqa: E402
+from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
+
+# The least error a case is granted, relative.
+FLOOR = mpf("1e-8")
+
+
+def method_err(F, logs, amplification):
+    """The method's error bound in log10: the fraction's tolerance on F, the
+    double rounding of the logarithms (their sum of magnitudes), times the
+    cancellation of a complement."""
+    rel = (mpf("1e-11") / abs(F) + (logs + 1) * mpf("2.3e-16")) * amplification
+    return max(rel, FLOOR) / log(10)
+
+
+def ln_beta(p, q):
+    return log_gamma_poly(p) + log_gamma_poly(q) - log_gamma_poly(p + q)
+
+
+def mirrored(x):
+    """1 - x in 80 bits, stored as a double."""
+    with mp.workprec(64):
+        return float(mpf(1) - mpf(x))
+
+
+def beta_case(mode, x, p, q, tab=False):
+    """(V, R, value text, ratio text, branch, err) for the doubles x, p, q;
+    err bounds the method's error in log10."""
+    if mode == 2:
+        x, p, q = mirrored(x), q, p
+    L = ln_beta(p, q)
+    ML = mpf(L) / log(10)
+    if mode == 0 or x == 1:
+        err = poly_err(ML)
+        return ML, None, etext(ML, tab, err), exact("1", tab), "none", err
+    if x == 0:
+        return None, None, exact("0", tab), exact("0", tab), "none", 0
+    X, P, Q = mpf(x), mpf(p), mpf(q)
+    if x <= (p + 1) / (p + q + 2):
+        value = betainc(P, Q, 0, X)
+        lp = P * log(X) + Q * log(1 - X) - log(P)
+        err = method_err(value / exp(lp), abs(lp) + abs(log(value)), 1)
+        V = log10(value)
+        branch = "direct"
+    else:
+        branch = "complement"
+        y = mpf(1 - x)
+        part = betainc(Q, P, 0, y)
+        s = log(part)
+        if not -10000 < s < 10000:
+            return None, None, "ERROR", "ERROR", branch, 0
+        if abs(s - L) < mpf("1e-8"):
+            raise Doubtful()
+        if not s < L:
+            return None, None, "ERROR", "ERROR", branch, 0
+        value = exp(mpf(L)) - part
+        lp = Q * log(y) + P * log(1 - y) - log(Q)
+        err = method_err(part / exp(lp), abs(lp) + abs(s) + abs(L), part / value)
+        V = log10(value)
+    return (V, V - ML) + value_and_ratio(V, ML, tab, err) + (branch, err)
+
+
+def texts(mode, x, p, q, tab=False):
+    return beta_case(mode, float(x), float(p), float(q), tab)[2:4]
+
+
+# ---------------------------------------------------------------------------
+# The fixture
+
+PQ_ARGS = ["0.0000001", "0.01", "0.3", "0.5", "1", "2", "2.5", "3", "10", "77.7", "500"]
+X_ARGS = ["0", "0.0000001", "0.01", "0.1", "0.3", "0.5", "0.7", "0.9", "0.99", "0.9999999", "1"]
+# x exactly (p+1)/(p+q+2) (direct), the cases of the scripts and decisions.
+EXTRA = [(1, "0.5", "1", "1"), (2, "0.5", "1", "1"), (1, "0.4", "3", "5"), (1, "0.4000001", "3", "5"),
+         (1, "0.3", "2", "3"), (2, "0.3", "2", "3"), (1, "0.01", "500", "500"),
+         (1, "0.5", "500", "500"), (1, "0.99", "500", "0.0000001")]
+
+
+def fixture_row(mode, x, p, q):
+    try:
+        V, R, vt, rt, branch, err = beta_case(mode, float(x), float(p), float(q))
+    except Doubtful:
+        return None
+    num = lambda v: "-" if v is None else nstr(v, 25)  # noqa: E731
+    return " ".join([str(mode), x, p, q, num(V), num(R), vt, rt, branch, nstr(err, 3)])
+
+
+def write_fixture():
+    rows = ["# mode x p q V R value ratio branch err (see gen_beta.py)"]
+    cases = [(0, "1", p, q) for p in PQ_ARGS for q in PQ_ARGS]
+    cases += [(m, x, p, q) for m in (1, 2) for p in PQ_ARGS for q in PQ_ARGS for x in X_ARGS]
+    cases += EXTRA
+    for c in cases:
+        row = fixture_row(*c)
+        if row:
+            rows.append(row)
+    with open(os.path.join(HERE, "beta.txt"), "w") as out:
+        out.write("\n".join(rows) + "\n")
+
+
+# ---------------------------------------------------------------------------
+# The expected files of the scripts
+
+HEADING = {
+    0: {"en": "BETA FUNCTION B(p,q)", "ja": "ベータ関数 B(p,q)"},
+    1: {"en": "INCOMPLETE BETA FUNCTION B(x,p,q)", "ja": "不完全ベータ関数 B(x,p,q)"},
+    2: {"en": "INCOMPLETE BETA FUNCTION b(x,p,q)", "ja": "不完全ベータ関数 b(x,p,q)"},
+}
+NOTE_TXT = {"en": "   Note: B(p,q) = ", "ja": "   注: B(p,q) = "}
+NOTE_XLS = {"en": " Note: B(p,q) =", "ja": " 注: B(p,q) ="}
+DEFINITION = "b(x,p,q) = B(p,q) - B(x,p,q)"
+F = {1: "B", 2: "b"}
+
+
+def beta_pq_text(p, q, tab=False):
+    return texts(0, "1", p, q, tab)[0]
+
+
+def save_file(name, lang, mode, x, p, q):
+    lines = [HEADING[mode][lang]]
+    if mode != 0:
+        lines.append("   x = " + trimmed_real(float(x)))
+    lines += ["   p = " + trimmed_real(float(p)), "   q = " + trimmed_real(float(q))]
+    value, ratio = texts(mode, x, p, q)
+    if mode == 0:
+        lines.append("   B(p,q) = " + value)
+    else:
+        f = F[mode]
+        lines += ["   %s(x,p,q) = " % f + value, "   %s(x,p,q)/B(p,q) = " % f + ratio, "",
+                  NOTE_TXT[lang] + beta_pq_text(p, q)]
+        if mode == 2:
+            lines.append("   " + DEFINITION)
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+def tab_complete(name, lang, variable, fixed, lo, hi, n):
+    """Mode 0 over p (variable "p", q = fixed) or over q (p = fixed)."""
+    other = "q" if variable == "p" else "p"
+    lines = [HEADING[0][lang], "", " %s = %s" % (other, trimmed_real(float(fixed))), "",
+             " %s\t B(p,q)" % variable]
+    for v in tab_points(float(lo), float(hi), n):
+        p, q = (v, float(fixed)) if variable == "p" else (float(fixed), v)
+        lines.append(trimmed_real(v) + "\t" + beta_case(0, 1.0, p, q, True)[2])
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+def tab_incomplete(name, lang, mode, p, q, lo, hi, n, rows=None, note=True):
+    f = F[mode]
+    lines = [HEADING[mode][lang], "", " p = " + trimmed_real(float(p)), " q = " + trimmed_real(float(q)), "",
+             " x\t %s(x,p,q)\t %s(x,p,q)/B(p,q)" % (f, f)]
+    for x in tab_points(float(lo), float(hi), n)[:rows]:
+        c = beta_case(mode, min(x, 1.0), float(p), float(q), True)
+        lines.append(trimmed_real(x) + "\t" + c[2] + "\t" + c[3])
+    if note:
+        lines += ["", NOTE_XLS[lang] + beta_pq_text(p, q, True)]
+        if mode == 2:
+            lines.append(" " + DEFINITION)
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+if __name__ == "__main__":
+    write_fixture()
+    save_file("save_complete_en.expected.txt", "en", 0, "1", "2", "3")
+    save_file("save_complete_ja.expected.txt", "ja", 0, "1", "500", "500")
+    save_file("save_lower_en.expected.txt", "en", 1, "0.3", "2", "3")
+    save_file("save_lower_ja.expected.txt", "ja", 1, "0.45", "500", "500")
+    save_file("save_upper_en.expected.txt", "en", 2, "0.3", "2", "3")
+    save_file("save_upper_ja.expected.txt", "ja", 2, "0.7", "2.5", "3")
+    tab_complete("tab_p_en.expected.xls", "en", "p", "3", "0.1", "10.1", 100)
+    tab_complete("tab_q_en.expected.xls", "en", "q", "2", "0.5", "5", 10)
+    tab_complete("tab_p_ja.expected.xls", "ja", "p", "0.5", "0.1", "500", 20)
+    tab_complete("tab_q_ja.expected.xls", "ja", "q", "500", "1", "500", 10)
+    tab_incomplete("tab_lower_en.expected.xls", "en", 1, "2", "3", "0", "1", 10)
+    tab_incomplete("tab_lower_ja.expected.xls", "ja", 1, "0.3", "0.3", "0.2", "0.8", 10)
+    tab_incomplete("tab_upper_en.expected.xls", "en", 2, "2", "3", "0", "1", 10)
+    tab_incomplete("tab_upper_ja.expected.xls", "ja", 2, "3", "5", "0", "1", 10)
+    # Esc from the start: one row, no note; Esc during the last row: all
+    # rows and the notes.
+    tab_incomplete("tab_esc_first_en.expected.xls", "en", 1, "2", "3", "0", "1", 10, rows=1, note=False)
+    tab_incomplete("tab_esc_last_en.expected.xls", "en", 2, "2", "3", "0", "1", 10)
