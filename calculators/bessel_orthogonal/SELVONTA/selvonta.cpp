@@ -200,6 +200,7 @@ const calculator_desc desc_SELVONTA = {
     .calc = {
         .apfnKernel = {do_calc_bourget_function, do_calc_bourget_cauchy},
         .abTopmostCalc = {1, 1},
+        .abNoFrontAfterCalc = {1, 1},
     },
     .inProcess = {
         .pfnPaintInProcess = do_paint_in_process_esc,

@@ -153,7 +153,8 @@ protected:
 };
 
 // The box and its Esc line are painted before the kernel, the window is
-// topmost while it runs, and Esc does not stop it.
+// topmost while it runs, Esc does not stop it, the screen saver is left
+// alone, and nothing brings the window to the front afterwards.
 TEST_F(SelvontaWatched, CalculationShowsTheEscLineAndIsTopmost)
 {
     ASSERT_TRUE(open());
@@ -173,6 +174,16 @@ TEST_F(SelvontaWatched, CalculationShowsTheEscLineAndIsTopmost)
     EXPECT_EQ(hp.text_of(105), "7.651977E-01");
     EXPECT_TRUE(hp.boxes.empty());
     EXPECT_TRUE(painted(std::string("text \"") + kEscLine));
+    const std::vector<std::string> events = {"cursor wait", "topmost on", "topmost off", "cursor arrow"};
+    std::vector<std::string> seen;
+    for (const std::string &e : hp.events)
+        if (e.rfind("cursor", 0) == 0 || e.rfind("topmost", 0) == 0 || e.rfind("post", 0) == 0 ||
+            e.rfind("saver", 0) == 0)
+            seen.push_back(e);
+    EXPECT_EQ(seen, events);
+    hp.pump();
+    for (const std::string &e : hp.events)
+        EXPECT_NE(e, "front");
 }
 
 TEST_F(SelvontaWindow, TabulationTemplates)
