@@ -5,6 +5,7 @@
 // canvas's (an ASCII character half the font height wide).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,17 @@ const char kEscLine[] = "Press Esc key to STOP.";
 // What a Calculation saw while its kernel ran.
 int nSeenTopmost, nSeenEscLine, nKernelCalls;
 HeadlessPlatform *pSeen;
+// The controls enabled during the first kernel call, in the order of kIds.
+const int kIds[] = {101, 102, 103, 104, 106, 107, 108, 109, 110, 112};
+std::vector<bool> seenEnabled;
 
 void kernel_watching()
 {
+    if (nKernelCalls == 0) {
+        seenEnabled.clear();
+        for (int id : kIds)
+            seenEnabled.push_back(pSeen->control(id)->enabled);
+    }
     nKernelCalls++;
     nSeenTopmost = pSeen->topmost();
     for (const std::string &line : pSeen->paint_log)
@@ -184,6 +193,33 @@ TEST_F(SelvontaWatched, CalculationShowsTheEscLineAndIsTopmost)
     hp.pump();
     for (const std::string &e : hp.events)
         EXPECT_NE(e, "front");
+}
+
+// A function-mode tabulation: the five buttons and the box disabled while
+// it runs, edit 101 and the lists as they were, the window topmost, the Esc
+// line shown; afterwards the result empty and every control back.
+TEST_F(SelvontaWatched, TabulationRunDisablesTheButtonsAndTheBox)
+{
+    ASSERT_TRUE(open());
+    HeadlessPlatform &hp = *this->hp;
+    pSeen = &hp;
+    nSeenTopmost = nSeenEscLine = nKernelCalls = 0;
+    const std::string path = ::testing::TempDir() + "selvonta_window_tab.xls";
+    hp.queue_dialog({{{115, "#0"}}, true});
+    hp.queue_save_path(path);
+    hp.paint_log.clear();
+    hp.click(112);
+    std::remove(path.c_str());
+    EXPECT_EQ(nKernelCalls, 11);
+    EXPECT_EQ(nSeenTopmost, 1);
+    EXPECT_EQ(nSeenEscLine, 1);
+    EXPECT_EQ(seenEnabled, (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
+    for (int id : {106, 107, 108, 109, 110, 112})
+        EXPECT_TRUE(hp.control(id)->enabled) << id;
+    EXPECT_FALSE(hp.topmost());
+    EXPECT_EQ(hp.text_of(105), "");
+    ASSERT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(hp.boxes[0].caption, "Success");
 }
 
 TEST_F(SelvontaWindow, TabulationTemplates)
