@@ -229,6 +229,8 @@ TEST_F(SelvontaWindow, TabulationTemplates)
         std::vector<std::string> statics;
         std::vector<int> fields;
     } cases[] = {
+        {"ABOUT_DLG", "About", {"Bourget and Giuliani Function (V 1.00)"}, {}},
+        {"ABOUT_DLG_J", "御案内", {"ブルジェ・ジュリアニ関数 (V 1.00)"}, {}},
         {"SPECIALSET_DLG0", "Tabulation",
          {"Minimum value of variable x:", "Maximum value of variable x:", "Number of equal spaced division:"},
          {113, 114, 115}},
@@ -241,6 +243,8 @@ TEST_F(SelvontaWindow, TabulationTemplates)
     for (const auto &c : cases) {
         const dialog_template *t = expect_template(c.name, c.caption, c.statics);
         ASSERT_NE(t, nullptr) << c.name;
+        if (c.fields.empty())
+            continue;
         EXPECT_EQ(field_ids(*t), c.fields) << c.name;
         if (c.fields.size() == 2) {
             EXPECT_EQ(t->cx, 140);
