@@ -134,6 +134,10 @@ struct input_desc {
     // The empty message of that re-reading where it is worded differently;
     // null: the Calculation's.
     lang_text ltTabEmptyMsg;
+    // The input is not used in these modes: neither the Calculation nor a
+    // tabulation's re-reading reads or checks it (an empty edit there is no
+    // fault), and its value stays as it was.
+    int abUnusedMode[MAX_MODES];
     // The control is disabled in these modes (set at start and after each
     // mode command, touched only when its state changes).
     int abDisabledMode[MAX_MODES];

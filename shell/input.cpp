@@ -288,6 +288,8 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
     const input_desc &in = g_desc->aInput[i];
     Controls &c = platform().main_controls();
     int mode = do_mode_index();
+    if (in.abUnusedMode[mode])
+        return CHECK_PASS;
     char *t = aszReadText[i];
     std::memset(t, 0, sizeof aszReadText[i]);
     if (in.nCtlKind == CTL_INT_COMBO) {

@@ -638,6 +638,40 @@ TEST_F(Window, LabelPlaceOfTheMode)
 }
 
 
+// An input unused in a mode is not read there: an empty or out-of-range
+// edit stops neither the Calculation nor the tabulation's re-reading, and
+// its value stays; in the other mode it is read as usual.
+TEST_F(Window, InputUnusedInAModeIsNotRead)
+{
+    calculator_desc d = desc_TESTCALC;
+    input_desc inputs[4];
+    for (int i = 0; i < 4; ++i)
+        inputs[i] = desc_TESTCALC.aInput[i];
+    inputs[1].abUnusedMode[1] = 1;  // y, unused in mode 1
+    d.aInput = inputs;
+    ASSERT_TRUE(open(d));
+    hp.click(107);
+    hp.type(101, "0.5");
+    hp.type(111, "0");
+    dTestY = 0.25;
+    hp.click(106);
+    EXPECT_TRUE(hp.boxes.empty());
+    EXPECT_EQ(nKernelRuns, 1);
+    EXPECT_EQ(dTestY, 0.25);
+    hp.type(110, "7");
+    EXPECT_EQ(do_reread_input(1), CHECK_PASS);
+    EXPECT_TRUE(hp.boxes.empty());
+    EXPECT_EQ(dTestY, 0.25);
+
+    hp.click(107);
+    hp.type(101, "0.5");
+    hp.paste(110, "");
+    hp.click(106);
+    ASSERT_EQ(hp.boxes.size(), 1u);
+    EXPECT_EQ(hp.boxes[0].text, "No numerical value in the Editbox (y)!");
+    EXPECT_EQ(nKernelRuns, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,159 @@
+// Bourget's function and its Cauchy numbers
+//
+// Formula:
+//   J(n,k;x) = (1/pi) int_0^pi (2 cos t)^k cos(x sin t - n t) dt
+//            = sum_{m>=0} (x/2)^m / m! N(-n,k,m),
+//   N(-n,k,m) = coefficient of z^n in (z + 1/z)^k (z - 1/z)^m.
+//
+// Method:
+// - N(-n,k,m): d = k - n + m; d < 0 or odd gives 0, d = 0 gives 1; otherwise
+//   the row of binomial coefficients C(k, j) (the coefficients of
+//   (z + 1/z)^k) by additions, then m multiplications by (z - 1/z)
+//   (new[p] = old[p-1] - old[p+1]), all in signed 128-bit integers. For
+//   k, m <= 100 no coefficient exceeds about 1.01e29.
+// - J(n,k;x), x > 0: the trapezoid rule on [0, pi] with N = 2000 l panels,
+//   l = max(|n| + 1, floor(x / pi)) capped at 200; sin and cos in double of
+//   arguments rounded to double, (2 cos t)^k as exp(k ln |2 cos t|) in 80
+//   bits with the sign of odd k, end points once, inner points twice, times
+//   h / (2 pi). The same weights applied to |integrand| give S.
+// - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
+// - A value |J| <= 1e-13 S is rounding noise of the sum (about 1e-16 S) and
+//   is refused ("ERROR").
+// - Output: L = do_log_ext(|value|) / ln 10, rounded to double.
+//
+// Domain: -100 <= n <= 100, 0 <= k <= 100, 0 <= m <= 100, 0 <= x <= 1000.
+//
+// Accuracy: N exact. J against mpmath (sum_p C(k,p) J_{n+k-2p}(x)): within
+// 1e-6 relative wherever |J| >= 1e-8 S (the rule converges spectrally; the
+// rounding of up to 400,000 terms of size up to 2^k bounds it near 1e-16 S).
+#include "bourget_kernel.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "format.h"
+#include "numeric.h"
+#include "result_output.h"
+#include "shell_state.h"
+
+namespace {
+
+// pi, 1/pi and 1/(2 pi) as doubles held in 80 bits.
+constexpr long double PI = 3.141592653589793;
+constexpr long double ONE_OVER_PI = 0.318309886183790691;
+constexpr long double ONE_OVER_2PI = 0.159154943091895346;
+
+// Panels per unit of the panel factor, and the factor's cap.
+constexpr int PANELS_PER_UNIT = 2000;
+constexpr int PANEL_FACTOR_CAP = 200;
+
+// Values at most this fraction of S are below the rule's accuracy.
+constexpr long double NOISE_RATIO = 1e-13;
+
+constexpr int MAX_DEGREE = 200;  // k + m
+
+// The special cases of d = k - n + m: 0 for d < 0 or odd, 1 for d = 0; -1
+// where the coefficient must be formed.
+int special_case(int d)
+{
+    if (d < 0 || d % 2 != 0)
+        return 0;
+    if (d == 0)
+        return 1;
+    return -1;
+}
+
+long double exact_or_special(int n, int k, int m)
+{
+    const int s = special_case(k - n + m);
+    return s >= 0 ? (long double)s : do_cauchy_number(n, k, m);
+}
+
+}  // namespace
+
+long double do_cauchy_number(int n, int k, int m)
+{
+    // coef[p + MAX_DEGREE] is the coefficient of z^p.
+    __int128 coef[2 * MAX_DEGREE + 3] = {};
+    __int128 next[2 * MAX_DEGREE + 3] = {};
+    const int o = MAX_DEGREE + 1;
+    if (k < 0 || m < 0 || k + m > MAX_DEGREE)
+        return 0;
+    // (z + 1/z)^k: C(k, j) at z^(k - 2j), the row built by additions.
+    __int128 row[MAX_DEGREE + 1] = {};
+    row[0] = 1;
+    for (int r = 1; r <= k; r++)
+        for (int j = r; j >= 1; j--)
+            row[j] += row[j - 1];
+    for (int j = 0; j <= k; j++)
+        coef[o + k - 2 * j] = row[j];
+    // m multiplications by (z - 1/z).
+    for (int step = 0, deg = k; step < m; step++, deg++) {
+        for (int p = -deg - 1; p <= deg + 1; p++)
+            next[o + p] = coef[o + p - 1] - coef[o + p + 1];
+        for (int p = -deg - 1; p <= deg + 1; p++)
+            coef[o + p] = next[o + p];
+    }
+    if (n < -(k + m) || n > k + m)
+        return 0;
+    return (long double)coef[o + n];
+}
+
+bourget_integral do_bourget_integral_with_scale(int n, int k, double x)
+{
+    const int p = (int)(std::fabs((double)n) + 1);
+    const int q = (int)(std::fabs(x) * ONE_OVER_PI);
+    int l = p > q ? p : q;
+    if (l >= PANEL_FACTOR_CAP)
+        l = PANEL_FACTOR_CAP;
+    const int N = PANELS_PER_UNIT * l;
+    const long double h = PI / N;
+    long double sum = 0, sum_abs = 0;
+    for (int i = 0; i <= N; i++) {
+        const long double t = i * h;
+        const double s = std::sin((double)t);
+        long double w = std::cos((double)(s * x - n * t));
+        if (k > 0) {
+            const double c = 2 * std::cos((double)t);
+            if (c > 0) {
+                w = w * do_exp_ext(k * do_log_ext(c));
+            } else if (c == 0) {
+                w = 0;
+            } else {
+                w = w * do_exp_ext(k * do_log_ext(-c));
+                if (k % 2 != 0)
+                    w = -w;
+            }
+        }
+        const long double a = std::fabs(w);
+        sum += w;
+        sum_abs += a;
+        if (i >= 1 && i <= N - 1) {
+            sum += w;
+            sum_abs += a;
+        }
+    }
+    return {h * ONE_OVER_2PI * sum, h * ONE_OVER_2PI * sum_abs, N};
+}
+
+long double do_bourget_integral(int n, int k, double x) { return do_bourget_integral_with_scale(n, k, x).J; }
+
+long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRefused)
+{
+    *bRefused = 0;
+    if (nMode == BOURGET_CAUCHY)
+        return exact_or_special(n, k, m);
+    if (x == 0)
+        return exact_or_special(n, k, 0);
+    const bourget_integral r = do_bourget_integral_with_scale(n, k, x);
+    if (std::fabs(r.J) <= NOISE_RATIO * r.S)
+        *bRefused = 1;
+    return r.J;
+}
+
+void do_calc_bourget(int nMode, int n, int k, int m, double x)
+{
+    int refused = 0;
+    const long double v = do_bourget_value(nMode, n, k, m, x, &refused);
+    do_write_result(szResult, refused ? SZ_ERROR : nullptr, v, LOG10_EXT_DIV_LN10);
+}

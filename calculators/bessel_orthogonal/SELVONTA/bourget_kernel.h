@@ -1,0 +1,30 @@
+// Bourget's function J(n,k;x) = (1/pi) int_0^pi (2 cos t)^k cos(x sin t - n t) dt
+// and its Cauchy numbers N(-n,k,m), the coefficients of its series in x.
+#pragma once
+
+// The program's two modes.
+enum { BOURGET_FUNCTION = 0, BOURGET_CAUCHY = 1 };
+
+// N(-n,k,m): the coefficient of z^n in (z + 1/z)^k (z - 1/z)^m, exactly
+// (0 <= k, m <= 100; any n), as an 80-bit value.
+long double do_cauchy_number(int n, int k, int m);
+
+// The trapezoid rule for J(n,k;x) and, beside it, the same rule for
+// S = (1/pi) int_0^pi |(2 cos t)^k cos(x sin t - n t)| dt, the scale of the
+// rounding noise in J.
+struct bourget_integral {
+    long double J;
+    long double S;
+    int nPanels;
+};
+bourget_integral do_bourget_integral_with_scale(int n, int k, double x);
+long double do_bourget_integral(int n, int k, double x);
+
+// The value the kernel prints: J(n,k;x) in the function mode, N(-n,k,m) in
+// the Cauchy-number mode (x unused there, m unused in the function mode).
+// bRefused is set where the integral is below its accuracy.
+long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRefused);
+
+// The kernel: the value into szResult ("0E+00" for an exact 0, "ERROR" for
+// an integral below its accuracy).
+void do_calc_bourget(int nMode, int n, int k, int m, double x);

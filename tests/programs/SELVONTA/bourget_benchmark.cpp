@@ -1,0 +1,84 @@
+// Time of SELVONTA's Calculation and Tabulations: the kernel on the inputs,
+// and for a tabulation the kernel and the shell's row writer for every row
+// (no window, no dialogs).
+//
+// Run: build/tests/programs/SELVONTA/selvonta_benchmark
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "calculator_desc.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tab_rows.h"
+#include "tabulation.h"
+
+extern const calculator_desc desc_SELVONTA;
+
+namespace {
+
+enum { IN_N = 0, IN_K = 1, IN_X = 2, IN_M = 3 };
+
+void set_inputs(int mode, double n, double k, double x, double m)
+{
+    g_desc = &desc_SELVONTA;
+    *desc_SELVONTA.aMode[0].pbFlag = mode;
+    *desc_SELVONTA.aInput[IN_N].pdValue = n;
+    *desc_SELVONTA.aInput[IN_K].pdValue = k;
+    *desc_SELVONTA.aInput[IN_X].pdValue = x;
+    *desc_SELVONTA.aInput[IN_M].pdValue = m;
+}
+
+// (n, k, x): the worst, 400,000 panels with k > 0; the same with k = 0; a
+// typical one (J(1,2;3), 4,000 panels); a Cauchy number N(0,100,100).
+const double kPoints[][4] = {{100, 100, 1000, 0}, {0, 0, 1000, 0}, {1, 2, 3, 0}, {0, 100, 0, 100}};
+
+void BM_Calculation(benchmark::State &state)
+{
+    const double *p = kPoints[state.range(0)];
+    const int mode = state.range(0) == 3;
+    set_inputs(mode, p[0], p[1], p[2], p[3]);
+    for (auto _ : state) {
+        std::memset(szResult, 0, sizeof szResult);
+        desc_SELVONTA.calc.apfnKernel[mode]();
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+BENCHMARK(BM_Calculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The span m = 0 ... 100 of N(-5,100,m): 101 rows.
+void BM_Span101Rows(benchmark::State &state)
+{
+    set_inputs(1, -5, 100, 1, 0);
+    for (auto _ : state) {
+        std::FILE *file = std::tmpfile();
+        bTabulating = 1;
+        nRowCount = 0;
+        for (int m = 0; m <= 100; m++) {
+            *desc_SELVONTA.aInput[IN_M].pdValue = m;
+            do_tab_row(file);
+        }
+        bTabulating = 0;
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_Span101Rows)->Unit(benchmark::kMillisecond);
+
+// x over [0, 1000] in 1000 divisions, n = 0, with k = 0 and k = 100: the
+// method's cost (from x of about 628 on, every row takes 400,000 panels).
+void BM_Tabulation1001Rows(benchmark::State &state)
+{
+    set_inputs(0, 0, (double)state.range(0), 0, 0);
+    for (auto _ : state) {
+        std::FILE *file = std::tmpfile();
+        tabulate_range_rows(file, 0, 1000, 1000);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,180 @@
+// The Bourget kernels: J(n,k;x) against mpmath (reference/bourget.txt), the
+// Cauchy numbers against exact integers (reference/cauchy.txt), the figures
+// the method is known by, its panel counts and the refusal of values below
+// its rounding noise.
+#include "bourget_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+class BourgetTest : public KernelTextTest {
+  protected:
+    static std::string run(int mode, int n, int k, int m, double x, int tab = 0)
+    {
+        bTabulating = tab;
+        szResult[0] = '\0';
+        do_calc_bourget(mode, n, k, m, x);
+        return szResult;
+    }
+    static std::string function(int n, int k, double x, int tab = 0) { return run(BOURGET_FUNCTION, n, k, 0, x, tab); }
+    static std::string cauchy(int n, int k, int m, int tab = 0) { return run(BOURGET_CAUCHY, n, k, m, 1.0, tab); }
+};
+
+// Within 1e-6 relative wherever |J| >= 1e-8 S; the text digit for digit
+// where the rounding noise (about 1e-16 S) stays below the fixture's margin
+// from a rounding boundary (1e-10 relative). Everywhere: a value the kernel
+// keeps is within 1% of the true one, and one it refuses is more than 1e-5
+// off.
+TEST_F(BourgetTest, FunctionMatchesMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/bourget.txt");
+    ASSERT_GT(rows.size(), 500u);
+    int checked = 0, refused = 0;
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE("n=" + field(r, 0) + " k=" + field(r, 1) + " x=" + field(r, 2));
+        const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
+        const double x = to_double(field(r, 2));
+        const long double truth = to_ext(field(r, 3));
+        const bourget_integral b = do_bourget_integral_with_scale(n, k, x);
+        const double rel = (double)std::fabs(b.J / truth - 1);
+        const std::string text = function(n, k, x);
+        const bool refusedHere = text == "ERROR";
+        if (std::fabs(truth) >= 1e-8L * b.S) {
+            EXPECT_LE(rel, 1e-6);
+            EXPECT_FALSE(refusedHere);
+            checked++;
+        }
+        if (refusedHere) {
+            EXPECT_GT(rel, 1e-5);
+            refused++;
+        } else {
+            EXPECT_LE(rel, 1e-2);
+        }
+        if (field(r, 4) != "-" && std::fabs(truth) >= 1e-5L * b.S) {
+            EXPECT_EQ(text, field(r, 4));
+        }
+    }
+    EXPECT_GT(checked, 300);
+    EXPECT_GT(refused, 20);
+}
+
+// Every k and m of 0 ... 100 at n = 0, 1, -12: the text of the exact value.
+TEST_F(BourgetTest, CauchyNumbersExact)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/cauchy.txt");
+    ASSERT_EQ(rows.size(), 303u);
+    for (const fixture_row &r : rows) {
+        const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
+        for (int m = 0; m <= 100; m++) {
+            const std::string &t = field(r, 2 + m);
+            if (t != "-") {
+                EXPECT_EQ(cauchy(n, k, m), t) << "n=" << n << " k=" << k << " m=" << m;
+            }
+        }
+        // At x = 0 the function is N(-n,k,0).
+        EXPECT_EQ(function(n, k, 0.0), field(r, 2)) << "n=" << n << " k=" << k;
+    }
+}
+
+struct TextCase {
+    int mode, n, k, m;
+    double x;
+    const char *plain;
+    const char *tabulating;
+};
+
+// The method's published figures: the special cases at x = 0 and of the
+// Cauchy numbers, Bessel's J_n as k = 0, two values of the series, the
+// exact Cauchy numbers where a sum of doubles went wrong, the values below
+// the rule's accuracy, and two kept (the first with the rule's own 1e-3
+// error: the true value is 3.175692E-11).
+const TextCase kTexts[] = {
+    {BOURGET_FUNCTION, 1, 0, 0, 0, "0E+00", " 0.000000E+00"},
+    {BOURGET_FUNCTION, 0, 1, 0, 0, "0E+00", " 0.000000E+00"},
+    {BOURGET_FUNCTION, 0, 0, 0, 0, "1E+00", " 1.000000E+00"},
+    {BOURGET_FUNCTION, 1, 1, 0, 0, "1E+00", " 1.000000E+00"},
+    {BOURGET_FUNCTION, 0, 2, 0, 0, "2E+00", " 2.000000E+00"},
+    {BOURGET_FUNCTION, 0, 0, 0, 1, "7.651977E-01", " 7.651977E-01"},
+    {BOURGET_FUNCTION, 1, 0, 0, 1, "4.400506E-01", " 4.400506E-01"},
+    {BOURGET_FUNCTION, 2, 0, 0, 10, "2.546303E-01", " 2.546303E-01"},
+    {BOURGET_FUNCTION, 1, 2, 0, 3, "6.481217E-01", " 6.481217E-01"},
+    {BOURGET_FUNCTION, -3, 2, 0, 5, "-6.632239E-01", "-6.632239E-01"},
+    {BOURGET_FUNCTION, 0, 0, 0, 1000, "2.478669E-02", " 2.478669E-02"},
+    {BOURGET_FUNCTION, 50, 0, 0, 10, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 100, 0, 0, 1, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 0, 40, 0, 100, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 100, 100, 0, 1, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 0, 100, 0, 1000, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 30, 10, 0, 5, "3.172023E-11", " 3.172023E-11"},
+    {BOURGET_FUNCTION, 0, 100, 0, 10, "6.165218E+28", " 6.165218E+28"},
+    {BOURGET_CAUCHY, 0, 2, 0, 1, "2E+00", " 2.000000E+00"},
+    {BOURGET_CAUCHY, 0, 2, 2, 1, "-2E+00", "-2.000000E+00"},
+    {BOURGET_CAUCHY, 1, 3, 2, 1, "-2E+00", "-2.000000E+00"},
+    {BOURGET_CAUCHY, -2, 3, 5, 1, "-6E+00", "-6.000000E+00"},
+    {BOURGET_CAUCHY, 3, 0, 0, 1, "0E+00", " 0.000000E+00"},
+    {BOURGET_CAUCHY, 2, 1, 1, 1, "1E+00", " 1.000000E+00"},
+    {BOURGET_CAUCHY, 0, 40, 40, 1, "1.378465E+11", " 1.378465E+11"},
+    {BOURGET_CAUCHY, 0, 60, 60, 1, "1.182646E+17", " 1.182646E+17"},
+    {BOURGET_CAUCHY, 0, 100, 100, 1, "1.008913E+29", " 1.008913E+29"},
+    {BOURGET_CAUCHY, 10, 100, 100, 1, "0E+00", " 0.000000E+00"},
+    {BOURGET_CAUCHY, 1, 50, 51, 1, "-1.264106E+14", "-1.264106E+14"},
+};
+
+TEST_F(BourgetTest, PublishedFigures)
+{
+    for (const TextCase &c : kTexts) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.k) + " " + std::to_string(c.m) + " " +
+                     std::to_string(c.x));
+        EXPECT_EQ(run(c.mode, c.n, c.k, c.m, c.x, 0), c.plain);
+        EXPECT_EQ(run(c.mode, c.n, c.k, c.m, c.x, 1), c.tabulating);
+    }
+}
+
+// The Cauchy-number mode ignores x; the function mode ignores m.
+TEST_F(BourgetTest, UnusedArgumentsAreIgnored)
+{
+    EXPECT_EQ(run(BOURGET_CAUCHY, -2, 3, 5, 0.0), "-6E+00");
+    EXPECT_EQ(run(BOURGET_CAUCHY, -2, 3, 5, 1000.0), "-6E+00");
+    EXPECT_EQ(run(BOURGET_FUNCTION, 1, 2, 77, 3.0), "6.481217E-01");
+}
+
+// 2000 panels per unit of max(|n| + 1, floor(x / pi)), at most 200 units.
+TEST_F(BourgetTest, PanelCounts)
+{
+    struct {
+        int n;
+        double x;
+        int panels;
+    } const cases[] = {
+        {0, 10, 6000}, {100, 1, 202000}, {-100, 1, 202000}, {0, 1000, 400000},
+        {0, 628.3, 398000}, {0, 628.32, 400000}, {0, 0.5, 2000}, {5, 31.5, 20000},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(do_bourget_integral_with_scale(c.n, 0, c.x).nPanels, c.panels) << c.n << " " << c.x;
+}
+
+// The coefficient routine outside the special cases' reach: |n| beyond
+// k + m gives 0, and the largest coefficient of (z + 1/z)^100 (z - 1/z)^100
+// is exact (C(100,50)^2-sized sums stay inside 128 bits).
+TEST_F(BourgetTest, CauchyCoefficientEdges)
+{
+    EXPECT_EQ(do_cauchy_number(201, 100, 100), 0.0L);
+    EXPECT_EQ(do_cauchy_number(-201, 100, 100), 0.0L);
+    EXPECT_EQ(do_cauchy_number(200, 100, 100), 1.0L);
+    EXPECT_EQ(do_cauchy_number(-200, 100, 100), 1.0L);
+    EXPECT_EQ(do_cauchy_number(0, 4, 0), 6.0L);
+    EXPECT_EQ(do_cauchy_number(0, 0, 4), 6.0L);
+    EXPECT_EQ(do_cauchy_number(2, 0, 4), -4.0L);
+}
+
+}  // namespace
