@@ -6,6 +6,7 @@
 #include "calculator_desc.h"
 #include "format.h"
 #include "fresnel_kernel.h"
+#include "fresnel_layout.h"
 #include "input.h"
 #include "painters.h"
 #include "shell_state.h"
@@ -54,34 +55,12 @@ void do_toggle_series_mode()
     do_clamp_x_edit(101);
 }
 
-// One line "As(x) = integral from 0 to x of sin( pi t^2 / 2 ) dt" from x0:
-// lead is "As(x) =    sin(" or "Ac(x) =    cos(", w the width of
-// "As(x) =  " or "Ac(x) =  ".
-void do_paint_integral_line(Canvas &dc, int x0, const char *lead, const char *szW)
-{
-    const font_desc font = do_font_helv(16, 700);
-    const int w = do_text_width(dc, szW, font);
-    const text_size first = do_draw_text_font(dc, x0, 20, lead, font, TEXT_VCENTER);
-    int x = x0 + first.cx;
-    x += do_draw_text_font(dc, x, 20, "    ", font, TEXT_BOTTOM).cx;
-    x += do_draw_text_font(dc, x, 20, "t", font, TEXT_VCENTER).cx;
-    const int xsup = x;
-    x += do_draw_text_font(dc, x, 20, " ", font, TEXT_BOTTOM).cx;
-    const text_size rest = do_draw_text_font(dc, x, 20, " / 2 ) dt", font, TEXT_VCENTER);
-
-    const int h = first.cy;
-    do_draw_small_text(dc, x0 + w + 6, h / 2 - 5, "x");
-    do_draw_small_text(dc, x0 + w + 3, h / 2 + 30, "0");
-    do_draw_integral(dc, x0 + w, h / 2 + 20);
-    do_draw_pi(dc, x0 + first.cx + 2, h / 2 - rest.cy + 34);
-    do_draw_sup2(dc, xsup, 20);
-}
-
 void do_paint_formula(Canvas &dc)
 {
     dc.fill_rect(kRangeLine, crBack);
-    do_paint_integral_line(dc, 15, "As(x) =    sin(", "As(x) =  ");
-    do_paint_integral_line(dc, 205, "Ac(x) =    cos(", "Ac(x) =  ");
+    // Each line's exponent is a small 2 right after the "t".
+    do_draw_sup2(dc, do_paint_fresnel_line(dc, 15, "As(x) =    sin(", "As(x) =  ", " / 2 ) dt").xt, 20);
+    do_draw_sup2(dc, do_paint_fresnel_line(dc, 205, "Ac(x) =    cos(", "Ac(x) =  ", " / 2 ) dt").xt, 20);
     do_draw_text_font(dc, 130, 55, bSeriesMode ? "[ 0 <= x <= 1000 ]" : "[ 0 <= x <= 200 ]",
                       do_font_helv(16, 700), TEXT_VCENTER);
 }
@@ -121,24 +100,8 @@ const mode_desc kModes[] = {{
 }};
 
 const result_desc kResults[] = {
-    {
-        .idCtl = 102,
-        .rcCtl = {10, 122, 105, 20},
-        .pszResult = szResultAs,
-        .nResultSize = RESULT_SIZE,
-        .altLabel = {{"As(x):", "As(x):"}, {"As(x):", "As(x):"}},
-        .rcLabel = {11, 98, 45, 118},
-        .aszTxtLabel = {"   As(x) = ", "   As(x) = "},
-    },
-    {
-        .idCtl = 103,
-        .rcCtl = {130, 122, 105, 20},
-        .pszResult = szResultAc,
-        .nResultSize = RESULT_SIZE,
-        .altLabel = {{"Ac(x):", "Ac(x):"}, {"Ac(x):", "Ac(x):"}},
-        .rcLabel = {131, 98, 165, 118},
-        .aszTxtLabel = {"   Ac(x) = ", "   Ac(x) = "},
-    },
+    fresnel_result(102, 10, 122, szResultAs, "As(x):", "   As(x) = "),
+    fresnel_result(103, 130, 122, szResultAc, "Ac(x):", "   Ac(x) = "),
 };
 
 // Tabulation runs in the series mode only, where its button is enabled.

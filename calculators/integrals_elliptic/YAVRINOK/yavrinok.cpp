@@ -6,6 +6,7 @@
 
 #include "calculator_desc.h"
 #include "format.h"
+#include "fresnel_layout.h"
 #include "gen_fresnel_kernel.h"
 #include "input.h"
 #include "painters.h"
@@ -66,28 +67,13 @@ void do_draw_text_bold12(Canvas &dc, int x, int y, const char *text)
     do_draw_text_font(dc, x, y, text, do_font_helv(12, 700), TEXT_VCENTER);
 }
 
-// One line "As(x) = integral from 0 to x of sin( pi t^s / 2 ) dt" from x0,
-// the exponent s^-1 in the 1/s mode.
-void do_paint_integral_line(Canvas &dc, int x0, const char *lead, const char *szW)
+// One formula line, the exponent s after its "t" (s^-1 in the 1/s mode).
+void do_paint_line_with_exponent(Canvas &dc, int x0, const char *lead, const char *szW)
 {
-    const font_desc font = do_font_helv(16, 700);
-    const int w = do_text_width(dc, szW, font);
-    const text_size first = do_draw_text_font(dc, x0, 20, lead, font, TEXT_VCENTER);
-    int x = x0 + first.cx;
-    x += do_draw_text_font(dc, x, 20, "    ", font, TEXT_BOTTOM).cx;
-    x += do_draw_text_font(dc, x, 20, "t", font, TEXT_VCENTER).cx;
-    const int xt = x;
-    x += do_draw_text_font(dc, x, 20, " ", font, TEXT_BOTTOM).cx;
-    const text_size rest = do_draw_text_font(dc, x, 20, "  / 2 ) dt", font, TEXT_VCENTER);
-
-    const int h = first.cy, h2 = rest.cy;
-    do_draw_small_text(dc, x0 + w + 6, h / 2 - 5, "x");
-    do_draw_small_text(dc, x0 + w + 3, h / 2 + 30, "0");
-    do_draw_integral(dc, x0 + w, h / 2 + 20);
-    do_draw_pi(dc, x0 + first.cx + 2, h / 2 - h2 + 34);
-    do_draw_text_bold12(dc, xt, h / 2 - h2 + 23, "s");
+    const fresnel_line_anchors a = do_paint_fresnel_line(dc, x0, lead, szW, "  / 2 ) dt");
+    do_draw_text_bold12(dc, a.xt, a.h / 2 - a.h2 + 23, "s");
     if (bReciprocalMode)
-        do_draw_sup_minus1(dc, xt + 5, h / 2 - h2 + 26);
+        do_draw_sup_minus1(dc, a.xt + 5, a.h / 2 - a.h2 + 26);
 }
 
 const area_rect kRepaint[] = {{125, 10, 143, 22}, {320, 10, 338, 22}, {30, 60, 315, 78}};
@@ -96,8 +82,8 @@ void do_paint_formula(Canvas &dc)
 {
     for (const area_rect &rc : kRepaint)
         dc.fill_rect(rc, crBack);
-    do_paint_integral_line(dc, 15, "As(x) =    sin(", "As(x) =  ");
-    do_paint_integral_line(dc, 205, "Ac(x) =    cos(", "Ac(x) =  ");
+    do_paint_line_with_exponent(dc, 15, "As(x) =    sin(", "As(x) =  ");
+    do_paint_line_with_exponent(dc, 205, "Ac(x) =    cos(", "Ac(x) =  ");
     const font_desc font = do_font_helv(16, 700);
     if (!bReciprocalMode) {
         do_draw_text_font(dc, 32, 60, "[ 0 <= x <= 1000 ; 1 <= s <= 5 ]", font, TEXT_VCENTER);
@@ -165,24 +151,8 @@ const mode_desc kModes[] = {{
 }};
 
 const result_desc kResults[] = {
-    {
-        .idCtl = 103,
-        .rcCtl = {10, 152, 105, 20},
-        .pszResult = szResultAs,
-        .nResultSize = RESULT_SIZE,
-        .altLabel = {{"As(x):", "As(x):"}, {"As(x):", "As(x):"}},
-        .rcLabel = {11, 128, 45, 148},
-        .aszTxtLabel = {"   As(x) = ", "   As(x) = "},
-    },
-    {
-        .idCtl = 104,
-        .rcCtl = {130, 152, 105, 20},
-        .pszResult = szResultAc,
-        .nResultSize = RESULT_SIZE,
-        .altLabel = {{"Ac(x):", "Ac(x):"}, {"Ac(x):", "Ac(x):"}},
-        .rcLabel = {131, 128, 165, 148},
-        .aszTxtLabel = {"   Ac(x) = ", "   Ac(x) = "},
-    },
+    fresnel_result(103, 10, 152, szResultAs, "As(x):", "   As(x) = "),
+    fresnel_result(104, 130, 152, szResultAc, "Ac(x):", "   Ac(x) = "),
 };
 
 const tab_desc kTab = {
