@@ -126,6 +126,9 @@ struct input_desc {
     // (and no line where that is null too).
     const char *aszXlsLabelMode[MAX_MODES];
     num_format nNumFormat[MAX_MODES];
+    // Written after the value in the input's .txt line and .xls heading
+    // line (" (deg)"); null: none. A tabulated point carries none.
+    const char *szUnit;
     label_align nLabelAlign;
     // Range messages where a tabulation reads the input again after its
     // dialog (do_reread_input) and words them differently; null:
@@ -224,6 +227,9 @@ struct tab_desc {
     double dFixedMin, dFixedMax;
     num_format anXlsPointFormat[MAX_MODES];
     const char *aszXlsColumns[MAX_MODES][MAX_COLUMNS];
+    // The variable the standard dialog's labels name ("p (deg)"); null: the
+    // first .xls column without its leading blanks.
+    const char *szDlgVariable;
     file_fn pfnWriteXlsRow;
     // Method line(s) after the heading and note lines after the rows.
     lang_text altXlsMethod[MAX_MODES];

@@ -148,11 +148,14 @@ const dialog_template &build_about(int jpn)
     return b.tpl;
 }
 
-// The variable a standard tabulation dialog names in mode m: the heading of
+// The variable a standard tabulation dialog names in mode m: the
+// description's own (szDlgVariable), or the heading of
 // the .xls file's first column (the tabulated variable) without its leading
 // blanks, or the tabulated input's symbol.
 const char *tab_variable(const tab_desc &t, int m)
 {
+    if (t.szDlgVariable)
+        return t.szDlgVariable;
     if (const char *column = t.aszXlsColumns[m][0]) {
         while (*column == ' ')
             column++;

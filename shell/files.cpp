@@ -167,12 +167,14 @@ void do_write_line(std::FILE *file, const char *utf8)
 }
 
 void do_write_value_line(std::FILE *file, const char *label, double v, num_format fmt,
-                         const char *typed)
+                         const char *typed, const char *unit)
 {
     char value[NUM_TEXT_SIZE];
     do_format_number(value, sizeof value, v, fmt, typed);
     do_write_text(file, label);
     do_write_text(file, value);
+    if (unit)
+        do_write_text(file, unit);
     do_write_eol(file);
 }
 
@@ -209,7 +211,7 @@ void do_write_txt_result(std::FILE *file)
         const input_desc &in = g_desc->aInput[i];
         if (in.aszTxtLabel[mode])
             do_write_value_line(file, in.aszTxtLabel[mode], input_value(in), in.nNumFormat[mode],
-                                in.pszTyped);
+                                in.pszTyped, in.szUnit);
     }
     for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
         const result_desc &res = g_desc->aResult[r];
@@ -237,7 +239,7 @@ void do_write_xls_heading(std::FILE *file)
         const char *label = in.aszXlsLabelMode[mode] ? in.aszXlsLabelMode[mode] : in.szXlsLabel;
         if (i == do_tab_input() || !label)
             continue;
-        do_write_value_line(file, label, input_value(in), in.nNumFormat[mode], in.pszTyped);
+        do_write_value_line(file, label, input_value(in), in.nNumFormat[mode], in.pszTyped, in.szUnit);
         nFixed++;
     }
     if (nFixed > 0)

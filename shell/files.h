@@ -41,9 +41,10 @@ void do_write_text(std::FILE *file, const char *utf8);
 void do_write_tab(std::FILE *file);
 void do_write_eol(std::FILE *file);                        // CR LF
 void do_write_line(std::FILE *file, const char *utf8);     // text, CR LF
-// Label followed by the value in its format, CR LF.
+// Label followed by the value in its format and the unit (none when null),
+// CR LF.
 void do_write_value_line(std::FILE *file, const char *label, double v,
-                         num_format fmt, const char *typed);
+                         num_format fmt, const char *typed, const char *unit = nullptr);
 
 // The heading of the current mode and language (the first line of both files).
 const char *do_file_heading();

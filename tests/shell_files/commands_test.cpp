@@ -715,4 +715,28 @@ TEST(Templates, RangeLabels)
     EXPECT_EQ(do_find_template("SPECIALSET_DLG9"), nullptr);
 }
 
+// A description may name the dialog's variable itself, where the .xls
+// column alone is too short ("p (deg)" beside the column " p").
+TEST(Templates, RangeLabelsOfTheDescriptionsVariable)
+{
+    tab_desc tab = *desc_FILECALC.tabInfo;
+    tab.szDlgVariable = "x (deg)";
+    calculator_desc desc = desc_FILECALC;
+    desc.tabInfo = &tab;
+    desc.pTemplates = nullptr;  // the standard templates, built from the description
+    g_desc = &desc;
+    for (const auto &[name, label] : {std::pair{"SPECIALSET_DLG0", "Minimum value of variable x (deg):"},
+                                      std::pair{"SPECIALSET_DLG_J0", "変数 x (deg) の最小値:"}}) {
+        const dialog_template *tpl = do_find_template(name);
+        ASSERT_NE(tpl, nullptr);
+        const dialog_control *first = nullptr;
+        for (int i = 0; i < tpl->nControls && !first; i++)
+            if (tpl->controls[i].kind == DCTL_STATIC)
+                first = &tpl->controls[i];
+        ASSERT_NE(first, nullptr);
+        EXPECT_STREQ(first->text, label);
+    }
+    g_desc = &desc_FILECALC;
+}
+
 }  // namespace

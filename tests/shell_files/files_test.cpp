@@ -144,6 +144,22 @@ const sjis_case sjis_cases[] = {
     {"€正", "?\x90\xb3"},
 };
 
+// An input's line with its unit after the value; none without one.
+TEST(ValueLine, UnitAfterTheValue)
+{
+    for (const auto &[unit, expected] : {std::pair<const char *, std::string>{" (deg)", "   t = 30.5 (deg)\r\n"},
+                                         std::pair<const char *, std::string>{nullptr, "   t = 30.5\r\n"}}) {
+        std::FILE *f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        do_write_value_line(f, "   t = ", 30.5, NUM_TRIMMED, nullptr, unit);
+        std::rewind(f);
+        char buf[64] = {};
+        const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        EXPECT_EQ(std::string(buf, n), expected);
+    }
+}
+
 TEST(ShiftJis, Table)
 {
     for (const sjis_case &c : sjis_cases)

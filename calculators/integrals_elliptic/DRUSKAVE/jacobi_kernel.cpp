@@ -1,0 +1,159 @@
+// The Jacobi elliptic functions
+//
+// Formula: x = sn(u,k) inverts u = F(phi, k) = integral over [0, phi] of
+// dt / sqrt(1 - k^2 sin^2 t) with x = sin phi; cn = cos phi and
+// dn = sqrt(1 - k^2 sn^2); the period of sn and cn is 4K,
+// K = F(pi/2, k).
+//
+// Method, in doubles with the library's sin, exp, log and sqrt, pi the
+// double 3.141592653589793: k = 1 by sn = tanh u, cn = dn = sech u (from
+// exp). Otherwise K and every F(phi) by Carlson's R_F (duplication until
+// the arguments agree to 1e-3, then its fifth-order series):
+// K = R_F(0, (1 - k)(1 + k), 1) (pi/2 at k = 0),
+// F(phi) = sin phi R_F(cos^2 phi, (1 - k)(1 + k) + k^2 cos^2 phi, 1) up to
+// pi/2 and 2K - F(pi - phi) above, so that F grows along the whole search.
+// u is reduced by whole periods 4K, folded into the first quarter [0, K]
+// as v, and phi found by a decimal step search from 0.1 pi in steps of
+// 0.1 pi, each overshoot going back and dividing the step by 10, until
+// |v - F(phi)| <= max(v 1e-8, 1e-12); sn = sin phi and
+// cn = sqrt(1 - sn sn) take the signs of the quarter. Values within 1e-6
+// beyond 1 or -1 are written as 1 or -1, others outside [-1, 1] as "ERROR".
+//
+// Domain: 0 <= u <= 100, 0 <= k <= 1.
+//
+// Accuracy: measured against mpmath (tests/programs/DRUSKAVE): sn, cn and
+// dn within 5e-8 relative or 2e-8 absolute, whichever is larger (the
+// search's tolerance leaves an absolute error of up to v 1e-8 dn near the
+// zeros of sn and cn; cn at k = 0.9999999 near its zeros 7e-7 relative);
+// the period within 1e-12 relative.
+#include "jacobi_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "format.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+const double kRelTolerance = 1e-8;
+const double kAbsTolerance = 1e-12;
+const double kMargin = 100 * 1e-8;
+
+}  // namespace
+
+void do_write_jacobi_value(char *buffer, double s)
+{
+    if (s >= 1 && s < 1 + kMargin)
+        do_make_result_string_mant_exp(buffer, 1, 0, 6, 1, 0, 0);
+    else if (s > 0 && s < 1)
+        do_make_result_string_signed(buffer, std::log(s) * std::log10(std::exp(1.0)), 0);
+    else if (s == 0)
+        do_make_result_string_mant_exp(buffer, 0, 0, 6, 1, 0, 0);
+    else if (s > -1 && s < 0)
+        do_make_result_string_signed(buffer, std::log(-s) * std::log10(std::exp(1.0)), 1);
+    else if (s > -1 - kMargin && s <= -1)
+        do_make_result_string_mant_exp(buffer, 1, 0, 6, 1, 1, 0);
+    else
+        do_copy_exact_text(buffer, SZ_ERROR, SZ_ERROR);
+}
+
+double do_carlson_rf(double x, double y, double z)
+{
+    for (int i = 0; i < 100; i++) {
+        const double A = (x + y + z) / 3;
+        const double dx = 1 - x / A, dy = 1 - y / A, dz = 1 - z / A;
+        if (std::max({std::fabs(dx), std::fabs(dy), std::fabs(dz)}) < 1e-3) {
+            const double E2 = dx * dy - dz * dz, E3 = dx * dy * dz;
+            return (1 - E2 / 10 + E3 / 14 + E2 * E2 / 24 - 3 * E2 * E3 / 44) / std::sqrt(A);
+        }
+        const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
+        const double lambda = sx * sy + sy * sz + sz * sx;
+        x = (x + lambda) / 4;
+        y = (y + lambda) / 4;
+        z = (z + lambda) / 4;
+    }
+    return NAN;
+}
+
+double do_elliptic_f_amplitude(double phi, double k, double K)
+{
+    if (phi > kPi * 0.5)
+        return 2 * K - do_elliptic_f_amplitude(kPi - phi, k, K);
+    const double c = std::cos(phi);
+    return std::sin(phi) * do_carlson_rf(c * c, (1 - k) * (1 + k) + k * k * c * c, 1);
+}
+
+jacobi_values do_jacobi_values(double u, double k)
+{
+    if (k == 1) {
+        if (u == 0)
+            return {0, 1, 1, 0};
+        const double P = std::exp(u), M = std::exp(-u);
+        const double cn = 2 / (P + M);
+        return {(P - M) / (P + M), cn, cn, 0};
+    }
+    const double K = k == 0 ? kPi * 0.5 : do_carlson_rf(0, (1 - k) * (1 + k), 1);
+    if (u == 0)
+        return {0, 1, 1, K};
+    if (u >= 4 * K) {
+        for (int i = 1;; i++) {
+            const double w = u - (i * 4) * K;
+            if (w < 4 * K) {
+                u = w;
+                break;
+            }
+        }
+    }
+    if (!(u > 0))
+        return {0, 1, 1, K};
+    double v;
+    if (u <= K)
+        v = u;
+    else if (u <= 2 * K)
+        v = 2 * K - u;
+    else if (u <= 3 * K)
+        v = u - 2 * K;
+    else
+        v = 4 * K - u;
+
+    double lo = 0, phi = 0.1 * kPi, step = 0.1 * kPi;
+    for (;;) {
+        const double F = do_elliptic_f_amplitude(phi, k, K);
+        const double tol = std::max(v * kRelTolerance, kAbsTolerance);
+        if (v - F > tol) {
+            lo = phi;
+            phi = step + phi;
+        } else if (v - F < -tol) {
+            step = 0.1 * step;
+            phi = lo + step;
+        } else {
+            break;
+        }
+    }
+    double sn = std::sin(phi);
+    if (2 * K < u && u < 4 * K)
+        sn = -sn;
+    double cn = std::sqrt(1 - sn * sn);
+    if (K < u && u < 3 * K)
+        cn = -cn;
+    const double dn = std::sqrt(1 - k * k * sn * sn);
+    return {sn, cn, dn, K};
+}
+
+void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn, char *szDn, char *szPeriod)
+{
+    const jacobi_values r = do_jacobi_values(u, k);
+    do_write_jacobi_value(szSn, r.sn);
+    do_write_jacobi_value(szCn, r.cn);
+    do_write_jacobi_value(szDn, r.dn);
+    if (k == 1 || !bPeriod)
+        return;
+    const double p = 4 * r.K;
+    if (p > 0)
+        do_make_result_string_signed(szPeriod, std::log(p) * std::log10(std::exp(1.0)), 0);
+    else if (p == 0)
+        do_make_result_string_mant_exp(szPeriod, 0, 0, 6, 1, 0, 0);
+    else
+        do_copy_exact_text(szPeriod, SZ_ERROR, SZ_ERROR);
+}

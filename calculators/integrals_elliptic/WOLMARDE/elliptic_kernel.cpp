@@ -1,0 +1,121 @@
+// The incomplete elliptic integrals
+//
+// Formula: F(t,p) = integral of dx / sqrt(1 - k^2 sin^2 x) and
+// E(t,p) = integral of sqrt(1 - k^2 sin^2 x) dx over [0, p], k = sin t, t and
+// p in degrees.
+//
+// Method, in doubles with the library's sin, cos, tan, sqrt and log, pi the
+// double 3.141592653589793: t = 0 gives p in radians for both; t = 90 the
+// closed forms F = ln tan(p/2 + 45 deg) - ln tan(45 deg) (infinite at p = 90
+// and above 89.99999999: "ERROR") and E = sin p; otherwise the trapezoid
+// rule of n = max(1000, 100 trunc(p)) intervals over [0, p], the integrand
+// in its cosine form (1 - k k) + (k k) cos^2 x, each addition rounded to a
+// double and every interior point added twice; where 1 - k k < 1e-10 the
+// closed forms for k = 1, F divided by k and E times k.
+// Each value goes to the formatter as ln v (library log) times log10 e; a
+// negative value is "ERROR".
+//
+// Domain: 0 <= t <= 90, 0 <= p <= 90.
+//
+// Accuracy: measured against mpmath (tests/programs/WOLMARDE): E within
+// 1e-8 relative everywhere; F within 1e-8 for t <= 85, 1e-6 for t and p up
+// to 89, 5e-5 up to 89.9. Beyond, the trapezoid cannot resolve the peak of
+// the integrand at p = 90 (t = 89.999: 1.491779E+01, true 1.234228E+01), and
+// above t = 89.999427 the closed form takes the library's tangent at 90
+// degrees (t = 89.9999, p = 90: 3.733186E+01, true 1.464486E+01).
+#include "elliptic_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "format.h"
+#include "result_output.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+const double kDegree = 0.005555555555555556;      // 1/180
+const double kHalfDegree = 0.002777777777777778;  // 1/360
+const double kNearOne = 1e-10;
+
+double radians(double a) { return (a * kPi) * kDegree; }
+
+// ln tan(p/2 + 45 deg) - ln tan(45 deg), the second logarithm taken as it
+// comes out of the library.
+double closed_form_g(double p)
+{
+    return std::log(std::tan((p * kPi) * kHalfDegree + kPi * 0.25)) - std::log(std::tan(kPi * 0.25));
+}
+
+// The trapezoid rule over [0, p] of f(w), w = (1 - k k) + (k k) cos^2 x.
+template <class F>
+double trapezoid(double p, double k, F f)
+{
+    const int n = std::max(1000, 100 * static_cast<int>(std::trunc(p)));
+    const double h = (p * kPi) / (n * 180);
+    double S = 0;
+    for (int i = 0; i <= n; i++) {
+        const double x = i * h;
+        const double c = std::cos(x);
+        const double v = f((1 - k * k) + (k * k) * c * c);
+        S = S + v;
+        if (i >= 1 && i <= n - 1)
+            S = S + v;
+    }
+    return h * S * 0.5;
+}
+
+void write_value(char *buffer, double v) { do_write_result_unsigned(buffer, nullptr, v, LOG10_LIB_TIMES_LOG10E); }
+
+}  // namespace
+
+elliptic_f_value do_elliptic_f_value(double t, double p)
+{
+    if (t == 0)
+        return {radians(p), 0};
+    if (t == 90) {
+        if (p == 0)
+            return {0, 0};
+        if (p == 90 || p > 89.99999999)
+            return {0, 1};
+        return {closed_form_g(p), 0};
+    }
+    if (p == 0)
+        return {0, 0};
+    const double k = std::sin(radians(t));
+    const double q = 1 - k * k;
+    if (q >= kNearOne)
+        return {trapezoid(p, k, [](double w) { return 1 / std::sqrt(w); }), 0};
+    return {closed_form_g(p) / k, 0};
+}
+
+double do_elliptic_e_value(double t, double p)
+{
+    if (t == 0)
+        return radians(p);
+    if (t == 90) {
+        if (p == 0)
+            return 0;
+        if (p == 90)
+            return 1;
+        return std::sin(radians(p));
+    }
+    if (p == 0)
+        return 0;
+    const double k = std::sin(radians(t));
+    const double q = 1 - k * k;
+    if (q >= kNearOne)
+        return trapezoid(p, k, [](double w) { return std::sqrt(w); });
+    return std::sin(radians(p)) * k;
+}
+
+void do_elliptic_f(double t, double p, char *szF)
+{
+    const elliptic_f_value v = do_elliptic_f_value(t, p);
+    if (v.bError)
+        do_write_result_unsigned(szF, SZ_ERROR, 0, LOG10_LIB_TIMES_LOG10E);
+    else
+        write_value(szF, v.f);
+}
+
+void do_elliptic_e(double t, double p, char *szE) { write_value(szE, do_elliptic_e_value(t, p)); }

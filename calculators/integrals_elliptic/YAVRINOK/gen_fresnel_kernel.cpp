@@ -1,0 +1,253 @@
+// The generalized Fresnel integrals
+//
+// Formula: As(x) = integral of sin(pi t^p / 2) dt and
+// Ac(x) = integral of cos(pi t^p / 2) dt over [0, x], p = s (ordinary
+// mode) or p = 1/s (the 1/s mode). With u = pi t^p / 2, d = pi x^p / 2 and
+// e = 1/p both are e (2/pi)^e J(e, d), J the integral of u^(e-1) sin u or
+// cos u over [0, d].
+//
+// Method, in 80 bits (do_log_ext, do_exp_ext; ln Gamma from the gamma
+// family; the library's sin, cos, floor, acos and log10 on doubles):
+// s = 1 the closed forms (1 - cos(pi x / 2)) 2/pi and 2/pi sin(pi x / 2) in
+// double. Ordinary mode: J by its power series below d = 16
+// (sum (-1)^i d^(2i) / ((2i)! (2i + e)), times d^e, or with one more power
+// of d for the sine), stopping at a term below 1e-10 of the sum; from 16 on
+// J = Gamma(e) sin or cos(pi e / 2) minus the asymptotic tail
+// d^(e-2) (d cos d A + (1 - e) sin d B) (sine) with A and B the even and odd
+// series in 1/d^2, each ending at 1e-10 of its sum or where its terms begin
+// to grow. 1/s mode (p = 1/s, e = s = a + 1): repeated integration by parts
+// of the integral of u^a sin u or cos u over [0, h], h = pi x^(1/s) / 2: the
+// boundary terms in h^a, a h^(a-1), ..., plus n! for a whole s, or the
+// falling product a (a-1) ... (1/2) times J(1/2, h) for a half-integral s.
+// Each value goes to the formatter as do_log_ext |v| times log10 e with its
+// sign (the library's log for s = 1). A series past 1000 terms is
+// "NOT CONVERGED", a tail term beyond e^4500 "ERROR".
+//
+// Domain: 0 <= x <= 1000, 1 <= s <= 5; in the 1/s mode 2s a whole number.
+//
+// Accuracy: measured against mpmath (tests/programs/YAVRINOK): within
+// 1e-9 relative (the tail just above d = 16, where it ends as its terms
+// begin to grow, to 2e-8); the s = 1 closed form within 1e-12 absolute
+// (its zeros show rounding noise).
+#include "gen_fresnel_kernel.h"
+
+#include <cmath>
+
+#include "format.h"
+#include "gamma_routines.h"
+#include "numeric.h"
+#include "result_output.h"
+
+namespace {
+
+const long double kTolerance = 1e-10;
+const double kHalfPiDouble = 1.5707963267948966;
+const long double kHalfPi = 1.5707963267948966;
+const long double kTwoOverPi = 0.6366197723675814;
+constexpr int kTermLimit = 1000;
+const long double kLogGuard = 4500;
+
+double trig(gen_fresnel_kind kind, double v) { return kind == GF_SINE ? std::sin(v) : std::cos(v); }
+
+// One series of the tail: 1 + the terms g ((i - 1) - e) (i - e) times the
+// previous, i = first, first + 2, ...; false with *iCalcError set when it
+// fails.
+bool tail_series(long double e, long double g, int first, long double &sum, int *iCalcError)
+{
+    sum = 1;
+    long double term = 1;
+    for (int i = first;;) {
+        const long double previous = term;
+        term = g * ((i - 1) - e) * (i - e) * term;
+        if (term != 0) {
+            const long double L = do_log_ext(do_fabs_ext(term));
+            if (L > kLogGuard) {
+                *iCalcError = GF_ERROR;
+                return false;
+            }
+            if (L < -kLogGuard)
+                return true;
+        }
+        if (do_fabs_ext(previous) < do_fabs_ext(term))
+            return true;
+        sum = sum + term;
+        if (do_fabs_ext(term) < do_fabs_ext(sum) * kTolerance)
+            return true;
+        i = i + 2;
+        if (i >= kTermLimit) {
+            *iCalcError = GF_NOT_CONVERGED;
+            return false;
+        }
+    }
+}
+
+void write_value(char *buffer, int iCalcError, long double v)
+{
+    const char *status = iCalcError == GF_OK ? nullptr : iCalcError == GF_NOT_CONVERGED ? SZ_NOT_CONVERGED : SZ_ERROR;
+    do_write_result(buffer, status, v, LOG10_EXT_TIMES_LOG10E);
+}
+
+}  // namespace
+
+long double do_log_falling_product(long double v, int count)
+{
+    long double L = do_log_ext(v);
+    for (int i = 1; i <= count; i++)
+        L = L + do_log_ext(v - i);
+    return L;
+}
+
+long double do_gen_fresnel_tail(long double e, long double d, gen_fresnel_kind kind, int *iCalcError)
+{
+    const long double g = -1 / (d * d);
+    const double cd = std::cos(static_cast<double>(d)), sd = std::sin(static_cast<double>(d));
+    long double A, B;
+    if (!tail_series(e, g, 2, A, iCalcError) || !tail_series(e, g, 3, B, iCalcError))
+        return 0;
+    const long double w = do_exp_ext(do_log_ext(d) * (e - 2));
+    if (kind == GF_SINE)
+        return w * (d * cd * A + (1 - e) * sd * B);
+    return -w * (d * sd * A - (1 - e) * cd * B);
+}
+
+long double do_gen_fresnel_j(long double e, long double d, gen_fresnel_kind kind, int *iCalcError)
+{
+    if (d >= 16) {
+        const long double H =
+            do_exp_ext(do_log_gamma(static_cast<double>(e))) * trig(kind, static_cast<double>(e * kHalfPiDouble));
+        const long double T = do_gen_fresnel_tail(e, d, kind, iCalcError);
+        if (*iCalcError != GF_OK)
+            return 0;
+        return H - T;
+    }
+    const bool sine = kind == GF_SINE;
+    long double sum = 1 / (sine ? e + 1 : e);
+    long double term = 1;
+    for (int i = 1;;) {
+        const long double o = sine ? 2 * i + 1 : 2 * i;
+        term = (-(d * d)) / ((o - 1) * o) * term;
+        sum = sum + term / (o + e);
+        if (do_fabs_ext(term) < do_fabs_ext(sum) * kTolerance)
+            break;
+        i = i + 1;
+        if (i >= kTermLimit) {
+            *iCalcError = GF_NOT_CONVERGED;
+            return 0;
+        }
+    }
+    long double q = do_exp_ext(do_log_ext(d) * e);
+    if (sine)
+        q = q * d;
+    return q * sum;
+}
+
+long double do_gen_fresnel_integral(long double p, double x, gen_fresnel_kind kind, int *iCalcError)
+{
+    if (x == 0)
+        return 0;
+    const long double e = 1 / p;
+    const long double d = do_exp_ext(do_log_ext(x) * p) * kHalfPi;
+    const long double J = do_gen_fresnel_j(e, d, kind, iCalcError);
+    if (*iCalcError != GF_OK)
+        return 0;
+    return e * J * do_exp_ext(e * do_log_ext(kTwoOverPi));
+}
+
+gen_fresnel_values do_gen_fresnel_general_values(double s, double x)
+{
+    gen_fresnel_values r{0, 0, GF_OK, GF_OK};
+    r.as = do_gen_fresnel_integral(s, x, GF_SINE, &r.iErrorAs);
+    r.ac = do_gen_fresnel_integral(s, x, GF_COSINE, &r.iErrorAc);
+    return r;
+}
+
+gen_fresnel_values do_gen_fresnel_reciprocal_values(double s, double x)
+{
+    gen_fresnel_values r{0, 0, GF_OK, GF_OK};
+    if (x == 0)
+        return r;
+    int iCalcError = GF_OK;
+    const long double a = static_cast<long double>(s) - 1;
+    const int n = static_cast<int>(std::floor(static_cast<double>(a + 1e-10L)));
+    const long double h = do_exp_ext(do_log_ext(x) / (a + 1)) * kHalfPi;
+    const long double lh = do_log_ext(h);
+
+    // The boundary terms of the integration by parts.
+    long double P = do_exp_ext(a * lh);
+    long double Q = n >= 1 ? a * do_exp_ext((a - 1) * lh) : 0;
+    long double p = P, q = Q;
+    for (int i = 0; i < n; i += 2) {
+        if (i + 2 <= n) {
+            p = p * (-(a - i)) * (a - i - 1) / (h * h);
+            P = P + p;
+        }
+        if (i + 3 <= n) {
+            q = q * (-(a - i - 1)) * (a - i - 2) / (h * h);
+            Q = Q + q;
+        }
+    }
+    const double sh = std::sin(static_cast<double>(h)), ch = std::cos(static_cast<double>(h));
+    long double S = Q * sh - P * ch;
+    long double C = Q * ch + P * sh;
+
+    if (a == n) {
+        // A whole s: the last integration leaves n!.
+        const long double F = do_exp_ext(do_log_falling_product(a, n - 1));
+        if (n % 2 == 0)
+            S = (n / 2) % 2 == 0 ? S + F : S - F;
+        else
+            C = ((n - 1) / 2) % 2 == 0 ? C - F : C + F;
+    } else {
+        // A half-integral s: the last integral is J(1/2, h).
+        const long double F = do_exp_ext(do_log_falling_product(a, n));
+        const long double c = a - n;
+        const long double Rc = do_gen_fresnel_j(c, h, GF_COSINE, &iCalcError);
+        long double Rs = 0;
+        if (iCalcError == GF_OK)
+            Rs = do_gen_fresnel_j(c, h, GF_SINE, &iCalcError);
+        if (iCalcError == GF_OK) {
+            const int k1 = (n + 1) / 2, k2 = n / 2;
+            const long double Rfirst = n % 2 == 0 ? Rc : Rs;
+            const long double Rsecond = n % 2 == 0 ? Rs : Rc;
+            S = k1 % 2 == 0 ? S + F * Rfirst : S - F * Rfirst;
+            C = k2 % 2 == 0 ? C - F * Rsecond : C + F * Rsecond;
+        }
+    }
+    r.iErrorAs = r.iErrorAc = iCalcError;
+    if (iCalcError == GF_OK) {
+        const long double K = do_exp_ext((a + 1) * do_log_ext(kTwoOverPi));
+        r.as = S * (a + 1) * K;
+        r.ac = C * (a + 1) * K;
+    }
+    return r;
+}
+
+void do_gen_fresnel_general(double s, double x, char *szAs, char *szAc)
+{
+    const gen_fresnel_values v = do_gen_fresnel_general_values(s, x);
+    write_value(szAs, v.iErrorAs, v.as);
+    write_value(szAc, v.iErrorAc, v.ac);
+}
+
+void do_gen_fresnel_reciprocal(double s, double x, char *szAs, char *szAc)
+{
+    const gen_fresnel_values v = do_gen_fresnel_reciprocal_values(s, x);
+    write_value(szAs, v.iErrorAs, v.as);
+    write_value(szAc, v.iErrorAc, v.ac);
+}
+
+void do_calc_gen_fresnel(double s, double x, int bReciprocalMode, char *szAs, char *szAc)
+{
+    if (s == 1) {
+        const double pi = std::acos(-1.0);
+        const double as = (1 - std::cos(pi * x * 0.5)) * (2 / pi);
+        const double ac = (2 / pi) * std::sin(pi * x * 0.5);
+        do_write_result(szAs, nullptr, as, LOG10_LIB_TIMES_LOG10E);
+        do_write_result(szAc, nullptr, ac, LOG10_LIB_TIMES_LOG10E);
+        return;
+    }
+    if (bReciprocalMode)
+        do_gen_fresnel_reciprocal(s, x, szAs, szAc);
+    else
+        do_gen_fresnel_general(s, x, szAs, szAc);
+}

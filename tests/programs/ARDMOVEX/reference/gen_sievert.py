@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Reference values of the Sievert integral and the expected results of the
+ARDMOVEX headless-calc scripts, from mpmath.
+
+Is(u;x) = quad of exp(-x / cos t) over [0, u pi / 180], split into 20
+pieces up to b = acos(x / (x + 2.3)), where the integrand has fallen to a
+tenth, and 40 from there to pi/2; x and u are texts converted to doubles first,
+as the program reads them. Values at 30 significant digits.
+
+sievert.txt, the kernel test's fixture; lines:
+    v  x  u  Is(u;x)
+
+The expected .txt and .xls files of the file scripts (English, and Japanese
+with the heading in Shift-JIS) go into ../scripts/, and the result texts of
+the calculation cases are printed. The program is good to 3e-8 relative for
+x >= 0.1 (2e-9 for 1 <= x <= 11 below 85 degrees) and 1e-7 for x >= 0.01
+(rel_err); a value closer than that to a rounding boundary of its seventh
+digit is refused.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/ARDMOVEX/reference/gen_sievert.py
+"""
+import os
+import sys
+
+from mpmath import acos, cos, exp, mp, mpf, nstr, pi, quad
+
+mp.dps = 40
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+
+def sievert(x, u):
+    theta = u * pi / 180
+    if u == 0:
+        return mpf(0)
+    if x == 0:
+        return theta
+    b = acos(x / (x + mpf("2.3")))
+    # [0, b] in 20 pieces and [b, pi/2] in 40, cut at theta.
+    cuts = [b * i / 20 for i in range(21)] + [b + (pi / 2 - b) * i / 40 for i in range(1, 41)]
+    points = [c for c in cuts if c < theta] + [theta]
+
+    def f(t):
+        c = cos(t)
+        return mpf(0) if c <= 0 else exp(-x / c)
+    return quad(f, points)
+
+
+def rel_err(x, u):
+    """The program's accuracy, as the kernel test measures it: 2e-9 for
+    1 <= x <= 11 below u = 85 degrees, else 3e-8 for x >= 0.1, 1e-7 for
+    x >= 0.01."""
+    if 1 <= x <= 11 and u < 85:
+        return mpf("2e-9")
+    return mpf("3e-8") if x >= mpf("0.1") else mpf("1e-7")
+
+
+def text(x_text, u_text, tab=False):
+    x, u = d(x_text), d(u_text)
+    return signed_etext(sievert(x, u), tab, rel_err(x, u))
+
+
+FIXTURE = ["# v x u Is(u;x)   (mpmath quad, 30 digits)"]
+for x in ["0.001", "0.01", "0.1", "0.5", "1", "2.5", "7.3", "10", "11", "37.7", "100"]:
+    for u in ["0.5", "10", "45", "60", "72.5", "84.9", "85", "89.9", "90"]:
+        FIXTURE.append(" ".join(("v", x, u, nstr(sievert(d(x), d(u)), 30))))
+with open(os.path.join(HERE, "sievert.txt"), "w") as out:
+    out.write("\n".join(FIXTURE) + "\n")
+
+print("# x u -> Is(u;x)")
+for x, u in (("0", "90"), ("1", "90"), ("1", "45"), ("100", "90"), ("2.5", "60")):
+    print(x, u, text(x, u))
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+HEAD = {False: "SIEVERT INTEGRAL Is(u;x)", True: "シーベルト積分 Is(u;x)"}
+for jpn, lang in ((False, "en"), (True, "ja")):
+    write("save_%s.expected.txt" % lang, [HEAD[jpn], "   u = 45 (deg.)", "   x = 1", "   Is(u;x) = " + text("1", "45")])
+    write("save_frac_%s.expected.txt" % lang,
+          [HEAD[jpn], "   u = 72.5 (deg.)", "   x = 2.5", "   Is(u;x) = " + text("2.5", "72.5")])
+    rows = [trimmed_real(x) + "\t" + text(repr(x), "70", True) for x in tab_points(1.0, 11.0, 100)]
+    write("tab_%s.expected.xls" % lang, [HEAD[jpn], "", " u = 70 (deg.)", "", " x\t Is(u;x)"] + rows)
+rows = [trimmed_real(x) + "\t" + (" 0.000000E+00") for x in tab_points(0.0, 100.0, 10)]
+write("tab_u0_en.expected.xls", [HEAD[False], "", " u = 0 (deg.)", "", " x\t Is(u;x)"] + rows)

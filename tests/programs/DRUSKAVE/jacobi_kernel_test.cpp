@@ -1,0 +1,153 @@
+// The Jacobi elliptic function kernel: the method's own figures as whole
+// texts, the output rule at and beyond plus and minus 1, and mpmath values
+// (reference/jacobi.txt) within the accuracy the amplitude search reaches.
+#include "jacobi_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fixture_rows.h"
+#include "format.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using JacobiKernel = KernelTextTest;
+
+struct TextCase {
+    double u, k;
+    int tabulating;
+    const char *sn, *cn, *dn, *period;  // period null: left as it was
+};
+
+const TextCase kTexts[] = {
+    {1, 0.5, 0, "8.226356E-01", "5.68569E-01", "9.11492E-01", "6.743001E+00"},
+    {1, 0.5, 1, " 8.226356E-01", " 5.685690E-01", " 9.114920E-01", " 6.743001E+00"},
+    {0.5, 0, 0, "4.794255E-01", "8.775826E-01", "1E+00", "6.283185E+00"},
+    // Between 2K and 3K: sn and cn negative.
+    {10, 0.3, 0, "-3.439046E-01", "-9.390046E-01", "9.946636E-01", nullptr},
+    // k = 1: tanh and sech; no period.
+    {20, 1, 0, "1E+00", "4.122307E-09", "4.122307E-09", nullptr},
+    {20, 1, 1, " 1.000000E+00", " 4.122307E-09", " 4.122307E-09", nullptr},
+    {0, 1, 0, "0E+00", "1E+00", "1E+00", nullptr},
+    {0, 0.5, 0, "0E+00", "1E+00", "1E+00", "6.743001E+00"},
+    {0, 0.5, 1, " 0.000000E+00", " 1.000000E+00", " 1.000000E+00", " 6.743001E+00"},
+    // The search ends on the absolute floor of its tolerance.
+    {0.0000001, 0.5, 0, "1E-07", "1E+00", "1E+00", nullptr},
+    // Close to k = 1 the amplitude comes from exact integrals (true cn
+    // 8.947871E-05 and -3.871396E-05: the search's tolerance).
+    {8.9, 0.9999999, 0, "1E+00", "8.947875E-05", "4.560772E-04", nullptr},
+    {100, 0.9999999, 0, "-1E+00", "-3.871397E-05", "4.488861E-04", nullptr},
+};
+
+TEST_F(JacobiKernel, Texts)
+{
+    for (const auto &c : kTexts) {
+        bTabulating = c.tabulating;
+        char sn[RESULT_SIZE] = "", cn[RESULT_SIZE] = "", dn[RESULT_SIZE] = "", period[RESULT_SIZE] = "kept";
+        do_jacobi_sn_cn_dn(c.u, c.k, 1, sn, cn, dn, period);
+        const std::string where = "u=" + std::to_string(c.u) + " k=" + std::to_string(c.k);
+        EXPECT_STREQ(sn, c.sn) << where;
+        EXPECT_STREQ(cn, c.cn) << where;
+        EXPECT_STREQ(dn, c.dn) << where;
+        if (c.period) {
+            EXPECT_STREQ(period, c.period) << where;
+        }
+        if (c.k == 1) {
+            EXPECT_STREQ(period, "kept") << where;
+        }
+    }
+}
+
+// The period only where asked for: later rows of a tabulation keep row 0's.
+TEST_F(JacobiKernel, PeriodOnlyWhenAsked)
+{
+    char sn[RESULT_SIZE], cn[RESULT_SIZE], dn[RESULT_SIZE], period[RESULT_SIZE] = "row 0";
+    do_jacobi_sn_cn_dn(1, 0.5, 0, sn, cn, dn, period);
+    EXPECT_STREQ(period, "row 0");
+}
+
+long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
+
+// Within 5e-8 relative or 2e-8 absolute, whichever is larger: near a zero
+// of sn or cn the search's tolerance leaves an absolute error of up to
+// v 1e-8 dn. At k = 0.9999999, where the functions change fastest, cn is
+// good to 7e-7 relative.
+TEST_F(JacobiKernel, AgreesWithMpmath)
+{
+    for (const fixture_row &row : read_fixture_rows(REFERENCE_DIR "/jacobi.txt", "v")) {
+        const double u = to_double(field(row, 1)), k = to_double(field(row, 2));
+        const std::string where = "u=" + field(row, 1) + " k=" + field(row, 2);
+        const jacobi_values v = do_jacobi_values(u, k);
+        const double got[] = {v.sn, v.cn, v.dn};
+        const char *names[] = {"sn", "cn", "dn"};
+        for (int i = 0; i < 3; i++) {
+            const long double want = to_ext(field(row, 3 + i));
+            long double bound = std::max(5e-8L * std::fabs(want), 2e-8L);
+            if (k == 0.9999999 && i == 1)
+                bound = std::max(bound, 7e-7L * std::fabs(want));
+            EXPECT_LE(std::fabs(got[i] - want), bound) << names[i] << " " << where;
+        }
+        if (k != 1) {
+            EXPECT_LE(rel_error(4 * v.K, to_ext(field(row, 6))), 1e-12L) << "period " << where;
+        }
+    }
+}
+
+// Carlson's R_F against its closed forms: R_F(0, 1, 1) = pi/2 and
+// R_F(x, x, x) = 1/sqrt(x).
+TEST_F(JacobiKernel, CarlsonRf)
+{
+    EXPECT_NEAR(do_carlson_rf(0, 1, 1), 1.5707963267948966, 2e-16);
+    EXPECT_NEAR(do_carlson_rf(4, 4, 4), 0.5, 1e-16);
+}
+
+// The output rule at and beyond plus and minus 1.
+TEST_F(JacobiKernel, OutputRule)
+{
+    const struct {
+        double s;
+        int tabulating;
+        const char *text;
+    } cases[] = {
+        {1, 0, "1E+00"},
+        {1.0000009, 0, "1E+00"},
+        {1.0000009, 1, " 1.000000E+00"},
+        {1.000001, 0, "ERROR"},
+        {-1, 0, "-1E+00"},
+        {-1.0000009, 1, "-1.000000E+00"},
+        {-1.000001, 0, "ERROR"},
+        {0, 0, "0E+00"},
+        {0, 1, " 0.000000E+00"},
+        {-0.5, 0, "-5E-01"},
+        {0.25, 1, " 2.500000E-01"},
+        {NAN, 0, "ERROR"},
+        {NAN, 1, "ERROR"},
+    };
+    for (const auto &c : cases) {
+        bTabulating = c.tabulating;
+        char buffer[RESULT_SIZE] = "";
+        do_write_jacobi_value(buffer, c.s);
+        EXPECT_STREQ(buffer, c.text) << c.s << " tab=" << c.tabulating;
+    }
+}
+
+// F(phi) grows along the whole search, past pi/2 by 2K - F(pi - phi), up
+// to 2K at pi.
+TEST_F(JacobiKernel, FAmplitudeGrowsPastTheQuarter)
+{
+    const double k = 0.9, K = do_carlson_rf(0, (1 - k) * (1 + k), 1);
+    double last = 0;
+    for (int i = 1; i <= 100; i++) {
+        const double F = do_elliptic_f_amplitude(i * 3.141592653589793 / 100, k, K);
+        EXPECT_GT(F, last) << i;
+        last = F;
+    }
+    EXPECT_NEAR(last, 2 * K, 1e-14);
+}
+
+}  // namespace

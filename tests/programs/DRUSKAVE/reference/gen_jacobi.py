@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Reference values of the Jacobi elliptic functions and the expected
+results of the DRUSKAVE headless-calc scripts, from mpmath.
+
+Each input text is converted to a double first, as the program reads it;
+values at 30 significant digits (50 digits working precision), with
+m = k^2: sn, cn, dn = ellipfun(..., u, m), the period 4 ellipk(m).
+
+jacobi.txt, the kernel test's fixture; lines:
+    v  u  k  sn  cn  dn  period
+
+The expected texts of the scripts are the program's method carried out
+with exact integrals: the reduction by 4K, the fold into [0, K] and the
+decimal step search for the amplitude, its steps in doubles as the
+program takes them and F(phi) from mpmath's ellipf, stopped at
+|v - F| <= max(v 1e-8, 1e-12). The search's tolerance is what separates
+them from the true values (up to 7e-7 of cn at k = 0.9999999 near its
+zeros); the doubles of the program leave 1e-12, and a value closer than
+that to a rounding boundary of its seventh digit is refused.
+
+The expected .txt and .xls files of the file scripts (English, and Japanese
+with the heading and notes in Shift-JIS) go into ../scripts/, and the
+result texts of the calculation cases are printed.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/DRUSKAVE/reference/gen_jacobi.py
+"""
+import os
+import sys
+
+from mpmath import mp, mpf, cosh, ellipf, ellipfun, ellipk, nstr, sin, sqrt, tanh
+
+mp.dps = 50
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+PI = 3.141592653589793
+
+
+def n30(v):
+    return nstr(v, 30)
+
+
+def true_values(u, k):
+    m = k * k
+    if k == 1:
+        return tanh(u), 1 / cosh(u), 1 / cosh(u), None
+    return (ellipfun("sn", u, m=m), ellipfun("cn", u, m=m), ellipfun("dn", u, m=m), 4 * ellipk(m))
+
+
+def method(u, k):
+    """sn, cn, dn and 4K as the program's method gives them."""
+    if k == 1:
+        if u == 0:
+            return mpf(0), mpf(1), mpf(1), None
+        return tanh(u), 1 / cosh(u), 1 / cosh(u), None
+    m = k * k
+    K = mpf(PI) / 2 if k == 0 else ellipk(m)
+    if u == 0:
+        return mpf(0), mpf(1), mpf(1), 4 * K
+    if u >= 4 * K:
+        i = 1
+        while not (u - i * 4 * K < 4 * K):
+            i += 1
+        u = u - i * 4 * K
+    if not u > 0:
+        return mpf(0), mpf(1), mpf(1), 4 * K
+    if u <= K:
+        v = u
+    elif u <= 2 * K:
+        v = 2 * K - u
+    elif u <= 3 * K:
+        v = u - 2 * K
+    else:
+        v = 4 * K - u
+    lo, phi, step = 0.0, 0.1 * PI, 0.1 * PI
+    while True:
+        F = ellipf(mpf(phi), m)
+        tol = max(v * mpf("1e-8"), mpf("1e-12"))
+        if v - F > tol:
+            lo = phi
+            phi = step + phi
+        elif v - F < -tol:
+            step = 0.1 * step
+            phi = lo + step
+        else:
+            break
+    sn = sin(mpf(phi))
+    if 2 * K < u < 4 * K:
+        sn = -sn
+    cn = sqrt(1 - sn * sn)
+    if K < u < 3 * K:
+        cn = -cn
+    return sn, cn, sqrt(1 - m * sn * sn), 4 * K
+
+
+def value_text(s, tab=False):
+    """The functions' output rule (the margin 1e-6 beyond plus and minus 1
+    never reached by these values)."""
+    if s == 1:
+        return " 1.000000E+00" if tab else "1E+00"
+    if s == -1:
+        return "-1.000000E+00" if tab else "-1E+00"
+    return signed_etext(s, tab, mpf("1e-12"))
+
+
+def texts(u_text, k_text, tab=False):
+    sn, cn, dn, period = method(d(u_text), d(k_text))
+    out = tuple(value_text(v, tab) for v in (sn, cn, dn))
+    return out, (None if period is None else signed_etext(period, tab, mpf("1e-12")))
+
+
+FIXTURE = ["# v u k sn cn dn period   (mpmath, 30 digits; period 0 for k = 1)"]
+US = ["1e-7", "0.1", "0.5", "1", "2.5", "5", "10", "33.3", "77.7", "100"]
+KS = ["0", "0.1", "0.3", "0.5", "0.7", "0.9", "0.99", "0.999", "0.9999999", "1"]
+for k in KS:
+    for u in US:
+        sn, cn, dn, period = true_values(d(u), d(k))
+        FIXTURE.append(" ".join(("v", u, k, n30(sn), n30(cn), n30(dn), "0" if period is None else n30(period))))
+for u, k in (("8.9", "0.9999999"),):
+    sn, cn, dn, period = true_values(d(u), d(k))
+    FIXTURE.append(" ".join(("v", u, k, n30(sn), n30(cn), n30(dn), n30(period))))
+with open(os.path.join(HERE, "jacobi.txt"), "w") as out:
+    out.write("\n".join(FIXTURE) + "\n")
+
+print("# u k -> sn cn dn period")
+for u, k in (("1", "0.5"), ("0.5", "0"), ("10", "0.3"), ("20", "1"), ("0", "0.5"), ("0.0000001", "0.5"),
+             ("8.9", "0.9999999"), ("100", "0.9999999")):
+    (sn, cn, dn), period = texts(u, k)
+    print(u, k, sn, cn, dn, period)
+
+
+def write(name, lines):
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
+HEAD = {False: "JACOBI ELLIPTIC FUNCTIONS sn(u,k) cn(u,k) dn(u,k)",
+        True: "ヤコビの楕円関数 sn(u,k) cn(u,k) dn(u,k)"}
+TXT_NOTE = {False: ("  Note: period (*) = ", "        (*): The period of dn(u,k) is half of the value."),
+            True: ("  注: 周期 (*) = ", "      (*): dn(u,k) の周期は、この値の半分.")}
+XLS_NOTE = {False: (" Note: period (*) = ", "       (*): The period of dn(u,k) is half of the value."),
+            True: (" 注: 周期 (*) = ", "     (*): dn(u,k) の周期は、この値の半分.")}
+COLUMNS = " u\t sn(u,k)\t cn(u,k)\t dn(u,k)"
+
+
+def save(name, u, k, jpn):
+    (sn, cn, dn), period = texts(u, k)
+    lines = [HEAD[jpn], "   u = " + u, "   k = " + k, "   sn(u,k) = " + sn, "   cn(u,k) = " + cn,
+             "   dn(u,k) = " + dn]
+    if period is not None:
+        lines += [TXT_NOTE[jpn][0] + period, TXT_NOTE[jpn][1]]
+    write(name, lines)
+
+
+def tabulation(k, lo, hi, n, jpn, rows_kept=None, note=True):
+    rows = []
+    period = None
+    for j, u in enumerate(tab_points(lo, hi, n)):
+        vals, p = texts(repr(u), k, True)
+        if j == 0:
+            period = p
+        rows.append("\t".join((trimmed_real(u),) + vals))
+    lines = [HEAD[jpn], "", " k = " + k, "", COLUMNS] + rows[:rows_kept]
+    if note and period is not None:
+        lines += ["", XLS_NOTE[jpn][0] + period, XLS_NOTE[jpn][1]]
+    return lines
+
+
+for jpn, lang in ((False, "en"), (True, "ja")):
+    save("save_k05_%s.expected.txt" % lang, "1", "0.5", jpn)
+    save("save_k1_%s.expected.txt" % lang, "20", "1", jpn)
+    write("tab_k05_%s.expected.xls" % lang, tabulation("0.5", 0.0, 10.0, 10, jpn))
+write("tab_k1_en.expected.xls", tabulation("1", 0.0, 10.0, 10, False))
+# Esc down from the fourth poll: four rows and no note; from the eleventh
+# (the last row's): every row and the note.
+write("esc_mid_en.expected.xls", tabulation("0.5", 0.0, 10.0, 10, False, 4, False))
+write("esc_last_en.expected.xls", tabulation("0.5", 0.0, 10.0, 10, False))
