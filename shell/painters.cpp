@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exact.h"
 #include "input.h"
 #include "shell_state.h"
 #include "window.h"
@@ -564,6 +565,10 @@ void do_paint_labels(Canvas &dc)
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);
     for (int i = 0; i < std::ssize(d.aMode); ++i) {
         const mode_desc &m = d.aMode[i];
+        if (m.bMeasuredCaption) {
+            do_paint_measured_caption(dc, m);
+            continue;
+        }
         const char *caption = do_lang(m.ltCaption);
         if (!caption)
             continue;
