@@ -75,6 +75,22 @@ void do_paint_measured_caption(Canvas &dc, const mode_desc &m)
     dc.set_font(old_font);
 }
 
+mode_desc do_approx_mode_box(int id, int y, int *flag, command_fn toggle)
+{
+    mode_desc m{};
+    m.idCtl = id;
+    m.nModeKind = MODE_CHECKBOX;
+    m.rcCtl = {7, y, 14, 14};
+    m.ltCaption = {"Approximate calculation", "おおよその計算"};
+    m.ptCaption = {27, y};
+    m.pbFlag = flag;
+    m.pfnToggle = toggle;
+    m.nClear = CLEAR_RESULT_ONLY;
+    m.bMeasuredCaption = 1;
+    m.bTabFollows = 1;
+    return m;
+}
+
 void exact_feedback::step_done(double fraction)
 {
     dProgress = fraction;

@@ -32,6 +32,12 @@ int do_progress_width(double f);
 // painted, and cxLabelColumn set from its right edge.
 void do_paint_measured_caption(Canvas &dc, const mode_desc &m);
 
+// The "Approximate calculation" check box of an exact-number program: id at
+// (7, y), 14 x 14, its measured caption from (27, y), flag 1 in the
+// approximate mode, toggle its command (Tabulation following the box), the
+// result emptied after it.
+mode_desc do_approx_mode_box(int id, int y, int *flag, command_fn toggle);
+
 // The feedback pair of an exact run: every step done paints the bar on the
 // window canvas at once (only when its width in pixels changes), and Esc is
 // read through the platform. No message is pumped.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "esc_poll.h"
+#include "exact.h"
 #include "exact_progress.h"
 #include "format.h"
 #include "input.h"
@@ -67,7 +68,7 @@ int do_show_exact_fake()
         do_show_see_file_notice();
         return 1;
     }
-    char shown[80];
+    char shown[sizeof szExactResult + 67];
     std::snprintf(shown, sizeof shown, "%67s", szExactResult);
     platform().main_controls().set_text(ID_RESULT, shown);
     return 0;
@@ -130,20 +131,7 @@ const input_desc kInputs[] = {
     },
 };
 
-const mode_desc kModes[] = {
-    {
-        .idCtl = 108,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {7, 145, 14, 14},
-        .ltCaption = {"Approximate calculation", "おおよその計算"},
-        .ptCaption = {27, 145},
-        .pbFlag = &bExactApprox,
-        .pfnToggle = do_toggle_exact_fake,
-        .nClear = CLEAR_RESULT_ONLY,
-        .bMeasuredCaption = 1,
-        .bTabFollows = 1,
-    },
-};
+const mode_desc kModes[] = {do_approx_mode_box(108, 145, &bExactApprox, do_toggle_exact_fake)};
 
 const result_desc kResults[] = {
     {

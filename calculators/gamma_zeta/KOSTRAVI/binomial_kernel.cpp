@@ -73,9 +73,23 @@ binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
         // still reported for every factor, after its group. The running
         // value stays in szBigResult, which each operation reads before it
         // writes there.
-        do_bignum_set_int(szBigResult, 1);
         const long long mi = (long long)m;   // t = m - (i - 1) is exact
         int i = 1;
+        // While |C(m, i - 1)| stays below 2^54, its product by |t| <= 600
+        // fits in 64 bits: the first factors go in machine integers, one at
+        // a time, and the value is loaded once.
+        std::uint64_t small = 1;
+        for (; i <= k && small < (std::uint64_t(1) << 54); ++i) {
+            const long long t = mi - (i - 1);
+            if (t == 0) {
+                do_bignum_clear(szBigResult);
+                return {false, false};
+            }
+            small = small * std::uint64_t(t < 0 ? -t : t) / std::uint64_t(i);
+            if (t < 0) negative = !negative;
+            if (progress != nullptr) progress->step_done(double(i) / k);
+        }
+        do_bignum_set_int(szBigResult, small);
         while (i <= k) {
             std::uint64_t num = 1, den = 1;
             int first = i;

@@ -64,7 +64,7 @@ int do_show_exact()
         do_show_see_file_notice();
         return 1;
     }
-    char shown[80];
+    char shown[sizeof szBigText + 67];
     std::snprintf(shown, sizeof shown, "%67s", szBigText);
     platform().main_controls().set_text(ID_RESULT, shown);
     return 0;
@@ -174,19 +174,7 @@ const input_desc kInputs[] = {
     },
 };
 
-const mode_desc kModes[] = {
-    {
-        .idCtl = 108,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {7, 145, 14, 14},
-        .ltCaption = {"Approximate calculation", "おおよその計算"},
-        .ptCaption = {27, 145},
-        .pbFlag = &bApproxMode,
-        .pfnToggle = do_toggle_mode_tab_enable,
-        .nClear = CLEAR_RESULT_ONLY,
-        .bMeasuredCaption = 1,
-    },
-};
+const mode_desc kModes[] = {do_approx_mode_box(108, 145, &bApproxMode, do_toggle_mode_tab_enable)};
 
 const result_desc kResults[] = {
     {

@@ -11,6 +11,7 @@
 #include "files.h"
 #include "input.h"
 #include "painters.h"
+#include "sequence_input.h"
 #include "shell_state.h"
 #include "tabulation.h"
 #include "window.h"
@@ -55,15 +56,14 @@ int do_show_exact()
     return 0;
 }
 
-// The toggle: the box, Tabulation and the labels of the new mode, the
-// results emptied, n's list refilled for the new range (the n of the last
+// The toggle: the box, Tabulation and the labels of the new mode, n's
+// list refilled for the new range (the n of the last
 // Calculation kept when it lies in it) and edit b hidden or shown.
 void do_toggle()
 {
     do_toggle_mode();
     Platform &p = platform();
     p.main_controls().enable(g_desc->window.idTabulation, bApproxMode != 0);
-    do_clear_result();
     const int last = bApproxMode ? N_APPROX_LAST : N_EXACT_LAST;
     do_fill_int_list(ID_N, 0, last, nLastN <= last ? nLastN : 0);
     p.show_control(ID_B, !bApproxMode);
@@ -101,40 +101,16 @@ void do_paint_formula(Canvas &dc)
     do_paint_sequence_formula(dc, "B", "(n) = a / b    [ n = 0, 1, 2, ... ]");
 }
 
-const input_desc kInputs[] = {
-    {
-        .idCtl = ID_N,
-        .nCtlKind = CTL_INT_COMBO,
-        .rcCtl = {30, 60, 70, 200},
-        .nFirst = 0,
-        .nLast = N_EXACT_LAST,
-        .nDefaultSel = 0,
-        .szSymbol = "n",
-        .pdValue = &dN,
-        .altLabel = {{"n:", "n:"}, {"n:", "n:"}},
-        .rcLabel = {7, 60, 22, 80},
-        .nNumFormat = {NUM_INTEGER, NUM_INTEGER},
-        .nLabelAlign = LABEL_RIGHT_VCENTER,
-    },
-};
+const input_desc kInputs[] = {do_sequence_n_input(ID_N, N_EXACT_LAST, &dN)};
 
-const mode_desc kModes[] = {
-    {
-        .idCtl = 108,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {7, 183, 14, 14},
-        .ltCaption = {"Approximate calculation", "おおよその計算"},
-        .ptCaption = {27, 183},
-        .pbFlag = &bApproxMode,
-        .arcRepaint = {{8, 91, 48, 107}, {8, 136, 48, 152}},
-        .nRepaint = 2,
-        .pfnToggle = do_toggle,
-        .nClear = CLEAR_NOTHING,
-        .nLabelRepaint = 2,
-        .bMeasuredCaption = 1,
-        .bTabFollows = 1,
-    },
-};
+const mode_desc kModes[] = {[] {
+    // The toggle repaints the two label places, filled first.
+    mode_desc m = do_approx_mode_box(108, 183, &bApproxMode, do_toggle);
+    m.arcRepaint[0] = {8, 91, 48, 107};
+    m.arcRepaint[1] = {8, 136, 48, 152};
+    m.nRepaint = m.nLabelRepaint = 2;
+    return m;
+}()};
 
 const result_desc kResults[] = {
     {

@@ -11,6 +11,7 @@
 #include "files.h"
 #include "input.h"
 #include "painters.h"
+#include "sequence_input.h"
 #include "shell_state.h"
 #include "tabulation.h"
 #include "window.h"
@@ -52,12 +53,11 @@ int do_show_exact()
     return 0;
 }
 
-// The toggle: the box and Tabulation, the result emptied, n's list refilled
-// for the new range (the n of the last Calculation kept when it lies in it).
+// The toggle: the box and Tabulation, n's list refilled for the new range
+// (the n of the last Calculation kept when it lies in it).
 void do_toggle()
 {
     do_toggle_mode_tab_enable();
-    do_clear_result();
     const int last = bApproxMode ? N_APPROX_LAST : N_EXACT_LAST;
     do_fill_int_list(ID_N, 0, last, nLastN <= last ? nLastN : 0);
 }
@@ -88,37 +88,9 @@ void do_paint_formula(Canvas &dc)
     do_paint_sequence_formula(dc, "E", "(n)      [ n = 0, 1, 2, ... ]");
 }
 
-const input_desc kInputs[] = {
-    {
-        .idCtl = ID_N,
-        .nCtlKind = CTL_INT_COMBO,
-        .rcCtl = {30, 60, 70, 200},
-        .nFirst = 0,
-        .nLast = N_EXACT_LAST,
-        .nDefaultSel = 0,
-        .szSymbol = "n",
-        .pdValue = &dN,
-        .altLabel = {{"n:", "n:"}, {"n:", "n:"}},
-        .rcLabel = {7, 60, 22, 80},
-        .nNumFormat = {NUM_INTEGER, NUM_INTEGER},
-        .nLabelAlign = LABEL_RIGHT_VCENTER,
-    },
-};
+const input_desc kInputs[] = {do_sequence_n_input(ID_N, N_EXACT_LAST, &dN)};
 
-const mode_desc kModes[] = {
-    {
-        .idCtl = 107,
-        .nModeKind = MODE_CHECKBOX,
-        .rcCtl = {7, 138, 14, 14},
-        .ltCaption = {"Approximate calculation", "おおよその計算"},
-        .ptCaption = {27, 138},
-        .pbFlag = &bApproxMode,
-        .pfnToggle = do_toggle,
-        .nClear = CLEAR_NOTHING,
-        .bMeasuredCaption = 1,
-        .bTabFollows = 1,
-    },
-};
+const mode_desc kModes[] = {do_approx_mode_box(107, 138, &bApproxMode, do_toggle)};
 
 const result_desc kResults[] = {
     {
