@@ -46,13 +46,6 @@ protected:
         hp->events.clear();
         hp->click(ID_CALC);
     }
-    int line_at(const std::string &part, int from = 0) const
-    {
-        for (int i = from; i < static_cast<int>(hp->paint_log.size()); ++i)
-            if (hp->paint_log[i].find(part) != std::string::npos)
-                return i;
-        return -1;
-    }
     int event_at(const std::string &e) const
     {
         for (int i = 0; i < static_cast<int>(hp->events.size()); ++i)
@@ -79,7 +72,7 @@ TEST_F(ExactWindow, CaptionIsFourteenHighAndAsWideAsTheEnglishText)
         ASSERT_TRUE(open(locale));
         const char *text = bJpn ? "\"おおよその計算\"" : "\"Approximate calculation\"";
         const std::string place = "(27,145," + std::to_string(27 + kCaptionWidth) + ",159) left/vcenter";
-        int i = line_at(text);
+        int i = paint_line(text);
         ASSERT_GE(i, 0) << locale;
         EXPECT_NE(hp->paint_log[i].find(place), std::string::npos) << hp->paint_log[i];
         EXPECT_EQ(cxLabelColumn, kColumn) << locale;
@@ -90,21 +83,21 @@ TEST_F(ExactWindow, FrameBarsAfterEveryStepAndEraser)
 {
     ASSERT_TRUE(open());
     calculate(1);  // 5 steps
-    const int frame = line_at(edge(442, kTop, kX0, kTop, "#000000"));
+    const int frame = paint_line(edge(442, kTop, kX0, kTop, "#000000"));
     ASSERT_GE(frame, 0);
-    EXPECT_GE(line_at(edge(kX0, kTop, kX0, kTop + 14, "#000000")), frame);
-    EXPECT_GE(line_at(edge(441, kTop + 1, kX0 + 1, kTop + 1, "#808080")), frame);
-    EXPECT_GE(line_at(edge(kX0, kTop + 14, 442, kTop + 14, "#ffffff")), frame);
-    EXPECT_GE(line_at(edge(kX0 + 1, kTop + 13, 441, kTop + 13, "#ffffff")), frame);
+    EXPECT_GE(paint_line(edge(kX0, kTop, kX0, kTop + 14, "#000000")), frame);
+    EXPECT_GE(paint_line(edge(441, kTop + 1, kX0 + 1, kTop + 1, "#808080")), frame);
+    EXPECT_GE(paint_line(edge(kX0, kTop + 14, 442, kTop + 14, "#ffffff")), frame);
+    EXPECT_GE(paint_line(edge(kX0 + 1, kTop + 13, 441, kTop + 13, "#ffffff")), frame);
     // Width (406 - cxLabelColumn) k / 5 in whole pixels after step k: 241 k / 5.
     int at = frame;
     for (int w : {48, 96, 144, 192, 241}) {
-        int i = line_at(bar(w), at);
+        int i = paint_line(bar(w), at);
         EXPECT_GT(i, at) << w;
         at = i;
     }
     const std::string eraser = "fill (" + std::to_string(kX0 - 1) + ",144,443,160) #c0c0c0";
-    EXPECT_GT(line_at(eraser, at), at);
+    EXPECT_GT(paint_line(eraser, at), at);
     EXPECT_EQ(nExactSteps, 5);
     EXPECT_EQ(bExactSawBusy, 1);
 }
@@ -113,7 +106,7 @@ TEST_F(ExactWindow, JapaneseBarStartsWhereTheEnglishCaptionPutsIt)
 {
     ASSERT_TRUE(open("ja_JP.UTF-8"));
     calculate(1);
-    EXPECT_GE(line_at(bar(241)), 0);
+    EXPECT_GE(paint_line(bar(241)), 0);
 }
 
 TEST_F(ExactWindow, RepaintDuringTheRunShowsTheBarAtItsFraction)
@@ -164,7 +157,7 @@ TEST_F(ExactWindow, ApproximateModeHasNoneOfIt)
     EXPECT_EQ(event_at("topmost on"), -1);
     EXPECT_EQ(event_at("saver off"), -1);
     EXPECT_EQ(event_at("post user 0"), -1);
-    EXPECT_EQ(line_at("rectangle (" + std::to_string(kX0 + 3)), -1);
+    EXPECT_EQ(paint_line("rectangle (" + std::to_string(kX0 + 3)), -1);
     EXPECT_EQ(nExactSteps, 0);
 }
 

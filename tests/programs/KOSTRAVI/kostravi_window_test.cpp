@@ -24,13 +24,6 @@ constexpr int kX0 = kColumn + 30;
 class KostraviWindow : public HeadlessWindowTest {
 protected:
     KostraviWindow() : HeadlessWindowTest(desc_KOSTRAVI) {}
-    int line_at(const std::string &part, int from = 0) const
-    {
-        for (int i = from; i < static_cast<int>(hp->paint_log.size()); ++i)
-            if (hp->paint_log[i].find(part) != std::string::npos)
-                return i;
-        return -1;
-    }
 };
 
 TEST_F(KostraviWindow, FrameOfTheDescription)
@@ -74,17 +67,17 @@ TEST_F(KostraviWindow, ExactRunUnderTheProgressBar)
     hp->queue_message_answer(MB_ANSWER_NO);
     hp->paint_log.clear();
     hp->click(ID_CALC);
-    const int frame = line_at("line (442,145)-(" + std::to_string(kX0) + ",145) 1px #000000");
+    const int frame = paint_line("line (442,145)-(" + std::to_string(kX0) + ",145) 1px #000000");
     ASSERT_GE(frame, 0);
     // The full width 406 - cxLabelColumn after the last factor, then erased.
     const std::string full = "rectangle (" + std::to_string(kX0 + 3) + ",148," +
                              std::to_string(kX0 + 3 + 406 - kColumn) + ",156)";
-    const int bar = line_at(full, frame);
+    const int bar = paint_line(full, frame);
     ASSERT_GT(bar, frame);
-    EXPECT_GT(line_at("fill (" + std::to_string(kX0 - 1) + ",144,443,160) #c0c0c0", bar), bar);
+    EXPECT_GT(paint_line("fill (" + std::to_string(kX0 - 1) + ",144,443,160) #c0c0c0", bar), bar);
     // The plain box, never an Esc line.
-    EXPECT_GE(line_at("\"In Process\""), 0);
-    EXPECT_EQ(line_at("Press Esc key to STOP."), -1);
+    EXPECT_GE(paint_line("\"In Process\""), 0);
+    EXPECT_EQ(paint_line("Press Esc key to STOP."), -1);
     EXPECT_EQ(hp->text_of(ID_RESULT), std::string(43, ' ') + "See a file after saving.");
     EXPECT_FALSE(hp->topmost());
 }
@@ -99,7 +92,7 @@ TEST_F(KostraviWindow, ApproximateModeEnablesTabulation)
     hp->paint_log.clear();
     hp->click(ID_CALC);
     EXPECT_EQ(hp->text_of(ID_RESULT), "1.008913E+29");
-    EXPECT_EQ(line_at("line (442,145)"), -1);  // no progress bar
+    EXPECT_EQ(paint_line("line (442,145)"), -1);  // no progress bar
 }
 
 }  // namespace

@@ -23,13 +23,6 @@ constexpr int kX0 = kColumn + 30;
 class RaftominWindow : public HeadlessWindowTest {
 protected:
     RaftominWindow() : HeadlessWindowTest(desc_RAFTOMIN) {}
-    int line_at(const std::string &part, int from = 0) const
-    {
-        for (int i = from; i < static_cast<int>(hp->paint_log.size()); ++i)
-            if (hp->paint_log[i].find(part) != std::string::npos)
-                return i;
-        return -1;
-    }
 };
 
 TEST_F(RaftominWindow, FrameOfTheDescription)
@@ -56,10 +49,10 @@ TEST_F(RaftominWindow, ApproximateModeHidesBAndRelabels)
     EXPECT_FALSE(hp->control(ID_B)->shown);
     EXPECT_TRUE(hp->control(ID_TAB)->enabled);
     EXPECT_EQ(hp->control(ID_N)->items.size(), 201u);
-    EXPECT_GE(line_at("fill (8,91,48,107)"), 0);
-    EXPECT_GE(line_at("fill (8,136,48,152)"), 0);
-    EXPECT_GE(line_at("\"a/b:\""), 0);
-    EXPECT_EQ(line_at("\"b:\""), -1);
+    EXPECT_GE(paint_line("fill (8,91,48,107)"), 0);
+    EXPECT_GE(paint_line("fill (8,136,48,152)"), 0);
+    EXPECT_GE(paint_line("\"a/b:\""), 0);
+    EXPECT_EQ(paint_line("\"b:\""), -1);
     // A hidden b takes no click; shown again, it takes no focus.
     platform().main_controls().set_focus(ID_N);
     hp->click(ID_BOX);
@@ -75,17 +68,17 @@ TEST_F(RaftominWindow, ExactRunBarEndsAtTheStepsDone)
     hp->queue_message_answer(MB_ANSWER_NO);
     hp->paint_log.clear();
     hp->click(ID_CALC);
-    const int frame = line_at("line (442,183)-(" + std::to_string(kX0) + ",183) 1px #000000");
+    const int frame = paint_line("line (442,183)-(" + std::to_string(kX0) + ",183) 1px #000000");
     ASSERT_GE(frame, 0);
     // 9,950 of the 10,450 steps planned are done.
     const int w = (406 - kColumn) * 9950 / 10450;
     const std::string last = "rectangle (" + std::to_string(kX0 + 3) + ",186," + std::to_string(kX0 + 3 + w) + ",194)";
-    const int bar = line_at(last, frame);
+    const int bar = paint_line(last, frame);
     ASSERT_GT(bar, frame);
-    EXPECT_EQ(line_at("rectangle (" + std::to_string(kX0 + 3) + ",186," + std::to_string(kX0 + 3 + w + 1), frame), -1);
-    EXPECT_GT(line_at("fill (" + std::to_string(kX0 - 1) + ",182,443,198) #c0c0c0", bar), bar);
+    EXPECT_EQ(paint_line("rectangle (" + std::to_string(kX0 + 3) + ",186," + std::to_string(kX0 + 3 + w + 1), frame), -1);
+    EXPECT_GT(paint_line("fill (" + std::to_string(kX0 - 1) + ",182,443,198) #c0c0c0", bar), bar);
     // The Esc line during the run only.
-    EXPECT_GE(line_at("\"Press Esc key to STOP.\""), 0);
+    EXPECT_GE(paint_line("\"Press Esc key to STOP.\""), 0);
     EXPECT_EQ(hp->text_of(ID_A), std::string(43, ' ') + "See a file after saving.");
     EXPECT_EQ(hp->text_of(ID_B), "");
 }
@@ -97,8 +90,8 @@ TEST_F(RaftominWindow, NoEscLineInTheApproximateMode)
     hp->select(ID_N, 100);
     hp->paint_log.clear();
     hp->click(ID_CALC);
-    EXPECT_GE(line_at("\"In Process\""), 0);
-    EXPECT_EQ(line_at("\"Press Esc key to STOP.\""), -1);
+    EXPECT_GE(paint_line("\"In Process\""), 0);
+    EXPECT_EQ(paint_line("\"Press Esc key to STOP.\""), -1);
     EXPECT_EQ(hp->text_of(ID_A), "-2.838225E+78");
 }
 

@@ -22,13 +22,6 @@ constexpr int kX0 = kColumn + 30;
 class YormelanWindow : public HeadlessWindowTest {
 protected:
     YormelanWindow() : HeadlessWindowTest(desc_YORMELAN) {}
-    int line_at(const std::string &part, int from = 0) const
-    {
-        for (int i = from; i < static_cast<int>(hp->paint_log.size()); ++i)
-            if (hp->paint_log[i].find(part) != std::string::npos)
-                return i;
-        return -1;
-    }
 };
 
 TEST_F(YormelanWindow, FrameOfTheDescription)
@@ -64,14 +57,14 @@ TEST_F(YormelanWindow, ExactRunFillsTheBarThenErasesIt)
     hp->queue_message_answer(MB_ANSWER_NO);
     hp->paint_log.clear();
     hp->click(ID_CALC);
-    const int frame = line_at("line (442,138)-(" + std::to_string(kX0) + ",138) 1px #000000");
+    const int frame = paint_line("line (442,138)-(" + std::to_string(kX0) + ",138) 1px #000000");
     ASSERT_GE(frame, 0);
     const std::string full = "rectangle (" + std::to_string(kX0 + 3) + ",141," +
                              std::to_string(kX0 + 3 + 406 - kColumn) + ",149)";
-    const int bar = line_at(full, frame);
+    const int bar = paint_line(full, frame);
     ASSERT_GT(bar, frame);
-    EXPECT_GT(line_at("fill (" + std::to_string(kX0 - 1) + ",137,443,153) #c0c0c0", bar), bar);
-    EXPECT_GE(line_at("\"Press Esc key to STOP.\""), 0);
+    EXPECT_GT(paint_line("fill (" + std::to_string(kX0 - 1) + ",137,443,153) #c0c0c0", bar), bar);
+    EXPECT_GE(paint_line("\"Press Esc key to STOP.\""), 0);
     EXPECT_EQ(hp->text_of(ID_RESULT), std::string(43, ' ') + "See a file after saving.");
 }
 
@@ -82,8 +75,8 @@ TEST_F(YormelanWindow, NoEscLineInTheApproximateMode)
     hp->select(ID_N, 200);
     hp->paint_log.clear();
     hp->click(ID_CALC);
-    EXPECT_GE(line_at("\"In Process\""), 0);
-    EXPECT_EQ(line_at("\"Press Esc key to STOP.\""), -1);
+    EXPECT_GE(paint_line("\"In Process\""), 0);
+    EXPECT_EQ(paint_line("\"Press Esc key to STOP.\""), -1);
     EXPECT_EQ(hp->text_of(ID_RESULT), "5.995472E+335");
 }
 
