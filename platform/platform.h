@@ -354,6 +354,10 @@ public:
     // The button-text and button-face colours of the system.
     virtual color sys_color_text() = 0;
     virtual color sys_color_face() = 0;
+    // The button-shadow and button-highlight colours: the inner dark and
+    // light edges of a sunken frame.
+    virtual color sys_color_shadow() = 0;
+    virtual color sys_color_highlight() = 0;
 
     // Marks r (null: the whole client area) to repaint, erased to the
     // button face first when erase; update_window paints what is marked,
@@ -369,6 +373,11 @@ public:
     virtual void create_control(ctl_kind_platform kind, int id, const ctl_rect &rc) = 0;
     virtual void set_control_font(int id, const font_desc &font) = 0;
     virtual Controls &main_controls() = 0;
+    // Hides or shows a child control of the main window. Showing neither
+    // gives it the focus nor activates the window; a hidden control takes
+    // no click, typing or selection.
+    virtual void show_control(int id, bool show) = 0;
+    virtual bool control_shown(int id) = 0;
     // The controls commands are addressed to now: the running modal dialog,
     // else the main window.
     virtual Controls &active_controls() = 0;

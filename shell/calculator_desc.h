@@ -15,6 +15,8 @@
 
 #include "platform.h"
 
+class exact_progress;
+class esc_poll;
 
 struct template_table;
 
@@ -98,6 +100,9 @@ using command_fn = void (*)();
 using width_fn = int (*)(Canvas &dc);
 using value_fn = int (*)();
 using point_fn = double (*)(int j, int nDiv, double dMin, double dMax);
+// An exact kernel entry: reports its progress and reads Esc through the
+// pair the exact Calculation hands it.
+using exact_kernel_fn = void (*)(exact_progress &progress, esc_poll &poll);
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -167,6 +172,14 @@ struct mode_desc {
     int nLabelRepaint;
     // The control stays enabled while a tabulation runs.
     int bEnabledTabulating;
+    // The caption 14 pixels high from ptCaption, as wide as its English text
+    // measured in its font (in both languages), centred vertically; its
+    // right edge is cxLabelColumn, which places the progress bar.
+    int bMeasuredCaption;
+    // Tabulation is enabled exactly while this box is checked, from the
+    // start (a toggle of the program's own that enables it per mode; a
+    // pfnToggle do_toggle_mode_tab_enable says so by itself).
+    int bTabFollows;
 };
 
 struct result_desc {
@@ -300,6 +313,14 @@ struct calc_desc {
     // polls no key of its own and ends at once, without the row, when a
     // kernel set the flag (which it leaves set).
     int *pbEscStopped;
+    // Per mode: an exact kernel. A mode that has one runs the exact
+    // Calculation (exact.h) in place of apfnKernel: the progress bar,
+    // topmost, screen saver off, the window to the front afterwards.
+    exact_kernel_fn apfnExactKernel[MAX_MODES];
+    // The exact Calculation's display step after an uninterrupted run: fills
+    // the result edits from the result strings; returns 1 when a result was
+    // too long to show and the question to save it follows.
+    value_fn pfnShowExact;
 };
 
 // The "In Process" box shown while a kernel runs, and the Esc line.
@@ -309,6 +330,7 @@ struct in_process_desc {
     point ptEscLine;
     int nEscLineHeight;  // 24 when 0 (the exact member: as high as its text)
     int *pbApproxMode;   // do_paint_in_process_exact: the Esc line while *pbApproxMode is 0
+    int yProgress;       // top of the progress bar of an exact Calculation
 };
 
 // The files: the heading of the .txt and .xls files, the program's own
@@ -321,6 +343,8 @@ struct files_desc {
     const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
     file_fn pfnWriteTxt;  // null: do_write_txt_result
     int nTxtBytesFixed;
+    // Save leaves the cursor as it is while the .txt file is written.
+    int bSaveKeepsCursor;
 };
 
 struct calculator_desc {

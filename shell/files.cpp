@@ -265,10 +265,14 @@ void do_write_xls_row(std::FILE *file)
     do_format_number(point, sizeof point, input_value(in), fmt, nullptr);
     do_write_text(file, point);
     for (int r = 0; r < std::ssize(g_desc->aResult); r++) {
-        if (!g_desc->aResult[r].idCtl)
-            continue;  // hidden: printed by the notes
+        const result_desc &res = g_desc->aResult[r];
+        // A result the window does not show has no column: the notes print
+        // one without a control; one beyond the first without a .txt label
+        // in this mode is not part of the mode (its edit is hidden).
+        if (!res.idCtl || (r > 0 && !res.aszTxtLabel[mode]))
+            continue;
         do_write_tab(file);
-        do_write_text(file, g_desc->aResult[r].pszResult);
+        do_write_text(file, res.pszResult);
     }
     do_write_eol(file);
 }

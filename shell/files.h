@@ -55,7 +55,9 @@ const char *do_file_heading();
 // result without a label in the mode has no line.
 void do_write_txt_result(std::FILE *file);
 // .xls: before the first row (nRowCount 0) the heading block; then the
-// tabulated input's value, a TAB before each shown result string, CR LF.
+// tabulated input's value, a TAB before each result string the window
+// shows in the mode (none for a result beyond the first without a .txt
+// label in the mode), CR LF.
 void do_write_xls_row(std::FILE *file);
 // The .xls heading block alone: heading, method lines, empty line, the fixed
 // inputs that have an .xls label and an empty line after them, the column

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exact.h"
 #include "painters.h"
 #include "platform.h"
 #include "shell_state.h"
@@ -376,6 +377,10 @@ void do_calculation_run()
     const calculator_desc &d = *g_desc;
     Platform &p = platform();
     int mode = do_mode_index();
+    if (d.calc.apfnExactKernel[mode]) {
+        do_exact_calculation();
+        return;
+    }
     int *stopped = d.calc.pbEscStopped;
     if (stopped) {
         *stopped = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exact.h"
 #include "input.h"
 #include "shell_state.h"
 #include "window.h"
@@ -309,6 +310,15 @@ int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *r
     return rx + r.cx;
 }
 
+void do_paint_sequence_formula(Canvas &dc, const char *letter, const char *text)
+{
+    const font_desc big = do_font_helv(20, 700), small = do_font_helv(14, 700);
+    const int wl = do_text_width(dc, letter, big), wr = do_text_width(dc, "r", small);
+    do_draw_text_font(dc, 15, 17, letter, big, TEXT_VCENTER);
+    do_draw_text_font(dc, 15 + wl, 23, "r", small, TEXT_VCENTER);
+    do_draw_text_font(dc, 15 + wl + wr, 20, text, small, TEXT_VCENTER);
+}
+
 // ---------------------------------------------------------------------------
 // Glyphs
 
@@ -564,6 +574,10 @@ void do_paint_labels(Canvas &dc)
     text_state ts(dc, do_font_lang(12, 700), crText, crBack, BK_OPAQUE);
     for (int i = 0; i < std::ssize(d.aMode); ++i) {
         const mode_desc &m = d.aMode[i];
+        if (m.bMeasuredCaption) {
+            do_paint_measured_caption(dc, m);
+            continue;
+        }
         const char *caption = do_lang(m.ltCaption);
         if (!caption)
             continue;

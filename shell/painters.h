@@ -85,6 +85,11 @@ int do_draw_spacer(Canvas &dc, int x, int y);
 int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *right,
                        int left_height, int left_drop);
 
+// The formula of a number sequence, "Br(n) = a / b ...": letter in "Helv"
+// 20/700 at (15, 17), the subscript "r" in "Helv" 14/700 at (15 + its
+// width, 23), then text in "Helv" 14/700 at (15 + both widths, 20).
+void do_paint_sequence_formula(Canvas &dc, const char *letter, const char *text);
+
 // ---------------------------------------------------------------------------
 // Glyphs drawn from lines and arcs
 

@@ -127,9 +127,12 @@ void do_save_txt()
     save_file sf;
     if (!do_choose_and_open(SAVE_TXT, bytes, path, sizeof path, sf))
         return;
-    platform().set_cursor(CURSOR_WAIT);
+    const bool hourglass = !g_desc->files.bSaveKeepsCursor;
+    if (hourglass)
+        platform().set_cursor(CURSOR_WAIT);
     (g_desc->files.pfnWriteTxt ? g_desc->files.pfnWriteTxt : do_write_txt_result)(sf.fp);
-    platform().set_cursor(CURSOR_ARROW);
+    if (hourglass)
+        platform().set_cursor(CURSOR_ARROW);
     if (!do_finish_file(sf))
         return;
 

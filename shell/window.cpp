@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "exact.h"
 #include "input.h"
 #include "painters.h"
 #include "program.h"
@@ -97,7 +98,7 @@ bool has_front_message(const calculator_desc &d)
     if (d.window.idTabulation)
         return true;
     for (int m = 0; m < MAX_MODES; ++m)
-        if (d.calc.abTopmostCalc[m] || d.calc.abFrontAfterCalc[m])
+        if (d.calc.abTopmostCalc[m] || d.calc.abFrontAfterCalc[m] || d.calc.apfnExactKernel[m])
             return true;
     return false;
 }
@@ -235,12 +236,7 @@ void do_create()
         const input_desc &in = d.aInput[i];
         if (in.nCtlKind == CTL_INT_COMBO) {
             p.create_control(PCTL_INT_COMBO, in.idCtl, do_place(in.rcCtl));
-            for (int v = in.nFirst; v <= in.nLast; ++v) {
-                char item[16];
-                std::snprintf(item, sizeof item, "%d", v);
-                c.combo_add(in.idCtl, item);
-            }
-            c.combo_select(in.idCtl, in.nDefaultSel);
+            do_fill_int_list(in.idCtl, in.nFirst, in.nLast, in.nDefaultSel);
         } else {
             p.create_control(PCTL_EDIT, in.idCtl, do_place(in.rcCtl));
         }
@@ -277,6 +273,10 @@ void do_create()
             *d.aMode[i].pbFlag = d.aMode[i].bInitChecked ? 1 : 0;
     }
     do_enable_mode_inputs();
+    // A Tabulation its mode enables starts as that mode's box does.
+    for (int i = 0; i < std::ssize(d.aMode); ++i)
+        if ((d.aMode[i].pfnToggle == do_toggle_mode_tab_enable || d.aMode[i].bTabFollows) && d.window.idTabulation)
+            c.enable(d.window.idTabulation, d.aMode[i].bInitChecked != 0);
 
     if (d.window.pfnLabelColumnWidth) {
         cxWin = cxLabelColumn + 256;
@@ -298,14 +298,31 @@ void do_create()
         d.commands.pfnCreate();
 }
 
+void do_fill_int_list(int id, int first, int last, int sel)
+{
+    Controls &c = platform().main_controls();
+    c.combo_reset(id);
+    for (int v = first; v <= last; ++v) {
+        char item[16];
+        std::snprintf(item, sizeof item, "%d", v);
+        c.combo_add(id, item);
+    }
+    c.combo_select(id, sel);
+}
+
 void do_paint(Canvas &dc)
 {
     const calculator_desc &d = *g_desc;
     if (d.window.pfnPaintFormula)
         d.window.pfnPaintFormula(dc);
     (d.window.pfnLabelPainter ? d.window.pfnLabelPainter : do_paint_labels)(dc);
-    if (bBusy == 1)
+    if (bBusy == 1) {
         (d.inProcess.pfnPaintInProcess ? d.inProcess.pfnPaintInProcess : do_paint_in_process)(dc);
+        if (bExactRunning) {
+            do_paint_progress_frame(dc);
+            do_paint_progress_bar(dc);
+        }
+    }
 }
 
 void do_close()

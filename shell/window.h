@@ -22,6 +22,10 @@ void do_eng_jpn_judge();
 // The system version code from the registry (0: not recognised).
 void do_95_98_NT_new_judge();
 void do_create();
+// Empties the owner-drawn integer list id, adds first ... last and selects
+// item sel (do_create fills the lists so; a program refills them when its
+// mode changes their span).
+void do_fill_int_list(int id, int first, int last, int sel);
 void do_paint(Canvas &dc);
 void do_close();
 void do_set_button_fonts();

@@ -32,6 +32,13 @@ constexpr int kCaption = 19;
 const color kFace = rgb(192, 192, 192);
 const color kText = rgb(0, 0, 0);
 
+color fltk_shade(Fl_Color c)
+{
+    unsigned char r, g, b;
+    Fl::get_color(c, r, g, b);
+    return rgb(r, g, b);
+}
+
 class FltkPlatform;
 
 // The main window: the button face, the program's painting, the controls.
@@ -154,6 +161,9 @@ public:
 
     color sys_color_text() override { return kText; }
     color sys_color_face() override { return kFace; }
+    // The shades FLTK's own sunken frames are drawn in.
+    color sys_color_shadow() override { return fltk_shade(FL_DARK3); }
+    color sys_color_highlight() override { return fltk_shade(FL_LIGHT3); }
 
     void invalidate(const area_rect *r, bool) override
     {
@@ -258,6 +268,22 @@ public:
     }
     void set_control_font(int id, const font_desc &font) override { controls_.set_font(id, font); }
     Controls &main_controls() override { return controls_; }
+    void show_control(int id, bool show) override
+    {
+        // Fl_Widget::show takes no focus and leaves the window where it is.
+        if (Fl_Widget *w = controls_.widget(id)) {
+            if (show)
+                w->show();
+            else
+                w->hide();
+            if (win_) win_->redraw();
+        }
+    }
+    bool control_shown(int id) override
+    {
+        Fl_Widget *w = controls_.widget(id);
+        return w && w->visible();
+    }
     Controls &active_controls() override { return dialog_ ? *dialog_ : static_cast<Controls &>(controls_); }
 
     // --- Window state while a command runs ----------------------------------

@@ -32,6 +32,7 @@ struct headless_control {
     int limit = 30000;
     int caret = 0;
     bool enabled = true;
+    bool shown = true;
     int check = 0;
     std::vector<std::string> items;
     int sel = -1;
@@ -157,6 +158,9 @@ public:
     // The clock: every tick_count call advances it by step milliseconds (0,
     // the default: time stands still, so any interval measures 0 ms).
     void set_tick_step(std::uint32_t step) { tick_step_ = step; }
+    // An Esc press made now, before a run: the next poll sees it unless the
+    // run forgets earlier presses first (forget_esc_presses).
+    void press_esc_before() { esc_pending_ = true; }
     void set_free_space(std::uint64_t bytes) { free_space_ = bytes; }
     void set_drive(drive_kind k) { drive_ = k; }
     void add_foreign_window(const std::string &title) { foreign_windows_.insert(title); }
@@ -232,6 +236,8 @@ public:
     void post_user_message(int k) override;
     color sys_color_text() override { return rgb(0, 0, 0); }
     color sys_color_face() override { return rgb(192, 192, 192); }
+    color sys_color_shadow() override { return rgb(128, 128, 128); }
+    color sys_color_highlight() override { return rgb(255, 255, 255); }
     void invalidate(const area_rect *r, bool erase) override;
     void update_window() override;
     Canvas &window_canvas() override;
@@ -240,6 +246,8 @@ public:
     void set_control_font(int id, const font_desc &font) override;
     Controls &main_controls() override;
     Controls &active_controls() override;
+    void show_control(int id, bool show) override;
+    bool control_shown(int id) override;
     void set_cursor(cursor_kind c) override;
     void set_topmost(bool on) override;
     void bring_to_front() override;
@@ -247,6 +255,7 @@ public:
     bool screen_saver_active() override { return saver_active_; }
     bool set_screen_saver(bool on) override;
     bool esc_key_down() override;
+    void forget_esc_presses() override { esc_pending_ = false; }
     int message_box(const char *text, const char *caption, unsigned flags) override;
     void set_ui_japanese(bool jpn) override { jpn_ = jpn; }
     int save_dialog(const save_dialog_spec &req, char *path, std::size_t size,
@@ -304,6 +313,7 @@ private:
     int esc_after_ = -1;
     std::uint32_t tick_now_ = 0, tick_step_ = 0;
     int esc_polls_ = 0;
+    bool esc_pending_ = false;
     std::optional<std::uint64_t> free_space_;
     std::optional<drive_kind> drive_;
     std::set<std::string> foreign_windows_;

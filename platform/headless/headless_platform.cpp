@@ -362,6 +362,20 @@ Controls &HeadlessPlatform::active_controls()
     return *main_iface_;
 }
 
+void HeadlessPlatform::show_control(int id, bool show)
+{
+    if (headless_control *c = main_.find(id)) {
+        c->shown = show;
+        events.push_back((show ? "show " : "hide ") + std::to_string(id));
+    }
+}
+
+bool HeadlessPlatform::control_shown(int id)
+{
+    headless_control *c = main_.find(id);
+    return c && c->shown;
+}
+
 void HeadlessPlatform::set_cursor(cursor_kind c)
 {
     cursor_ = c;
@@ -391,6 +405,10 @@ bool HeadlessPlatform::set_screen_saver(bool on)
 
 bool HeadlessPlatform::esc_key_down()
 {
+    if (esc_pending_) {
+        esc_pending_ = false;
+        return true;
+    }
     if (esc_after_ < 0)
         return false;
     return esc_polls_++ >= esc_after_;

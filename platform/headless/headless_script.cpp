@@ -23,7 +23,7 @@ bool HeadlessPlatform::type(int id, const std::string &text)
     headless_control *c = main_.find(id);
     if (!c || !c->is_edit)
         return false;
-    if (!c->enabled)
+    if (!c->enabled || !c->shown)
         return true;
     focus_to(id);
     for (std::size_t i = 0; i < text.size();) {
@@ -48,7 +48,7 @@ bool HeadlessPlatform::paste(int id, const std::string &text)
     headless_control *c = main_.find(id);
     if (!c || !c->is_edit)
         return false;
-    if (!c->enabled)
+    if (!c->enabled || !c->shown)
         return true;
     focus_to(id);
     c = main_.find(id);
@@ -63,7 +63,7 @@ bool HeadlessPlatform::click(int id)
     headless_control *c = main_.find(id);
     if (!c || !c->is_button)
         return false;
-    if (!c->enabled)
+    if (!c->enabled || !c->shown)
         return true;
     focus_to(id);
     notify_main(id);
@@ -75,7 +75,7 @@ bool HeadlessPlatform::select(int id, int index)
     headless_control *c = main_.find(id);
     if (!c || !c->is_combo || index < 0 || index >= static_cast<int>(c->items.size()))
         return false;
-    if (!c->enabled)
+    if (!c->enabled || !c->shown)
         return true;
     focus_to(id);
     main_iface_->combo_select(id, index);

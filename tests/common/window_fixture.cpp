@@ -51,6 +51,14 @@ bool HeadlessWindowTest::open_clicked(const char *locale, const std::vector<int>
     return true;
 }
 
+int HeadlessWindowTest::paint_line(const std::string &part, int from) const
+{
+    for (int i = from; i < static_cast<int>(hp->paint_log.size()); ++i)
+        if (hp->paint_log[i].find(part) != std::string::npos)
+            return i;
+    return -1;
+}
+
 bool painted(const std::vector<std::string> &log, const std::string &part)
 {
     for (const std::string &line : log)

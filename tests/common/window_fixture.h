@@ -32,6 +32,9 @@ protected:
     // order, then the paint log of a whole repaint; false when it could not
     // be opened or a control could not be clicked.
     bool open_clicked(const char *locale, const std::vector<int> &clicks);
+    // The index of the first line of the paint log at or after from that
+    // holds part; -1 when none.
+    int paint_line(const std::string &part, int from = 0) const;
 
     std::unique_ptr<HeadlessPlatform> hp;
 

@@ -7,9 +7,11 @@
 // Method: the exact kernel multiplies and divides on the decimal big
 // numbers, each factor taken as printed with eleven decimals ("%-24.11f":
 // a typed m such as 0.1 gives exactly 0.10000000000), its sign kept apart.
-// For an integer m every intermediate value is an integer, so several
-// factors and divisors are applied at once as small products, which changes
-// no digit; otherwise every factor is a multiplication and a division of
+// For an integer m every intermediate value is an integer: while it stays
+// below 2^118 the factors go in 128-bit machine integers (each division
+// exact, by the inverse of the divisor's odd part), then several factors
+// and divisors are applied at once as small products, which changes no
+// digit; otherwise every factor is a multiplication and a division of
 // its own, cut after the 900th fraction digit (each partial product of the
 // multiplication on its own). The approximate kernel sums log10 |m - i|
 // less log10 j in doubles, the sign tracked, an exactly zero factor giving
@@ -30,11 +32,54 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "format.h"
 #include "series_texts.h"
 
 namespace {
+
+using u128 = unsigned __int128;
+
+// The inverses modulo 2^128 of the odd numbers below 256 (Newton's
+// iteration doubles the bits that are right: seven steps from d, right to
+// three bits, pass 128).
+struct odd_inverses {
+    u128 inv[256] = {};
+    constexpr odd_inverses()
+    {
+        for (unsigned d = 1; d < 256; d += 2) {
+            u128 x = d;
+            for (int s = 0; s < 7; ++s) x *= 2 - u128(d) * x;
+            inv[d] = x;
+        }
+    }
+};
+constexpr odd_inverses kOddInverses;
+
+// v / i for an i (1 ... 255) that divides v.
+u128 exact_quotient(u128 v, unsigned i)
+{
+    const int tz = __builtin_ctz(i);
+    return (v >> tz) * kOddInverses.inv[i >> tz];
+}
+
+// szBigResult = v (v < 2^118 < 10^36): three parts of 18 digits.
+void load_u128(u128 v)
+{
+    const std::uint64_t e18 = 1000000000000000000ull;
+    const std::uint64_t low = std::uint64_t(v % e18);
+    v /= e18;
+    const std::uint64_t mid = std::uint64_t(v % e18);
+    const std::uint64_t high = std::uint64_t(v / e18);
+    bignum part;
+    do_bignum_set_int(szBigResult, high);
+    for (std::uint64_t p : {mid, low}) {
+        if (szBigResult.hi > szBigResult.lo) do_bignum_mul_small(szBigResult, e18);
+        do_bignum_set_int(part, p);
+        do_bignum_add(szBigResult, part, 10);
+    }
+}
 
 // The running value and the factor loaded for the next operation.
 bignum product;
@@ -73,9 +118,24 @@ binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
         // still reported for every factor, after its group. The running
         // value stays in szBigResult, which each operation reads before it
         // writes there.
-        do_bignum_set_int(szBigResult, 1);
         const long long mi = (long long)m;   // t = m - (i - 1) is exact
         int i = 1;
+        // While |C(m, i - 1)| stays below 2^118, its product by |t| <= 600
+        // fits in 128 bits (and i in the table of inverses): the first
+        // factors go in machine integers, one at a time, each division exact
+        // (by the inverse of i's odd part), and the value is loaded once.
+        u128 small = 1;
+        for (; i <= k && i < 256 && small < (u128(1) << 118); ++i) {
+            const long long t = mi - (i - 1);
+            if (t == 0) {
+                do_bignum_clear(szBigResult);
+                return {false, false};
+            }
+            small = exact_quotient(small * u128(t < 0 ? -t : t), unsigned(i));
+            if (t < 0) negative = !negative;
+            if (progress != nullptr) progress->step_done(double(i) / k);
+        }
+        load_u128(small);
         while (i <= k) {
             std::uint64_t num = 1, den = 1;
             int first = i;

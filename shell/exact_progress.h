@@ -1,7 +1,8 @@
 // The progress of an exact kernel (binomial coefficients, Bernoulli and
 // Euler numbers): the fraction of its steps done, reported after every step,
-// from which the caller paints its progress bar without a message loop. A
-// kernel given none (nullptr) reports nothing. Esc is the shell's esc_poll.
+// from which the caller paints its progress bar without a message loop
+// (exact.h). A kernel given none (nullptr) reports nothing. Esc is
+// esc_poll.
 #pragma once
 
 class exact_progress {
