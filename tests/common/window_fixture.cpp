@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <algorithm>
+
 #include "dialogs.h"
 #include "painters.h"
 #include "shell_state.h"
@@ -32,6 +34,11 @@ bool HeadlessWindowTest::open(const char *locale)
 }
 
 bool HeadlessWindowTest::painted(const std::string &part) const { return ::painted(*hp, part); }
+
+bool HeadlessWindowTest::happened(const std::string &event) const
+{
+    return std::find(hp->events.begin(), hp->events.end(), event) != hp->events.end();
+}
 
 void HeadlessWindowTest::repaint()
 {

@@ -26,6 +26,8 @@ protected:
     bool open(const char *locale = "C");
     // A line of the paint log holds part.
     bool painted(const std::string &part) const;
+    // The platform has recorded an event line equal to event.
+    bool happened(const std::string &event) const;
     // The paint log of a whole repaint of the client area.
     void repaint();
     // The window in the given language with the mode controls clicked in

@@ -22,13 +22,6 @@ namespace {
 class QuorvaneWindow : public HeadlessWindowTest {
 protected:
     QuorvaneWindow() : HeadlessWindowTest(desc_QUORVANE) {}
-    bool event(const std::string &e) const
-    {
-        for (const std::string &line : hp->events)
-            if (line == e)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(QuorvaneWindow, StateAtStart)
@@ -157,15 +150,15 @@ TEST_F(QuorvaneWindow, BringToFrontAfterEachCalculation)
     hp->events.clear();
     hp->click(112);
     EXPECT_EQ(hp->text_of(108), "2.5E-01");
-    EXPECT_FALSE(event("topmost on"));
-    EXPECT_FALSE(event("saver off"));
-    EXPECT_TRUE(event("post user 0"));
+    EXPECT_FALSE(happened("topmost on"));
+    EXPECT_FALSE(happened("saver off"));
+    EXPECT_TRUE(happened("post user 0"));
     hp->click(113);
     hp->type(104, "0.05");
     hp->events.clear();
     hp->click(112);
-    EXPECT_TRUE(event("topmost on"));
-    EXPECT_TRUE(event("post user 0"));
+    EXPECT_TRUE(happened("topmost on"));
+    EXPECT_TRUE(happened("post user 0"));
 }
 
 // A refused or missing input puts the caret back at the start of its edit.

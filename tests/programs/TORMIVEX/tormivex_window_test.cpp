@@ -52,13 +52,8 @@ TEST_F(TormivexWindow, FormulaLabelsAndTheEscLine)
     hp->click(107);
     EXPECT_EQ(hp->text_of(103), "8.93577E-01");
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\""));
-    bool on = false, post = false;
-    for (const auto &e : hp->events) {
-        on = on || e == "topmost on";
-        post = post || e == "post user 0";
-    }
-    EXPECT_TRUE(on);
-    EXPECT_TRUE(post);
+    EXPECT_TRUE(happened("topmost on"));
+    EXPECT_TRUE(happened("post user 0"));
 }
 
 TEST_F(TormivexWindow, SpanDialogWithItsNote)
