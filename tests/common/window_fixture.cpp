@@ -146,3 +146,10 @@ const dialog_template *expect_template(const char *name, const char *caption,
     EXPECT_EQ(static_texts(*tpl), statics) << name;
     return tpl;
 }
+
+void expect_templates(const std::vector<template_statics> &templates)
+{
+    for (const template_statics &t : templates) {
+        ASSERT_NE(expect_template(t.name, nullptr, t.statics), nullptr) << t.name;
+    }
+}

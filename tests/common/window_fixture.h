@@ -82,4 +82,15 @@ std::vector<int> field_ids(const dialog_template &tpl);
 const dialog_template *expect_template(const char *name, const char *caption,
                                        const std::vector<std::string> &statics);
 
+// A template's name and the texts of its statics, from the top.
+struct template_statics {
+    const char *name;
+    std::vector<std::string> statics;
+};
+
+// Each template exists with its static texts, captions not checked (a
+// missing template is a fatal failure: wrap the call in
+// ASSERT_NO_FATAL_FAILURE).
+void expect_templates(const std::vector<template_statics> &templates);
+
 #endif

@@ -122,10 +122,7 @@ TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
 
 // The texts of the dialogs: the About title line with the version, and the
 // tabulation dialogs naming the variable of each mode.
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Weibull Distribution Integral (V 1.03)"}},
     {"ABOUT_DLG_J", {"ワイブル分布積分 (V 1.03)"}},
     {"SPECIALSET_DLG0",
@@ -140,9 +137,7 @@ const struct {
 TEST_F(JuntalveWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace

@@ -129,10 +129,7 @@ TEST_F(MerluvixWindow, TailListFromNineThousandOfAThousandRows)
     rmdir(dir);
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Poisson Distribution (V 1.05)"}},
     {"ABOUT_DLG_J", {"ポアソン分布 (V 1.05)"}},
     {"SPECIALSET_DLG0",
@@ -145,9 +142,7 @@ const struct {
 TEST_F(MerluvixWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace

@@ -210,10 +210,7 @@ TEST_F(QuorvaneWindow, RadioButtonsEnabledDuringATabulation)
 // The About dialogs: the title line with two blanks before the version and
 // the four range lines in a group box; the tabulation dialogs name t, Xsq,
 // F or P<upper>.
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG",
      {"Calculation of Statistic [II]  (V 1.02)", "0 <= t, Xsq, F <= 1000", "0 <= lambda <= 100",
       "0 < P<upper> < 0.5 [t-distribution]", "0 < P<upper> < 1.0 [Xsq or F distribution]"}},
@@ -238,8 +235,7 @@ const struct {
 TEST_F(QuorvaneWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts)
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
     const dialog_template *about = do_find_template("ABOUT_DLG");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->cx, 190);

@@ -86,10 +86,7 @@ TEST_F(VentorikWindow, EscLineTwentyTwoPixelsHigh)
     rmdir(dir);
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Exponential Integrals (V 1.01)"}},
     {"ABOUT_DLG_J", {"指数積分 (V 1.01)"}},
     {"SPECIALSET_DLG1",
@@ -100,8 +97,7 @@ const struct {
 TEST_F(VentorikWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts)
-        expect_template(c.name, nullptr, c.statics);
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace
