@@ -66,6 +66,13 @@ int HeadlessWindowTest::paint_line(const std::string &part, int from) const
     return -1;
 }
 
+bool HeadlessWindowTest::open_incomplete_mode(const char *locale, int mode, int idIncomplete, int idSecond)
+{
+    return open_clicked(locale, mode == 0   ? std::vector<int>{}
+                                : mode == 1 ? std::vector<int>{idIncomplete}
+                                            : std::vector<int>{idIncomplete, idSecond});
+}
+
 bool painted(const std::vector<std::string> &log, const std::string &part)
 {
     for (const std::string &line : log)

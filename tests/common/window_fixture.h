@@ -37,6 +37,10 @@ protected:
     // The index of the first line of the paint log at or after from that
     // holds part; -1 when none.
     int paint_line(const std::string &part, int from = 0) const;
+    // The window of a calculator of an incomplete function in mode 0, 1 or
+    // 2: box idIncomplete clicked for modes 1 and 2, then box idSecond for
+    // mode 2; the paint log of a whole repaint.
+    bool open_incomplete_mode(const char *locale, int mode, int idIncomplete, int idSecond);
 
     std::unique_ptr<HeadlessPlatform> hp;
 
