@@ -33,10 +33,10 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, signed_etext  # noqa: E402
+from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
 from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
-FIXTURE = ["# sc x Si(x) Ci(x)   (mpmath, 30 digits)"]
+FIXTURE = FixtureLines(["# sc x Si(x) Ci(x)   (mpmath, 30 digits)"])
 xs = ["1e-10", "1e-7", "0.001", "0.1", "0.5", "0.6165", "0.6165054856207162", "1", "2", "3",
       "3.141592653589793", "4", "5", "7.5", "10", "12.5", "15", "17", "17.99", "18", "18.5",
       "20", "21", "25", "30", "50", "75", "100", "250", "500", "1000", "1001", "2000",
@@ -44,8 +44,7 @@ xs = ["1e-10", "1e-7", "0.001", "0.1", "0.5", "0.6165", "0.6165054856207162", "1
 for t in xs:
     x = d(t)
     FIXTURE.append("sc %s %s %s" % (t, nstr(si(x), 30), nstr(ci(x), 30)))
-with open(os.path.join(HERE, "si_ci.txt"), "w") as out:
-    out.write("\n".join(FIXTURE) + "\n")
+FIXTURE.write(os.path.join(HERE, "si_ci.txt"))
 
 
 def signed_text(v, tab, abs_err):

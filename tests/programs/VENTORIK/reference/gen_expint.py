@@ -40,14 +40,11 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, signed_etext  # noqa: E402
+from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
 from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
-FIXTURE = []
-
-
-def fixture(*fields):
-    FIXTURE.append(" ".join(fields))
+FIXTURE = FixtureLines()
+fixture = FIXTURE.fixture
 
 
 def n30(v):
@@ -84,8 +81,7 @@ for t in ys:
     y = d(t)
     fixture("asym", t, n30(y * exp(-y) * ei(y)))
 
-with open(os.path.join(HERE, "expint.txt"), "w") as out:
-    out.write("\n".join(FIXTURE) + "\n")
+FIXTURE.write(os.path.join(HERE, "expint.txt"))
 
 def aitken_asymptotic(y):
     """The accelerated asymptotic sum of sum k!/y^k, as the program runs it."""
