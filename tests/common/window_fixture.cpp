@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <algorithm>
+
 #include "dialogs.h"
 #include "painters.h"
 #include "shell_state.h"
@@ -33,6 +35,11 @@ bool HeadlessWindowTest::open(const char *locale)
 
 bool HeadlessWindowTest::painted(const std::string &part) const { return ::painted(*hp, part); }
 
+bool HeadlessWindowTest::happened(const std::string &event) const
+{
+    return std::find(hp->events.begin(), hp->events.end(), event) != hp->events.end();
+}
+
 void HeadlessWindowTest::repaint()
 {
     hp->paint_log.clear();
@@ -57,6 +64,13 @@ int HeadlessWindowTest::paint_line(const std::string &part, int from) const
         if (hp->paint_log[i].find(part) != std::string::npos)
             return i;
     return -1;
+}
+
+bool HeadlessWindowTest::open_incomplete_mode(const char *locale, int mode, int idIncomplete, int idSecond)
+{
+    return open_clicked(locale, mode == 0   ? std::vector<int>{}
+                                : mode == 1 ? std::vector<int>{idIncomplete}
+                                            : std::vector<int>{idIncomplete, idSecond});
 }
 
 bool painted(const std::vector<std::string> &log, const std::string &part)
@@ -138,4 +152,11 @@ const dialog_template *expect_template(const char *name, const char *caption,
     }
     EXPECT_EQ(static_texts(*tpl), statics) << name;
     return tpl;
+}
+
+void expect_templates(const std::vector<template_statics> &templates)
+{
+    for (const template_statics &t : templates) {
+        ASSERT_NE(expect_template(t.name, nullptr, t.statics), nullptr) << t.name;
+    }
 }

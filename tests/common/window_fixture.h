@@ -26,6 +26,8 @@ protected:
     bool open(const char *locale = "C");
     // A line of the paint log holds part.
     bool painted(const std::string &part) const;
+    // The platform has recorded an event line equal to event.
+    bool happened(const std::string &event) const;
     // The paint log of a whole repaint of the client area.
     void repaint();
     // The window in the given language with the mode controls clicked in
@@ -35,6 +37,10 @@ protected:
     // The index of the first line of the paint log at or after from that
     // holds part; -1 when none.
     int paint_line(const std::string &part, int from = 0) const;
+    // The window of a calculator of an incomplete function in mode 0, 1 or
+    // 2: box idIncomplete clicked for modes 1 and 2, then box idSecond for
+    // mode 2; the paint log of a whole repaint.
+    bool open_incomplete_mode(const char *locale, int mode, int idIncomplete, int idSecond);
 
     std::unique_ptr<HeadlessPlatform> hp;
 
@@ -79,5 +85,16 @@ std::vector<int> field_ids(const dialog_template &tpl);
 // static texts; the template, or nullptr (a failure) where there is none.
 const dialog_template *expect_template(const char *name, const char *caption,
                                        const std::vector<std::string> &statics);
+
+// A template's name and the texts of its statics, from the top.
+struct template_statics {
+    const char *name;
+    std::vector<std::string> statics;
+};
+
+// Each template exists with its static texts, captions not checked (a
+// missing template is a fatal failure: wrap the call in
+// ASSERT_NO_FATAL_FAILURE).
+void expect_templates(const std::vector<template_statics> &templates);
 
 #endif

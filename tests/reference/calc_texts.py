@@ -123,3 +123,15 @@ def write_crlf(path, lines):
     """Writes crlf(lines) to path."""
     with open(path, "wb") as out:
         out.write(crlf(lines))
+
+
+class FixtureLines(list):
+    """The lines of a reference fixture file, one row of blank-separated
+    fields a line."""
+
+    def fixture(self, *fields):
+        self.append(" ".join(str(f) for f in fields))
+
+    def write(self, path):
+        with open(path, "w") as out:
+            out.write("\n".join(self) + "\n")

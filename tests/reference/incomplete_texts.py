@@ -43,3 +43,15 @@ def value_and_ratio(V, ML, tab, err):
     if R >= mpf("1e-10"):
         return etext(V, tab, err), "ERROR"
     return etext(V, tab, err), etext(R, tab, err)
+
+
+def write_fixture_rows(path, heading, cases, fixture_row):
+    """The fixture file at path: the heading line, then fixture_row(*case)
+    of each case that is not refused (None)."""
+    rows = [heading]
+    for c in cases:
+        row = fixture_row(*c)
+        if row:
+            rows.append(row)
+    with open(path, "w") as out:
+        out.write("\n".join(rows) + "\n")

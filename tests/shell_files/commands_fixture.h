@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "headless.h"
 #include "file_calc.h"
+#include "tabulation.h"
 #include "test_util.h"
 #include "window.h"
 
@@ -35,6 +36,16 @@ struct variant {
         desc.pTemplates = &templates;
     }
 };
+
+// The prepare step of a list dialog over k: the first values 0 to 20 offered,
+// 0 selected.
+inline int offer_0_to_20()
+{
+    nTabOfferFirst = 0;
+    nTabOfferLast = 20;
+    nTabOfferSelMin = 0;
+    return CHECK_PASS;
+}
 
 // The headless backend with two failures a test can ask for.
 class TestPlatform : public HeadlessPlatform {

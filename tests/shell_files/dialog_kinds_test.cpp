@@ -165,14 +165,6 @@ TEST_F(Commands, SpanDialogCancelAndClose)
 // ---------------------------------------------------------------------------
 // List: k from the first value chosen, as many values as the list length
 
-int offer_0_to_20()
-{
-    nTabOfferFirst = 0;
-    nTabOfferLast = 20;
-    nTabOfferSelMin = 0;
-    return CHECK_PASS;
-}
-
 const tab_template_texts list_templates[] = {
     {.name = "SPECIALSET_DLG0", .kind = DLG_LIST, .jpn = 0, .szVar = "k", .idMin = 116, .idDiv = 117},
 };

@@ -30,14 +30,6 @@ std::string power_rows(int first, int last)
     return rows;
 }
 
-int offer_0_to_20()
-{
-    nTabOfferFirst = 0;
-    nTabOfferLast = 20;
-    nTabOfferSelMin = 0;
-    return CHECK_PASS;
-}
-
 void calc_power_of_ten() { do_make_szResult_string(dFileK * dFileX); }
 
 // Mode 0: the test description's range over x (110, 111, 112); mode 1: a

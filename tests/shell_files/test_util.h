@@ -1,70 +1,10 @@
-// Files and directories for the tests of the file commands.
+// Files and directories for the tests of the file commands, and their
+// expected bytes.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
-// The bytes of a file; "<no file>" when it does not exist.
-inline std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return "<no file>";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void write_file(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-// The lines of a file's bytes, CR LF removed.
-inline std::vector<std::string> file_lines(const std::string &bytes)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-        out.push_back(bytes.substr(start, at - start));
-    return out;
-}
+#include "temp_files.h"
 
 // A file of expected bytes (fixtures/, written by fixtures/gen_layouts.py).
 inline std::string fixture(const char *name) { return read_file(std::string(FIXTURE_DIR) + "/" + name); }
-
-// A fresh directory for one test, removed with everything in it afterwards.
-class temp_dir {
-public:
-    temp_dir()
-    {
-        char pattern[] = "/tmp/shell_files_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~temp_dir() { std::filesystem::remove_all(path_); }
-    temp_dir(const temp_dir &) = delete;
-    temp_dir &operator=(const temp_dir &) = delete;
-
-    std::string file(const char *name) const { return path_ + "/" + name; }
-    const std::string &path() const { return path_; }
-    // How many files (hidden ones too) it holds.
-    int entries() const
-    {
-        int n = 0;
-        for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(path_))
-            n++;
-        return n;
-    }
-    // Removes everything in it.
-    void empty() const
-    {
-        for (const auto &e : std::filesystem::directory_iterator(path_))
-            std::filesystem::remove_all(e.path());
-    }
-
-private:
-    std::string path_;
-};

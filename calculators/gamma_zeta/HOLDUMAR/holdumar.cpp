@@ -8,6 +8,7 @@
 #include "calculator_desc.h"
 #include "files.h"
 #include "format.h"
+#include "glyph_lines.h"
 #include "gamma_kernel.h"
 #include "incomplete_modes.h"
 #include "input.h"
@@ -60,20 +61,10 @@ void do_create_holdumar()
 // ---------------------------------------------------------------------------
 // Glyphs
 
-// A polyline in the text colour with a pen of the given width.
-void polyline(Canvas &dc, int width, const point *pts, int n)
-{
-    const pen_desc old = dc.set_pen({width, crText});
-    dc.move_to(pts[0].x, pts[0].y);
-    for (int i = 1; i < n; i++)
-        dc.line_to(pts[i].x, pts[i].y);
-    dc.set_pen(old);
-}
-
 void line(Canvas &dc, int x0, int y0, int x1, int y1)
 {
     const point pts[] = {{x0, y0}, {x1, y1}};
-    polyline(dc, 1, pts, 2);
+    do_draw_polyline(dc, pts, 2, 1);
 }
 
 // The formula's capital gamma, a wide and h high from (x, y).
@@ -93,7 +84,7 @@ void do_draw_large_lower_gamma(Canvas &dc, int x, int y, int a, int h)
 {
     const point pts[] = {{x, y + 4}, {x, y + 1}, {x + 1, y}, {x + 3, y}, {x + 5, y + 2},
         {x + 6, y + h - 1}, {x + 5, y + h}, {x + 4, y + h - 1}, {x + a - 1, y}, {x + a, y}};
-    polyline(dc, 2, pts, 10);
+    do_draw_polyline(dc, pts, 10, 2);
 }
 
 // The result labels' capital gamma.
@@ -110,7 +101,7 @@ void do_draw_small_lower_gamma(Canvas &dc, int x, int y)
 {
     const point pts[] = {{x, y + 5}, {x, y + 3}, {x + 1, y + 2}, {x + 2, y + 2}, {x + 5, y + 5},
         {x + 5, y + 9}, {x + 4, y + 10}, {x + 3, y + 9}, {x + 7, y + 2}, {x + 8, y + 2}};
-    polyline(dc, 1, pts, 10);
+    do_draw_polyline(dc, pts, 10, 1);
 }
 
 // The small gamma before the caption of box 109.
@@ -118,7 +109,7 @@ void do_draw_caption_gamma(Canvas &dc, int x, int y)
 {
     const point pts[] = {{x - 1, y + 4}, {x, y + 1}, {x + 1, y}, {x + 2, y}, {x + 5, y + 4},
         {x + 6, y + 8}, {x + 4, y + 10}, {x + 3, y + 8}, {x + 3, y + 7}, {x + 8, y}};
-    polyline(dc, 2, pts, 10);
+    do_draw_polyline(dc, pts, 10, 2);
 }
 
 // ---------------------------------------------------------------------------

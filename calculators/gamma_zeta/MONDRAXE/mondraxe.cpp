@@ -3,6 +3,7 @@
 // entry.
 #include "calculator_desc.h"
 #include "format.h"
+#include "glyph_lines.h"
 #include "input.h"
 #include "painters.h"
 #include "polygamma_kernel.h"
@@ -14,16 +15,6 @@ double dK;  // k, the selection of the list 102
 double dX;  // x, edit 101
 
 void do_calc_polygamma_inputs() { do_calc_polygamma((int)dK, dX); }
-
-// A polyline of n points in crText with a pen of the given width.
-void do_draw_polyline(Canvas &dc, const point *pts, int n, int width)
-{
-    const pen_desc old = dc.set_pen({width, crText});
-    dc.move_to(pts[0].x, pts[0].y);
-    for (int i = 1; i < n; i++)
-        dc.line_to(pts[i].x, pts[i].y);
-    dc.set_pen(old);
-}
 
 // The large psi of the formula: a cup on a slanted stem, 2-pixel pen.
 void do_draw_psi(Canvas &dc, int a, int y)

@@ -59,10 +59,7 @@ TEST_F(CapronelWindow, FormulaLabelsAndCaption)
     EXPECT_TRUE(painted(kSignTopBar));
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Hypergeometric Distribution (V 1.04)"}},
     {"ABOUT_DLG_J", {"超幾何分布 (V 1.04)"}},
     {"SPECIALSET_DLG0",
@@ -80,9 +77,7 @@ const struct {
 TEST_F(CapronelWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
     for (const char *name : {"SPECIALSET_DLG0", "SPECIALSET_DLG1"})
         EXPECT_EQ(do_find_template(name)->cy, 107) << name;
     for (const char *name : {"SPECIALSET_DLG_J0", "SPECIALSET_DLG_J1"})

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "bench_texts.h"
 #include "format.h"
 #include "hypergeometric_kernel.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 void BM_HypergeometricTailCalculation(benchmark::State &state)
 {
-    for (auto _ : state) {
-        std::memset(szResult, 0, sizeof szResult);
-        benchmark::DoNotOptimize(do_calc_hypergeometric_tail(10000, 10000, 10000, 1));
-    }
-    state.SetLabel(szResult);
+    time_texts(state, [] { benchmark::DoNotOptimize(do_calc_hypergeometric_tail(10000, 10000, 10000, 1)); });
 }
 BENCHMARK(BM_HypergeometricTailCalculation)->Unit(benchmark::kMillisecond);
 

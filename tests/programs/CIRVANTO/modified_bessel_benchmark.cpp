@@ -5,8 +5,7 @@
 // Run: build/tests/programs/CIRVANTO/cirvanto_benchmark
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
+#include "bench_texts.h"
 #include "modified_bessel_kernel.h"
 #include "format.h"
 #include "tab_points.h"
@@ -18,13 +17,10 @@ void BM_Value(benchmark::State &state)
 {
     const double v = state.range(0) / 10.0;
     const int k_mode = (int)state.range(1), recursion = (int)state.range(2);
-    for (auto _ : state) {
+    time_texts(state, [&] {
         int status = 0;
-        std::memset(szResult, 0, sizeof szResult);
         do_calc_modified_bessel(v, 100, k_mode, recursion, &status);
-        benchmark::DoNotOptimize(szResult);
-    }
-    state.SetLabel(szResult);
+    });
 }
 BENCHMARK(BM_Value)
     ->Args({70, 0, 1})

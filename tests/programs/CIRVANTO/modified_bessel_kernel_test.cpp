@@ -13,6 +13,7 @@
 #include "fixture_rows.h"
 #include "format.h"
 #include "kernel_fixture.h"
+#include "order_references.h"
 
 namespace {
 
@@ -113,22 +114,7 @@ TEST_F(ModifiedBesselKernel, Errors)
     EXPECT_EQ(status, MODIFIED_BESSEL_ERROR);
 }
 
-struct Reference {
-    int k_mode;
-    double v, x;
-    long double value;
-};
-
-std::vector<Reference> references()
-{
-    std::vector<Reference> out;
-    for (const auto &row : read_fixture_rows(REFERENCE_DIR "/modified_bessel.txt"))
-        out.push_back({field(row, 0) == "K", to_double(field(row, 1)), to_double(field(row, 2)),
-                       to_ext(field(row, 3))});
-    return out;
-}
-
-bool integer(double v) { return std::floor(v) == v; }
+std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/modified_bessel.txt", "K"); }
 
 // By recursion: a relative 1e-12; just below x = 11 (the K_0 series loses
 // about 9 digits there, and the negative-order recurrence at large |v| a few
@@ -144,22 +130,22 @@ TEST(ModifiedBesselRecursion, AgainstMpmath)
     ASSERT_FALSE(refs.empty());
     for (const auto &r : refs) {
         int status = 0;
-        const long double got = do_modified_bessel_by_recursion(r.v, r.x, r.k_mode, &status);
+        const long double got = do_modified_bessel_by_recursion(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
         const bool below_switch = r.x >= 10 && r.x < 11;
         long double size = std::fabs(r.value);
-        if (!r.k_mode && r.v < 0 && !integer(r.v)) {
+        if (!r.second_kind && r.v < 0 && !integer(r.v)) {
             int st = 0;
             size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
                    std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
         }
         // The reflection formula: K is the small difference of I_-v and I_v.
-        if (r.k_mode && !integer(r.v) && r.x < 11)
+        if (r.second_kind && !integer(r.v) && r.x < 11)
             size = std::max(size, std::fabs(do_bessel_i_miller(r.v, r.x)) * 10);
-        const bool asymptotic = r.x >= 11 && (r.k_mode || size != std::fabs(r.value));
+        const bool asymptotic = r.x >= 11 && (r.second_kind || size != std::fabs(r.value));
         const long double rel = below_switch ? 1e-7L : asymptotic ? 1e-10L : 1e-12L;
         EXPECT_LE(std::fabs(got - r.value), rel * size)
-            << (r.k_mode ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
+            << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }
 }
@@ -174,17 +160,17 @@ TEST(ModifiedBesselIntegrals, AgainstMpmath)
 {
     for (const auto &r : references()) {
         int status = 0;
-        const long double got = do_modified_bessel_by_integrals(r.v, r.x, r.k_mode, &status);
+        const long double got = do_modified_bessel_by_integrals(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
         long double size = std::fabs(r.value);
-        if (!r.k_mode && r.v < 0 && !integer(r.v)) {
+        if (!r.second_kind && r.v < 0 && !integer(r.v)) {
             int st = 0;
             size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
                    std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
         }
-        const long double rel = !r.k_mode && !integer(r.v) ? 2e-5L : r.k_mode ? 2e-9L : 1e-6L;
+        const long double rel = !r.second_kind && !integer(r.v) ? 2e-5L : r.second_kind ? 2e-9L : 1e-6L;
         EXPECT_LE(std::fabs(got - r.value), rel * size)
-            << (r.k_mode ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
+            << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }
 }

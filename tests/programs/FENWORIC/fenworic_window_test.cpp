@@ -68,10 +68,7 @@ TEST_F(FenworicWindow, FormulaLabelsAndCaption)
     EXPECT_EQ(hp->text_of(103), "0.4");
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Negative Binomial Distribution (V 1.01)"}},
     {"ABOUT_DLG_J", {"負の二項分布 (V 1.01)"}},
     {"SPECIALSET_DLG0",
@@ -87,9 +84,7 @@ const struct {
 TEST_F(FenworicWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
     EXPECT_EQ(do_find_template("SPECIALSET_DLG0")->cy, 110);
     EXPECT_EQ(do_find_template("SPECIALSET_DLG1")->cy, 107);
     EXPECT_EQ(do_find_template("SPECIALSET_DLG_J1")->cy, 110);

@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "bench_texts.h"
 #include "format.h"
 #include "negative_binomial_kernel.h"
 
@@ -18,11 +19,7 @@ namespace {
 
 void tail(benchmark::State &state, double x, int n, double p)
 {
-    for (auto _ : state) {
-        std::memset(szResult, 0, sizeof szResult);
-        benchmark::DoNotOptimize(do_calc_nb_tail(x, n, p));
-    }
-    state.SetLabel(szResult);
+    time_texts(state, [&] { benchmark::DoNotOptimize(do_calc_nb_tail(x, n, p)); });
 }
 
 void BM_NbTail18413Terms(benchmark::State &state) { tail(state, 1, 1000, 0.001); }

@@ -22,11 +22,7 @@ protected:
     HoldumarWindow() : HeadlessWindowTest(desc_HOLDUMAR) {}
     // The window in the given mode: box 108 for modes 1 and 2, box 109 for
     // mode 2; the paint log of a whole repaint.
-    bool open_mode(const char *locale, int mode)
-    {
-        return open_clicked(locale, mode == 0 ? std::vector<int>{} : mode == 1 ? std::vector<int>{108}
-                                                                               : std::vector<int>{108, 109});
-    }
+    bool open_mode(const char *locale, int mode) { return open_incomplete_mode(locale, mode, 108, 109); }
 };
 
 TEST_F(HoldumarWindow, ControlsAndStartState)

@@ -5,16 +5,14 @@
 // line, and the texts of its dialogs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "dialogs.h"
 #include "headless.h"
 #include "shell_state.h"
+#include "temp_files.h"
 #include "window.h"
 #include "window_fixture.h"
 
@@ -105,9 +103,8 @@ TEST_F(JuntalveWindow, ExponentOfTheLowerLimitOnlyInThePercentageMode)
 TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
 {
     ASSERT_TRUE(open("C"));
-    char dir[] = "/tmp/juntalve_esc_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/t.xls";
+    const temp_dir dir;
+    const std::string path = dir.file("t.xls");
     hp->type(102, "1");
     hp->type(103, "2");
     hp->queue_dialog({{{112, "0"}, {113, "3"}, {114, "#0"}}, true});
@@ -116,16 +113,11 @@ TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
     hp->click(111);
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,246,"));
     EXPECT_GT(246, hp->client_cy());
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 
 // The texts of the dialogs: the About title line with the version, and the
 // tabulation dialogs naming the variable of each mode.
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Weibull Distribution Integral (V 1.03)"}},
     {"ABOUT_DLG_J", {"ワイブル分布積分 (V 1.03)"}},
     {"SPECIALSET_DLG0",
@@ -140,9 +132,7 @@ const struct {
 TEST_F(JuntalveWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 
+#include "bench_texts.h"
 #include "calculator_desc.h"
 #include "format.h"
 #include "shell_state.h"
@@ -24,14 +24,11 @@ void BM_Calculation(benchmark::State &state)
 {
     g_desc = &desc_LIMBARTO;
     const double *p = kPoints[state.range(0)];
-    for (auto _ : state) {
-        std::memset(szResult, 0, sizeof szResult);
+    time_texts(state, [&] {
         *desc_LIMBARTO.aInput[0].pdValue = p[0];
         *desc_LIMBARTO.aInput[1].pdValue = p[1];
         desc_LIMBARTO.calc.apfnKernel[0]();
-        benchmark::DoNotOptimize(szResult);
-    }
-    state.SetLabel(szResult);
+    });
 }
 BENCHMARK(BM_Calculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

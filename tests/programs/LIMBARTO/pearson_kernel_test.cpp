@@ -16,10 +16,7 @@ class PearsonTest : public KernelTextTest {
   protected:
     static std::string run(double a, double x, int tab = 0)
     {
-        bTabulating = tab;
-        szResult[0] = '\0';
-        do_calc_pearson(a, x);
-        return szResult;
+        return shown(tab, [&] { do_calc_pearson(a, x); });
     }
 };
 

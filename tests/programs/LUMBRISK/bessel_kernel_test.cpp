@@ -11,6 +11,7 @@
 #include "fixture_rows.h"
 #include "format.h"
 #include "kernel_fixture.h"
+#include "order_references.h"
 
 namespace {
 
@@ -131,22 +132,7 @@ TEST_F(BesselKernel, ErrorWhenTheExponentFallsBelowTheFloor)
     EXPECT_STREQ(szResult, "ERROR");
 }
 
-struct Reference {
-    int neumann;
-    double v, x;
-    long double value;
-};
-
-std::vector<Reference> references()
-{
-    std::vector<Reference> out;
-    for (const auto &row : read_fixture_rows(REFERENCE_DIR "/bessel.txt"))
-        out.push_back({field(row, 0) == "N", to_double(field(row, 1)), to_double(field(row, 2)),
-                       to_ext(field(row, 3))});
-    return out;
-}
-
-bool integer(double v) { return std::floor(v) == v; }
+std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/bessel.txt", "N"); }
 
 // The recursion: a relative 1e-12, and near a zero of the function (x > |v|)
 // 2e-13 of the oscillation's amplitude sqrt(2 / (pi x)), the accuracy of the
@@ -158,14 +144,14 @@ TEST(BesselRecursion, AgainstMpmath)
     const auto refs = references();
     ASSERT_FALSE(refs.empty());
     for (const auto &r : refs) {
-        const long double got = do_bessel_by_recursion(r.v, r.x, r.neumann);
+        const long double got = do_bessel_by_recursion(r.v, r.x, r.second_kind);
         const bool near_integer = !integer(r.v) && std::fabs(r.v - std::round(r.v)) < 1e-6;
         const long double amp = r.x > std::fabs(r.v) ? std::sqrt(2 / (3.14159 * r.x)) : 0;
-        const long double tol = near_integer && r.neumann
+        const long double tol = near_integer && r.second_kind
                                     ? 2e-9L * std::fabs(r.value) + 1e-6L * amp
                                     : 1e-12L * std::fabs(r.value) + 2e-13L * amp;
         EXPECT_LE(std::fabs(got - r.value), tol)
-            << (r.neumann ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
+            << (r.second_kind ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }
 }
@@ -179,17 +165,17 @@ TEST(BesselIntegrals, AgainstMpmath)
     for (const auto &r : references()) {
         if (r.x > 100)
             continue;
-        const bool exact = !r.neumann && integer(r.v);
+        const bool exact = !r.second_kind && integer(r.v);
         if (!exact && std::fabs(r.value) < 1e-4)
             continue;
         if (exact && std::fabs(r.value) < 1e-10)
             continue;
         int status = 0;
-        const long double got = do_bessel_by_integrals(r.v, r.x, r.neumann, &status);
+        const long double got = do_bessel_by_integrals(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
         const long double tol = exact ? 1e-13L : 1e-6L * std::fabs(r.value) + 2e-6L;
         EXPECT_LE(std::fabs(got - r.value), tol)
-            << (r.neumann ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
+            << (r.second_kind ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
         checked++;
     }

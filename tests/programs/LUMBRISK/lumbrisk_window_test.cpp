@@ -69,13 +69,8 @@ TEST_F(LumbriskWindow, TopmostCalculationWithoutTheFrontMessage)
     hp->events.clear();
     hp->click(107);
     EXPECT_EQ(hp->text_of(103), "7.651977E-01");
-    bool on = false, post = false;
-    for (const auto &e : hp->events) {
-        on = on || e == "topmost on";
-        post = post || e == "post user 0";
-    }
-    EXPECT_TRUE(on);
-    EXPECT_FALSE(post);
+    EXPECT_TRUE(happened("topmost on"));
+    EXPECT_FALSE(happened("post user 0"));
 }
 
 }  // namespace

@@ -5,17 +5,14 @@
 // and the texts of its dialogs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "dialogs.h"
 #include "headless.h"
 #include "shell_state.h"
 #include "tabulation.h"
+#include "temp_files.h"
 #include "window_fixture.h"
 
 extern const calculator_desc desc_MERLUVIX;
@@ -108,31 +105,22 @@ TEST_F(MerluvixWindow, TailListOffersZeroToNineThousand)
 TEST_F(MerluvixWindow, TailListFromNineThousandOfAThousandRows)
 {
     ASSERT_TRUE(open("C"));
-    char dir[] = "/tmp/merluvix_list_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/t.xls";
+    const temp_dir dir;
+    const std::string path = dir.file("t.xls");
     hp->click(108);
     hp->type(102, "2");
     hp->queue_dialog({{{114, "#9000"}, {115, "#6"}}, true});
     hp->queue_save_path(path);
     hp->click(110);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    const std::vector<std::string> lines = file_lines(read_file(path));
     ASSERT_EQ(lines.size(), 5u + 1000u + 2u);
     EXPECT_EQ(lines[5].rfind("9000\t", 0), 0u) << lines[5];
     EXPECT_EQ(lines[1004].rfind("9999\t", 0), 0u) << lines[1004];
-    EXPECT_EQ(lines[1005], "\r");
-    EXPECT_EQ(lines[1006], "Note: Sum p(i,x) = Summation [i=n to infinity] p(i,x)\r");
-    std::remove(path.c_str());
-    rmdir(dir);
+    EXPECT_EQ(lines[1005], "");
+    EXPECT_EQ(lines[1006], "Note: Sum p(i,x) = Summation [i=n to infinity] p(i,x)");
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Poisson Distribution (V 1.05)"}},
     {"ABOUT_DLG_J", {"ポアソン分布 (V 1.05)"}},
     {"SPECIALSET_DLG0",
@@ -145,9 +133,7 @@ const struct {
 TEST_F(MerluvixWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace

@@ -16,10 +16,7 @@ class PolygammaTest : public KernelTextTest {
   protected:
     static std::string run(int k, double x, int tab = 0)
     {
-        bTabulating = tab;
-        szResult[0] = '\0';
-        EXPECT_EQ(do_calc_polygamma(k, x), POLYGAMMA_OK);
-        return szResult;
+        return shown(tab, [&] { EXPECT_EQ(do_calc_polygamma(k, x), POLYGAMMA_OK); });
     }
 };
 

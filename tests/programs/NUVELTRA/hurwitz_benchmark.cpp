@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 
+#include "bench_texts.h"
 #include "calculator_desc.h"
 #include "format.h"
 #include "shell_state.h"
@@ -25,14 +25,11 @@ void calculate(benchmark::State &state, int mode)
     g_desc = &desc_NUVELTRA;
     *desc_NUVELTRA.aMode[0].pbFlag = mode;
     const double *p = kPoints[state.range(0)];
-    for (auto _ : state) {
-        std::memset(szResult, 0, sizeof szResult);
+    time_texts(state, [&] {
         *desc_NUVELTRA.aInput[0].pdValue = p[0];
         *desc_NUVELTRA.aInput[1].pdValue = p[1];
         desc_NUVELTRA.calc.apfnKernel[mode]();
-        benchmark::DoNotOptimize(szResult);
-    }
-    state.SetLabel(szResult);
+    });
 }
 
 void BM_CalculationZ(benchmark::State &state) { calculate(state, 0); }

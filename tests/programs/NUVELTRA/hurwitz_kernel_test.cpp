@@ -16,10 +16,7 @@ class HurwitzTest : public KernelTextTest {
   protected:
     static std::string run(double x, double a, int mode, int tab = 0)
     {
-        bTabulating = tab;
-        szResult[0] = '\0';
-        do_calc_hurwitz(x, a, mode);
-        return szResult;
+        return shown(tab, [&] { do_calc_hurwitz(x, a, mode); });
     }
 };
 

@@ -60,13 +60,6 @@ protected:
         set_platform(hp.get());
     }
     ClosingPlatform &closing() { return static_cast<ClosingPlatform &>(*hp); }
-    bool event(const std::string &e) const
-    {
-        for (const std::string &line : hp->events)
-            if (line == e)
-                return true;
-        return false;
-    }
     // N = 10, c = 95, rho = 0.5: an exact run.
     void exact_inputs()
     {
@@ -200,10 +193,10 @@ TEST_F(PalviretWindow, EscLineOnExactRunsOnly)
     expect_bounds("7.4782E-01", "1.495E-01", "z transformation");
     EXPECT_TRUE(painted("rectangle (" + std::to_string(w + 134) + ",9," + std::to_string(w + 236) + ",31)"));
     EXPECT_FALSE(painted("Press Esc key to STOP."));
-    EXPECT_FALSE(event("topmost on"));
-    EXPECT_FALSE(event("saver off"));
-    EXPECT_FALSE(event("post user 0"));
-    EXPECT_TRUE(event("cursor wait"));
+    EXPECT_FALSE(happened("topmost on"));
+    EXPECT_FALSE(happened("saver off"));
+    EXPECT_FALSE(happened("post user 0"));
+    EXPECT_TRUE(happened("cursor wait"));
 
     hp->select(ID_N, 7);
     hp->paint_log.clear();
@@ -212,10 +205,10 @@ TEST_F(PalviretWindow, EscLineOnExactRunsOnly)
     expect_bounds("8.6727E-01", "-1.5566E-01", "exact");
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,156,"));
     EXPECT_TRUE(painted(",178) left/vcenter"));
-    EXPECT_TRUE(event("topmost on"));
-    EXPECT_TRUE(event("topmost off"));
-    EXPECT_TRUE(event("saver off"));
-    EXPECT_TRUE(event("post user 0"));
+    EXPECT_TRUE(happened("topmost on"));
+    EXPECT_TRUE(happened("topmost off"));
+    EXPECT_TRUE(happened("saver off"));
+    EXPECT_TRUE(happened("post user 0"));
 }
 
 TEST_F(PalviretWindow, SlowProbeAsksAndNoOrTheDefaultRunsNothing)
@@ -230,8 +223,8 @@ TEST_F(PalviretWindow, SlowProbeAsksAndNoOrTheDefaultRunsNothing)
     hp->click(ID_CALC);
     EXPECT_EQ(hp->dialogs.back(), "QUESTION_DLG");
     expect_bounds("", "", "No");
-    EXPECT_FALSE(event("topmost on"));
-    EXPECT_FALSE(event("cursor wait"));
+    EXPECT_FALSE(happened("topmost on"));
+    EXPECT_FALSE(happened("cursor wait"));
     // Unanswered: the default button is No.
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 2);
@@ -261,7 +254,7 @@ TEST_F(PalviretWindow, CloseBoxCancelsAndNoDialogGoesOn)
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 1);
     expect_bounds("", "", "Close box");
-    EXPECT_FALSE(event("topmost on"));
+    EXPECT_FALSE(happened("topmost on"));
 
     closing().next = ClosingPlatform::CANNOT_SHOW;
     hp->click(ID_CALC);

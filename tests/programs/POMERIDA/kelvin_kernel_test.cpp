@@ -12,6 +12,7 @@
 #include "fixture_rows.h"
 #include "format.h"
 #include "kernel_fixture.h"
+#include "order_references.h"
 
 namespace {
 
@@ -95,8 +96,6 @@ TEST(KelvinRotation, OddOrdersNegated)
     EXPECT_EQ(r.ber, -b);
     EXPECT_EQ(r.bei, -i);
 }
-
-bool integer(double v) { return std::floor(v) == v; }
 
 // ber and bei within 1e-12 (integer orders) or 1e-6 (others) of
 // e^(x / sqrt 2): the correction integral of a non-integer order is cut at

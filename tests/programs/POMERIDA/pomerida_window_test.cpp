@@ -57,10 +57,8 @@ TEST_F(PomeridaWindow, CalculationFillsFourEditsWithoutTopmost)
     EXPECT_EQ(hp->text_of(104), "2.49566E-01");
     EXPECT_EQ(hp->text_of(105), "2.867062E-01");
     EXPECT_EQ(hp->text_of(106), "-4.949946E-01");
-    for (const auto &e : hp->events) {
-        EXPECT_NE(e, "topmost on");
-        EXPECT_NE(e, "post user 0");
-    }
+    EXPECT_FALSE(happened("topmost on"));
+    EXPECT_FALSE(happened("post user 0"));
 }
 
 }  // namespace

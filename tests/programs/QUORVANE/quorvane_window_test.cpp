@@ -22,13 +22,6 @@ namespace {
 class QuorvaneWindow : public HeadlessWindowTest {
 protected:
     QuorvaneWindow() : HeadlessWindowTest(desc_QUORVANE) {}
-    bool event(const std::string &e) const
-    {
-        for (const std::string &line : hp->events)
-            if (line == e)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(QuorvaneWindow, StateAtStart)
@@ -157,15 +150,15 @@ TEST_F(QuorvaneWindow, BringToFrontAfterEachCalculation)
     hp->events.clear();
     hp->click(112);
     EXPECT_EQ(hp->text_of(108), "2.5E-01");
-    EXPECT_FALSE(event("topmost on"));
-    EXPECT_FALSE(event("saver off"));
-    EXPECT_TRUE(event("post user 0"));
+    EXPECT_FALSE(happened("topmost on"));
+    EXPECT_FALSE(happened("saver off"));
+    EXPECT_TRUE(happened("post user 0"));
     hp->click(113);
     hp->type(104, "0.05");
     hp->events.clear();
     hp->click(112);
-    EXPECT_TRUE(event("topmost on"));
-    EXPECT_TRUE(event("post user 0"));
+    EXPECT_TRUE(happened("topmost on"));
+    EXPECT_TRUE(happened("post user 0"));
 }
 
 // A refused or missing input puts the caret back at the start of its edit.
@@ -217,10 +210,7 @@ TEST_F(QuorvaneWindow, RadioButtonsEnabledDuringATabulation)
 // The About dialogs: the title line with two blanks before the version and
 // the four range lines in a group box; the tabulation dialogs name t, Xsq,
 // F or P<upper>.
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG",
      {"Calculation of Statistic [II]  (V 1.02)", "0 <= t, Xsq, F <= 1000", "0 <= lambda <= 100",
       "0 < P<upper> < 0.5 [t-distribution]", "0 < P<upper> < 1.0 [Xsq or F distribution]"}},
@@ -245,8 +235,7 @@ const struct {
 TEST_F(QuorvaneWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts)
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
     const dialog_template *about = do_find_template("ABOUT_DLG");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->cx, 190);

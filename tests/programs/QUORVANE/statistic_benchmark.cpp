@@ -13,6 +13,7 @@
 
 #include <cstring>
 
+#include "bench_texts.h"
 #include "calculator_desc.h"
 #include "format.h"
 #include "statistic_kernel.h"
@@ -48,18 +49,6 @@ const statistic_case kCases[] = {
     {do_calc_statistic_percentage_point, DIST_CHI2, 1000, 1, 0.000001, 100},
     {do_calc_statistic_percentage_point, DIST_T, 1, 1, 0.000001, 100},
 };
-
-// One result text per run of compute, the last text as the label.
-template <class Compute>
-void time_texts(benchmark::State &state, Compute compute)
-{
-    for (auto _ : state) {
-        std::memset(szResult, 0, sizeof szResult);
-        compute();
-        benchmark::DoNotOptimize(szResult);
-    }
-    state.SetLabel(szResult);
-}
 
 void BM_Calculation(benchmark::State &state)
 {

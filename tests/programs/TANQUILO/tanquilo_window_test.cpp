@@ -48,10 +48,7 @@ TEST_F(TanquiloWindow, FormulaAndLabels)
                    "formula");
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Generalized Exponential Integral (V 1.01)"}},
     {"ABOUT_DLG_J", {"一般化指数積分 (V 1.01)"}},
     {"SPECIALSET_DLG0",
@@ -63,8 +60,7 @@ const struct {
 TEST_F(TanquiloWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts)
-        expect_template(c.name, nullptr, c.statics);
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
     const dialog_template *tab = do_find_template("SPECIALSET_DLG0");
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->cy, 125);

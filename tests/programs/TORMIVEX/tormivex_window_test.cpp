@@ -4,15 +4,11 @@
 // leaves a prefix of the uninterrupted file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "dialogs.h"
 #include "headless.h"
+#include "temp_files.h"
 #include "window_fixture.h"
 
 extern const calculator_desc desc_TORMIVEX;
@@ -23,14 +19,6 @@ class TormivexWindow : public HeadlessWindowTest {
 protected:
     TormivexWindow() : HeadlessWindowTest(desc_TORMIVEX) {}
 };
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST_F(TormivexWindow, FormulaLabelsAndTheEscLine)
 {
@@ -52,13 +40,8 @@ TEST_F(TormivexWindow, FormulaLabelsAndTheEscLine)
     hp->click(107);
     EXPECT_EQ(hp->text_of(103), "8.93577E-01");
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\""));
-    bool on = false, post = false;
-    for (const auto &e : hp->events) {
-        on = on || e == "topmost on";
-        post = post || e == "post user 0";
-    }
-    EXPECT_TRUE(on);
-    EXPECT_TRUE(post);
+    EXPECT_TRUE(happened("topmost on"));
+    EXPECT_TRUE(happened("post user 0"));
 }
 
 TEST_F(TormivexWindow, SpanDialogWithItsNote)
@@ -76,9 +59,8 @@ TEST_F(TormivexWindow, SpanDialogWithItsNote)
 // start of the uninterrupted file.
 TEST_F(TormivexWindow, EscInsideALaterZeroLeavesAPrefix)
 {
-    char dir[] = "/tmp/tormivex-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string whole = std::string(dir) + "/whole.xls", part = std::string(dir) + "/part.xls";
+    const temp_dir dir;
+    const std::string whole = dir.file("whole.xls"), part = dir.file("part.xls");
 
     ASSERT_TRUE(open("C"));
     hp->type(101, "2.5");
@@ -86,6 +68,7 @@ TEST_F(TormivexWindow, EscInsideALaterZeroLeavesAPrefix)
     hp->queue_save_path(whole);
     hp->click(111);
     const std::string full = read_file(whole);
+    ASSERT_NE(full, "<no file>");
     ASSERT_FALSE(full.empty());
 
     // About 2000 polls a zero: Esc arrives within the fourth or so.
@@ -98,9 +81,6 @@ TEST_F(TormivexWindow, EscInsideALaterZeroLeavesAPrefix)
     EXPECT_EQ(full.compare(0, cut.size(), cut), 0);
     EXPECT_TRUE(cut.size() >= 2 && cut.compare(cut.size() - 2, 2, "\r\n") == 0);
     EXPECT_NE(cut.find("\r\n1\t"), std::string::npos);  // some rows were finished
-    std::remove(whole.c_str());
-    std::remove(part.c_str());
-    rmdir(dir);
 }
 
 }  // namespace

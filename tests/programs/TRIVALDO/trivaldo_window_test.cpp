@@ -53,10 +53,7 @@ TEST_F(TrivaldoWindow, FormulaAndLabels)
     }
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Sine and Cosine Integrals (V 1.04)"}},
     {"ABOUT_DLG_J", {"正弦積分・余弦積分 (V 1.04)"}},
     {"SPECIALSET_DLG1",
@@ -67,8 +64,7 @@ const struct {
 TEST_F(TrivaldoWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts)
-        expect_template(c.name, nullptr, c.statics);
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace

@@ -22,11 +22,6 @@ namespace {
 class UvarnellWindow : public HeadlessWindowTest {
 protected:
     UvarnellWindow() : HeadlessWindowTest(desc_UVARNELL) {}
-    bool happened(const std::string &event) const
-    {
-        const auto &e = hp->events;
-        return std::find(e.begin(), e.end(), event) != e.end();
-    }
 };
 
 TEST_F(UvarnellWindow, ControlsInTheirPlaces)

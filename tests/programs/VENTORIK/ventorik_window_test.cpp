@@ -4,13 +4,11 @@
 // line 22 pixels high, and the texts of its dialogs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "headless.h"
+#include "temp_files.h"
 #include "window_fixture.h"
 
 extern const calculator_desc desc_VENTORIK;
@@ -73,23 +71,17 @@ TEST_F(VentorikWindow, FormulaLabelsAndBars)
 TEST_F(VentorikWindow, EscLineTwentyTwoPixelsHigh)
 {
     ASSERT_TRUE(open("C"));
-    char dir[] = "/tmp/ventorik_esc_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/t.xls";
+    const temp_dir dir;
+    const std::string path = dir.file("t.xls");
     hp->queue_dialog({{{111, "1"}, {112, "2"}, {113, "#0"}}, true});
     hp->queue_save_path(path);
     hp->paint_log.clear();
     hp->click(110);
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (10,175,"));
     EXPECT_TRUE(painted(",197) "));
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Exponential Integrals (V 1.01)"}},
     {"ABOUT_DLG_J", {"指数積分 (V 1.01)"}},
     {"SPECIALSET_DLG1",
@@ -100,8 +92,7 @@ const struct {
 TEST_F(VentorikWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts)
-        expect_template(c.name, nullptr, c.statics);
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
 }
 
 }  // namespace

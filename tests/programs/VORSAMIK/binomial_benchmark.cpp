@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "bench_texts.h"
 #include "binomial_kernel.h"
 #include "format.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 void BM_BinomialTailCalculation(benchmark::State &state)
 {
-    for (auto _ : state) {
-        std::memset(szResult, 0, sizeof szResult);
-        benchmark::DoNotOptimize(do_calc_binomial_tail(10000, 1, 0.5));
-    }
-    state.SetLabel(szResult);
+    time_texts(state, [] { benchmark::DoNotOptimize(do_calc_binomial_tail(10000, 1, 0.5)); });
 }
 BENCHMARK(BM_BinomialTailCalculation)->Unit(benchmark::kMillisecond);
 

@@ -82,10 +82,7 @@ TEST_F(VorsamikWindow, ToggleRepaintsTheResultLabelWithItsSign)
     EXPECT_FALSE(painted(kSignTopBar));
 }
 
-const struct {
-    const char *name;
-    std::vector<std::string> statics;
-} kDialogTexts[] = {
+const std::vector<template_statics> kDialogTexts = {
     {"ABOUT_DLG", {"Binomial Distribution (V 1.02)"}},
     {"ABOUT_DLG_J", {"二項分布 (V 1.02)"}},
     {"SPECIALSET_DLG0",
@@ -101,9 +98,7 @@ const struct {
 TEST_F(VorsamikWindow, DialogTexts)
 {
     ASSERT_TRUE(open("C"));
-    for (const auto &c : kDialogTexts) {
-        ASSERT_NE(expect_template(c.name, nullptr, c.statics), nullptr) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_templates(kDialogTexts));
     const dialog_template *one = do_find_template("SPECIALSET_DLG1");
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->cy, 107);

@@ -11,6 +11,7 @@
 
 #include "format.h"
 #include "fixture_rows.h"
+#include "kernel_fixture.h"
 
 namespace {
 
@@ -31,18 +32,11 @@ std::vector<Reference> read_reference()
     return rows;
 }
 
-class LogisticTest : public ::testing::Test {
+class LogisticTest : public KernelTextTest {
   protected:
-    void TearDown() override
-    {
-        bTabulating = 0;
-    }
     static std::string run(int mode, double b, double v, int tab)
     {
-        bTabulating = tab;
-        szResult[0] = '\0';
-        do_calc_logistic(b, v, mode);
-        return szResult;
+        return shown(tab, [&] { do_calc_logistic(b, v, mode); });
     }
 };
 

@@ -18,10 +18,6 @@ namespace {
 class ZavrolinWindow : public HeadlessWindowTest {
 protected:
     ZavrolinWindow() : HeadlessWindowTest(desc_ZAVROLIN) {}
-    bool event(const std::string &e) const
-    {
-        return std::find(hp->events.begin(), hp->events.end(), e) != hp->events.end();
-    }
 };
 
 TEST_F(ZavrolinWindow, ControlsAndFocus)
@@ -66,7 +62,7 @@ TEST_F(ZavrolinWindow, OneIsMinusInfinityAtOnce)
         EXPECT_EQ(hp->text_of(102), "-infinity") << series;
         EXPECT_TRUE(painted("paint (")) << "the window is repainted";
         EXPECT_FALSE(painted("\"In Process\"")) << series;
-        EXPECT_FALSE(event("cursor wait")) << series;
+        EXPECT_FALSE(happened("cursor wait")) << series;
     }
     // Any other x runs the whole Calculation.
     hp->paint_log.clear();
@@ -74,7 +70,7 @@ TEST_F(ZavrolinWindow, OneIsMinusInfinityAtOnce)
     hp->type(101, "0");  // "10"
     hp->click(106);
     EXPECT_TRUE(painted("text \"In Process\" Helv 12/400/0 #ffffff on #ff0000 opaque (159,67,261,89)"));
-    EXPECT_TRUE(event("cursor wait"));
+    EXPECT_TRUE(happened("cursor wait"));
     EXPECT_EQ(hp->text_of(102), szResult);
     EXPECT_NE(hp->text_of(102), "-infinity");
 }

@@ -24,11 +24,7 @@ protected:
     ZelmoricWindow() : HeadlessWindowTest(desc_ZELMORIC) {}
     // The window in the given mode: box 109 for modes 1 and 2, box 110 for
     // mode 2; the paint log of a whole repaint.
-    bool open_mode(const char *locale, int mode)
-    {
-        return open_clicked(locale, mode == 0 ? std::vector<int>{} : mode == 1 ? std::vector<int>{109}
-                                                                               : std::vector<int>{109, 110});
-    }
+    bool open_mode(const char *locale, int mode) { return open_incomplete_mode(locale, mode, 109, 110); }
 };
 
 TEST_F(ZelmoricWindow, ControlsAndStartState)

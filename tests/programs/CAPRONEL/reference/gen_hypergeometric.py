@@ -26,6 +26,7 @@ mp.dps = 40
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                 "reference"))
 from calc_texts import pinned_text  # noqa: E402
+from outward_sum import outward_sum  # noqa: E402
 
 TERM_BOUNDARY = mpf("1e-9")
 TAIL_BOUNDARY = mpf("3e-8")
@@ -39,21 +40,11 @@ def tail(M, N, s, n):
     """Sum of H(M,N,s,i) for i = n .. min(s, N), outward from the mode."""
     lo, hi = max(n, s - M), min(s, N)
     start = min(max(lo, (s + 1) * (N + 1) // (M + N + 2)), hi)
-    t0 = term(M, N, s, start)
-    total = t0
-    t = t0
-    for i in range(start, hi):  # H(i+1) = H(i) (N-i)(s-i) / ((i+1)(M-s+i+1))
-        t = t * (N - i) * (s - i) / ((i + 1) * (M - s + i + 1))
-        total += t
-        if t < total * mpf("1e-45"):
-            break
-    t = t0
-    for i in range(start, lo, -1):  # H(i-1) = H(i) i (M-s+i) / ((N-i+1)(s-i+1))
-        t = t * i * (M - s + i) / ((N - i + 1) * (s - i + 1))
-        total += t
-        if t < total * mpf("1e-45"):
-            break
-    return total
+    return outward_sum(term(M, N, s, start),
+                       # H(i+1) = H(i) (N-i)(s-i) / ((i+1)(M-s+i+1))
+                       (range(start, hi), lambda t, i: t * (N - i) * (s - i) / ((i + 1) * (M - s + i + 1))),
+                       # H(i-1) = H(i) i (M-s+i) / ((N-i+1)(s-i+1))
+                       (range(start, lo, -1), lambda t, i: t * i * (M - s + i) / ((N - i + 1) * (s - i + 1))))
 
 
 def main():

@@ -23,6 +23,7 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, HERE)
 from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from term_tail_cases import print_term_tail_cases  # noqa: E402
 from gen_negative_binomial import tail_case, term  # noqa: E402
 
 
@@ -53,12 +54,7 @@ def write(name, lines):
 
 
 def main():
-    print("# term: x n p -> text")
-    for c in CASES_TERM:
-        print("term", *c, term_text(*c))
-    print("# tail: x n p -> text")
-    for c in CASES_TAIL:
-        print("tail", *c, tail_text(*c))
+    print_term_tail_cases("x n p", term_text, tail_text, CASES_TERM, CASES_TAIL)
 
     head = {False: "NEGATIVE BINOMIAL DISTRIBUTION N(x,n,p)", True: "負の二項分布 N(x,n,p)"}
     summation = {False: "   Summation [i=3 to infinity] N(x,i,p) = ",

@@ -37,7 +37,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
-from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio  # noqa: E402
+from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio, write_fixture_rows  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
 # What the sums keep, as a relative error of the value in log10: they stop
@@ -111,16 +111,11 @@ def fixture_row(mode, x, z):
 
 
 def write_fixture():
-    rows = ["# mode x z V R value ratio branch (see gen_gamma.py)"]
     cases = [(0, "0", z) for z in Z_ARGS]
     cases += [(m, x, z) for m in (1, 2) for z in Z_ARGS for x in X_ARGS]
     cases += EXTRA
-    for c in cases:
-        row = fixture_row(*c)
-        if row:
-            rows.append(row)
-    with open(os.path.join(HERE, "gamma.txt"), "w") as out:
-        out.write("\n".join(rows) + "\n")
+    write_fixture_rows(os.path.join(HERE, "gamma.txt"), "# mode x z V R value ratio branch (see gen_gamma.py)",
+                       cases, fixture_row)
 
 
 # ---------------------------------------------------------------------------

@@ -30,13 +30,10 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, etext, FixtureLines, tab_points, trimmed_real, write_crlf  # noqa: E402
 
-FIXTURE = []
-
-
-def fixture(*fields):
-    FIXTURE.append(" ".join(fields))
+FIXTURE = FixtureLines()
+fixture = FIXTURE.fixture
 
 
 fixture("# tail x p q log10(W) | pct W p q log10(x) g   (mpmath, 50 digits)")
@@ -67,8 +64,7 @@ for W in Ws:
             lx = log10(d(p)) + log10(g) / d(q)
             fixture("pct", W, p, q, nstr(lx, 30), nstr(g, 30))
 
-with open(os.path.join(HERE, "weibull.txt"), "w") as out:
-    out.write("\n".join(FIXTURE) + "\n")
+FIXTURE.write(os.path.join(HERE, "weibull.txt"))
 
 
 def tail(x, p, q, tab=False):

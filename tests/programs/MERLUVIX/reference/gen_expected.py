@@ -23,6 +23,7 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, HERE)
 from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from term_tail_cases import print_term_tail_cases  # noqa: E402
 from gen_poisson import TAIL_BOUNDARY, TERM_BOUNDARY, tail_log10, term_log10  # noqa: E402
 
 
@@ -58,12 +59,7 @@ def write(name, lines):
 
 
 def main():
-    print("# term: n x -> text")
-    for c in CASES_TERM:
-        print("term", *c, term_text(*c))
-    print("# tail: n x -> text")
-    for c in CASES_TAIL:
-        print("tail", *c, tail_text(*c))
+    print_term_tail_cases("n x", term_text, tail_text, CASES_TERM, CASES_TAIL)
 
     head = {False: "POISSON DISTRIBUTION p(n,x)", True: "ポアソン分布 p(n,x)"}
     summation = {False: "   Summation [i=3 to infinity] p(i,x) = ",

@@ -33,9 +33,10 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
+from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
-FIXTURE = ["# sc x Si(x) Ci(x)   (mpmath, 30 digits)"]
+FIXTURE = FixtureLines(["# sc x Si(x) Ci(x)   (mpmath, 30 digits)"])
 xs = ["1e-10", "1e-7", "0.001", "0.1", "0.5", "0.6165", "0.6165054856207162", "1", "2", "3",
       "3.141592653589793", "4", "5", "7.5", "10", "12.5", "15", "17", "17.99", "18", "18.5",
       "20", "21", "25", "30", "50", "75", "100", "250", "500", "1000", "1001", "2000",
@@ -43,8 +44,7 @@ xs = ["1e-10", "1e-7", "0.001", "0.1", "0.5", "0.6165", "0.6165054856207162", "1
 for t in xs:
     x = d(t)
     FIXTURE.append("sc %s %s %s" % (t, nstr(si(x), 30), nstr(ci(x), 30)))
-with open(os.path.join(HERE, "si_ci.txt"), "w") as out:
-    out.write("\n".join(FIXTURE) + "\n")
+FIXTURE.write(os.path.join(HERE, "si_ci.txt"))
 
 
 def signed_text(v, tab, abs_err):
@@ -75,30 +75,10 @@ def integration_mode(x_text):
 CASES_SERIES = ["0.0000001", "0.5", "18", "10000", "2", "17.99"]
 CASES_INTEGRATION = ["0.0000001", "0.5", "4", "100", "1000", "10000"]
 
-print("# series mode: x -> Si(x) Ci(x)")
-for x in CASES_SERIES:
-    print("series", x, *series_mode(x))
-print("# integration mode: x -> Si(x) Ci(x)")
-for x in CASES_INTEGRATION:
-    print("integration", x, *integration_mode(x))
-
-
-def write(name, lines):
-    write_crlf(os.path.join(SCRIPTS, name), lines)
-
+print_mode_cases("Si(x) Ci(x)", series_mode, integration_mode, CASES_SERIES, CASES_INTEGRATION)
 
 HEAD = {False: "SINE INTEGRAL AND COSINE INTEGRAL", True: "正弦積分・余弦積分"}
-METHOD = {False: " - calculation by series expansion -", True: " - 級数展開による計算 -"}
-COLUMNS = " x\t Si(x)\t Ci(x)"
-
-for jpn, lang in ((False, "en"), (True, "ja")):
-    for x, name in (("2", "x2"), ("0.5", "x05")):
-        s, c = series_mode(x)
-        write("save_%s_%s.expected.txt" % (name, lang),
-              [HEAD[jpn], "   x = " + trimmed_real(float(x)), "   Si(x) = " + s, "   Ci(x) = " + c])
-    # The presets 1 to 1001 in 1000 divisions: x = 1, 2, ..., 1001.
-    rows = ["\t".join((trimmed_real(x),) + series_mode(repr(x), True))
-            for x in tab_points(1.0, 1001.0, 1000)]
-    write("tab_%s.expected.xls" % lang, [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows)
-    if not jpn:
-        write("esc_en.expected.xls", [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows[:1])
+# The saves of x = 2 and 0.5; the presets 1 to 1001 in 1000 divisions: x =
+# 1, 2, ..., 1001; the Esc case in English.
+write_series_files(SCRIPTS, series_mode, HEAD, ("Si(x)", "Ci(x)"), (("2", "x2"), ("0.5", "x05")),
+                   (1.0, 1001.0, 1000), ("en",))

@@ -40,13 +40,11 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
+from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
-FIXTURE = []
-
-
-def fixture(*fields):
-    FIXTURE.append(" ".join(fields))
+FIXTURE = FixtureLines()
+fixture = FIXTURE.fixture
 
 
 def n30(v):
@@ -83,8 +81,7 @@ for t in ys:
     y = d(t)
     fixture("asym", t, n30(y * exp(-y) * ei(y)))
 
-with open(os.path.join(HERE, "expint.txt"), "w") as out:
-    out.write("\n".join(FIXTURE) + "\n")
+FIXTURE.write(os.path.join(HERE, "expint.txt"))
 
 def aitken_asymptotic(y):
     """The accelerated asymptotic sum of sum k!/y^k, as the program runs it."""
@@ -141,32 +138,10 @@ CASES_SERIES = ["1000", "0.3", "13", "18", "18.5", "1", "10", "12.99", "0.372507
                 "0.25", "100"]
 CASES_INTEGRATION = ["1", "0.0000001", "0.001", "700", "1000"]
 
-print("# series mode: x -> Ei(-x) Ei_bar(x)")
-for x in CASES_SERIES:
-    print("series", x, *series_mode(x))
-print("# integration mode: x -> Ei(-x) Ei_bar(x)")
-for x in CASES_INTEGRATION:
-    print("integration", x, *integration_mode(x))
-
-
-def write(name, lines):
-    write_crlf(os.path.join(SCRIPTS, name), lines)
-
+print_mode_cases("Ei(-x) Ei_bar(x)", series_mode, integration_mode, CASES_SERIES, CASES_INTEGRATION)
 
 HEAD = {False: "EXPONENTIAL INTEGRALS", True: "指数積分"}
-METHOD = {False: " - calculation by series expansion -", True: " - 級数展開による計算 -"}
-COLUMNS = " x\t Ei(-x)\t Ei_bar(x)"
-
-for jpn, lang in ((False, "en"), (True, "ja")):
-    for x, name in (("5", "x5"), ("0.25", "x025")):
-        minus, bar = series_mode(x)
-        write("save_%s_%s.expected.txt" % (name, lang),
-              [HEAD[jpn], "   x = " + trimmed_real(float(x)), "   Ei(-x) = " + minus,
-               "   Ei_bar(x) = " + bar])
-    # The default tabulation: 1 to 101 in 100 divisions.
-    rows = []
-    for x in tab_points(1.0, 101.0, 100):
-        rows.append("\t".join((trimmed_real(x),) + series_mode(repr(x), True)))
-    write("tab_%s.expected.xls" % lang, [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows)
-    # Esc pressed at once: the rows stop after the first.
-    write("esc_%s.expected.xls" % lang, [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows[:1])
+# The saves of x = 5 and 0.25; the default tabulation: 1 to 101 in 100
+# divisions; Esc pressed at once: the rows stop after the first.
+write_series_files(SCRIPTS, series_mode, HEAD, ("Ei(-x)", "Ei_bar(x)"), (("5", "x5"), ("0.25", "x025")),
+                   (1.0, 101.0, 100), ("en", "ja"))

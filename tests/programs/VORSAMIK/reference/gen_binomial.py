@@ -25,6 +25,7 @@ mp.dps = 40
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                 "reference"))
 from calc_texts import d, pinned_text  # noqa: E402
+from outward_sum import outward_sum  # noqa: E402
 
 TERM_BOUNDARY = mpf("1e-9")
 TAIL_BOUNDARY = mpf("3e-8")
@@ -37,22 +38,12 @@ def term(n, i, p):
 def tail(n, k, p):
     """Sum of B(n,i,p) for i = k .. n, outward from the largest term."""
     start = max(k, int(floor(n * p)))
-    t0 = term(n, start, p)
-    total = t0
     q = p / (1 - p)
-    t = t0
-    for i in range(start, n):  # upward: B(i+1) = B(i) (n-i)/(i+1) p/(1-p)
-        t = t * (n - i) / (i + 1) * q
-        total += t
-        if t < total * mpf("1e-45"):
-            break
-    t = t0
-    for i in range(start, k, -1):  # downward: B(i-1) = B(i) i/(n-i+1) (1-p)/p
-        t = t * i / (n - i + 1) / q
-        total += t
-        if t < total * mpf("1e-45"):
-            break
-    return total
+    return outward_sum(term(n, start, p),
+                       # upward: B(i+1) = B(i) (n-i)/(i+1) p/(1-p)
+                       (range(start, n), lambda t, i: t * (n - i) / (i + 1) * q),
+                       # downward: B(i-1) = B(i) i/(n-i+1) (1-p)/p
+                       (range(start, k, -1), lambda t, i: t * i / (n - i + 1) / q))
 
 
 def main():

@@ -22,6 +22,7 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, HERE)
 from calc_texts import d, etext, write_crlf  # noqa: E402
+from term_tail_cases import print_term_tail_cases  # noqa: E402
 from gen_binomial import TAIL_BOUNDARY, TERM_BOUNDARY, tail, term  # noqa: E402
 
 
@@ -57,12 +58,7 @@ def write(name, lines):
 
 
 def main():
-    print("# term: n k p -> text")
-    for c in CASES_TERM:
-        print("term", *c, term_text(*c))
-    print("# tail: n k p -> text")
-    for c in CASES_TAIL:
-        print("tail", *c, tail_text(*c))
+    print_term_tail_cases("n k p", term_text, tail_text, CASES_TERM, CASES_TAIL)
 
     head = {False: "BINOMIAL DISTRIBUTION B(n,k,p)", True: "二項分布 B(n,k,p)"}
     summation = {False: ("   Summation [i=", " to n] B(n,i,p) = "),

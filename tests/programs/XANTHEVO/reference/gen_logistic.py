@@ -45,13 +45,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 import calc_texts  # noqa: E402
-from calc_texts import d, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, FixtureLines, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
 
-FIXTURE = []
-
-
-def fixture(*fields):
-    FIXTURE.append(" ".join(str(f) for f in fields))
+FIXTURE = FixtureLines()
+fixture = FIXTURE.fixture
 
 
 B = ["0.1", "0.25", "1", "3", "7.5", "10"]
@@ -98,8 +95,7 @@ for b in B:
 for mode, b, v in EXTRA:
     line(mode, b, v)
 
-with open(os.path.join(HERE, "logistic.txt"), "w") as out:
-    out.write("\n".join(FIXTURE) + "\n")
+FIXTURE.write(os.path.join(HERE, "logistic.txt"))
 
 
 HEADING = {"en": "LOGISTIC DISTRIBUTION INTEGRAL", "ja": "ロジスティック分布積分"}

@@ -41,7 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
-from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio  # noqa: E402
+from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio, write_fixture_rows  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
 # The least error a case is granted, relative.
@@ -128,16 +128,11 @@ def fixture_row(mode, x, p, q):
 
 
 def write_fixture():
-    rows = ["# mode x p q V R value ratio branch err (see gen_beta.py)"]
     cases = [(0, "1", p, q) for p in PQ_ARGS for q in PQ_ARGS]
     cases += [(m, x, p, q) for m in (1, 2) for p in PQ_ARGS for q in PQ_ARGS for x in X_ARGS]
     cases += EXTRA
-    for c in cases:
-        row = fixture_row(*c)
-        if row:
-            rows.append(row)
-    with open(os.path.join(HERE, "beta.txt"), "w") as out:
-        out.write("\n".join(rows) + "\n")
+    write_fixture_rows(os.path.join(HERE, "beta.txt"), "# mode x p q V R value ratio branch err (see gen_beta.py)",
+                       cases, fixture_row)
 
 
 # ---------------------------------------------------------------------------
