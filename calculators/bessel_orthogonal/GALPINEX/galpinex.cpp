@@ -104,26 +104,7 @@ void do_paint_formula(Canvas &dc)
 }
 
 // The shell's labels of x and v, then "H", a lowered "v" and "(x):".
-void do_paint_labels_hermite(Canvas &dc)
-{
-    do_paint_labels(dc);
-    const font_desc font = do_font_lang(12, 400);
-    font_desc old = dc.set_font(font);
-    color fg = dc.set_text_color(crText), bg = dc.set_back_color(crBack);
-    int mode = dc.set_back_mode(BK_OPAQUE);
-    auto piece = [&](int x, int top, int bottom, const char *text, unsigned valign) {
-        text_size ext = dc.text_extent(text);
-        dc.draw_text(text, {x, top, x + ext.cx, bottom ? bottom : top + ext.cy}, TEXT_SINGLELINE | valign);
-        return x + ext.cx;
-    };
-    int x = piece(16, 114, 134, "H", TEXT_VCENTER);
-    x = piece(x, 122, 0, "v", TEXT_TOP);
-    piece(x + 1, 114, 134, "(x):", TEXT_VCENTER);
-    dc.set_back_mode(mode);
-    dc.set_back_color(bg);
-    dc.set_text_color(fg);
-    dc.set_font(old);
-}
+void do_paint_labels_hermite(Canvas &dc) { do_paint_real_order_labels(dc, "H", nullptr); }
 
 const real_order_record kRecord = {
     .szProgram = "GALPINEX",
@@ -133,17 +114,7 @@ const real_order_record kRecord = {
     .ltAboutLine = {"Hermite and Weber Function (V 1.00)", "エルミート・ウェーバー関数 (V 1.00)"},
     .ltHeading = {"HERMITE AND WEBER FUNCTION H(v;x)", "エルミート・ウェーバー関数 H(v;x)"},
     .pdX = &dX,
-    .aFixed = {{
-        .szSymbol = "v",
-        .pdValue = &dV,
-        .dMax = 20,
-        .yEdit = 85,
-        .ltLabel = {"v:", "v:"},
-        .ltRangeMsg = {"The numerical value of v :  0 <= v <= 20", "v の数値： 0 <= v <= 20"},
-        .ltEmptyMsg = {"No numerical value in the Editbox (v)!", "エディットボックス (v) に数値がありません!"},
-        .szTxtLabel = "   v = ",
-        .szXlsLabel = " v = ",
-    }},
+    .aFixed = {do_real_order_v_input(&dV, " v = ")},
     .nFixed = 1,
     .szXlsResult = " H(v;x)",
     .pfnKernel = do_calc_hermite_entry,

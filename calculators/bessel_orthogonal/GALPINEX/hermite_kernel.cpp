@@ -31,6 +31,7 @@
 #include "gamma_routines.h"
 #include "numeric.h"
 #include "scaled_result.h"
+#include "small_term_series.h"
 
 namespace {
 
@@ -87,20 +88,8 @@ long double do_hermite_poly(int n, double x)
 
 long double do_kummer_series(double a, double b, double z, int *status)
 {
-    long double term = 1, sum = 1, previous = 1;
-    for (int i = 1; i <= kMaxTerms; i++) {
-        term = ((a + (i - 1)) / (b + (i - 1))) * (z / i) * term;
-        if (!std::isfinite(term)) {
-            *status = HERMITE_ERROR;
-            return 0;
-        }
-        sum += term;
-        if (-kBound < previous && previous < kBound && -kBound < term && term < kBound)
-            return sum;
-        previous = term;
-    }
-    *status = HERMITE_NOT_CONVERGED;
-    return 0;
+    return do_sum_small_terms(
+        [&](int i, long double term) { return ((a + (i - 1)) / (b + (i - 1))) * (z / i) * term; }, status);
 }
 
 long double do_hermite_kummer(double v, double x, int *status)

@@ -2,11 +2,13 @@
 // function of real order, 0 <= v <= 20, 0 <= x <= 100.
 #pragma once
 
+#include "small_term_series.h"
+
 // Kernel statuses.
 enum hermite_status {
-    HERMITE_OK = 0,
-    HERMITE_ERROR = 1,          // "ERROR": a series term overflowed
-    HERMITE_NOT_CONVERGED = 2,  // "NOT CONVERGED": 1000 terms
+    HERMITE_OK = SMALL_TERM_OK,
+    HERMITE_ERROR = SMALL_TERM_OVERFLOW,                 // "ERROR": a series term overflowed
+    HERMITE_NOT_CONVERGED = SMALL_TERM_NOT_CONVERGED,    // "NOT CONVERGED": 1000 terms
 };
 
 // The value or status of He_v(x) into szResult: the E-notation, "0E+00"

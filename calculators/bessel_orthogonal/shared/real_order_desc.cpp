@@ -2,6 +2,8 @@
 
 #include "format.h"
 #include "input.h"
+#include "painters.h"
+#include "shell_state.h"
 
 namespace {
 
@@ -51,6 +53,21 @@ input_desc fixed_input(const real_order_input &f, int idCtl)
 }
 
 }  // namespace
+
+real_order_input do_real_order_v_input(double *pdV, const char *szXlsLabel)
+{
+    return {
+        .szSymbol = "v",
+        .pdValue = pdV,
+        .dMax = 20,
+        .yEdit = 85,
+        .ltLabel = {"v:", "v:"},
+        .ltRangeMsg = {"The numerical value of v :  0 <= v <= 20", "v の数値： 0 <= v <= 20"},
+        .ltEmptyMsg = {"No numerical value in the Editbox (v)!", "エディットボックス (v) に数値がありません!"},
+        .szTxtLabel = "   v = ",
+        .szXlsLabel = szXlsLabel,
+    };
+}
 
 calculator_desc do_make_real_order_desc(const real_order_record &r, real_order_storage &s)
 {
@@ -114,4 +131,31 @@ calculator_desc do_make_real_order_desc(const real_order_record &r, real_order_s
         .tabInfo = &s.tab,
         .about = {.ltTitleLine = r.ltAboutLine},
     };
+}
+
+void do_paint_real_order_labels(Canvas &dc, const char *letter, const char *sup)
+{
+    do_paint_labels(dc);
+    font_desc old = dc.set_font(do_font_lang(12, 400));
+    color fg = dc.set_text_color(crText), bg = dc.set_back_color(crBack);
+    int mode = dc.set_back_mode(BK_OPAQUE);
+    // One piece in the rectangle of its own width; returns the x after it.
+    auto piece = [&](int x, int top, int bottom, const char *text, unsigned valign) {
+        text_size ext = dc.text_extent(text);
+        if (!bottom)
+            bottom = top + ext.cy;
+        if (valign == TEXT_BOTTOM)
+            top = bottom - ext.cy;
+        dc.draw_text(text, {x, top, x + ext.cx, bottom}, TEXT_SINGLELINE | valign);
+        return x + ext.cx;
+    };
+    int x = piece(16, 114, 134, letter, TEXT_VCENTER);
+    if (sup)
+        piece(x, 0, 124, sup, TEXT_BOTTOM);
+    x = piece(x, 122, 0, "v", TEXT_TOP);
+    piece(x + 1, 114, 134, "(x):", TEXT_VCENTER);
+    dc.set_back_mode(mode);
+    dc.set_back_color(bg);
+    dc.set_text_color(fg);
+    dc.set_font(old);
 }

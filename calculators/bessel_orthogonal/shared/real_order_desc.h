@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calculator_desc.h"
+#include "platform.h"
 
 constexpr int REAL_ORDER_MAX_INPUTS = 3;
 
@@ -20,6 +21,9 @@ struct real_order_input {
     const char *szTxtLabel;
     const char *szXlsLabel;  // the line of the shell's .xls heading block
 };
+
+// The order v of both programs: 0 <= v <= 20, its edit at (150, 85).
+real_order_input do_real_order_v_input(double *pdV, const char *szXlsLabel);
 
 struct real_order_record {
     const char *szProgram;
@@ -49,3 +53,10 @@ struct real_order_storage {
 // Save, Exit, Calculation, then one skipped, Tabulation).
 calculator_desc do_make_real_order_desc(const real_order_record &r, real_order_storage &storage);
 
+
+// The label painter of these programs: the shell's labels of the inputs,
+// then the result label in the language font 12/400 from x 16: the letter
+// centred in y 114 to 134, a superscript (none when null) right after it
+// ending at y 124, the subscript "v" at the same x with its top at y 122,
+// and "(x):" 1 pixel after the "v".
+void do_paint_real_order_labels(Canvas &dc, const char *letter, const char *sup);

@@ -16,8 +16,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 
-from mpmath import mp, mpf, hermite, sqrt, log10, nstr, fabs  # noqa: E402
-from calc_texts import d, etext, trimmed_real, tab_points, write_crlf  # noqa: E402
+from mpmath import mp, mpf, hermite, sqrt, nstr  # noqa: E402
+from calc_texts import d, signed_etext, trimmed_real, tab_points, write_crlf  # noqa: E402
 
 mp.dps = 40
 
@@ -32,11 +32,8 @@ def value(v, x):
     return 2 ** (-v / 2) * hermite(v, x / sqrt(2))
 
 
-def text(y, tab=False, err=mpf("1e-9")):
-    if y == 0:
-        return " 0.000000E+00" if tab else "0E+00"
-    t = etext(log10(fabs(y)), tab, err)
-    return ("-" + t) if y < 0 else (t if not tab else " " + t)
+def text(y, tab=False):
+    return signed_etext(y, tab, mpf("1e-9"))
 
 
 HEAD = {"en": "HERMITE AND WEBER FUNCTION H(v;x)", "ja": "エルミート・ウェーバー関数 H(v;x)"}
