@@ -298,6 +298,7 @@ struct calc_desc {
     check_fn pfnCheckInputs;        // after each input passed its limits
     check_fn pfnPreCheck;           // before the edits are read
     int bEmptyFirst;                // every edit tested for emptiness before any is converted
+    int bNoRepaintCalc;             // the "In Process" box painted without repainting the window first
     int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
     int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
     // Per mode: the window is brought to the front after the kernel (as it
@@ -345,6 +346,12 @@ struct files_desc {
     int nTxtBytesFixed;
     // Save leaves the cursor as it is while the .txt file is written.
     int bSaveKeepsCursor;
+    // The save dialog asks itself before it returns an existing file, and
+    // Save asks no question of its own.
+    int bDialogOverwritePrompt;
+    // The .txt success message before the file name, per language; a null
+    // text: the shell's ("The result has been saved in the file\n  ").
+    lang_text ltSavedMsg;
 };
 
 struct calculator_desc {
