@@ -30,7 +30,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "numeric.h"
-#include "scaled_result.h"
+#include "result_output.h"
 #include "small_term_series.h"
 
 namespace {
@@ -146,5 +146,5 @@ void do_calc_hermite(double v, double x)
         y = do_hermite_kummer(v, x, &status);
     }
     const char *word = status == HERMITE_ERROR ? SZ_ERROR : status ? SZ_NOT_CONVERGED : nullptr;
-    do_write_result_scaled(szResult, word, y, f);
+    do_write_result(szResult, word, y, LOG10_EXT_TIMES_LOG10E, f);
 }

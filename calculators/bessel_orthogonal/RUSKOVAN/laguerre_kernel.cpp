@@ -28,7 +28,7 @@
 
 #include "format.h"
 #include "gamma_routines.h"
-#include "scaled_result.h"
+#include "result_output.h"
 #include "small_term_series.h"
 
 namespace {
@@ -81,5 +81,5 @@ void do_calc_laguerre(double v, double a, double x)
             f = log_prefactor(v, a);
     }
     const char *word = status == LAGUERRE_ERROR ? SZ_ERROR : status ? SZ_NOT_CONVERGED : nullptr;
-    do_write_result_scaled(szResult, word, g, f);
+    do_write_result(szResult, word, g, LOG10_EXT_TIMES_LOG10E, f);
 }
