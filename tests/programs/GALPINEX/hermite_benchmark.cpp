@@ -11,8 +11,7 @@
 #include "calculator_desc.h"
 #include "format.h"
 #include "shell_state.h"
-#include "tab_points.h"
-#include "tabulation.h"
+#include "tab_rows.h"
 
 extern const calculator_desc desc_GALPINEX;
 
@@ -44,15 +43,7 @@ void BM_Tabulation1001Rows(benchmark::State &state)
     input(1) = 19.5;
     for (auto _ : state) {
         std::FILE *file = std::tmpfile();
-        bTabulating = 1;
-        nRowCount = 0;
-        double step = do_tab_step(0, 100, 1000);
-        for (int j = 0; j <= 1000; j++) {
-            input(0) = do_tab_point(j, 1000, 0, 100, step);
-            do_tab_row(file);
-        }
-        bTabulating = 0;
-        nRowCount = 0;
+        tabulate_range_rows(file, 0, 100, 1000);
         std::fclose(file);
     }
 }

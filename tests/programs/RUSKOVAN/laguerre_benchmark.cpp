@@ -11,8 +11,7 @@
 #include "calculator_desc.h"
 #include "format.h"
 #include "shell_state.h"
-#include "tab_points.h"
-#include "tabulation.h"
+#include "tab_rows.h"
 
 extern const calculator_desc desc_RUSKOVAN;
 
@@ -45,16 +44,9 @@ BENCHMARK_CAPTURE(BM_Calculation, v20_a0_x100, 20.0, 0.0)->Unit(benchmark::kMicr
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     set_inputs(0, 0.5, 0);
-    const double step = do_tab_step(0, 100, 1000);
     for (auto _ : state) {
         std::FILE *out = std::tmpfile();
-        bTabulating = 1;
-        for (nRowCount = 0; nRowCount <= 1000;) {
-            *desc_RUSKOVAN.aInput[0].pdValue = do_tab_point(nRowCount, 1000, 0, 100, step);
-            do_tab_row(out);
-        }
-        bTabulating = 0;
-        nRowCount = 0;
+        tabulate_range_rows(out, 0, 100, 1000);
         std::fclose(out);
     }
 }
