@@ -103,6 +103,7 @@ using point_fn = double (*)(int j, int nDiv, double dMin, double dMax);
 // An exact kernel entry: reports its progress and reads Esc through the
 // pair the exact Calculation hands it.
 using exact_kernel_fn = void (*)(exact_progress &progress, esc_poll &poll);
+using value_test_fn = int (*)(double v);  // 1: the value passes
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -152,6 +153,9 @@ struct input_desc {
     // A text without a digit (a lone "-") is read as 0, as the conversion
     // has it, rather than as an empty input; only an empty edit is empty.
     int bSignAloneIsZero;
+    // Beyond its limits a value must also pass this test (a bound from an
+    // input read before it); failing, it is refused as out of range.
+    value_test_fn pfnAccept;
 };
 
 struct mode_desc {
@@ -228,6 +232,9 @@ struct tab_desc {
     // Point j of a range, fixed or pq dialog's divisions, before the clamp;
     // null: the shell's (do_tab_point, tab_points.h).
     point_fn pfnTabPoint;
+    // A point (after the rule and the clamp) this answers 1 for is skipped:
+    // not computed, written or counted, though the Esc key is read for it.
+    value_test_fn pfnTabSkip;
     int anDivisions[MAX_DIVISIONS];  // all zero: 10, 20, 50, 100, 200, 500, 1000
     int nDefaultDivision;            // index of the preselected count (3 when anDivisions is empty)
     // Tabulation limits where they differ from the calculation limits.

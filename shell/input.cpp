@@ -316,8 +316,8 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
     double v = do_atof_c(t);
     if (in.pdValue)
         *in.pdValue = v;
-    if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
-                            in.abMaxOpen[mode])) {
+    if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode], in.abMaxOpen[mode]) ||
+        (in.pfnAccept && !in.pfnAccept(v))) {
         const bool tab = bTab && in.altTabRangeMsg[0].eng;
         const lang_text *texts = tab ? in.altTabRangeMsg : in.altRangeMsg;
         do_message_info(texts[mode].eng ? texts[mode].eng : texts[0].eng,
