@@ -1,10 +1,13 @@
 // ZIMBRALO: the Legendre functions P_v(x) and, with the check box ticked,
 // Q_v(x) on the cut. The program's description, its inputs, its kernel
 // entry and its face for the family's formula and label painters.
+#include <algorithm>
+
 #include "calculator_desc.h"
 #include "format.h"
 #include "input.h"
 #include "legendre_kernel.h"
+#include "painters.h"
 #include "tab_points.h"
 #include "text_run.h"
 
@@ -16,11 +19,12 @@ int bQMode;  // 1: Q_v
 
 void do_calc_legendre_entry() { do_calc_legendre(dV, dX, bQMode); }
 
-// The letter ends where the wider of "P" and "Q" would end from x 15.
+// The letters' places are set by the painter: each ends where the wider of
+// "P" and "Q" would end from x 15.
 const bessel_face kFace = {
     .pbSecond = &bQMode,
     .rcLetter = {10, 12, 55, 35},
-    .aLetter = {{17, {{{"P"}, 12, 0, TEXT_VCENTER}}}, {15, {{{"Q"}, 12, 0, TEXT_VCENTER}}}},
+    .aLetter = {{15, {{{"P"}, 12, 0, TEXT_VCENTER}}}, {15, {{{"Q"}, 12, 0, TEXT_VCENTER}}}},
     .aFormula = {{{"v"}, 18}, {{"(x)   [ 0 <= v <= 100 ; |x| <= 1 ]"}, 15}},
     .aResultLabel = {
         {16, {{{"Pv(x):"}, 74, 94, TEXT_VCENTER}}},
@@ -32,7 +36,15 @@ const bessel_face kFace = {
     },
 };
 
-void do_paint_formula(Canvas &dc) { do_paint_bessel_formula(dc, kFace); }
+void do_paint_formula(Canvas &dc)
+{
+    const font_desc big = do_font_helv(20, 700);
+    const int wP = do_text_width(dc, "P", big), wQ = do_text_width(dc, "Q", big);
+    bessel_face face = kFace;
+    face.aLetter[0].x = 15 + std::max(wP, wQ) - wP;
+    face.aLetter[1].x = 15 + std::max(wP, wQ) - wQ;
+    do_paint_bessel_formula(dc, face);
+}
 void do_paint_labels_legendre(Canvas &dc) { do_paint_bessel_labels(dc, kFace); }
 
 const input_desc kInputs[] = {
