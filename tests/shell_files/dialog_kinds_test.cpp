@@ -719,4 +719,42 @@ TEST_F(Commands, EscAtASkippedPointInterrupts)
     EXPECT_EQ(read_file(path("skip_esc.xls")), "");
 }
 
+// ---------------------------------------------------------------------------
+// A test of an input beyond its limits
+
+// k is accepted only above x, the input read before it.
+int k_above_x(double k) { return k > *desc_FILECALC.aInput[0].pdValue; }
+
+variant &accept_variant()
+{
+    static input_desc inputs[2] = {desc_FILECALC.aInput[0], desc_FILECALC.aInput[1]};
+    static variant v = [] {
+        inputs[1].pfnAccept = k_above_x;
+        variant w = adjusted_range([](tab_desc &) {});
+        w.desc.aInput = inputs;
+        return w;
+    }();
+    return range_variant(v);
+}
+
+// Failing the test is a refusal with the range message: the edit emptied,
+// nothing computed; after the tabulation dialog too, k read again.
+TEST_F(Commands, AcceptTestRefusesLikeTheLimits)
+{
+    start(0, accept_variant().desc);
+    calculate(0, "5", "3");
+    EXPECT_EQ(messages(), std::vector<std::string>{"[Information] The numerical value of k : 0 <= k <= 100"});
+    EXPECT_EQ(hp_->text_of(ID_K), "");
+    EXPECT_EQ(hp_->text_of(ID_RESULT), "");
+    calculate(0, "2", "3");
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_NE(hp_->text_of(ID_RESULT), "");
+    // The tabulated x is not read again: k is tested against the x = 2 read last.
+    hp_->paste(ID_K, "1");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    click(ID_TAB);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], "[Information] The numerical value of k : 0 <= k <= 100");
+}
+
 }  // namespace
