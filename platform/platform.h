@@ -13,6 +13,8 @@
 // does), and posted user messages are delivered later by the message loop.
 #pragma once
 
+#include <string>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -302,7 +304,16 @@ struct save_dialog_spec {
     const char *filter_pattern;  // "*.txt"
     const char *title;           // "Assign a file to save the result."
     const char *default_ext;     // "txt": added when the name has no extension
+    // The dialog itself asks before it hands over a file that exists
+    // (overwrite_question, Yes/No, warning, its title as caption); No shows
+    // the dialog again.
+    int overwrite_prompt;
 };
+
+// The save dialog's question for an existing file, named by its last path
+// component: "<name> already exists.\nDo you want to replace it?" or its
+// Japanese form.
+std::string overwrite_question(const char *path, bool jpn);
 enum { SAVE_OK = 1, SAVE_CANCELLED = 0, SAVE_ERROR = -1 };
 
 enum cursor_kind { CURSOR_ARROW = 0, CURSOR_WAIT };

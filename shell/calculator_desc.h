@@ -103,6 +103,7 @@ using point_fn = double (*)(int j, int nDiv, double dMin, double dMax);
 // An exact kernel entry: reports its progress and reads Esc through the
 // pair the exact Calculation hands it.
 using exact_kernel_fn = void (*)(exact_progress &progress, esc_poll &poll);
+using value_test_fn = int (*)(double v);  // 1: the value passes
 // dlg_proc_fn, the dialog procedure: platform.h.
 
 struct input_desc {
@@ -152,6 +153,9 @@ struct input_desc {
     // A text without a digit (a lone "-") is read as 0, as the conversion
     // has it, rather than as an empty input; only an empty edit is empty.
     int bSignAloneIsZero;
+    // Beyond its limits a value must also pass this test (a bound from an
+    // input read before it); failing, it is refused as out of range.
+    value_test_fn pfnAccept;
 };
 
 struct mode_desc {
@@ -228,6 +232,9 @@ struct tab_desc {
     // Point j of a range, fixed or pq dialog's divisions, before the clamp;
     // null: the shell's (do_tab_point, tab_points.h).
     point_fn pfnTabPoint;
+    // A point (after the rule and the clamp) this answers 1 for is skipped:
+    // not computed, written or counted, though the Esc key is read for it.
+    value_test_fn pfnTabSkip;
     int anDivisions[MAX_DIVISIONS];  // all zero: 10, 20, 50, 100, 200, 500, 1000
     int nDefaultDivision;            // index of the preselected count (3 when anDivisions is empty)
     // Tabulation limits where they differ from the calculation limits.
@@ -298,6 +305,7 @@ struct calc_desc {
     check_fn pfnCheckInputs;        // after each input passed its limits
     check_fn pfnPreCheck;           // before the edits are read
     int bEmptyFirst;                // every edit tested for emptiness before any is converted
+    int bNoRepaintCalc;             // the "In Process" box painted without repainting the window first
     int abTopmostCalc[MAX_MODES];   // per mode: topmost window during the kernel
     int abSaverOffCalc[MAX_MODES];  // per mode: screen saver off during the kernel
     // Per mode: the window is brought to the front after the kernel (as it
@@ -345,6 +353,12 @@ struct files_desc {
     int nTxtBytesFixed;
     // Save leaves the cursor as it is while the .txt file is written.
     int bSaveKeepsCursor;
+    // The save dialog asks itself before it returns an existing file, and
+    // Save asks no question of its own.
+    int bDialogOverwritePrompt;
+    // The .txt success message before the file name, per language; a null
+    // text: the shell's ("The result has been saved in the file\n  ").
+    lang_text ltSavedMsg;
 };
 
 struct calculator_desc {

@@ -239,9 +239,8 @@ int first_edit_id()
 }
 }  // namespace
 
-void do_disable_x_edit(const char *szPlaceholder)
+void do_disable_edit(int id, const char *szPlaceholder)
 {
-    int id = first_edit_id();
     Controls &c = platform().main_controls();
     std::memset(szXEditSaved, 0, sizeof szXEditSaved);
     c.get_text(id, szXEditSaved, FILTER_READ_CHARS);
@@ -249,13 +248,16 @@ void do_disable_x_edit(const char *szPlaceholder)
     c.enable(id, false);
 }
 
-void do_enable_x_edit()
+void do_enable_edit(int id)
 {
-    int id = first_edit_id();
     Controls &c = platform().main_controls();
     c.enable(id, true);
     c.set_text(id, szXEditSaved);
 }
+
+void do_disable_x_edit(const char *szPlaceholder) { do_disable_edit(first_edit_id(), szPlaceholder); }
+
+void do_enable_x_edit() { do_enable_edit(first_edit_id()); }
 
 // ---------------------------------------------------------------------------
 // Messages
@@ -314,8 +316,8 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
     double v = do_atof_c(t);
     if (in.pdValue)
         *in.pdValue = v;
-    if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode],
-                            in.abMaxOpen[mode])) {
+    if (!do_value_in_limits(v, in.adMin[mode], in.adMax[mode], in.abMinOpen[mode], in.abMaxOpen[mode]) ||
+        (in.pfnAccept && !in.pfnAccept(v))) {
         const bool tab = bTab && in.altTabRangeMsg[0].eng;
         const lang_text *texts = tab ? in.altTabRangeMsg : in.altRangeMsg;
         do_message_info(texts[mode].eng ? texts[mode].eng : texts[0].eng,
@@ -333,6 +335,14 @@ int do_read_input(int i) { return read_input(i, 0); }
 
 int do_reread_input(int i) { return read_input(i, 1); }
 
+int do_check_inputs_not_empty(const int *aiInput, int n)
+{
+    for (int k = 0; k < n; ++k)
+        if (read_input(aiInput[k], 0, 1) != CHECK_PASS)
+            return CHECK_FAIL;
+    return CHECK_PASS;
+}
+
 namespace {
 
 // Reads and checks every input in control order; stops at the first that
@@ -341,10 +351,14 @@ int do_read_inputs()
 {
     // Where the description asks, every edit is tested for emptiness
     // before any is converted and range-checked.
-    if (g_desc->calc.bEmptyFirst)
-        for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
-            if (read_input(i, 0, 1) != CHECK_PASS)
-                return CHECK_FAIL;
+    if (g_desc->calc.bEmptyFirst) {
+        int all[MAX_INPUTS];
+        const int n = (int)std::min<std::ptrdiff_t>(std::ssize(g_desc->aInput), MAX_INPUTS);
+        for (int i = 0; i < n; ++i)
+            all[i] = i;
+        if (do_check_inputs_not_empty(all, n) != CHECK_PASS)
+            return CHECK_FAIL;
+    }
     for (int i = 0; i < std::ssize(g_desc->aInput); ++i)
         if (do_read_input(i) != CHECK_PASS)
             return CHECK_FAIL;
@@ -389,8 +403,10 @@ void do_calculation_run()
     }
     bool topmost = d.calc.abTopmostCalc[mode];
     bool saver = d.calc.abSaverOffCalc[mode];
-    p.invalidate(nullptr, true);
-    p.update_window();
+    if (!d.calc.bNoRepaintCalc) {
+        p.invalidate(nullptr, true);
+        p.update_window();
+    }
     if (saver)
         do_screen_saver_off();
     p.set_cursor(CURSOR_WAIT);

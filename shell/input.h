@@ -75,8 +75,12 @@ void do_clear_szResult();
 // Shows "See a file after saving." right-aligned in 67 characters in the
 // first result edit.
 void do_show_see_file_notice();
-// Parks the first input edit with the calculator's placeholder text and
-// disables it; do_enable_x_edit enables it and puts the text back.
+// Parks an edit: keeps its text (at most 17 characters), shows the
+// placeholder (null: empty) and disables it; do_enable_edit enables it and
+// puts the kept text back. One edit is parked at a time.
+void do_disable_edit(int idEdit, const char *szPlaceholder);
+void do_enable_edit(int idEdit);
+// The same for the first input edit.
 void do_disable_x_edit(const char *szPlaceholder);
 void do_enable_x_edit();
 
@@ -102,6 +106,11 @@ void do_calculation_run();
 // messages; a list's value is nFirst + its selection. CHECK_PASS or
 // CHECK_FAIL.
 int do_read_input(int i);
+// Tests the edits of the inputs named (indices into the description's
+// inputs, in that order) for an empty text, before any is converted: the
+// first empty one shows its message and gets the caret. CHECK_PASS or
+// CHECK_FAIL.
+int do_check_inputs_not_empty(const int *aiInput, int n);
 // Reads input i again after a tabulation dialog: as do_read_input, with the
 // input's tabulation messages where it has them (altTabRangeMsg,
 // ltTabEmptyMsg).

@@ -45,11 +45,12 @@ int do_choose_and_open(save_kind kind, std::uint64_t bytes, char *path, std::siz
                        save_file &sf)
 {
     const bool txt = kind == SAVE_TXT;
-    save_dialog_spec req;
+    save_dialog_spec req{};
     req.filter_name = txt ? "Text file (*.txt)" : "Excel file (*.xls)";
     req.filter_pattern = txt ? "*.txt" : "*.xls";
     req.title = do_lang("Assign a file to save the result.", "結果を保存するファイル名の選択");
     req.default_ext = txt ? "txt" : "xls";
+    req.overwrite_prompt = g_desc->files.bDialogOverwritePrompt;
     std::memset(path, 0, size);
     unsigned long error = 0;
     int answer = platform().save_dialog(req, path, size, &error);
@@ -63,7 +64,7 @@ int do_choose_and_open(save_kind kind, std::uint64_t bytes, char *path, std::siz
         return 0;
     }
 
-    if (platform().file_exists(path)) {
+    if (!req.overwrite_prompt && platform().file_exists(path)) {
         int yes = do_message("File already exists.  Do you overwrite it ?", "ファイルは既に存在します.  上書きしますか?",
                              "Warning", "警告", MB_ICON_WARNING | MB_BUTTONS_YESNO);
         if (yes != MB_ANSWER_YES)
@@ -136,7 +137,9 @@ void do_save_txt()
     if (!do_finish_file(sf))
         return;
 
-    std::string text = do_lang("The result has been saved in the file\n  ", "結果は下記のファイルに保存されました;\n  ");
+    const lang_text &saved = g_desc->files.ltSavedMsg;
+    std::string text = do_lang(saved.eng ? saved.eng : "The result has been saved in the file\n  ",
+                               saved.jpn ? saved.jpn : "結果は下記のファイルに保存されました;\n  ");
     text += path;
     text += ".";
     platform().message_box(text.c_str(), do_lang("Information", "お知らせ"), MB_ICON_INFORMATION);

@@ -563,7 +563,16 @@ void do_tabulation()
     case DLG_PQ: {
         double step = do_tab_step(dTabMin, dTabMax, nDivisions);
         for (int j = 0; j <= nDivisions; j++) {
-            if (!one_row(do_tab_range_point(j, nDivisions, dTabMin, dTabMax, step)))
+            const double point = do_tab_range_point(j, nDivisions, dTabMin, dTabMax, step);
+            if (t.pfnTabSkip && t.pfnTabSkip(point)) {
+                // Not a row, but the Esc key is read for it.
+                if (polls && do_tab_esc_pressed()) {
+                    interrupted = 1;
+                    break;
+                }
+                continue;
+            }
+            if (!one_row(point))
                 break;
         }
         break;

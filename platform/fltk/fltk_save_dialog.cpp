@@ -14,6 +14,7 @@
 
 #include "fltk_controls.h"
 #include "fltk_modal.h"
+#include "posix_system.h"
 
 namespace fltk_backend {
 
@@ -132,14 +133,24 @@ int run_save_dialog(const save_dialog_spec &req, char *path, std::size_t size, b
 {
     if (size == 0) return SAVE_ERROR;
     path[0] = '\0';
-    SaveDialog dlg(req, jpn);
-    std::string name = dlg.run(owner);
-    if (name.empty()) return SAVE_CANCELLED;
-    // The default extension when the file name has none.
-    std::size_t slash = name.rfind('/');
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (base.find('.') == std::string::npos && req.default_ext && *req.default_ext)
-        name += std::string(".") + req.default_ext;
+    std::string name;
+    for (;;) {
+        SaveDialog dlg(req, jpn);
+        name = dlg.run(owner);
+        if (name.empty()) return SAVE_CANCELLED;
+        // The default extension when the file name has none.
+        std::size_t slash = name.rfind('/');
+        std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+        if (base.find('.') == std::string::npos && req.default_ext && *req.default_ext)
+            name += std::string(".") + req.default_ext;
+        // Asked where the request wants the dialog's own question: No shows
+        // the dialog again.
+        if (!req.overwrite_prompt || !posix_file_exists(name.c_str()))
+            break;
+        std::string q = overwrite_question(name.c_str(), jpn);
+        if (show_message_box(q.c_str(), req.title, MB_ICON_WARNING | MB_BUTTONS_YESNO, jpn, owner) == MB_ANSWER_YES)
+            break;
+    }
     if (name.size() + 1 > size) return SAVE_ERROR;
     std::memcpy(path, name.c_str(), name.size() + 1);
     return SAVE_OK;

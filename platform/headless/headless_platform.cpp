@@ -434,24 +434,44 @@ int HeadlessPlatform::message_box(const char *text, const char *caption, unsigne
     return answer;
 }
 
+namespace {
+
+// A name without an extension gets the dialog's default one.
+std::string with_default_ext(const std::string &p, const save_dialog_spec &req)
+{
+    std::size_t slash = p.rfind('/');
+    std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (req.default_ext && *req.default_ext && base.find('.') == std::string::npos)
+        return p + "." + req.default_ext;
+    return p;
+}
+
+}  // namespace
+
 int HeadlessPlatform::save_dialog(const save_dialog_spec &req, char *path, std::size_t size,
                                   unsigned long *error)
 {
     events.push_back(std::string("save dialog ") + (req.title ? req.title : ""));
     if (error)
         *error = 0;
-    if (save_answers_.empty())
-        return SAVE_CANCELLED;
-    std::optional<std::string> a = save_answers_.front();
-    save_answers_.pop_front();
-    if (!a)
-        return SAVE_CANCELLED;
-    std::string p = *a;
-    // A name without an extension gets the default one.
-    std::size_t slash = p.rfind('/');
-    std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
-    if (req.default_ext && *req.default_ext && base.find('.') == std::string::npos)
-        p += std::string(".") + req.default_ext;
+    // Each answer in turn; with the dialog's own overwrite question, a No to
+    // it takes the next answer, and none left cancels the dialog.
+    std::string p;
+    for (;;) {
+        if (save_answers_.empty())
+            return SAVE_CANCELLED;
+        std::optional<std::string> a = save_answers_.front();
+        save_answers_.pop_front();
+        if (!a)
+            return SAVE_CANCELLED;
+        p = *a;
+        if (!req.overwrite_prompt || !file_exists(with_default_ext(p, req).c_str()))
+            break;
+        std::string q = overwrite_question(with_default_ext(p, req).c_str(), jpn_);
+        if (message_box(q.c_str(), req.title, MB_ICON_WARNING | MB_BUTTONS_YESNO) == MB_ANSWER_YES)
+            break;
+    }
+    p = with_default_ext(p, req);
     if (p.size() + 1 > size) {
         if (error)
             *error = 0x3003;  // the name does not fit the buffer

@@ -1,6 +1,7 @@
 // The tabulation dialogs other than the range dialog (span, list, fixed,
 // pq) and the tabulation without a dialog, each on the test description
 // with that tabulation in place of its own.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -665,6 +666,87 @@ TEST_F(Commands, PointRuleOfTheProgram)
     EXPECT_EQ(rows[0], "0.25\t1.778279E+00");
     EXPECT_EQ(rows[1], "0.1\t1.258925E+00");
     EXPECT_EQ(rows[10], "1\t1.000000E+01");
+}
+
+// ---------------------------------------------------------------------------
+// Points a program skips
+
+// 0 and 1 (the ends of the dialog's range below) are not rows.
+int range_end(double x) { return x == 0 || x == 1; }
+
+variant &skip_variant()
+{
+    static variant v = adjusted_range([](tab_desc &t) { t.pfnTabSkip = range_end; });
+    return range_variant(v);
+}
+
+// Ten divisions of [0, 1] without their ends: nine rows, the heading block
+// before the first written one.
+TEST_F(Commands, SkippedPointsAreNotRows)
+{
+    start(0, skip_variant().desc);
+    calculate(0, "0.5", "1");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    hp_->queue_save_path(path("skip.xls"));
+    click(ID_TAB);
+    const std::vector<std::string> lines = file_lines(read_file(path("skip.xls")));
+    ASSERT_GE(lines.size(), 9u);
+    const std::vector<std::string> rows(lines.end() - 9, lines.end());
+    EXPECT_EQ(rows[0], "0.1\t1.258925E+00");
+    EXPECT_EQ(rows[8], "0.9\t7.943282E+00");
+    // Rows begin with the point; the column headings with a blank.
+    auto row = [](const std::string &l) { return l.find('\t') != std::string::npos && l[0] != ' '; };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), row), 9);
+}
+
+// An Esc down at a skipped first point ends the run before any row.
+TEST_F(Commands, EscAtASkippedPointInterrupts)
+{
+    start(0, skip_variant().desc);
+    calculate(0, "0.5", "1");
+    hp_->set_esc_after(0);
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    hp_->queue_save_path(path("skip_esc.xls"));
+    click(ID_TAB);
+    EXPECT_EQ(read_file(path("skip_esc.xls")), "");
+}
+
+// ---------------------------------------------------------------------------
+// A test of an input beyond its limits
+
+// k is accepted only above x, the input read before it.
+int k_above_x(double k) { return k > *desc_FILECALC.aInput[0].pdValue; }
+
+variant &accept_variant()
+{
+    static input_desc inputs[2] = {desc_FILECALC.aInput[0], desc_FILECALC.aInput[1]};
+    static variant v = [] {
+        inputs[1].pfnAccept = k_above_x;
+        variant w = adjusted_range([](tab_desc &) {});
+        w.desc.aInput = inputs;
+        return w;
+    }();
+    return range_variant(v);
+}
+
+// Failing the test is a refusal with the range message: the edit emptied,
+// nothing computed; after the tabulation dialog too, k read again.
+TEST_F(Commands, AcceptTestRefusesLikeTheLimits)
+{
+    start(0, accept_variant().desc);
+    calculate(0, "5", "3");
+    EXPECT_EQ(messages(), std::vector<std::string>{"[Information] The numerical value of k : 0 <= k <= 100"});
+    EXPECT_EQ(hp_->text_of(ID_K), "");
+    EXPECT_EQ(hp_->text_of(ID_RESULT), "");
+    calculate(0, "2", "3");
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_NE(hp_->text_of(ID_RESULT), "");
+    // The tabulated x is not read again: k is tested against the x = 2 read last.
+    hp_->paste(ID_K, "1");
+    hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+    click(ID_TAB);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], "[Information] The numerical value of k : 0 <= k <= 100");
 }
 
 }  // namespace

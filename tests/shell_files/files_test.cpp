@@ -482,4 +482,19 @@ TEST(TabPoints, InnerPoints)
             << c.j;
 }
 
+// The zero snap: the middle of [-1, 1] in 100 divisions (6 units of 2^-58
+// above 0 by the shell's rule) reads exactly 0; its neighbours and the ends
+// are the shell's points.
+TEST(TabPoints, SnapZero)
+{
+    EXPECT_EQ(do_tab_point_snap_zero(50, 100, -1.0, 1.0), 0.0);
+    EXPECT_EQ(do_tab_point_snap_zero(5, 10, -1.0, 1.0), 0.0);
+    EXPECT_EQ(do_tab_point_snap_zero(51, 100, -1.0, 1.0), do_tab_point(51, 100, -1.0, 1.0, 0.02));
+    EXPECT_EQ(do_tab_point_snap_zero(0, 100, -1.0, 1.0), -1.0);
+    EXPECT_EQ(do_tab_point_snap_zero(100, 100, -1.0, 1.0), 1.0);
+    // Within a tenth of the step a point becomes 0; beyond it, it stays.
+    EXPECT_EQ(do_tab_point_snap_zero(5, 10, -0.99, 1.01), 0.0);
+    EXPECT_NEAR(do_tab_point_snap_zero(5, 10, -0.97, 1.03), 0.03, 1e-15);
+}
+
 }  // namespace

@@ -2,8 +2,11 @@
 // boxes, the save dialog, modal dialogs, the Esc key.
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,6 +88,57 @@ TEST(HeadlessBackend, SaveDialog)
     HeadlessPlatform p;
     char path[258] = "";
     EXPECT_EQ(p.save_dialog(req, path, sizeof path, nullptr), SAVE_CANCELLED);  // nobody answered
+}
+
+// With the dialog's own overwrite question an existing file is asked about
+// (the dialog's title as caption): Yes hands it over, No takes the next
+// answer, and none left cancels. A file that does not exist is not asked.
+TEST(HeadlessBackend, SaveDialogOwnOverwriteQuestion)
+{
+    char dir[] = "/tmp/overwrite-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string existing = std::string(dir) + "/old.txt", fresh = std::string(dir) + "/new.txt";
+    std::FILE *f = std::fopen(existing.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    save_dialog_spec req{"Text file (*.txt)", "*.txt", "Assign a file to save the result.", "txt"};
+    req.overwrite_prompt = 1;
+    char path[258] = "";
+    {
+        HeadlessPlatform p;
+        p.queue_save_path(std::string(dir) + "/old");
+        p.queue_message_answer(MB_ANSWER_YES);
+        EXPECT_EQ(p.save_dialog(req, path, sizeof path, nullptr), SAVE_OK);
+        EXPECT_EQ(path, existing);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].caption, "Assign a file to save the result.");
+        EXPECT_EQ(p.boxes[0].text, "old.txt already exists.\nDo you want to replace it?");
+    }
+    {
+        HeadlessPlatform p;
+        p.queue_save_path(existing);
+        p.queue_message_answer(MB_ANSWER_NO);
+        p.queue_save_path(fresh);
+        EXPECT_EQ(p.save_dialog(req, path, sizeof path, nullptr), SAVE_OK);
+        EXPECT_EQ(path, fresh);
+        EXPECT_EQ(p.boxes.size(), 1u);
+    }
+    {
+        HeadlessPlatform p;
+        p.queue_save_path(existing);
+        p.queue_message_answer(MB_ANSWER_NO);
+        EXPECT_EQ(p.save_dialog(req, path, sizeof path, nullptr), SAVE_CANCELLED);
+    }
+    {
+        HeadlessPlatform p;
+        req.overwrite_prompt = 0;
+        p.queue_save_path(existing);
+        EXPECT_EQ(p.save_dialog(req, path, sizeof path, nullptr), SAVE_OK);
+        EXPECT_TRUE(p.boxes.empty());
+    }
+    EXPECT_EQ(overwrite_question("/a/b/x.txt", true), "x.txt は既に存在します.\n置き換えますか?");
+    std::remove(existing.c_str());
+    rmdir(dir);
 }
 
 TEST(HeadlessBackend, EscFromTheNthPollOn)

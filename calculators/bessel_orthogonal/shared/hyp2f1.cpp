@@ -40,6 +40,10 @@
 
 #include "hyp_series.h"
 
+// One error code for every program that calls the routines: they are all
+// linked into one test runner.
+int iCalcError;
+
 long double ldHyp2f1Spread;
 
 namespace {

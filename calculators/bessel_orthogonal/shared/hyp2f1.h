@@ -2,7 +2,8 @@
 // 80 bits, for the Legendre and hypergeometric programs.
 #pragma once
 
-// The calling program's error code: the routines set it to 1 when they fail
+// The calling program's error code (defined here, zeroed by the program
+// before each evaluation): the routines set it to 1 when they fail
 // (a term beyond 10^4500, or no convergence in 2000 terms or passes) and
 // never clear it.
 extern int iCalcError;

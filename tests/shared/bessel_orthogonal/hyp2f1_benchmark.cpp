@@ -5,8 +5,6 @@
 
 #include "hyp2f1.h"
 
-int iCalcError;
-
 namespace {
 
 void BM_Hyp2f1(benchmark::State &state, double z, double a, double b, double c)

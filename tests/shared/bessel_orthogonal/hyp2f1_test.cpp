@@ -10,8 +10,6 @@
 
 #include "fixture_rows.h"
 
-int iCalcError;
-
 namespace {
 
 const std::string kFixture = REFERENCE_DIR "/hyp2f1.txt";

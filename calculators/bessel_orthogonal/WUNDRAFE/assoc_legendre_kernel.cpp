@@ -1,0 +1,245 @@
+// Associated Legendre functions on the cut (Ferrers' functions)
+//
+// Formula, with s = u + v, w = 1 - x^2, E = 2F1((s+1)/2, (u-v)/2; 1/2; x^2),
+// O = 2F1((s+2)/2, (u-v+1)/2; 3/2; x^2):
+//   P^u_v(x) = 2^u w^(u/2) / sqrt(pi) [ cos(s pi/2) G((s+1)/2) / G((v-u+2)/2) E
+//              + 2 x sin(s pi/2) G((s+2)/2) / G((v-u+1)/2) O ],
+//   Q^u_v(x) = sqrt(pi) 2^u w^(u/2) [ -sin(s pi/2) / 2 G((s+1)/2) / G((v-u+2)/2) E
+//              + x cos(s pi/2) G((s+2)/2) / G((v-u+1)/2) O ];
+//   for x >= 0.5 and a non-integer u the expansions in z = (1 - x)/2:
+//   P = ((1+x)/(1-x))^(u/2) F(-v, v+1; 1-u; z) / G(1-u),
+//   Q = T1 + T2 (cos(u pi) G(u) / 2 and -pi G(v+u+1) / (2 sin(u pi)
+//       G(v-u+1) G(u+1)) times their series), and for an integer u
+//   P = (-1)^u w^(u/2) G(v+u+1) / (G(v-u+1) 2^u u!) F(u-v, u+v+1; u+1; z).
+//
+// Method: each half or term formed left to right in the order above, the
+// double factors (library pow, sin, cos, sqrt) and the 80-bit series mixed
+// as they come; the gamma ratios as differences of log-gamma polynomial
+// doubles, exponentiated only when within e^(+-4500) ("TOO LARGE", "TOO
+// SMALL" otherwise). The parity of an integer s from s truncated. cos(u
+// pi) is exactly 0 at a half-integer u, where the library's 1e-15 would
+// leave T1 huge. Each part p carries the estimate |p| (1e-6 + 1e-19 k),
+// 1e-6 the log-gamma polynomial's error on its gamma factor and k the
+// spread of its series (largest term over sum); a value whose estimates add
+// up to more than 1e-4 of it is "ERROR", as is 0 from non-zero parts: at
+// large degree, near x = -1 at large order, next to an integer u in Q's
+// expansion near 1, the series cancel beyond what the digits can show.
+//
+// Domain: u, v <= 50, u < v + 1, -1 < x < 1. The x^2 series do not settle
+// within 2000 terms for |x| above about 0.99 ("NOT CONVERGED").
+//
+// Accuracy against mpmath legenp/legenq (type 2), u, v <= 50, |x| <= 0.99:
+// within 1e-5 relative plus 5e-6 absolute wherever a number is shown.
+#include "assoc_legendre_kernel.h"
+
+#include <cmath>
+
+#include "format.h"
+#include "gamma_routines.h"
+#include "hyp2f1.h"
+#include "numeric.h"
+#include "result_output.h"
+
+namespace {
+
+const double pi = 3.141592653589793;
+const long double pi_ext = 3.141592653589793;
+const long double inv_pi_ext = 1 / pi_ext;
+
+// e^D, or 0 with iCalcError set when D lies beyond +-4500.
+long double gamma_guard(double D)
+{
+    if (D > 4500) {
+        iCalcError = ASSOC_TOO_LARGE;
+        return 0;
+    }
+    if (D < -4500) {
+        iCalcError = ASSOC_TOO_SMALL;
+        return 0;
+    }
+    return do_exp_ext(D);
+}
+
+// A part of exactly 0 adds nothing (its spread may be infinite).
+void add_part(assoc_guard &g, long double p, long double spread)
+{
+    if (p == 0)
+        return;
+    g.estimate += std::fabs(p) * (1e-6L + 1e-19L * spread);
+    g.nonzero = true;
+}
+
+double lgp(double x) { return do_log_gamma_poly(x); }
+
+// The halves of the x^2 series: even (E) or odd (O), of P or Q.
+long double series_half(double u, double v, double x, bool odd, bool q, assoc_guard &g)
+{
+    const double s = u + v, w = 1 - x * x, z = x * x;
+    long double F;
+    if (!odd)
+        F = do_hyp2f1(z, (s + 1) / 2, (u - v) / 2, 0.5);
+    else
+        F = do_hyp2f1(z, (s + 2) / 2, (u - v + 1) / 2, 1.5);
+    const long double spread = ldHyp2f1Spread;
+    if (iCalcError)
+        return F;
+    const double D = odd ? lgp((s + 2) / 2) - lgp((v - u + 1) / 2) : lgp((s + 1) / 2) - lgp((v - u + 2) / 2);
+    const long double G = gamma_guard(D);
+    if (iCalcError)
+        return 0;
+    long double h;
+    if (!q && !odd)
+        h = F * std::pow(w, u / 2) * std::pow(2.0, u) / std::sqrt(pi) * std::cos(s * pi / 2) * G;
+    else if (!q)
+        h = F * x * std::pow(w, u / 2) * std::pow(2.0, u + 1) / std::sqrt(pi) * std::sin(s * pi / 2) * G;
+    else if (!odd)
+        h = F * std::pow(w, u / 2) * (-(std::pow(2.0, u - 1))) * std::sqrt(pi) * std::sin(s * pi / 2) * G;
+    else
+        h = F * x * std::pow(w, u / 2) * std::pow(2.0, u) * std::sqrt(pi) * std::cos(s * pi / 2) * G;
+    add_part(g, h, spread);
+    return h;
+}
+
+long double series(double u, double v, double x, bool q, assoc_guard &g)
+{
+    const double s = u + v;
+    if (std::floor(s) == s) {
+        const bool even = (int)s % 2 == 0;
+        // P: the half of the parity of s; Q: the other one.
+        return series_half(u, v, x, q ? even : !even, q, g);
+    }
+    long double e = series_half(u, v, x, false, q, g);
+    if (iCalcError)
+        return e;
+    long double o = series_half(u, v, x, true, q, g);
+    if (iCalcError)
+        return o;
+    return e + o;
+}
+
+}  // namespace
+
+double do_log_factorial(double u)
+{
+    double s = 0;
+    for (int i = 1; i <= (int)std::floor(u); i++)
+        s += std::log((double)i);
+    return s;
+}
+
+long double do_assoc_legendre_p_series(double u, double v, double x, assoc_guard &g)
+{
+    return series(u, v, x, false, g);
+}
+
+long double do_assoc_legendre_q_series(double u, double v, double x, assoc_guard &g)
+{
+    return series(u, v, x, true, g);
+}
+
+long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard &g)
+{
+    const double z = (1 - x) * 0.5;
+    long double A = do_hyp2f1(z, -v, v + 1, 1 - u);
+    const long double spreadA = ldHyp2f1Spread;
+    if (iCalcError)
+        return A;
+    long double G1 = gamma_guard(lgp(u));
+    if (iCalcError)
+        return 0;
+    // cos(u pi) is 0 at a half-integer u.
+    const double c = u - std::floor(u) == 0.5 ? 0.0 : std::cos(u * pi);
+    long double T1 = A * std::pow((1 + x) / (1 - x), u / 2) * 0.5 * c * G1;
+    long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
+    const long double spreadB = ldHyp2f1Spread;
+    if (iCalcError)
+        return B;
+    long double G2 = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
+    if (iCalcError)
+        return 0;
+    long double T2 = B * std::pow((1 - x) / (1 + x), u / 2) * (-0.5) * pi_ext / std::sin(u * pi) * G2;
+    add_part(g, T1, spreadA);
+    add_part(g, T2, spreadB);
+    return T1 + T2;
+}
+
+long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard &g)
+{
+    const double z = (1 - x) * 0.5;
+    long double A = do_hyp2f1(z, -v, v + 1, 1 - u);
+    const long double spread = ldHyp2f1Spread;
+    if (iCalcError)
+        return A;
+    A = A * std::pow((1 + x) / (1 - x), u / 2);
+    long double p;
+    if (u < 1) {
+        long double G = gamma_guard(lgp(1 - u));
+        if (iCalcError)
+            return 0;
+        p = A / G;
+    } else {
+        long double G = gamma_guard(lgp(u));
+        if (iCalcError)
+            return 0;
+        p = A * inv_pi_ext * std::sin(u * pi) * G;
+    }
+    add_part(g, p, spread);
+    return p;
+}
+
+long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_guard &g)
+{
+    const double z = (1 - x) * 0.5, w = 1 - x * x;
+    long double A = do_hyp2f1(z, u - v, u + v + 1, u + 1);
+    const long double spread = ldHyp2f1Spread;
+    if (iCalcError)
+        return A;
+    A = A * std::pow(w, u / 2) * std::pow(-1.0, u);
+    double D = lgp(v + u + 1) - lgp(v - u + 1) - u * std::log(2.0) - do_log_factorial(u);
+    long double G = gamma_guard(D);
+    if (iCalcError)
+        return 0;
+    long double p = A * G;
+    add_part(g, p, spread);
+    return p;
+}
+
+long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
+{
+    if (std::floor(u) == u || x < 0.5)
+        return do_assoc_legendre_q_series(u, v, x, g);
+    return do_assoc_legendre_q_near1(u, v, x, g);
+}
+
+long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g)
+{
+    if (x < 0.5)
+        return do_assoc_legendre_p_series(u, v, x, g);
+    if (std::floor(u) == u)
+        return do_assoc_legendre_p_int_order(u, v, x, g);
+    return do_assoc_legendre_p_near1(u, v, x, g);
+}
+
+int do_assoc_guard_refuses(long double value, const assoc_guard &g)
+{
+    if (value == 0)
+        return g.nonzero;
+    return g.estimate > 1e-4L * std::fabs(value);
+}
+
+void do_calc_assoc_legendre(double u, double v, double x, int q_mode)
+{
+    iCalcError = 0;
+    assoc_guard g;
+    long double value = q_mode ? do_assoc_legendre_q(u, v, x, g) : do_assoc_legendre_p(u, v, x, g);
+    const char *status = nullptr;
+    if (iCalcError == 1)
+        status = SZ_NOT_CONVERGED;
+    else if (iCalcError == ASSOC_TOO_LARGE)
+        status = SZ_TOO_LARGE;
+    else if (iCalcError)
+        status = SZ_TOO_SMALL;
+    else if (do_assoc_guard_refuses(value, g))
+        status = SZ_ERROR;
+    do_write_result(szResult, status, value, LOG10_EXT_TIMES_LOG10E);
+}

@@ -1,0 +1,36 @@
+// Ferrers' associated Legendre functions P^u_v(x) and Q^u_v(x) on the cut,
+// 0 <= u, 0 <= v, u < v + 1, -1 < x < 1.
+#pragma once
+
+// What the parts of a value may be off by: each branch ends with one part
+// or two (the halves of the x^2 series, T1 and T2, or one product), and
+// each part p adds |p| (1e-6 + 1e-19 k) to the estimate, k the spread of
+// its hypergeometric series; nonzero records a part that is not 0.
+struct assoc_guard {
+    long double estimate = 0;
+    bool nonzero = false;
+};
+
+// Statuses in iCalcError beside the hypergeometric routines' 1.
+enum { ASSOC_TOO_LARGE = 2, ASSOC_TOO_SMALL = 3 };
+
+// The value or status of P^u_v(x) (q_mode 0) or Q^u_v(x) (q_mode 1) into
+// szResult: "NOT CONVERGED", "TOO LARGE", "TOO SMALL", then "ERROR" where
+// the estimate exceeds 1e-4 of |value| (or the value is 0 while a part is
+// not), then the E-notation, "0E+00" (" 0.000000E+00" while tabulating).
+// Zeroes iCalcError first.
+void do_calc_assoc_legendre(double u, double v, double x, int q_mode);
+
+// The dispatchers and branches; each adds its parts to g and returns at once
+// (the value unused) when iCalcError is set.
+long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g);
+long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g);
+long double do_assoc_legendre_p_series(double u, double v, double x, assoc_guard &g);
+long double do_assoc_legendre_q_series(double u, double v, double x, assoc_guard &g);
+long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard &g);
+long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard &g);
+long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_guard &g);
+// ln floor(u)!, the library logarithms summed in double; 0 for u < 1.
+double do_log_factorial(double u);
+// 1 when the guard refuses the value.
+int do_assoc_guard_refuses(long double value, const assoc_guard &g);

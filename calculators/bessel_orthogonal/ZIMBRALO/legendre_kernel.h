@@ -1,0 +1,24 @@
+// The Legendre functions of the first and second kind on the cut, P_v(x)
+// and Q_v(x) (Ferrers' functions), 0 <= v <= 100, -1 <= x <= 1.
+#pragma once
+
+// The value or status of P_v(x) (q_mode 0) or Q_v(x) (q_mode 1) into
+// szResult: the E-notation, "0E+00" (" 0.000000E+00" while tabulating),
+// "+infinity", "-infinity" or "NOT CONVERGED". Zeroes iCalcError first.
+void do_calc_legendre(double v, double x, int q_mode);
+
+// Q_v(x), -1 < x < 1, from the two hypergeometric series in x^2; above
+// degree 20 by the recurrence in degree from v - floor(v) and v - floor(v) + 1.
+// Sets iCalcError when a series fails.
+long double do_legendre_q(double v, double x);
+// P_v(x) for a non-integer v, -1 < x <= 1: the (1 - x)/2 series for
+// x >= 0.5, the series in x^2 below; above degree 20 by the recurrence.
+long double do_legendre_p(double v, double x);
+// P_n(x) for an integer n >= 0, -1 <= x <= 1, by the downward-factor
+// recurrence in doubles.
+double do_legendre_p_int(int n, double x);
+
+// The series forms themselves, without the recurrence: what the two above
+// compute for v <= 20 and the starting values of the recurrence.
+long double do_legendre_q_series(double v, double x);
+long double do_legendre_p_series(double v, double x);

@@ -1,0 +1,54 @@
+// Time of one Calculation and of a 1001-row Tabulation of GALPINEX: the
+// kernel on the inputs, and for a tabulation the points, the kernel and
+// the row writer for every row (the window and the dialogs are not part
+// of it).
+//
+// Run: build/tests/programs/GALPINEX/galpinex_benchmark
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "calculator_desc.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tab_rows.h"
+
+extern const calculator_desc desc_GALPINEX;
+
+namespace {
+
+double &input(int i) { return *desc_GALPINEX.aInput[i].pdValue; }
+
+// A polynomial order, the Kummer series just below the switch and the
+// asymptotic series just above it.
+void BM_Calculation(benchmark::State &state, double x, double v)
+{
+    g_desc = &desc_GALPINEX;
+    input(0) = x;
+    input(1) = v;
+    for (auto _ : state) {
+        desc_GALPINEX.calc.apfnKernel[0]();
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+BENCHMARK_CAPTURE(BM_Calculation, v20_x100, 100.0, 20.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, v19_5_x6_3, 6.3, 19.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, v19_5_x6_31, 6.31, 19.5)->Unit(benchmark::kMicrosecond);
+
+// 1001 rows over the whole range, a non-integer order on both sides of 6.3.
+void BM_Tabulation1001Rows(benchmark::State &state)
+{
+    g_desc = &desc_GALPINEX;
+    input(1) = 19.5;
+    for (auto _ : state) {
+        std::FILE *file = std::tmpfile();
+        tabulate_range_rows(file, 0, 100, 1000);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_Tabulation1001Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

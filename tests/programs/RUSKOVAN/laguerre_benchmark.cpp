@@ -1,0 +1,57 @@
+// Time of one Calculation and of a 1001-row Tabulation of RUSKOVAN: the
+// kernel on the inputs, and for a tabulation the points, the kernel and
+// the row writer for every row (the window and the dialogs are not part
+// of it).
+//
+// Run: build/tests/programs/RUSKOVAN/ruskovan_benchmark
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "calculator_desc.h"
+#include "format.h"
+#include "shell_state.h"
+#include "tab_rows.h"
+
+extern const calculator_desc desc_RUSKOVAN;
+
+namespace {
+
+void set_inputs(double x, double v, double a)
+{
+    g_desc = &desc_RUSKOVAN;
+    *desc_RUSKOVAN.aInput[0].pdValue = x;
+    *desc_RUSKOVAN.aInput[1].pdValue = v;
+    *desc_RUSKOVAN.aInput[2].pdValue = a;
+}
+
+// The longest series: a non-integer degree at x = 100; the polynomial of
+// degree 20 there.
+void BM_Calculation(benchmark::State &state, double v, double a)
+{
+    set_inputs(100, v, a);
+    for (auto _ : state) {
+        desc_RUSKOVAN.calc.apfnKernel[0]();
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+BENCHMARK_CAPTURE(BM_Calculation, v0_5_a0_x100, 0.5, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, v19_999_a20_x100, 19.999, 20.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, v20_a0_x100, 20.0, 0.0)->Unit(benchmark::kMicrosecond);
+
+// 1001 rows over [0, 100] with a non-integer degree.
+void BM_Tabulation1001Rows(benchmark::State &state)
+{
+    set_inputs(0, 0.5, 0);
+    for (auto _ : state) {
+        std::FILE *out = std::tmpfile();
+        tabulate_range_rows(out, 0, 100, 1000);
+        std::fclose(out);
+    }
+}
+BENCHMARK(BM_Tabulation1001Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
