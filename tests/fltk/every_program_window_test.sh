@@ -89,7 +89,12 @@ run_one() {
     pid=$!
     pids="$pids $pid"
     win=$(wait_named "$title")
-    check "$what: the window opens titled \"$title\"" test -n "$win" || return 1
+    check "$what: the window opens titled \"$title\"" test -n "$win" || {
+        kill -0 "$pid" 2>/dev/null && echo "  the program runs" || echo "  the program has ended"
+        echo "  visible windows:"
+        xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/    /'
+        return 1
+    }
     size=$(geometry "$win" | cut -d' ' -f3,4)
     check "$what: client area $cx x $cy (got $size)" test "$size" = "$cx $cy"
 
