@@ -8,7 +8,9 @@
 # language: the window opens under its title, its client area has its size,
 # the Calculation shows that message box (closed with Return) and the
 # program lives on, About opens and closes with Return, and Exit ends the
-# program with status 0.
+# program with status 0. The X server must run with -noreset: it would
+# otherwise reset, refusing connections meanwhile, each time one program
+# has ended and the next has not yet connected.
 set -u
 expect=$1
 headless=$2
@@ -29,13 +31,13 @@ visible_named() {  # the id of a visible window named exactly $1, or nothing
 
 wait_named() {  # waits up to 10 s for a visible window named $1 and focuses it
     i=0
-    while [ $i -lt 200 ]; do
+    while [ $i -lt 100 ]; do
         w=$(visible_named "$1") && {
             xdotool windowfocus --sync "$w" 2>/dev/null
             echo "$w"
             return 0
         }
-        sleep 0.05
+        sleep 0.1
         i=$((i + 1))
     done
     return 1
@@ -43,9 +45,9 @@ wait_named() {  # waits up to 10 s for a visible window named $1 and focuses it
 
 wait_gone() {  # waits up to 10 s until no visible window is named $1
     i=0
-    while [ $i -lt 200 ]; do
+    while [ $i -lt 100 ]; do
         visible_named "$1" > /dev/null || return 0
-        sleep 0.05
+        sleep 0.1
         i=$((i + 1))
     done
     return 1
@@ -85,12 +87,18 @@ check "the programs are listed" test -s expected.txt
 # One program in one language; it stops at the first step that leaves the
 # program in a state the next steps cannot use.
 run_one() {
-    LANG=$locale "$prog" > /dev/null 2>&1 &
+    LANG=$locale "$prog" > /dev/null 2> stderr.txt &
     pid=$!
     pids="$pids $pid"
     win=$(wait_named "$title")
     check "$what: the window opens titled \"$title\"" test -n "$win" || {
-        kill -0 "$pid" 2>/dev/null && echo "  the program runs" || echo "  the program has ended"
+        if kill -0 "$pid" 2>/dev/null; then
+            echo "  the program runs"
+        else
+            wait "$pid"
+            echo "  the program has ended with status $?"
+        fi
+        sed 's/^/  stderr: /' stderr.txt
         echo "  visible windows:"
         xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/    /'
         return 1
