@@ -10,7 +10,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() {  # check NAME COMMAND...: one case
+check() {  # check NAME COMMAND...: one case; its status is the command's
     name=$1
     shift
     if "$@"; then
@@ -19,6 +19,7 @@ check() {  # check NAME COMMAND...: one case
     else
         failures=$((failures + 1))
         echo "FAILED: $name"
+        return 1
     fi
 }
 
