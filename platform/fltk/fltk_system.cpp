@@ -15,10 +15,15 @@ namespace fltk_backend {
 
 namespace {
 
+// The poll's own clock. Long kernels poll millions of times a run, so the
+// reading must cost little: the coarse clock takes a few nanoseconds against
+// some tens for the precise one, and its steps of a few milliseconds are fine
+// for spacing key queries 5 ms apart (a press between two queries is found
+// in the event queue anyway).
 std::uint64_t now_us()
 {
     timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
     return static_cast<std::uint64_t>(ts.tv_sec) * 1000000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000u;
 }
 
