@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "headless.h"
+#include "temp_files.h"
 #include "window_fixture.h"
 
 extern const calculator_desc desc_BELMIRAK;
@@ -87,17 +88,14 @@ TEST_F(BelmirakWindow, FormulaAndRangeLine)
 TEST_F(BelmirakWindow, EscLineTwentyTwoPixelsHigh)
 {
     ASSERT_TRUE(open("C"));
-    char dir[] = "/tmp/belmirak_esc_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/t.xls";
+    const temp_dir dir;
+    const std::string path = dir.file("t.xls");
     hp->queue_dialog({{{111, "1"}, {112, "2"}, {113, "#0"}}, true});
     hp->queue_save_path(path);
     hp->paint_log.clear();
     hp->click(110);
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (10,175,"));
     EXPECT_TRUE(painted(",197) "));
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 
 const struct {
