@@ -47,7 +47,7 @@ static void exponent_text(char *out, double k)
 
 // Pads a mantissa to "d.dddddd" (width 8), or to width 9 with a leading
 // blank; with four decimals to "d.dddd" (width 6) or 7 with the blank.
-static void pad_mantissa(char *mant, int width, int decimals = 6)
+static void pad_mantissa(char *mant, int width, int decimals)
 {
     size_t n = std::strlen(mant);
     if ((int)n == width - decimals - 1) {
@@ -94,6 +94,29 @@ static void assemble(char *buffer, const char *sign, const char *mant, const cha
 }
 #pragma GCC diagnostic pop
 
+// The text from its mantissa and exponent texts: padded to the decimals while
+// a tabulation runs; signed, a "-" before a negative value and a blank before
+// a positive one while tabulating; marked, "* " in front.
+static void finish(char *buffer, char *mant, const char *expo, int decimals, int bSigned,
+                   int bNeg, int bMarked)
+{
+    const char *mark = bMarked ? "* " : "";
+    if (bSigned && bNeg) {
+        if (bTabulating == 1)
+            pad_mantissa(mant, decimals + 2, decimals);
+        assemble(buffer, bMarked ? "* -" : "-", mant, expo);
+    } else if (bSigned && bTabulating == 1) {
+        char blank[42] = " ";
+        std::strcat(blank, mant);
+        pad_mantissa(blank, decimals + 3, decimals);
+        assemble(buffer, mark, blank, expo);
+    } else {
+        if (bTabulating == 1)
+            pad_mantissa(mant, decimals + 2, decimals);
+        assemble(buffer, mark, mant, expo);
+    }
+}
+
 void do_make_result_string(char *buffer, double L)
 {
     if (!std::isfinite(L)) {
@@ -102,9 +125,7 @@ void do_make_result_string(char *buffer, double L)
     }
     char mant[40], expo[EXPO_SIZE];
     split_log(L, mant, expo);
-    if (bTabulating == 1)
-        pad_mantissa(mant, 8);
-    assemble(buffer, "", mant, expo);
+    finish(buffer, mant, expo, 6, 0, 0, 0);
 }
 
 void do_make_result_string_signed(char *buffer, double L, int bNeg)
@@ -115,18 +136,7 @@ void do_make_result_string_signed(char *buffer, double L, int bNeg)
     }
     char mant[40], expo[EXPO_SIZE];
     split_log(L, mant, expo);
-    if (bNeg) {
-        if (bTabulating == 1)
-            pad_mantissa(mant, 8);
-        assemble(buffer, "-", mant, expo);
-    } else if (bTabulating == 1) {
-        char blank[42] = " ";
-        std::strcat(blank, mant);
-        pad_mantissa(blank, 9);
-        assemble(buffer, "", blank, expo);
-    } else {
-        assemble(buffer, "", mant, expo);
-    }
+    finish(buffer, mant, expo, 6, 1, bNeg, 0);
 }
 
 void do_make_szResult_string(double L) { do_make_result_string(szResult, L); }
@@ -158,21 +168,7 @@ void do_make_result_string_mant_exp(char *buffer, double m, int e, int decimals,
     size_t n = std::strlen(mant);
     if (n >= 2 && mant[n - 1] == '.')
         mant[n - 1] = '\0';
-    const char *mark = bMarked ? "* " : "";
-    if (bSigned && bNeg) {
-        if (bTabulating == 1)
-            pad_mantissa(mant, decimals + 2, decimals);
-        assemble(buffer, bMarked ? "* -" : "-", mant, expo);
-    } else if (bSigned && bTabulating == 1) {
-        char blank[42] = " ";
-        std::strcat(blank, mant);
-        pad_mantissa(blank, decimals + 3, decimals);
-        assemble(buffer, mark, blank, expo);
-    } else {
-        if (bTabulating == 1)
-            pad_mantissa(mant, decimals + 2, decimals);
-        assemble(buffer, mark, mant, expo);
-    }
+    finish(buffer, mant, expo, decimals, bSigned, bNeg, bMarked);
 }
 
 void do_make_szResult_string_mant_exp(double m, int e)
