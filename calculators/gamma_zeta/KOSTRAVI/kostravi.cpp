@@ -14,6 +14,7 @@
 #include "format.h"
 #include "input.h"
 #include "painters.h"
+#include "series_texts.h"
 #include "shell_state.h"
 #include "tabulation.h"
 
@@ -91,7 +92,7 @@ void do_write_txt(std::FILE *file)
 {
     do_write_txt_result(file);
     if (bApproxMode)
-        do_write_line(file, do_lang("   Note: Approximate calculation.", "   注：おおよその計算."));
+        do_write_approx_note(file);
     if (bAllFracDigits)
         do_write_line(file, do_lang("   Note: The 800th decimal place and on may not be correct.",
                                     "   注：小数点以下８００桁～は、たぶん正しくないでしょう."));

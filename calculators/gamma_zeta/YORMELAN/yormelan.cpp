@@ -12,6 +12,7 @@
 #include "input.h"
 #include "painters.h"
 #include "sequence_input.h"
+#include "series_texts.h"
 #include "shell_state.h"
 #include "tabulation.h"
 #include "window.h"
@@ -80,7 +81,7 @@ void do_write_txt(std::FILE *file)
     // Up to n = 12 the values have at most seven digits: the E-notation is
     // exact.
     if (bApproxMode && n >= 14 && n % 2 == 0)
-        do_write_line(file, do_lang("   Note: Approximate calculation.", "   注：おおよその計算."));
+        do_write_approx_note(file);
 }
 
 void do_paint_formula(Canvas &dc)

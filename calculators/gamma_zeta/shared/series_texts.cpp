@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "calculator_desc.h"
+#include "files.h"
 #include "format.h"
 #include "numeric.h"
 
@@ -21,4 +23,9 @@ void do_make_ext_value_string(char *result, long double v)
     const double log10_e = std::log10(std::exp(1.0));
     double L = (double)(do_log_ext(v > 0 ? v : -v) * log10_e);
     do_make_result_string_signed(result, L, v < 0 ? 1 : 0);
+}
+
+void do_write_approx_note(std::FILE *file)
+{
+    do_write_line(file, do_lang("   Note: Approximate calculation.", "   注：おおよその計算."));
 }
