@@ -5,22 +5,14 @@
 
 int do_draw_text_run(Canvas &dc, int x, const text_piece *pieces, const font_desc &font)
 {
-    font_desc old_font = dc.set_font(font);
-    color old_fg = dc.set_text_color(crText);
-    color old_bg = dc.set_back_color(crBack);
-    int old_mode = dc.set_back_mode(BK_OPAQUE);
     for (int i = 0; i < MAX_PIECES && pieces[i].text.eng; ++i) {
         const text_piece &p = pieces[i];
         const char *text = bJpn && p.text.jpn ? p.text.jpn : p.text.eng;
-        text_size ext = dc.text_extent(text);
-        const int bottom = p.bottom ? p.bottom : p.top + ext.cy;
-        dc.draw_text(text, {x, p.top, x + ext.cx, bottom}, TEXT_SINGLELINE | p.align);
-        x += ext.cx + p.gap;
+        // Without a bottom the piece's rectangle is its own extent.
+        const int width = p.bottom ? do_draw_text_in(dc, x, p.top, p.bottom, text, font, p.align)
+                                   : do_draw_text_font(dc, x, p.top, text, font, p.align).cx;
+        x += width + p.gap;
     }
-    dc.set_back_mode(old_mode);
-    dc.set_back_color(old_bg);
-    dc.set_text_color(old_fg);
-    dc.set_font(old_font);
     return x;
 }
 
