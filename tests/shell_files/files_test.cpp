@@ -8,8 +8,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <grp.h>
@@ -276,29 +278,46 @@ TEST(SaveFile, FailedWriteKeepsOldFile)
 // directory and the file; otherwise it runs here, the user owning both.
 constexpr uid_t NOBODY = 65534;
 
+// Runs fn as the user who saves: as "nobody" in a child process when this
+// runs as root, here otherwise. fn's result (0 to 98); 99 when the child
+// could not run it.
+int as_saving_user(const std::function<int()> &fn)
+{
+    if (geteuid() != 0)
+        return fn();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
+            _exit(99);
+        _exit(fn());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 99;
+    return WEXITSTATUS(status);
+}
+
+// A directory, or a file in it, given to the user who saves.
+void give_to_saving_user(const std::string &path, mode_t mode)
+{
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), NOBODY, NOBODY), 0);
+    }
+}
+
 // Saves text to target as that user: -1 refused at open, 0 the write failed,
 // 1 saved.
 int save_as_user(const std::string &target, const char *text)
 {
-    auto save = [&] {
+    int r = as_saving_user([&] {
         save_file sf;
         if (!do_file_open(sf, target.c_str()))
-            return -1;
+            return 0;
         do_write_line(sf.fp, text);
-        return do_file_commit(sf);
-    };
-    if (geteuid() != 0)
-        return save();
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
-            _exit(100);
-        _exit(save() + 1);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 2)
-        return 99;
-    return WEXITSTATUS(status) - 1;
+        return do_file_commit(sf) + 1;
+    });
+    return r == 99 ? 99 : r - 1;
 }
 
 struct rights_case {
@@ -363,6 +382,96 @@ TEST(SaveFile, RightsOfTheUser)
                 EXPECT_EQ(after.st_uid, NOBODY);
             }
         }
+    }
+}
+
+// A file in a directory the user may not write is rewritten in place: the
+// new bytes go first to the user's temporary directory (or memory), then
+// room for them is reserved in the file, and only then are they copied over
+// the old ones. The file size limit stands for a disk without room: while
+// the bytes are written, or only at the commit (the disk filled meanwhile).
+struct in_place_case {
+    const char *name;
+    std::size_t old_size, new_size;
+    rlim_t limit_writing, limit_commit;  // file size limits; 0: none
+    bool temp_writable;                  // false: the temporary directory refuses files
+    bool saved;                          // else the old file is left as it was
+};
+
+const in_place_case in_place_cases[] = {
+    {"new bytes fewer than the old", 5000, 100, 0, 0, true, true},
+    {"new bytes more than the old", 12, 100000, 0, 0, true, true},
+    {"no new bytes", 5000, 0, 0, 0, true, true},
+    {"staged in memory", 5000, 100000, 0, 0, false, true},
+    {"no room to reserve at the commit", 12, 100000, 0, 50000, true, false},
+    {"no room to reserve, more old bytes than room", 60000, 100000, 0, 50000, true, false},
+    {"staged in memory, no room to reserve", 12, 100000, 0, 50000, false, false},
+    {"no room while the new bytes are written", 5000, 100000, 1000, 1000, true, false},
+};
+
+std::string bytes_of(std::size_t n, char first)
+{
+    std::string s(n, ' ');
+    for (std::size_t i = 0; i < n; i++)
+        s[i] = (char)(first + i % 23);
+    return s;
+}
+
+TEST(SaveFile, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
+{
+    for (const in_place_case &c : in_place_cases) {
+        SCOPED_TRACE(c.name);
+        temp_dir dir, temp;
+        const std::string target = dir.file("table.xls");
+        const std::string old = bytes_of(c.old_size, 'a'), now = bytes_of(c.new_size, 'A');
+        write_file(target, old);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        give_to_saving_user(target, 0644);
+        give_to_saving_user(dir.path(), 0555);
+        give_to_saving_user(temp.path(), c.temp_writable ? 0700 : 0500);
+
+        int result = as_saving_user([&] {
+            struct rlimit saved;
+            getrlimit(RLIMIT_FSIZE, &saved);
+            auto limit = [&](rlim_t n) {
+                struct rlimit small = saved;
+                small.rlim_cur = n ? n : saved.rlim_cur;
+                setrlimit(RLIMIT_FSIZE, &small);
+            };
+            const char *tmpdir = std::getenv("TMPDIR");
+            const std::string old_tmpdir = tmpdir ? tmpdir : "";
+            setenv("TMPDIR", temp.path().c_str(), 1);
+            auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            save_file sf;
+            int r = 0;
+            limit(c.limit_writing);
+            if (do_file_open(sf, target.c_str())) {
+                std::fwrite(now.data(), 1, now.size(), sf.fp);
+                limit(c.limit_commit);
+                r = do_file_commit(sf) + 1;
+            }
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, old_handler);
+            if (tmpdir)
+                setenv("TMPDIR", old_tmpdir.c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+            return r;
+        });
+        chmod(dir.path().c_str(), 0755);
+        chmod(temp.path().c_str(), 0755);
+
+        EXPECT_EQ(result, c.saved ? 2 : 1);  // 0: refused at open
+        const std::string after = read_file(target);
+        EXPECT_EQ(after.size(), c.saved ? now.size() : old.size());
+        EXPECT_TRUE(after == (c.saved ? now : old));
+        struct stat st {};
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_ino, before.st_ino);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+        EXPECT_EQ(dir.entries(), 1);
+        EXPECT_EQ(temp.entries(), 0);  // nothing left in the temporary directory
     }
 }
 
