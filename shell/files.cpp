@@ -410,7 +410,8 @@ bool copy_in_place(save_file &sf)
 
     std::vector<char> chunk(64 * 1024);
     bool ok = true;
-    for (std::uint64_t at = 0; ok && at < size;) {
+    std::uint64_t at = 0;  // how far the copy has reached
+    while (ok && at < size) {
         const std::uint64_t n = std::min<std::uint64_t>(chunk.size(), size - at);
         if (staged >= 0)
             ok = read_at(staged, chunk.data(), n, at);
@@ -422,7 +423,8 @@ bool copy_in_place(save_file &sf)
     // On the disk before the old bytes beyond the new ones are cut off.
     ok = ok && fsync(fd) == 0;
     if (!ok) {
-        if (kept && write_at(fd, old_bytes.data(), overlap, 0) && ftruncate(fd, old_size) == 0)
+        // The old bytes back where the copy reached, and the old length.
+        if (kept && write_at(fd, old_bytes.data(), std::min(overlap, at), 0) && ftruncate(fd, old_size) == 0)
             fsync(fd);
         return false;
     }

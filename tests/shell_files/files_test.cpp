@@ -22,6 +22,7 @@
 
 #include "files.h"
 #include "format.h"
+#include "posix_system.h"
 #include "shell_state.h"
 #include "tab_points.h"
 #include "test_util.h"
@@ -389,25 +390,46 @@ TEST(SaveFile, RightsOfTheUser)
 // new bytes go first to the user's temporary directory (or memory), then
 // room for them is reserved in the file, and only then are they copied over
 // the old ones. The file size limit stands for a disk without room: while
-// the bytes are written, or only at the commit (the disk filled meanwhile).
+// the bytes are written, only at the commit (the disk filled meanwhile), or
+// only once the room was reserved (a file system that does not keep its
+// reservations: the copy itself fails).
 struct in_place_case {
     const char *name;
     std::size_t old_size, new_size;
-    rlim_t limit_writing, limit_commit;  // file size limits; 0: none
-    bool temp_writable;                  // false: the temporary directory refuses files
-    bool saved;                          // else the old file is left as it was
+    rlim_t limit_writing, limit_commit, limit_copy;  // file size limits; 0: none
+    bool temp_writable;  // false: the temporary directory refuses files
+    bool saved;          // else the old file is left as it was
 };
 
 const in_place_case in_place_cases[] = {
-    {"new bytes fewer than the old", 5000, 100, 0, 0, true, true},
-    {"new bytes more than the old", 12, 100000, 0, 0, true, true},
-    {"no new bytes", 5000, 0, 0, 0, true, true},
-    {"staged in memory", 5000, 100000, 0, 0, false, true},
-    {"no room to reserve at the commit", 12, 100000, 0, 50000, true, false},
-    {"no room to reserve, more old bytes than room", 60000, 100000, 0, 50000, true, false},
-    {"staged in memory, no room to reserve", 12, 100000, 0, 50000, false, false},
-    {"no room while the new bytes are written", 5000, 100000, 1000, 1000, true, false},
+    {"new bytes fewer than the old", 5000, 100, 0, 0, 0, true, true},
+    {"new bytes more than the old", 12, 100000, 0, 0, 0, true, true},
+    {"no new bytes", 5000, 0, 0, 0, 0, true, true},
+    {"staged in memory", 5000, 100000, 0, 0, 0, false, true},
+    {"no room to reserve at the commit", 12, 100000, 0, 50000, 0, true, false},
+    {"no room to reserve, more old bytes than room", 60000, 100000, 0, 50000, 0, true, false},
+    {"staged in memory, no room to reserve", 12, 100000, 0, 50000, 0, false, false},
+    {"no room while the new bytes are written", 5000, 100000, 1000, 1000, 0, true, false},
+    {"the copy fails: the old bytes put back", 5000, 100000, 0, 0, 50000, true, false},
+    {"the copy fails, new bytes fewer than the old", 30000, 20000, 0, 0, 10000, true, false},
 };
+
+// The file size limit the reservation leaves behind it (0: none).
+rlim_t copy_limit = 0;
+
+// The system's reservation, after which the file size limit drops to
+// copy_limit.
+int reserve_then_limit(int fd, std::uint64_t size)
+{
+    int r = posix_reserve_file(fd, size);
+    if (r == 0 && copy_limit) {
+        struct rlimit small;
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = copy_limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    return r;
+}
 
 std::string bytes_of(std::size_t n, char first)
 {
@@ -444,6 +466,8 @@ TEST(SaveFile, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
             setenv("TMPDIR", temp.path().c_str(), 1);
             auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
             save_file sf;
+            sf.reserve = reserve_then_limit;
+            copy_limit = c.limit_copy;
             int r = 0;
             limit(c.limit_writing);
             if (do_file_open(sf, target.c_str())) {
