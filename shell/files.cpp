@@ -343,10 +343,12 @@ void close_in_place(save_file &sf)
     sf.target_fd = -1;
 }
 
-bool read_at(int fd, char *buf, std::uint64_t n, std::uint64_t offset)
+// Reads (or writes) n bytes at offset, going on after a short transfer or
+// an interruption.
+bool transfer_at(bool writing, int fd, char *buf, std::uint64_t n, std::uint64_t offset)
 {
     while (n > 0) {
-        ssize_t r = pread(fd, buf, n, (off_t)offset);
+        ssize_t r = writing ? pwrite(fd, buf, n, (off_t)offset) : pread(fd, buf, n, (off_t)offset);
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
@@ -358,19 +360,14 @@ bool read_at(int fd, char *buf, std::uint64_t n, std::uint64_t offset)
     return true;
 }
 
+bool read_at(int fd, char *buf, std::uint64_t n, std::uint64_t offset)
+{
+    return transfer_at(false, fd, buf, n, offset);
+}
+
 bool write_at(int fd, const char *buf, std::uint64_t n, std::uint64_t offset)
 {
-    while (n > 0) {
-        ssize_t r = pwrite(fd, buf, n, (off_t)offset);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        buf += r;
-        n -= (std::uint64_t)r;
-        offset += (std::uint64_t)r;
-    }
-    return true;
+    return transfer_at(true, fd, const_cast<char *>(buf), n, offset);
 }
 
 // Copies the staged bytes over the target. The target is not touched until

@@ -13,10 +13,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -426,42 +424,20 @@ TEST_F(Commands, FailedTabulationWriteKeepsTheOldFile)
 // ---------------------------------------------------------------------------
 // A file rewritten in place (its directory is not writable)
 
-constexpr uid_t NOBODY = 65534;
-
-// Runs fn as the user who saves: as "nobody" in a child process when this
-// runs as root (root may write anything), here otherwise. The message boxes
-// fn's commands showed come back; "<child failed>" when the child did not
-// end normally.
-std::vector<std::string> as_saving_user(const std::function<std::vector<std::string>()> &fn)
+// The message boxes shown, each ended by a zero byte, and back.
+std::string joined(const std::vector<std::string> &boxes)
 {
-    if (geteuid() != 0)
-        return fn();
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {"<child failed>"};
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
-            _exit(1);
-        std::string out;
-        for (const std::string &m : fn())
-            out += m + '\0';
-        _exit(write(fds[1], out.data(), out.size()) == (ssize_t)out.size() ? 0 : 1);
-    }
-    close(fds[1]);
     std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, (std::size_t)n);
-    close(fds[0]);
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {"<child failed>"};
+    for (const std::string &b : boxes)
+        out += b + '\0';
+    return out;
+}
+
+std::vector<std::string> split(const std::string &text)
+{
     std::vector<std::string> boxes;
-    for (std::size_t at = 0, end; (end = out.find('\0', at)) != std::string::npos; at = end + 1)
-        boxes.push_back(out.substr(at, end - at));
+    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
+        boxes.push_back(text.substr(at, end - at));
     return boxes;
 }
 
@@ -519,23 +495,20 @@ TEST_F(Commands, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
         write_file(target, old);
         struct stat before {};
         ASSERT_EQ(stat(target.c_str(), &before), 0);
-        ASSERT_EQ(chmod(target.c_str(), 0644), 0);
-        ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(target.c_str(), NOBODY, NOBODY), 0);
-            ASSERT_EQ(chown(dir_.c_str(), NOBODY, NOBODY), 0);
-        }
+        ASSERT_TRUE(give_to_saving_user(target, 0644));
+        ASSERT_TRUE(give_to_saving_user(dir_, 0555));
         hp_->reserve_fails = c.reserve_fails;
         hp_->queue_save_path(target);
         hp_->queue_message_answer(MB_ANSWER_YES);
 
-        std::vector<std::string> boxes = as_saving_user([&] {
+        std::optional<std::string> boxes = as_saving_user([&] {
             click(c.command);
-            return messages();
+            return joined(messages());
         });
         chmod(dir_.c_str(), 0755);
 
-        EXPECT_EQ(boxes, expected(c.boxes, target));
+        ASSERT_TRUE(boxes.has_value());
+        EXPECT_EQ(split(*boxes), expected(c.boxes, target));
         if (c.result)
             EXPECT_EQ(read_file(target), fixture(c.result));
         else

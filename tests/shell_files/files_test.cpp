@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <grp.h>
@@ -274,51 +273,18 @@ TEST(SaveFile, FailedWriteKeepsOldFile)
     EXPECT_EQ(dir.entries(), 1);
 }
 
-// Permissions count for the user who saves. Root may write anything, so as
-// root the save runs in a child process as "nobody", who then owns the
-// directory and the file; otherwise it runs here, the user owning both.
-constexpr uid_t NOBODY = 65534;
-
-// Runs fn as the user who saves: as "nobody" in a child process when this
-// runs as root, here otherwise. fn's result (0 to 98); 99 when the child
-// could not run it.
-int as_saving_user(const std::function<int()> &fn)
-{
-    if (geteuid() != 0)
-        return fn();
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
-            _exit(99);
-        _exit(fn());
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return 99;
-    return WEXITSTATUS(status);
-}
-
-// A directory, or a file in it, given to the user who saves.
-void give_to_saving_user(const std::string &path, mode_t mode)
-{
-    ASSERT_EQ(chmod(path.c_str(), mode), 0);
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(path.c_str(), NOBODY, NOBODY), 0);
-    }
-}
-
-// Saves text to target as that user: -1 refused at open, 0 the write failed,
-// 1 saved.
+// Saves text to target as the user who saves: -1 refused at open, 0 the
+// write failed, 1 saved; 99 when the save could not be run.
 int save_as_user(const std::string &target, const char *text)
 {
-    int r = as_saving_user([&] {
+    std::optional<std::string> r = as_saving_user([&] {
         save_file sf;
         if (!do_file_open(sf, target.c_str()))
-            return 0;
+            return std::string("-1");
         do_write_line(sf.fp, text);
-        return do_file_commit(sf) + 1;
+        return std::to_string(do_file_commit(sf));
     });
-    return r == 99 ? 99 : r - 1;
+    return r ? std::stoi(*r) : 99;
 }
 
 struct rights_case {
@@ -449,11 +415,11 @@ TEST(SaveFile, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
         write_file(target, old);
         struct stat before {};
         ASSERT_EQ(stat(target.c_str(), &before), 0);
-        give_to_saving_user(target, 0644);
-        give_to_saving_user(dir.path(), 0555);
-        give_to_saving_user(temp.path(), c.temp_writable ? 0700 : 0500);
+        ASSERT_TRUE(give_to_saving_user(target, 0644));
+        ASSERT_TRUE(give_to_saving_user(dir.path(), 0555));
+        ASSERT_TRUE(give_to_saving_user(temp.path(), c.temp_writable ? 0700 : 0500));
 
-        int result = as_saving_user([&] {
+        std::optional<std::string> result = as_saving_user([&] {
             struct rlimit saved;
             getrlimit(RLIMIT_FSIZE, &saved);
             auto limit = [&](rlim_t n) {
@@ -481,12 +447,12 @@ TEST(SaveFile, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
                 setenv("TMPDIR", old_tmpdir.c_str(), 1);
             else
                 unsetenv("TMPDIR");
-            return r;
+            return std::to_string(r);
         });
         chmod(dir.path().c_str(), 0755);
         chmod(temp.path().c_str(), 0755);
 
-        EXPECT_EQ(result, c.saved ? 2 : 1);  // 0: refused at open
+        EXPECT_EQ(result, c.saved ? "2" : "1");  // 0: refused at open
         const std::string after = read_file(target);
         EXPECT_EQ(after.size(), c.saved ? now.size() : old.size());
         EXPECT_TRUE(after == (c.saved ? now : old));
