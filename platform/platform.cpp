@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "posix_system.h"
+
 namespace {
 Platform *g_platform = nullptr;
 }
@@ -16,3 +18,5 @@ std::string overwrite_question(const char *path, bool jpn)
         name = name.substr(slash + 1);
     return name + (jpn ? " は既に存在します.\n置き換えますか?" : " already exists.\nDo you want to replace it?");
 }
+
+int Platform::reserve_file(int fd, std::uint64_t size) { return posix_reserve_file(fd, size); }

@@ -437,6 +437,11 @@ public:
     // Free bytes for this user on the file system that would hold path.
     virtual bool free_space(const char *path, std::uint64_t *bytes) = 0;
     virtual drive_kind drive_kind_of(const char *path) = 0;
+    // Allocates the first size bytes of the open file fd on its disk,
+    // lengthening a shorter file, so that writing them cannot fail for want
+    // of room: 0 when done, else the error number. A failure may leave the
+    // file lengthened.
+    virtual int reserve_file(int fd, std::uint64_t size);
     // Starts the text viewer on a file, as a program with an argument
     // vector (no shell). false: it could not be started.
     virtual bool start_text_viewer(const char *path) = 0;

@@ -1,5 +1,6 @@
 #include "posix_system.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -60,12 +62,24 @@ bool posix_holding_dir(const char *path, char *dir, int size)
 {
     if (!path || !*path || size <= 1)
         return false;
-    std::string p(path);
-    std::size_t slash = p.rfind('/');
-    std::string d = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
+    // The directory part, then each folder above it in turn, until one
+    // exists: a file in a folder still to be made lies on that one's disk.
+    std::string d(path);
     struct stat st;
-    if (stat(d.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
+    for (;;) {
+        std::size_t slash = d.rfind('/');
+        if (slash == std::string::npos) {
+            d = ".";
+        } else {
+            d.erase(slash == 0 ? 1 : slash);
+            while (d.size() > 1 && d.back() == '/')
+                d.pop_back();
+        }
+        if (stat(d.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            break;
+        if (d == "." || d == "/")
+            return false;
+    }
     if (d.size() + 1 > static_cast<std::size_t>(size))
         return false;
     std::memcpy(dir, d.c_str(), d.size() + 1);
@@ -209,6 +223,19 @@ bool posix_start_text_viewer(const char *path, const char *launcher)
         r = waitpid(pid, &status, 0);
     } while (r < 0 && errno == EINTR);
     return r == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int posix_reserve_file(int fd, std::uint64_t size)
+{
+    if (size == 0)
+        return 0;
+    if (size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return EFBIG;
+    int r;
+    do {
+        r = posix_fallocate(fd, 0, static_cast<off_t>(size));
+    } while (r == EINTR);
+    return r;
 }
 
 std::uint32_t posix_tick_count()

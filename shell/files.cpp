@@ -1,16 +1,20 @@
 #include "files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <iconv.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "posix_system.h"
 #include "shell_state.h"
 #include "tabulation.h"
 
@@ -296,10 +300,141 @@ static std::string resolve_target(const char *path)
     return path;
 }
 
+namespace {
+
+// The user's temporary directory: TMPDIR when it names one, else /tmp.
+std::string temp_directory()
+{
+    const char *dir = std::getenv("TMPDIR");
+    struct stat st;
+    if (dir && *dir == '/' && stat(dir, &st) == 0 && S_ISDIR(st.st_mode))
+        return dir;
+    return "/tmp";
+}
+
+// Where the new bytes of a file rewritten in place go first: a temporary
+// file in the user's temporary directory, unlinked at once so that nothing
+// of it is left whatever ends the program; memory when none can be made.
+bool open_staging(save_file &sf)
+{
+    std::string name = temp_directory() + "/.calc-save-XXXXXX";
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        unlink(name.c_str());
+        sf.fp = fdopen(fd, "w+b");
+        if (sf.fp)
+            return true;
+        close(fd);
+    }
+    sf.fp = open_memstream(&sf.memory, &sf.memory_size);
+    return sf.fp != nullptr;
+}
+
+void close_in_place(save_file &sf)
+{
+    if (sf.fp)
+        std::fclose(sf.fp);
+    sf.fp = nullptr;
+    std::free(sf.memory);
+    sf.memory = nullptr;
+    sf.memory_size = 0;
+    if (sf.target_fd >= 0)
+        close(sf.target_fd);
+    sf.target_fd = -1;
+}
+
+// Reads (or writes) n bytes at offset, going on after a short transfer or
+// an interruption.
+bool transfer_at(bool writing, int fd, char *buf, std::uint64_t n, std::uint64_t offset)
+{
+    while (n > 0) {
+        ssize_t r = writing ? pwrite(fd, buf, n, (off_t)offset) : pread(fd, buf, n, (off_t)offset);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        buf += r;
+        n -= (std::uint64_t)r;
+        offset += (std::uint64_t)r;
+    }
+    return true;
+}
+
+bool read_at(int fd, char *buf, std::uint64_t n, std::uint64_t offset)
+{
+    return transfer_at(false, fd, buf, n, offset);
+}
+
+bool write_at(int fd, const char *buf, std::uint64_t n, std::uint64_t offset)
+{
+    return transfer_at(true, fd, const_cast<char *>(buf), n, offset);
+}
+
+// Copies the staged bytes over the target. The target is not touched until
+// the room for all of them is reserved on its disk; then the copy writes
+// only into that room, so a disk that fills meanwhile cannot cut it short.
+// A copy that fails all the same (an I/O error, a file system that does
+// not keep reservations) puts the old bytes back.
+bool copy_in_place(save_file &sf)
+{
+    const int fd = sf.target_fd;
+    const int staged = fileno(sf.fp);  // -1: staged in memory
+    struct stat st;
+    std::uint64_t size = sf.memory_size;
+    if (staged >= 0) {
+        if (fstat(staged, &st) != 0)
+            return false;
+        size = (std::uint64_t)st.st_size;
+    }
+    if (fstat(fd, &st) != 0)
+        return false;
+    const off_t old_size = st.st_size;
+
+    if ((sf.reserve ? sf.reserve : posix_reserve_file)(fd, size) != 0) {
+        // A reservation that failed part way may have lengthened the file:
+        // only what it added goes.
+        if (fstat(fd, &st) == 0 && st.st_size != old_size && ftruncate(fd, old_size) != 0) {
+            // The old bytes themselves are intact; only zeros follow them.
+        }
+        return false;
+    }
+
+    // The old bytes the copy overwrites, to be put back should it fail (a
+    // file the user may write but not read keeps none).
+    const std::uint64_t overlap = std::min<std::uint64_t>((std::uint64_t)old_size, size);
+    std::vector<char> old_bytes(overlap);
+    const bool kept = read_at(fd, old_bytes.data(), overlap, 0);
+
+    std::vector<char> chunk(64 * 1024);
+    bool ok = true;
+    std::uint64_t at = 0;  // how far the copy has reached
+    while (ok && at < size) {
+        const std::uint64_t n = std::min<std::uint64_t>(chunk.size(), size - at);
+        if (staged >= 0)
+            ok = read_at(staged, chunk.data(), n, at);
+        else
+            std::memcpy(chunk.data(), sf.memory + at, n);
+        ok = ok && write_at(fd, chunk.data(), n, at);
+        at += n;
+    }
+    // On the disk before the old bytes beyond the new ones are cut off.
+    ok = ok && fsync(fd) == 0;
+    if (!ok) {
+        // The old bytes back where the copy reached, and the old length.
+        if (kept && write_at(fd, old_bytes.data(), std::min(overlap, at), 0) && ftruncate(fd, old_size) == 0)
+            fsync(fd);
+        return false;
+    }
+    return ftruncate(fd, (off_t)size) == 0 && fsync(fd) == 0;
+}
+
+}  // namespace
+
 int do_file_open(save_file &sf, const char *path)
 {
     sf.fp = nullptr;
     sf.temp.clear();
+    sf.target_fd = -1;
     sf.target = resolve_target(path);
     struct stat st;
     const bool exists = stat(sf.target.c_str(), &st) == 0;
@@ -315,35 +450,43 @@ int do_file_open(save_file &sf, const char *path)
     int fd = mkstemp(buffer.data());
     if (fd < 0) {
         // No file can be made beside it (a directory the user may not write)
-        // but the file itself is writable: it is written in place.
+        // but the file itself is writable: it is rewritten in place, its old
+        // bytes left alone until the commit. Read access, where the user has
+        // it, lets the commit put them back after a failed copy.
         if (!exists)
             return 0;
-        fd = open(sf.target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
+        int target = open(sf.target.c_str(), O_RDWR | O_CLOEXEC);
+        if (target < 0)
+            target = open(sf.target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (target < 0)
             return 0;
-    } else {
-        sf.temp = buffer;
-        // The new file gets the owner and permissions the old one had, as
-        // far as the user may give them, or those a newly created file gets.
-        mode_t mode;
-        if (exists) {
-            if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, (uid_t)-1, st.st_gid) != 0) {
-                // Neither is the user's to give: the file is the user's own.
-            }
-            mode = st.st_mode & 07777;
-        } else {
-            mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
+        if (!open_staging(sf)) {
+            close(target);
+            return 0;
         }
-        fchmod(fd, mode);
+        sf.target_fd = target;
+        return 1;
     }
+    sf.temp = buffer;
+    // The new file gets the owner and permissions the old one had, as far as
+    // the user may give them, or those a newly created file gets.
+    mode_t mode;
+    if (exists) {
+        if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, (uid_t)-1, st.st_gid) != 0) {
+            // Neither is the user's to give: the file is the user's own.
+        }
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
 
     sf.fp = fdopen(fd, "wb");
     if (!sf.fp) {
         close(fd);
-        if (!sf.temp.empty())
-            unlink(sf.temp.c_str());
+        unlink(sf.temp.c_str());
         sf.temp.clear();
         return 0;
     }
@@ -355,13 +498,16 @@ int do_file_commit(save_file &sf)
     if (!sf.fp)
         return 0;
     bool ok = std::fflush(sf.fp) == 0 && !std::ferror(sf.fp);
+    if (sf.target_fd >= 0) {
+        ok = ok && copy_in_place(sf);
+        close_in_place(sf);
+        return ok ? 1 : 0;
+    }
     if (ok && fsync(fileno(sf.fp)) != 0)
         ok = false;
     if (std::fclose(sf.fp) != 0)
         ok = false;
     sf.fp = nullptr;
-    if (sf.temp.empty())
-        return ok ? 1 : 0;  // written in place
     if (ok && std::rename(sf.temp.c_str(), sf.target.c_str()) != 0)
         ok = false;
     if (!ok)
@@ -372,6 +518,10 @@ int do_file_commit(save_file &sf)
 
 void do_file_abort(save_file &sf)
 {
+    if (sf.target_fd >= 0) {
+        close_in_place(sf);
+        return;
+    }
     if (sf.fp) {
         std::fclose(sf.fp);
         sf.fp = nullptr;
@@ -381,6 +531,8 @@ void do_file_abort(save_file &sf)
         sf.temp.clear();
     }
 }
+
+void do_ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 // ---------------------------------------------------------------------------
 // Disk space and extension

@@ -72,22 +72,40 @@ void do_write_xls_heading(std::FILE *file);
 //
 // An existing target the user may not write is refused. Where no temporary
 // file can be made beside an existing target that the user may write (its
-// directory is not writable), the target itself is truncated and written in
-// place: then a failed write leaves it incomplete.
+// directory is not writable), the target must be rewritten in place: the
+// new bytes are written first to a temporary file in the user's temporary
+// directory (in memory when none can be made there); at commit the room
+// for them is reserved in the target, and only then are they copied over
+// the old bytes. A reservation that fails (a full disk, a quota, the file
+// size limit) leaves the old file byte for byte as it was; a copy that
+// fails all the same puts the old bytes back.
 struct save_file {
     std::FILE *fp = nullptr;
     std::string target;  // where the file ends up (symbolic links followed)
     std::string temp;    // the temporary file being written; "": in place
+    // Written in place: the target, opened without truncating it; -1 else.
+    int target_fd = -1;
+    // Written in place into memory: the bytes so far (fp writes there).
+    char *memory = nullptr;
+    std::size_t memory_size = 0;
+    // Reserves the first size bytes of fd on its disk: 0 done, else an
+    // error number. Null: the system's own call (posix_fallocate).
+    int (*reserve)(int fd, std::uint64_t size) = nullptr;
 };
-// Creates the temporary file (or opens the target in place). 0 when the
-// target may not be written or nothing can be created.
+// Creates the temporary file (or opens the target to be written in place).
+// 0 when the target may not be written or nothing can be created.
 int do_file_open(save_file &sf, const char *path);
-// Flushes, syncs, closes and renames over the target. 0 on any error; the
-// temporary file is then removed.
+// Flushes, syncs, closes and renames over the target (in place: reserves
+// and copies). 0 on any error; the temporary file is then removed and the
+// target keeps its old bytes.
 int do_file_commit(save_file &sf);
-// Closes and removes the temporary file; the target is untouched (written in
-// place, it keeps what was written).
+// Closes and removes the temporary file; the target is untouched.
 void do_file_abort(save_file &sf);
+
+// Makes a write beyond the file size limit fail with an error the save
+// path reports, instead of ending the program (SIGXFSZ ignored). Called
+// once at the start of a program.
+void do_ignore_file_size_signal();
 
 // Disk space. The check asks 1000 bytes beyond the estimate; all arithmetic
 // is 64-bit, so large disks never wrap round to "too little".

@@ -88,6 +88,8 @@ int do_choose_and_open(save_kind kind, std::uint64_t bytes, char *path, std::siz
                        "エラー", MB_ICON_WARNING);
         return 0;
     }
+    // A file rewritten in place reserves its room through the platform.
+    sf.reserve = [](int fd, std::uint64_t n) { return platform().reserve_file(fd, n); };
     if (!do_file_open(sf, path)) {
         do_message_unable_to_create();
         return 0;

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "exact.h"
+#include "files.h"
 #include "input.h"
 #include "painters.h"
 #include "program.h"
@@ -359,6 +360,7 @@ bool do_open_main_window(const calculator_desc &desc)
 
 int run_program(const calculator_desc &desc)
 {
+    do_ignore_file_size_signal();
     if (!do_open_main_window(desc))
         return 0;
     return platform().run_message_loop();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "dialogs.h"
 #include "headless.h"
+#include "posix_system.h"
 #include "file_calc.h"
 #include "tabulation.h"
 #include "test_util.h"
@@ -47,11 +50,29 @@ inline int offer_0_to_20()
     return CHECK_PASS;
 }
 
-// The headless backend with two failures a test can ask for.
+// The headless backend with failures a test can ask for, and the real disk
+// queries in place of the answers set beforehand.
 class TestPlatform : public HeadlessPlatform {
 public:
     bool viewer_fails = false;
     bool dialogs_fail = false;
+    // No room can be reserved in a file rewritten in place: the disk filled
+    // after the free-space check.
+    bool reserve_fails = false;
+    // The drive kind and free space of the file system itself.
+    bool real_disk = false;
+    int reserve_file(int fd, std::uint64_t size) override
+    {
+        return reserve_fails ? ENOSPC : HeadlessPlatform::reserve_file(fd, size);
+    }
+    drive_kind drive_kind_of(const char *path) override
+    {
+        return real_disk ? posix_drive_kind(path) : HeadlessPlatform::drive_kind_of(path);
+    }
+    bool free_space(const char *path, std::uint64_t *bytes) override
+    {
+        return real_disk ? posix_free_space(path, bytes) : HeadlessPlatform::free_space(path, bytes);
+    }
     // The texts of the last dialog's controls right after its start, by id
     // (lists: their items joined by "|", the selected one in brackets).
     std::map<int, std::string> dialog_texts;

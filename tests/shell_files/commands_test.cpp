@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -418,6 +419,129 @@ TEST_F(Commands, FailedTabulationWriteKeepsTheOldFile)
                                                     "[Error] Unable to create a file to save the result."}));
     EXPECT_EQ(read_file(path("table.xls")), "old table");
     EXPECT_EQ(entries(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// A file rewritten in place (its directory is not writable)
+
+// The message boxes shown, each ended by a zero byte, and back.
+std::string joined(const std::vector<std::string> &boxes)
+{
+    std::string out;
+    for (const std::string &b : boxes)
+        out += b + '\0';
+    return out;
+}
+
+std::vector<std::string> split(const std::string &text)
+{
+    std::vector<std::string> boxes;
+    for (std::size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
+        boxes.push_back(text.substr(at, end - at));
+    return boxes;
+}
+
+struct in_place_case {
+    const char *name;
+    int jpn;
+    int command;        // ID_SAVE or ID_TAB
+    int esc_after;      // -1: Esc never pressed
+    bool reserve_fails; // the disk is full when the new bytes are to be copied
+    std::size_t old_size;
+    std::initializer_list<const char *> boxes;
+    const char *result;  // fixture of the file afterwards; null: the old file
+};
+
+const char *const OVERWRITE = "[Warning] File already exists.  Do you overwrite it ?";
+const char *const OVERWRITE_JA = "[警告] ファイルは既に存在します.  上書きしますか?";
+const char *const NOT_CREATED = "[Error] Unable to create a file to save the result.";
+const char *const NOT_CREATED_JA = "[エラー] 結果を保存するためのファイルを作成できません.";
+const char *const SAVED_TAB =
+    "[Success] The result has been saved in the file\n  $PATH.\nDouble click the file, then you can read the result.";
+
+const in_place_case in_place_cases[] = {
+    {"Save", 0, ID_SAVE, -1, false, 12, {OVERWRITE, "[Information] The result has been saved in the file\n  $PATH."},
+     "txt_mode0_en.bin"},
+    {"Save over a longer file", 0, ID_SAVE, -1, false, 5000,
+     {OVERWRITE, "[Information] The result has been saved in the file\n  $PATH."}, "txt_mode0_en.bin"},
+    {"Save, disk full", 0, ID_SAVE, -1, true, 12, {OVERWRITE, NOT_CREATED}, nullptr},
+    {"Save, disk full, Japanese", 1, ID_SAVE, -1, true, 12, {OVERWRITE_JA, NOT_CREATED_JA}, nullptr},
+    {"Tabulation", 0, ID_TAB, -1, false, 12, {OVERWRITE, SAVED_TAB}, "xls_run_en.bin"},
+    {"Tabulation over a longer file", 0, ID_TAB, -1, false, 5000, {OVERWRITE, SAVED_TAB}, "xls_run_en.bin"},
+    // a stopped run keeps its finished rows
+    {"Tabulation stopped by Esc", 0, ID_TAB, 0, false, 5000,
+     {OVERWRITE, "[Interruption] The calculation has been interrupted."}, "xls_esc_en.bin"},
+    {"Tabulation, disk full", 0, ID_TAB, -1, true, 12, {OVERWRITE, NOT_CREATED}, nullptr},
+    {"Tabulation, disk full, Japanese", 1, ID_TAB, -1, true, 5000, {OVERWRITE_JA, NOT_CREATED_JA}, nullptr},
+};
+
+TEST_F(Commands, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
+{
+    for (const in_place_case &c : in_place_cases) {
+        SCOPED_TRACE(c.name);
+        tmp_.empty();
+        start(c.jpn);
+        const bool tab = c.command == ID_TAB;
+        if (tab) {
+            calculate(0, "0.5", "0");
+            hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+            hp_->set_esc_after(c.esc_after);
+        } else {
+            calculate(0, "2.5", "7");
+        }
+        const std::string target = path(tab ? "table.xls" : "result.txt");
+        std::string old(c.old_size, 'o');
+        old[0] = 'O';
+        write_file(target, old);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        ASSERT_TRUE(give_to_saving_user(target, 0644));
+        ASSERT_TRUE(give_to_saving_user(dir_, 0555));
+        hp_->reserve_fails = c.reserve_fails;
+        hp_->queue_save_path(target);
+        hp_->queue_message_answer(MB_ANSWER_YES);
+
+        std::optional<std::string> boxes = as_saving_user([&] {
+            click(c.command);
+            return joined(messages());
+        });
+        chmod(dir_.c_str(), 0755);
+
+        ASSERT_TRUE(boxes.has_value());
+        EXPECT_EQ(split(*boxes), expected(c.boxes, target));
+        if (c.result)
+            EXPECT_EQ(read_file(target), fixture(c.result));
+        else
+            EXPECT_TRUE(read_file(target) == old);
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, rewritten
+        EXPECT_EQ(entries(), 1);
+    }
+}
+
+// A path whose folder does not exist lies on the disk of the nearest folder
+// that does: no remote-disk refusal, but the general save failure, and
+// nothing made.
+TEST_F(Commands, MissingFolderIsTheGeneralSaveFailure)
+{
+    for (int command : {ID_SAVE, ID_TAB})
+        for (int jpn : {0, 1}) {
+            SCOPED_TRACE(std::to_string(command) + (jpn ? " Japanese" : ""));
+            tmp_.empty();
+            start(jpn);
+            hp_->real_disk = true;
+            if (command == ID_TAB) {
+                calculate(0, "0.5", "0");
+                hp_->queue_dialog({{{ID_TAB_MIN, "0"}, {ID_TAB_MAX, "1"}, {ID_TAB_DIV, "#0"}}, true});
+            } else {
+                calculate(0, "2.5", "7");
+            }
+            hp_->queue_save_path(path(command == ID_TAB ? "no-such-folder/table.xls" : "no-such-folder/x.txt"));
+            click(command);
+            EXPECT_EQ(messages(), std::vector<std::string>{jpn ? NOT_CREATED_JA : NOT_CREATED});
+            EXPECT_EQ(entries(), 0);
+        }
 }
 
 TEST_F(Commands, TabulationDialogThatCannotBeShown)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 
 #include "files.h"
 #include "format.h"
+#include "posix_system.h"
 #include "shell_state.h"
 #include "tab_points.h"
 #include "test_util.h"
@@ -271,34 +273,18 @@ TEST(SaveFile, FailedWriteKeepsOldFile)
     EXPECT_EQ(dir.entries(), 1);
 }
 
-// Permissions count for the user who saves. Root may write anything, so as
-// root the save runs in a child process as "nobody", who then owns the
-// directory and the file; otherwise it runs here, the user owning both.
-constexpr uid_t NOBODY = 65534;
-
-// Saves text to target as that user: -1 refused at open, 0 the write failed,
-// 1 saved.
+// Saves text to target as the user who saves: -1 refused at open, 0 the
+// write failed, 1 saved; 99 when the save could not be run.
 int save_as_user(const std::string &target, const char *text)
 {
-    auto save = [&] {
+    std::optional<std::string> r = as_saving_user([&] {
         save_file sf;
         if (!do_file_open(sf, target.c_str()))
-            return -1;
+            return std::string("-1");
         do_write_line(sf.fp, text);
-        return do_file_commit(sf);
-    };
-    if (geteuid() != 0)
-        return save();
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
-            _exit(100);
-        _exit(save() + 1);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 2)
-        return 99;
-    return WEXITSTATUS(status) - 1;
+        return std::to_string(do_file_commit(sf));
+    });
+    return r ? std::stoi(*r) : 99;
 }
 
 struct rights_case {
@@ -363,6 +349,119 @@ TEST(SaveFile, RightsOfTheUser)
                 EXPECT_EQ(after.st_uid, NOBODY);
             }
         }
+    }
+}
+
+// A file in a directory the user may not write is rewritten in place: the
+// new bytes go first to the user's temporary directory (or memory), then
+// room for them is reserved in the file, and only then are they copied over
+// the old ones. The file size limit stands for a disk without room: while
+// the bytes are written, only at the commit (the disk filled meanwhile), or
+// only once the room was reserved (a file system that does not keep its
+// reservations: the copy itself fails).
+struct in_place_case {
+    const char *name;
+    std::size_t old_size, new_size;
+    rlim_t limit_writing, limit_commit, limit_copy;  // file size limits; 0: none
+    bool temp_writable;  // false: the temporary directory refuses files
+    bool saved;          // else the old file is left as it was
+};
+
+const in_place_case in_place_cases[] = {
+    {"new bytes fewer than the old", 5000, 100, 0, 0, 0, true, true},
+    {"new bytes more than the old", 12, 100000, 0, 0, 0, true, true},
+    {"no new bytes", 5000, 0, 0, 0, 0, true, true},
+    {"staged in memory", 5000, 100000, 0, 0, 0, false, true},
+    {"no room to reserve at the commit", 12, 100000, 0, 50000, 0, true, false},
+    {"no room to reserve, more old bytes than room", 60000, 100000, 0, 50000, 0, true, false},
+    {"staged in memory, no room to reserve", 12, 100000, 0, 50000, 0, false, false},
+    {"no room while the new bytes are written", 5000, 100000, 1000, 1000, 0, true, false},
+    {"the copy fails: the old bytes put back", 5000, 100000, 0, 0, 50000, true, false},
+    {"the copy fails, new bytes fewer than the old", 30000, 20000, 0, 0, 10000, true, false},
+};
+
+// The file size limit the reservation leaves behind it (0: none).
+rlim_t copy_limit = 0;
+
+// The system's reservation, after which the file size limit drops to
+// copy_limit.
+int reserve_then_limit(int fd, std::uint64_t size)
+{
+    int r = posix_reserve_file(fd, size);
+    if (r == 0 && copy_limit) {
+        struct rlimit small;
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = copy_limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    return r;
+}
+
+std::string bytes_of(std::size_t n, char first)
+{
+    std::string s(n, ' ');
+    for (std::size_t i = 0; i < n; i++)
+        s[i] = (char)(first + i % 23);
+    return s;
+}
+
+TEST(SaveFile, InPlaceKeepsTheOldFileUntilTheNewOneHasRoom)
+{
+    for (const in_place_case &c : in_place_cases) {
+        SCOPED_TRACE(c.name);
+        temp_dir dir, temp;
+        const std::string target = dir.file("table.xls");
+        const std::string old = bytes_of(c.old_size, 'a'), now = bytes_of(c.new_size, 'A');
+        write_file(target, old);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        ASSERT_TRUE(give_to_saving_user(target, 0644));
+        ASSERT_TRUE(give_to_saving_user(dir.path(), 0555));
+        ASSERT_TRUE(give_to_saving_user(temp.path(), c.temp_writable ? 0700 : 0500));
+
+        std::optional<std::string> result = as_saving_user([&] {
+            struct rlimit saved;
+            getrlimit(RLIMIT_FSIZE, &saved);
+            auto limit = [&](rlim_t n) {
+                struct rlimit small = saved;
+                small.rlim_cur = n ? n : saved.rlim_cur;
+                setrlimit(RLIMIT_FSIZE, &small);
+            };
+            const char *tmpdir = std::getenv("TMPDIR");
+            const std::string old_tmpdir = tmpdir ? tmpdir : "";
+            setenv("TMPDIR", temp.path().c_str(), 1);
+            auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            save_file sf;
+            sf.reserve = reserve_then_limit;
+            copy_limit = c.limit_copy;
+            int r = 0;
+            limit(c.limit_writing);
+            if (do_file_open(sf, target.c_str())) {
+                std::fwrite(now.data(), 1, now.size(), sf.fp);
+                limit(c.limit_commit);
+                r = do_file_commit(sf) + 1;
+            }
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, old_handler);
+            if (tmpdir)
+                setenv("TMPDIR", old_tmpdir.c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+            return std::to_string(r);
+        });
+        chmod(dir.path().c_str(), 0755);
+        chmod(temp.path().c_str(), 0755);
+
+        EXPECT_EQ(result, c.saved ? "2" : "1");  // 0: refused at open
+        const std::string after = read_file(target);
+        EXPECT_EQ(after.size(), c.saved ? now.size() : old.size());
+        EXPECT_TRUE(after == (c.saved ? now : old));
+        struct stat st {};
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_ino, before.st_ino);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+        EXPECT_EQ(dir.entries(), 1);
+        EXPECT_EQ(temp.entries(), 0);  // nothing left in the temporary directory
     }
 }
 

@@ -1,13 +1,16 @@
-// The system services that reach the machine itself: the kind of a FUSE file
-// system from the mount table, and starting the text viewer.
+// The system services that reach the machine itself: the folder whose disk
+// a path lies on, the kind of a FUSE file system from the mount table, and
+// starting the text viewer.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "posix_system.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -67,6 +70,56 @@ TEST(FuseDriveKind, BrokenLinesAreSkipped)
                              "51 26 0:50 / /mnt/a rw - fuse.bindfs /src rw\n";
     EXPECT_EQ(posix_fuse_drive_kind(text, 0, 50, false), DRIVE_KIND_FIXED);
     EXPECT_EQ(posix_fuse_drive_kind("", 0, 50, false), DRIVE_KIND_REMOTE);
+}
+
+// The folder a path's disk is found from: the path's own folder, or the
+// nearest existing one above it when folders are missing.
+struct holding_case {
+    const char *path;      // "$" stands for a fresh directory holding sub/ and file.txt
+    bool found;
+    const char *expected;  // "$" as above
+};
+
+const holding_case holding_cases[] = {
+    {"$/sub/x.txt", true, "$/sub"},
+    {"$/no/such/folder/x.txt", true, "$"},
+    {"$/file.txt/x.txt", true, "$"},  // a file where a folder should be
+    {"x.txt", true, "."},
+    {"no-such-folder-here/x.txt", true, "."},
+    {"/x.txt", true, "/"},
+    {"/no-such-folder-here/x.txt", true, "/"},
+    {"", false, ""},
+};
+
+TEST(HoldingDir, NearestExistingFolderTable)
+{
+    temp_dir base;
+    ASSERT_EQ(mkdir(base.file("sub").c_str(), 0755), 0);
+    write_file(base.file("file.txt"), "x");
+    auto expand = [&](const char *text) {
+        std::string s = text;
+        return s[0] == '$' ? base.path() + s.substr(1) : s;
+    };
+    for (const holding_case &c : holding_cases) {
+        char dir[4096] = {};
+        EXPECT_EQ(posix_holding_dir(expand(c.path).c_str(), dir, sizeof dir), c.found) << c.path;
+        if (c.found) {
+            EXPECT_EQ(std::string(dir), expand(c.expected)) << c.path;
+        }
+    }
+}
+
+// A file in a folder still to be made lies on the disk of the nearest
+// existing folder: it is no unknown or remote drive, and its free space can
+// be asked.
+TEST(HoldingDir, MissingFolderHasTheDiskOfTheFolderAbove)
+{
+    temp_dir base;
+    const std::string missing = base.file("no/such/x.txt");
+    EXPECT_EQ(posix_drive_kind(missing.c_str()), posix_drive_kind(base.file("x.txt").c_str()));
+    EXPECT_EQ(posix_drive_kind("no-such-folder-here/x.txt"), posix_drive_kind("x.txt"));
+    std::uint64_t bytes = 0;
+    EXPECT_TRUE(posix_free_space(missing.c_str(), &bytes));
 }
 
 // The launcher's exit status decides; the viewer it leaves running is not

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files.h"
 #include "headless.h"
 #include "platform.h"
 #include "window.h"
@@ -291,6 +292,7 @@ int headless_calc_run(const program_entry *programs, const char *program, std::i
         cmds.push_back(std::move(c));
     }
 
+    do_ignore_file_size_signal();
     HeadlessPlatform hp;
     hp.set_locale("en_US.UTF-8");
     hp.on_message_box = [&out](const std::string &caption, const std::string &text) {
