@@ -31,6 +31,20 @@ BENCHMARK(BM_Value)
     ->Args({5, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
+// N by recursion at x = 1000 near an integer order: the three evaluations of
+// the interpolation (N_2 by the integer route, N_1.9999 and N_2.0001 by the
+// reflection), beside one reflection (N_2.5) and the integer route (N_2).
+void BM_NearIntegerOrder(benchmark::State &state, double v)
+{
+    time_texts(state, [&] {
+        int status = 0;
+        do_calc_bessel(v, 1000, 1, 1, &status);
+    });
+}
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, interpolated_2_0000001, 2.0000001)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, reflection_2_5, 2.5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, integer_2, 2.0)->Unit(benchmark::kMillisecond);
+
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     const double v = state.range(0) / 10.0;
