@@ -7,6 +7,7 @@
 
 #include "bench_texts.h"
 #include "bessel_kernel.h"
+#include "bessel_recurrence.h"
 #include "format.h"
 #include "tab_points.h"
 
@@ -66,6 +67,28 @@ BENCHMARK(BM_Tabulation1001Rows)
     ->Args({70, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// J_7.5 by recursion over [0, 1000] in 1000 divisions, side by side: the
+// normalisation weights Gamma(k + 0.5)/k! of the Miller run computed afresh
+// in every call, as before they were kept, and kept between the calls (the
+// first call computes them).
+void BM_Tabulation1001RowsWeights(benchmark::State &state, bool keep)
+{
+    const double step = do_tab_step(0, 1000, 1000);
+    bTabulating = 1;
+    for (auto _ : state) {
+        do_bessel_recurrence_keep_weights(keep);
+        for (int j = 0; j <= 1000; j++) {
+            int status = 0;
+            do_calc_bessel(7.5, do_tab_point(j, 1000, 0, 1000, step), 0, 1, &status);
+            benchmark::DoNotOptimize(szResult);
+        }
+    }
+    do_bessel_recurrence_keep_weights(true);
+    bTabulating = 0;
+}
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsWeights, j7_5_weights_afresh, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsWeights, j7_5_weights_kept, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
