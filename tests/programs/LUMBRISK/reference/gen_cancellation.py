@@ -110,7 +110,7 @@ def case_lines(kind, v, x, recursion, text, title):
 
 for kind, v, x, rec, title in CASES:
     val = value(kind, d(v), d(x))
-    # The cases are kept whatever their margin; the margin is shown.
+    # The named cases are kept whatever their margin; the margin is shown.
     text = signed_etext(val)
     margin = Rounded(log10(abs(val))).off_boundary()
     print("%s_%s(%s): %s, %.2g from a rounding boundary" % (kind, v, x, text, margin))
