@@ -12,30 +12,41 @@
 // shared routines: Miller's backward recurrence for J_|v|, the three-term
 // recurrence down to J_-|v|, N of an integer order from one Miller run, and
 // N of other orders by the reflection formula with the double cos and sin
-// of the double product v x 3.141592653589793 (no care near an integer
-// order; for a half-integer order the cosine is taken as 0, as it is in the
-// integral method, since the double cosine's residue of about 1e-14 times
-// J_-|v| would swamp N_-|v| at small x). By integrals, the trapezoid rule:
+// of the double product v x 3.141592653589793 (for a half-integer order the
+// cosine is taken as 0, as it is in the integral method, since the double
+// cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
+// x). Within 1e-4 of an integer order n, where the reflection divides by
+// sin v pi ~ pi |v - n|, N is the quadratic in the order through N_(n-h),
+// N_n and N_(n+h), h = 1e-4: t = (v - n)/h,
+//   N_v = f0 + t (f+ - f-)/2 + t^2 (f+ - 2 f0 + f-)/2,
+// f0 by the integer route, f+- by the reflection (nodes past +-100 too).
+// By integrals, the trapezoid rule:
 // 2000 p panels over [0, pi], p = min(max(int(|v| + 1), int(x / pi)), 200),
 // with cos and sin of the
 // double argument and an 80-bit sum; the infinite integrals cut at the
 // 0.001-grid limit where the exponent reaches 700 (the stepping search, at
 // most 500 passes, failing below -4000) and summed over
 // 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels with do_exp_ext, an
-// exponent above 708 counting as 0. The value goes to the formatter as
-// L = do_log_ext(|R|) / ln 10.
+// exponent above 708 counting as 0. Beside the theta sum runs the same sum
+// of |integrand|; with S its value plus the tails' sizes, a result R with
+// S > 10 |R| is a small difference of the integrals, whose error (about
+// 1e-6 of S at a non-integer order, 1e-16 at an integer one) would reach
+// the printed digits, and the recursion's value is taken instead. The
+// value goes to the formatter as L = do_log_ext(|R|) / ln 10.
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 1000.
 //
 // Accuracy against mpmath besselj and bessely (tests/programs/LUMBRISK):
 //   recursion: every digit shown (relative 1.3e-13 at worst, the shared
-//     routines' accuracy); within 1e-6 of an integer order the reflection
-//     formula divides by a small sine and N loses up to about 1e-6 of the
-//     oscillation's amplitude at x = 1000 (N_2.0000001);
+//     routines' accuracy); within 1e-4 of an integer order N within
+//     1.4e-10 of the local amplitude sqrt(J^2 + N^2) (worst of 1200 random
+//     points, N_-93.000085(0.0022459); the reflection's loss at the nodes);
 //   integrals, integer order: about 1e-15 of the integrals' size;
 //   integrals, other orders: the tails' trapezoid error, about 1e-6 of the
-//     integrals' size (J_0.5(1) shows 6.713965E-01 against 6.713967E-01), so
-//     a value far below that size is noise.
+//     integrals' size S (J_0.5(1) shows 6.713965E-01 against 6.713967E-01);
+//     as S <= 10 |R| wherever the integrals' value is kept, every value
+//     within 1e-5 relative (worst measured 2.3e-6, J_-0.382(4.567), over
+//     450 random points with x from 1e-7 to 100).
 #include "bessel_kernel.h"
 
 #include <cmath>
@@ -53,6 +64,11 @@ const long double pi = 3.141592653589793;
 const long double one_over_two_pi = 0.15915494309189535;
 const double one_over_pi = 0.3183098861837907;
 const double pi_double = 3.141592653589793;
+// N by recursion closer than this to an integer order is interpolated.
+const double interpolation_step = 1e-4;
+// By integrals, a value below 1/10 of the integrals' size S comes from the
+// recurrences.
+const long double cancellation_ratio = 10;
 
 bool is_integer(double v) { return std::floor(v) == v; }
 
@@ -125,17 +141,53 @@ long double tail_integral(double v, double c, double x, int *status)
     return h * sum * one_over_two_pi;
 }
 
+// N_v of a non-integer order by the reflection formula.
+long double n_by_reflection(double v, double x)
+{
+    const double u = std::fabs(v);
+    const long double a = do_bessel_j_miller(u, x);
+    const long double b = do_bessel_j_negative(u, x);
+    // cos v pi of a half-integer order is 0 exactly, as in the integral
+    // method: the double product's cosine, about 1e-14, times the huge J_-u
+    // of a small x would swamp the value.
+    const double c = is_half_odd(u) ? 0 : std::cos(u * pi_double), s = std::sin(u * pi_double);
+    if (v > 0)
+        return (a * c - b) / s;
+    return (a - b * c) / s;
+}
+
+// N_v for 0 < |v - n| < h, n an integer: the quadratic through N_(n-h),
+// N_n and N_(n+h) in the order. The reflection formula divides by
+// sin v pi, about pi |v - n|, so at h it loses only about 1e-13 / (pi h)
+// of the amplitude, where closer to n it would lose all; N_n takes the
+// integer route.
+long double n_near_integer(double v, double n, double x)
+{
+    const long double t = (long double)(v - n) / interpolation_step;
+    const double sign = n < 0 && is_odd(n) ? -1 : 1;
+    const long double f0 = sign * do_bessel_n_integer(n, x);
+    const long double f_plus = n_by_reflection(n + interpolation_step, x);
+    const long double f_minus = n_by_reflection(n - interpolation_step, x);
+    return f0 + t * (f_plus - f_minus) / 2 + t * t * (f_plus - 2 * f0 + f_minus) / 2;
+}
+
 }  // namespace
 
-long double do_bessel_theta_integral(double v, double x, int f)
+long double do_bessel_theta_integral(double v, double x, int f, long double *magnitude)
 {
     const int panels = 2000 * panel_factor(v, std::fabs(x) * one_over_pi);
     const long double h = pi / panels;
+    long double abs_sum = 0;  // the same trapezoid sum of |integrand|
     const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
         const long double th = i * h;
         const double a = (double)(x * std::sin((double)th) - v * th);
-        return f == 0 ? std::cos(a) : std::sin(a);
+        const long double g = f == 0 ? std::cos(a) : std::sin(a);
+        const long double size = std::fabs(g);
+        abs_sum = abs_sum + ((i == 0 || i == panels) ? size : 2 * size);
+        return g;
     });
+    if (magnitude)
+        *magnitude = h * abs_sum * one_over_two_pi;
     return h * sum * one_over_two_pi;
 }
 
@@ -163,17 +215,33 @@ long double do_bessel_tail_plus(double v, double x, int *status)
 
 long double do_bessel_by_integrals(double v, double x, int neumann, int *status)
 {
+    // S: the theta integral's magnitude (the integral of |integrand| / pi)
+    // plus the sizes of the tails, the scale of the integrals' own error.
+    long double size = 0;
+    long double r = do_bessel_theta_integral(v, x, neumann, &size);
     if (!neumann) {
-        long double r = do_bessel_theta_integral(v, x, 0);
-        if (!is_integer(v))
-            r = r + do_bessel_tail_minus(v, x, 0, status);
-        return r;
+        if (!is_integer(v)) {
+            const long double tail = do_bessel_tail_minus(v, x, 0, status);
+            r = r + tail;
+            size = size + std::fabs(tail);
+        }
+    } else {
+        if (!is_half_odd(v)) {
+            const long double tail = do_bessel_tail_minus(v, x, 1, status);
+            r = r + tail;
+            size = size + std::fabs(tail);
+        }
+        if (*status == BESSEL_OK) {
+            const long double tail = do_bessel_tail_plus(v, x, status);
+            r = r + tail;
+            size = size + std::fabs(tail);
+        }
     }
-    long double r = do_bessel_theta_integral(v, x, 1);
-    if (!is_half_odd(v))
-        r = r + do_bessel_tail_minus(v, x, 1, status);
-    if (*status == BESSEL_OK)
-        r = r + do_bessel_tail_plus(v, x, status);
+    // The value a small difference of the integrals: their error, about 1e-6
+    // of S (1e-16 at an integer order), would reach the printed digits, so
+    // the recurrences give it.
+    if (*status == BESSEL_OK && size > cancellation_ratio * std::fabs(r))
+        return do_bessel_by_recursion(v, x, neumann);
     return r;
 }
 
@@ -188,16 +256,10 @@ long double do_bessel_by_recursion(double v, double x, int neumann)
     }
     if (integer)
         return sign * do_bessel_n_integer(v, x);
-    const double u = std::fabs(v);
-    const long double a = do_bessel_j_miller(u, x);
-    const long double b = do_bessel_j_negative(u, x);
-    // cos v pi of a half-integer order is 0 exactly, as in the integral
-    // method: the double product's cosine, about 1e-14, times the huge J_-u
-    // of a small x would swamp the value.
-    const double c = is_half_odd(u) ? 0 : std::cos(u * pi_double), s = std::sin(u * pi_double);
-    if (v > 0)
-        return (a * c - b) / s;
-    return (a - b * c) / s;
+    const double n = std::round(v);
+    if (std::fabs(v - n) < interpolation_step)
+        return n_near_integer(v, n, x);
+    return n_by_reflection(v, x);
 }
 
 void do_calc_bessel(double v, double x, int neumann, int recursion, int *status)

@@ -22,7 +22,9 @@ long double do_bessel_by_integrals(double v, double x, int neumann, int *status)
 // The pieces of the integral method.
 // (1/pi) times the trapezoid integral over [0, pi] of cos(v th - x sin th)
 // (f 0) or sin(x sin th - v th) (f 1).
-long double do_bessel_theta_integral(double v, double x, int f);
+// *magnitude, when given: (1/pi) times the same trapezoid integral of
+// the integrand's absolute value.
+long double do_bessel_theta_integral(double v, double x, int f, long double *magnitude = nullptr);
 // The upper limit T where a t + b sinh t reaches 700; -1 when the exponent
 // falls below -4000 first. passes: the search's cap.
 double do_bessel_t_limit(double a, double b, int passes = 500);

@@ -28,12 +28,15 @@
 // amplitude sqrt(J^2 + N^2).
 //
 // Cost (measured): an integer order 1.5 us at x = 10, 15 us at x = 1000; a
-// non-integer order, which calls do_log_gamma twice per even order, each
-// call summing up to about 550 logarithms, 0.26 ms at x = 10 and 27 ms at
-// x = 1000. Nothing is cached.
+// non-integer order needs the normalisation weights Gamma(k + mu)/k!, two
+// do_log_gamma calls per even order, each summing up to about 550
+// logarithms: 0.26 ms at x = 10 and 27 ms at x = 1000 the first time. The
+// weights of the last eight mu are kept (per thread), and with them a
+// non-integer order costs about as much as an integer one.
 #include "bessel_recurrence.h"
 
 #include <cmath>
+#include <vector>
 
 #include "gamma_routines.h"
 #include "numeric.h"
@@ -50,6 +53,57 @@ int miller_start(double x)
 {
     int n = (int)std::ceil(x) + 100;
     return n % 2 ? n + 1 : n;
+}
+
+// The normalisation weights of a fractional part mu: Gamma(k + mu)/k! for
+// k = 1 ... as far as asked, each exp(do_log_gamma(k + mu) -
+// do_log_gamma(k + 1)) and 0 where that log lies below -700 (the term is
+// dropped), and Gamma(mu). They depend on mu alone, while each costs about k
+// logarithms, so they are kept: a tabulation over x or a zero search calls
+// the recurrence again and again with the same few mu (J_v, and J_w and
+// J_(w+1) of the reflection formulas). Every entry is computed by the same
+// expression whenever it is first needed, so a kept weight is the very
+// value a fresh computation gives.
+struct normalisation_weights {
+    long double mu = -1;
+    long double gamma_mu = 0;
+    std::vector<long double> ratio;  // ratio[k]; ratio[0] unused
+};
+
+// The last few mu, each thread its own (no state is shared between
+// threads), replaced in turn.
+const int kept_mus = 8;
+thread_local normalisation_weights kept[kept_mus];
+thread_local int next_kept = 0;
+thread_local bool keep_weights = true;
+
+void forget_weights()
+{
+    for (auto &entry : kept)
+        entry = normalisation_weights();
+    next_kept = 0;
+}
+
+const normalisation_weights *weights_for(long double mu, int k_max)
+{
+    if (!keep_weights)
+        forget_weights();
+    normalisation_weights *w = nullptr;
+    for (auto &entry : kept)
+        if (entry.mu == mu)
+            w = &entry;
+    if (!w) {
+        w = &kept[next_kept];
+        next_kept = (next_kept + 1) % kept_mus;
+        w->mu = mu;
+        w->gamma_mu = do_exp_ext(do_log_gamma((double)mu));
+        w->ratio.assign(1, 0);
+    }
+    for (int k = (int)w->ratio.size(); k <= k_max; k++) {
+        const long double l = do_log_gamma((double)(k + mu)) - do_log_gamma(k + 1);
+        w->ratio.push_back(l >= -700 ? do_exp_ext(l) : 0);
+    }
+    return w;
 }
 
 // The Esc rule: read at the start of a pass, the answer tested at its end.
@@ -70,6 +124,7 @@ long double do_bessel_j_miller(double v, double x, esc_poll *poll)
     const bool integer_order = mu == 0;
     const int start = miller_start(x);
 
+    const normalisation_weights *weights = integer_order ? nullptr : weights_for(mu, start / 2);
     long double above = 0, f = seed;  // F(n+1), F(n)
     long double sum = 0, captured = 0;
     for (int n = start; n > 0; n -= 2) {
@@ -78,9 +133,8 @@ long double do_bessel_j_miller(double v, double x, esc_poll *poll)
             sum = sum + 2 * f;
         } else {
             int k = n / 2;
-            long double l = do_log_gamma((double)(k + mu)) - do_log_gamma(k + 1);
-            if (l >= -700)
-                sum = sum + do_exp_ext(l) * (2 * k + mu) * f;
+            if (weights->ratio[k] != 0)
+                sum = sum + weights->ratio[k] * (2 * k + mu) * f;
         }
         long double below = 2 * (n + mu) * f / x - above;  // F(n-1)
         if (std::fabs((n - 1) + mu - order) <= window)
@@ -96,8 +150,7 @@ long double do_bessel_j_miller(double v, double x, esc_poll *poll)
     if (integer_order)
         return captured / (sum + f);
 
-    long double g = do_exp_ext(do_log_gamma((double)mu));
-    sum = sum + mu * g * f;
+    sum = sum + mu * weights->gamma_mu * f;
     long double j = captured / sum;
     long double e = mu * do_log_ext(2 / (long double)x);
     if (e > 700)
@@ -105,6 +158,12 @@ long double do_bessel_j_miller(double v, double x, esc_poll *poll)
     else if (e > -700 && e < 700)
         j = j / do_exp_ext(e);
     return j;
+}
+
+void do_bessel_recurrence_keep_weights(bool keep)
+{
+    keep_weights = keep;
+    forget_weights();
 }
 
 long double do_bessel_j_negative(double v, double x, esc_poll *poll)

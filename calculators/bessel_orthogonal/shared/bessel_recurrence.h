@@ -12,3 +12,9 @@ long double do_bessel_j_miller(double v, double x, esc_poll *poll = nullptr);
 long double do_bessel_j_negative(double v, double x, esc_poll *poll = nullptr);
 // N_|n|(x), x > 0, n integral, |n| <= 100.
 long double do_bessel_n_integer(double n, double x, esc_poll *poll = nullptr);
+// The normalisation weights of non-integer orders are kept between calls
+// (the calling thread's last eight fractional parts). keep false drops them
+// and has every later call of this thread compute them afresh, as each call
+// did before they were kept (for timing that cost); true, the default, keeps
+// them again. The values never depend on it.
+void do_bessel_recurrence_keep_weights(bool keep);

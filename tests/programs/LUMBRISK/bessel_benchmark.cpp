@@ -7,6 +7,7 @@
 
 #include "bench_texts.h"
 #include "bessel_kernel.h"
+#include "bessel_recurrence.h"
 #include "format.h"
 #include "tab_points.h"
 
@@ -31,6 +32,20 @@ BENCHMARK(BM_Value)
     ->Args({5, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
+// N by recursion at x = 1000 near an integer order: the three evaluations of
+// the interpolation (N_2 by the integer route, N_1.9999 and N_2.0001 by the
+// reflection), beside one reflection (N_2.5) and the integer route (N_2).
+void BM_NearIntegerOrder(benchmark::State &state, double v)
+{
+    time_texts(state, [&] {
+        int status = 0;
+        do_calc_bessel(v, 1000, 1, 1, &status);
+    });
+}
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, interpolated_2_0000001, 2.0000001)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, reflection_2_5, 2.5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, integer_2, 2.0)->Unit(benchmark::kMillisecond);
+
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     const double v = state.range(0) / 10.0;
@@ -52,6 +67,28 @@ BENCHMARK(BM_Tabulation1001Rows)
     ->Args({70, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// J_7.5 by recursion over [0, 1000] in 1000 divisions, side by side: the
+// normalisation weights Gamma(k + 0.5)/k! of the Miller run computed afresh
+// in every call, as before they were kept, and kept between the calls (the
+// first call computes them).
+void BM_Tabulation1001RowsWeights(benchmark::State &state, bool keep)
+{
+    const double step = do_tab_step(0, 1000, 1000);
+    bTabulating = 1;
+    for (auto _ : state) {
+        do_bessel_recurrence_keep_weights(keep);
+        for (int j = 0; j <= 1000; j++) {
+            int status = 0;
+            do_calc_bessel(7.5, do_tab_point(j, 1000, 0, 1000, step), 0, 1, &status);
+            benchmark::DoNotOptimize(szResult);
+        }
+    }
+    do_bessel_recurrence_keep_weights(true);
+    bTabulating = 0;
+}
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsWeights, j7_5_weights_afresh, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsWeights, j7_5_weights_kept, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

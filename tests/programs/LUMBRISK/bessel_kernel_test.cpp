@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
 #include "fixture_rows.h"
 #include "format.h"
 #include "kernel_fixture.h"
+#include "bessel_recurrence.h"
 #include "order_references.h"
 
 namespace {
@@ -134,31 +137,39 @@ TEST_F(BesselKernel, ErrorWhenTheExponentFallsBelowTheFloor)
 
 std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/bessel.txt", "N"); }
 
+// The local amplitude sqrt(J^2 + N^2) of the fixture's pair at (v, x).
+long double amplitude(const std::vector<order_reference> &refs, double v, double x)
+{
+    long double sum = 0;
+    for (const auto &r : refs)
+        if (r.v == v && r.x == x)
+            sum = sum + r.value * r.value;
+    return std::sqrt(sum);
+}
+
 // The recursion: a relative 1e-12, and near a zero of the function (x > |v|)
 // 2e-13 of the oscillation's amplitude sqrt(2 / (pi x)), the accuracy of the
-// Miller runs at non-integer orders. Within 1e-6 of an integer order the
-// reflection formula divides by a small sin v pi and no care is taken
-// there: 1e-6 of the amplitude.
+// Miller runs at non-integer orders. Within 1e-4 of an integer order N is
+// interpolated in the order: within 1e-9 of the local amplitude.
 TEST(BesselRecursion, AgainstMpmath)
 {
     const auto refs = references();
     ASSERT_FALSE(refs.empty());
     for (const auto &r : refs) {
         const long double got = do_bessel_by_recursion(r.v, r.x, r.second_kind);
-        const bool near_integer = !integer(r.v) && std::fabs(r.v - std::round(r.v)) < 1e-6;
+        const bool near_integer = !integer(r.v) && std::fabs(r.v - std::round(r.v)) < 1e-4;
         const long double amp = r.x > std::fabs(r.v) ? std::sqrt(2 / (3.14159 * r.x)) : 0;
-        const long double tol = near_integer && r.second_kind
-                                    ? 2e-9L * std::fabs(r.value) + 1e-6L * amp
-                                    : 1e-12L * std::fabs(r.value) + 2e-13L * amp;
+        const long double tol = near_integer && r.second_kind ? 1e-9L * amplitude(refs, r.v, r.x)
+                                                              : 1e-12L * std::fabs(r.value) + 2e-13L * amp;
         EXPECT_LE(std::fabs(got - r.value), tol)
             << (r.second_kind ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }
 }
 
-// The integrals: an integer order of J within 1e-13 absolute (no tail), every
-// other value within 1e-6 relative plus 2e-6 absolute where the value lies
-// above the tails' error floor. x up to 100 keeps the test short.
+// The integrals: every value within 1e-5 relative (where the integrals
+// cancel the recursion gives it), an integer order of J also within 1e-13
+// absolute (no tail). x up to 100 keeps the test short.
 TEST(BesselIntegrals, AgainstMpmath)
 {
     int checked = 0;
@@ -166,20 +177,92 @@ TEST(BesselIntegrals, AgainstMpmath)
         if (r.x > 100)
             continue;
         const bool exact = !r.second_kind && integer(r.v);
-        if (!exact && std::fabs(r.value) < 1e-4)
-            continue;
-        if (exact && std::fabs(r.value) < 1e-10)
-            continue;
         int status = 0;
         const long double got = do_bessel_by_integrals(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
-        const long double tol = exact ? 1e-13L : 1e-6L * std::fabs(r.value) + 2e-6L;
+        long double tol = 1e-5L * std::fabs(r.value);
+        if (exact)
+            tol = std::min(tol, 1e-13L);
         EXPECT_LE(std::fabs(got - r.value), tol)
             << (r.second_kind ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
         checked++;
     }
     EXPECT_GT(checked, 50);
+}
+
+// The grids of reference/cancellation.txt (mpmath): N by recursion within
+// 1e-4 of an integer order ("near") and just beyond it ("beside"), and
+// values by integrals whose integrals cancel ("cancel"), each shows
+// mpmath's text.
+TEST_F(BesselKernel, CancellationGridsShowMpmathsText)
+{
+    int seen = 0;
+    for (const auto &row : read_fixture_rows(REFERENCE_DIR "/cancellation.txt")) {
+        const std::string &tag = field(row, 0);
+        int neumann = 1, recursion = 1;
+        std::size_t at = 1;
+        if (tag == "cancel") {
+            neumann = field(row, 1) == "N";
+            recursion = 0;
+            at = 2;
+        } else if (tag != "near" && tag != "beside") {
+            continue;
+        }
+        const double v = to_double(field(row, at)), x = to_double(field(row, at + 1));
+        const std::string got = shown(0, [&] {
+            int status = 0;
+            do_calc_bessel(v, x, neumann, recursion, &status);
+        });
+        EXPECT_EQ(got, field(row, at + 2)) << tag << " " << (neumann ? "N_" : "J_") << v << "(" << x << ")";
+        seen++;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// Where the integrals' size S stays below 8 |value| ("keep" rows) the
+// integrals' own value is kept: the sum of the pieces, within 1e-5
+// relative of mpmath.
+TEST(BesselIntegrals, KeptBelowTheCancellationRatio)
+{
+    int seen = 0;
+    for (const auto &row : read_fixture_rows(REFERENCE_DIR "/cancellation.txt", "keep")) {
+        const int neumann = field(row, 1) == "N";
+        const double v = to_double(field(row, 2)), x = to_double(field(row, 3));
+        const long double want = to_ext(field(row, 4));
+        int status = 0;
+        const long double got = do_bessel_by_integrals(v, x, neumann, &status);
+        long double pieces = do_bessel_theta_integral(v, x, neumann);
+        int piece_status = 0;
+        if (!neumann) {
+            if (!integer(v))
+                pieces = pieces + do_bessel_tail_minus(v, x, 0, &piece_status);
+        } else {
+            if (std::fmod(2 * v, 2.0) == 0 || !integer(2 * v))
+                pieces = pieces + do_bessel_tail_minus(v, x, 1, &piece_status);
+            pieces = pieces + do_bessel_tail_plus(v, x, &piece_status);
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(got, pieces) << (neumann ? "N_" : "J_") << v << "(" << x << ")";
+        EXPECT_LE(std::fabs(got - want), 1e-5L * std::fabs(want)) << (neumann ? "N_" : "J_") << v << "(" << x << ")";
+        seen++;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// The interpolation in the order: at the nodes n +- 1e-4 the reflection
+// formula itself, and between them the quadratic; the integer order itself
+// takes the integer route.
+TEST(BesselRecursion, NearAnIntegerOrderTheNodesAreTheReflections)
+{
+    // 2.0001 lies just beyond the interpolated width (2.0001 - 2 > 1e-4 as
+    // doubles): the reflection, as at 2.0002.
+    for (double x : {0.5, 7.086, 1000.0}) {
+        const long double at_node = do_bessel_by_recursion(2.0001, x, 1);
+        const long double a = do_bessel_j_miller(2.0001, x), b = do_bessel_j_negative(2.0001, x);
+        EXPECT_EQ(at_node, (a * std::cos(2.0001 * 3.141592653589793) - b) / std::sin(2.0001 * 3.141592653589793))
+            << x;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Run: build/tests/programs/TORMIVEX/tormivex_benchmark
 #include <benchmark/benchmark.h>
 
+#include "bessel_recurrence.h"
 #include "zero_search.h"
 
 namespace {
@@ -54,6 +55,25 @@ void BM_Tabulation100Zeros(benchmark::State &state)
         }
 }
 BENCHMARK(BM_Tabulation100Zeros)->Arg(30)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The zeros n = 1 ... 100 of N_2.5 by recursion, side by side: the Miller
+// runs' normalisation weights computed afresh in every evaluation of the
+// walk, as before they were kept, and kept from one evaluation, and one
+// zero, to the next (the first evaluation computes them).
+void BM_Tabulation100ZerosWeights(benchmark::State &state, bool keep)
+{
+    const zero_method m = {1, 1, 2000, nullptr};
+    for (auto _ : state) {
+        do_bessel_recurrence_keep_weights(keep);
+        for (int n = 1; n <= 100; n++) {
+            int status = 0;
+            benchmark::DoNotOptimize(do_find_zero(2.5, n, m, &status));
+        }
+    }
+    do_bessel_recurrence_keep_weights(true);
+}
+BENCHMARK_CAPTURE(BM_Tabulation100ZerosWeights, n2_5_weights_afresh, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation100ZerosWeights, n2_5_weights_kept, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "counting_poll.h"
 #include "fixture_rows.h"
@@ -89,6 +90,35 @@ TEST(BesselRecurrence, IntegerOrdersKeepTheirSymmetryAndAreAlwaysCaptured)
         }
     EXPECT_LE(relative(do_bessel_j_miller(100, 1e-10), 8.4527258e-1189L), 1e-7L);
     EXPECT_LE(relative(do_bessel_n_integer(100, 1e-10), -3.7657662e+1185L), 1e-7L);
+}
+
+// The normalisation weights kept between calls change no value: 1100
+// Miller runs and 660 runs down to negative orders, over ten fractional parts
+// (more than are kept, so kept ones are replaced and computed again) and x
+// sweeping down and up to 100 (the kept weights reused and extended), give
+// the very values of runs that compute every weight afresh.
+TEST(BesselRecurrence, KeptWeightsGiveTheValuesComputedAfresh)
+{
+    const double orders[] = {7.5, 0.5, 0.3, 45.7, 99.5, 2.0001, 1e-7, 0.9999, 13.25, 61.125};
+    std::vector<double> xs;
+    for (int i = 0; i < 110; i++)
+        xs.push_back(i % 2 ? 100.0 * i / 110 + 0.001 : 100.0 - 0.9 * i);
+    std::vector<long double> kept;
+    for (double x : xs)
+        for (double v : orders) {
+            kept.push_back(do_bessel_j_miller(v, x));
+            if (v < 50 && v != 1e-7 && v != 0.9999)
+                kept.push_back(do_bessel_j_negative(v, x));
+        }
+    do_bessel_recurrence_keep_weights(false);
+    std::size_t i = 0;
+    for (double x : xs)
+        for (double v : orders) {
+            EXPECT_EQ(do_bessel_j_miller(v, x), kept[i++]) << "J_" << v << "(" << x << ")";
+            if (v < 50 && v != 1e-7 && v != 0.9999)
+                EXPECT_EQ(do_bessel_j_negative(v, x), kept[i++]) << "J_-" << v << "(" << x << ")";
+        }
+    do_bessel_recurrence_keep_weights(true);
 }
 
 // Passes of each routine's recurrence loop at x = 10: the Miller loop runs
