@@ -26,7 +26,8 @@
 // the trapezoid rule, 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels;
 // K as two halves each cut at its own 0.001-grid limit where the exponent
 // reaches 700 (the stepping search on b cosh t -+ a t, 1000 passes, failing
-// below -4000); I by Poisson's integral over [0, pi/2] summed with
+// below -4000), each sum ended where no later point can change it (to the
+// bit) and cosh t from a table of exponentials; I by Poisson's integral over [0, pi/2] summed with
 // cosh(x cos th) and sin^(2v) th, scaled in logarithms; for 0 < |v| < 1/2,
 // where sin^(2|v|) th has an infinite slope at th = 0, by one step of the
 // recurrence, I_a = 2 (a + 1)/x I_(a+1) + I_(a+2) with a = |v|, both by
@@ -100,7 +101,53 @@ void write_at_zero(double v, int k_mode)
     }
 }
 
+// cosh(i h) for i = 0, 1, 2, ... in turn: e^(+-i h) as e^(+-k B h) e^(+-j h),
+// i = k B + j, from a table of e^(+-j h), j < B, and two exponentials at the
+// start of each block of B points; at i = k B it is the exponentials
+// themselves. A product differs from do_exp_ext(i h) by a few units in the
+// last place, and by at most 2.3e-17 of itself where its two factors split
+// the reduction by the double ln 2 differently (one multiple more or less).
+class cosh_steps {
+public:
+    explicit cosh_steps(long double h) : h_(h)
+    {
+        for (int j = 0; j < block; j++) {
+            up_[j] = do_exp_ext(j * h);
+            down_[j] = do_exp_ext(-(j * h));
+        }
+    }
+    long double at(int i)
+    {
+        const int j = i % block;
+        if (j == 0) {
+            const long double t = i * h_;
+            block_up_ = do_exp_ext(t);
+            block_down_ = do_exp_ext(-t);
+        }
+        return (block_up_ * up_[j] + block_down_ * down_[j]) / 2;
+    }
+
+private:
+    static constexpr int block = 64;
+    long double h_;
+    long double up_[block], down_[block];
+    long double block_up_ = 1, block_down_ = 1;
+};
+
 // Half of the K integral: exp(-(x cosh t + c t)) up to its own limit, h S / 4.
+//
+// The trapezoid sum S runs from t = 0 and ends early where no later point
+// can change it: once a point g_i is below S 2^-68, S + 2 g_i rounds to S,
+// and so does every later point. Proof: S >= 2^e, its unit in the last
+// place (64-bit significand) 2^(e-63), so 2 g_i < S 2^-67 < 2^(e-66), an
+// eighth of that unit. Such a point lies past the peak of the integrand:
+// before it the points rise, S <= 2 (i + 1) g_i with i <= 400000, and
+// g_i >= S 2^-20. Past the peak the exponent x cosh t + c t is convex and
+// rising, so every later point is below g_i (but for rounding, far inside
+// the margin of four) and under half that unit; S is positive and never
+// falls, and a positive addend below half a unit rounds back to S. The
+// ended sum is therefore the full sum to the bit: at x = 100 the points past
+// t of about 0.8 of a limit of 2.6 are skipped.
 long double k_half(double c, double x, int *status)
 {
     const double t_limit = do_bessel_t_limit_cosh(-c, x);
@@ -110,10 +157,16 @@ long double k_half(double c, double x, int *status)
     }
     const int panels = panel_count(std::fabs(c), x);
     const long double h = (long double)do_t_limit_cut(t_limit) / panels;
-    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
+    cosh_steps cosh_t(h);
+    const long double negligible = 0x1p-68L;
+    long double sum = 0;
+    for (int i = 0; i <= panels; i++) {
         const long double t = i * h;
-        return do_exp_ext(-(x * cosh_ext(t) + c * t));
-    });
+        const long double g = do_exp_ext(-(x * cosh_t.at(i) + c * t));
+        if (g < sum * negligible)
+            break;
+        sum = sum + ((i == 0 || i == panels) ? g : 2 * g);
+    }
     return h * sum / 4;
 }
 

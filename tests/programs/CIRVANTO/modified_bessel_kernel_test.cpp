@@ -12,6 +12,7 @@
 
 #include "fixture_rows.h"
 #include "format.h"
+#include "k_integral_before.h"
 #include "kernel_fixture.h"
 #include "order_references.h"
 
@@ -121,6 +122,25 @@ TEST_F(ModifiedBesselKernel, Errors)
     status = 0;
     EXPECT_EQ(do_bessel_k_asymptotic(0.3, 1, &status), 0);
     EXPECT_EQ(status, MODIFIED_BESSEL_ERROR);
+}
+
+// The K integral's sums end where no later point can change them, and its
+// cosh comes from a table of exponentials: against the sum of every point
+// with three exponentials each, within 1e-15 (2e-16 seen over 400 random
+// points), at small and large x, orders 0 to 100, both halves long.
+TEST(ModifiedBesselIntegrals, KIntegralAsEveryPointSummed)
+{
+    const std::pair<double, double> cases[] = {{0, 1e-8},   {7, 1e-8}, {0, 0.5},  {7, 0.5},    {7, 10.99},
+                                               {0.3, 50},   {7, 50},   {7, 100},  {99.5, 1},   {99.5, 100},
+                                               {28.996, 6e-7}, {100, 0.001}, {45.7, 20}};
+    for (const auto &[v, x] : cases) {
+        int status = 0, before_status = 0;
+        const long double now = do_bessel_k_integral(v, x, &status);
+        const long double before = k_integral_before(v, x, &before_status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(before_status, 0);
+        EXPECT_LE(std::fabs(now - before), 1e-15L * before) << "K_" << v << "(" << x << ")";
+    }
 }
 
 std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/modified_bessel.txt", "K"); }
