@@ -18,27 +18,37 @@
 // and the series sum I_2k/k and sum (2j+1) I_(2j+1)/(j(j+1)) of one Miller
 // run, then upward recurrence; K of another order below x = 11 by the
 // reflection formula, with sin((v - m) pi) for the nearest integer m when
-// v lies within 0.1 of it; from x = 11 the asymptotic series in mu and
-// mu + 1 to |term| <= 1e-10, then upward recurrence. By integrals: the
-// trapezoid rule, 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels; K as
-// two halves each cut at its own 0.001-grid limit where the exponent
+// v lies within 0.1 of it, where that holds its digits, and by the K
+// integral where |I_v| > 1e6 |I_-v - I_v| (the difference cancels) or
+// e^(2x) > 1e10 pi |sin| (the recurrence down to -v magnifies its start
+// errors by about e^(2x)/|sin v pi|); from x = 11 the asymptotic series in
+// mu and mu + 1 to |term| <= 1e-10, then upward recurrence. By integrals:
+// the trapezoid rule, 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels;
+// K as two halves each cut at its own 0.001-grid limit where the exponent
 // reaches 700 (the stepping search on b cosh t -+ a t, 1000 passes, failing
-// below -4000); I by Poisson's integral over [0, pi/2] summed with
-// cosh(x cos th) and sin^(2v) th, scaled in logarithms. The value goes to the
-// formatter as L = do_log_ext(|R|) x log10 e.
+// below -4000), each sum ended where no later point can change it (to the
+// bit) and cosh t from a table of exponentials; I by Poisson's integral over [0, pi/2] summed with
+// cosh(x cos th) and sin^(2v) th, scaled in logarithms; for 0 < |v| < 1/2,
+// where sin^(2|v|) th has an infinite slope at th = 0, by one step of the
+// recurrence, I_a = 2 (a + 1)/x I_(a+1) + I_(a+2) with a = |v|, both by
+// Poisson's integral. The value goes to the formatter as
+// L = do_log_ext(|R|) x log10 e.
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 100.
 //
-// Accuracy against mpmath besseli and besselk (tests/programs/CIRVANTO):
-//   recursion: about 1e-13 relative below x = 11, 1e-10 from x = 11 (the
-//     asymptotic series cut at terms of 1e-10); just below x = 11 the K_0
-//     series loses about 9 of 19 digits, the negative-order recurrence at
-//     large |v| reaches a few units in 1e-8, and K of an order near an
-//     integer by reflection up to 1e-5 (K_2.05(10.99): the difference of
-//     two I of about 5e3 for a K of 7.6e-6);
-//   integrals: K within 1e-9 relative, I of an integer order within 1e-6
-//     (the tested bound), I of another order up to 1.3e-5 (sin^(2|v|) th has
-//     no derivative at th = 0 for |v| < 1/2).
+// Accuracy against mpmath besseli and besselk (tests/programs/CIRVANTO),
+// worst relative errors measured on random grids:
+//   recursion: about 1e-13 below x = 11, 1e-10 from x = 11 (the asymptotic
+//     series cut at terms of 1e-10); just below x = 11 the K_0 series of an
+//     integer order loses up to 5e-8 (K_0(10.99) 4.7e-8, K_0(10.696)
+//     2.6e-8) and the negative-order recurrence of I at large |v| a few
+//     units in 1e-8; K of a non-integer order below x = 11 within 1.2e-9,
+//     also next to an integer order (the reflection keeps at most 1e6 x
+//     1e-15 of cancellation, the integral 1e-9);
+//   integrals: K within 1e-9, I of an integer order and of 0 < |v| < 1/2
+//     within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8
+//     (I_0.511 at x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite
+//     second derivative at th = 0 for 1/2 <= |v| < 1; I_0.5(1) 1.7e-8).
 #include "modified_bessel_kernel.h"
 
 #include <algorithm>
@@ -91,7 +101,53 @@ void write_at_zero(double v, int k_mode)
     }
 }
 
+// cosh(i h) for i = 0, 1, 2, ... in turn: e^(+-i h) as e^(+-k B h) e^(+-j h),
+// i = k B + j, from a table of e^(+-j h), j < B, and two exponentials at the
+// start of each block of B points; at i = k B it is the exponentials
+// themselves. A product differs from do_exp_ext(i h) by a few units in the
+// last place, and by at most 2.3e-17 of itself where its two factors split
+// the reduction by the double ln 2 differently (one multiple more or less).
+class cosh_steps {
+public:
+    explicit cosh_steps(long double h) : h_(h)
+    {
+        for (int j = 0; j < block; j++) {
+            up_[j] = do_exp_ext(j * h);
+            down_[j] = do_exp_ext(-(j * h));
+        }
+    }
+    long double at(int i)
+    {
+        const int j = i % block;
+        if (j == 0) {
+            const long double t = i * h_;
+            block_up_ = do_exp_ext(t);
+            block_down_ = do_exp_ext(-t);
+        }
+        return (block_up_ * up_[j] + block_down_ * down_[j]) / 2;
+    }
+
+private:
+    static constexpr int block = 64;
+    long double h_;
+    long double up_[block], down_[block];
+    long double block_up_ = 1, block_down_ = 1;
+};
+
 // Half of the K integral: exp(-(x cosh t + c t)) up to its own limit, h S / 4.
+//
+// The trapezoid sum S runs from t = 0 and ends early where no later point
+// can change it: once a point g_i is below S 2^-68, S + 2 g_i rounds to S,
+// and so does every later point. Proof: S >= 2^e, its unit in the last
+// place (64-bit significand) 2^(e-63), so 2 g_i < S 2^-67 < 2^(e-66), an
+// eighth of that unit. Such a point lies past the peak of the integrand:
+// before it the points rise, S <= 2 (i + 1) g_i with i <= 400000, and
+// g_i >= S 2^-20. Past the peak the exponent x cosh t + c t is convex and
+// rising, so every later point is below g_i (but for rounding, far inside
+// the margin of four) and under half that unit; S is positive and never
+// falls, and a positive addend below half a unit rounds back to S. The
+// ended sum is therefore the full sum to the bit: at x = 100 the points past
+// t of about 0.8 of a limit of 2.6 are skipped.
 long double k_half(double c, double x, int *status)
 {
     const double t_limit = do_bessel_t_limit_cosh(-c, x);
@@ -101,10 +157,16 @@ long double k_half(double c, double x, int *status)
     }
     const int panels = panel_count(std::fabs(c), x);
     const long double h = (long double)do_t_limit_cut(t_limit) / panels;
-    const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
+    cosh_steps cosh_t(h);
+    const long double negligible = 0x1p-68L;
+    long double sum = 0;
+    for (int i = 0; i <= panels; i++) {
         const long double t = i * h;
-        return do_exp_ext(-(x * cosh_ext(t) + c * t));
-    });
+        const long double g = do_exp_ext(-(x * cosh_t.at(i) + c * t));
+        if (g < sum * negligible)
+            break;
+        sum = sum + ((i == 0 || i == panels) ? g : 2 * g);
+    }
     return h * sum / 4;
 }
 
@@ -206,7 +268,16 @@ long double do_bessel_k_integer(double n, double x)
     return cur;
 }
 
-long double do_bessel_k_nonint(double v, double x)
+namespace {
+
+// The reflection formula's parts: K, I_v, I_-v - I_v and the sine the
+// difference is divided by (sin((v - m) pi) within 0.1 of an integer m).
+struct k_reflection {
+    long double k, i_v, difference;
+    double sine;
+};
+
+k_reflection reflect(double v, double x)
 {
     const long double a = do_bessel_i_miller(v, x);
     const long double b = do_bessel_i_negative(-v, x);
@@ -217,11 +288,32 @@ long double do_bessel_k_nonint(double v, double x)
         m = std::floor(v);
     else if (std::ceil(v) - v < 0.1)
         m = std::ceil(v);
-    else
-        return pi * (b - a) / (2 * std::sin(v * pi_double));
-    const long double k = pi * (b - a) / (2 * std::sin((v - m) * pi_double));
-    return std::fmod(m, 2.0) == 1 ? -k : k;
+    else {
+        const double sine = std::sin(v * pi_double);
+        return {pi * (b - a) / (2 * sine), a, b - a, sine};
+    }
+    const double sine = std::sin((v - m) * pi_double);
+    const long double k = pi * (b - a) / (2 * sine);
+    return {std::fmod(m, 2.0) == 1 ? -k : k, a, b - a, sine};
 }
+
+// K_v(x), v > 0 not an integer, x < 11: the reflection formula where it
+// holds its digits, else the K integral. The formula divides I_-v - I_v,
+// each I good to about 1e-15 of itself, by the sine, and the recurrence
+// down to -v multiplies its start errors by about e^(2x) / |sin v pi|;
+// past |I_v| > 1e6 |I_-v - I_v| or e^(2x) > 1e10 pi |sin| the integral's
+// 1e-9 is the better value.
+long double k_nonint_or_integral(double v, double x, int *status)
+{
+    const k_reflection r = reflect(v, x);
+    const bool cancels = std::fabs(r.i_v) > 1e6 * std::fabs(r.difference);
+    const bool amplified = do_exp_ext(2 * (long double)x) > 1e10 * pi * std::fabs(r.sine);
+    return cancels || amplified ? do_bessel_k_integral(v, x, status) : r.k;
+}
+
+}  // namespace
+
+long double do_bessel_k_nonint(double v, double x) { return reflect(v, x).k; }
 
 long double do_bessel_k_asymptotic(double v, double x, int *status)
 {
@@ -280,9 +372,12 @@ long double do_bessel_k_integral(double v, double x, int *status)
     return a + b;
 }
 
-long double do_bessel_i_integral(double v, double x, int *status)
+namespace {
+
+// I_a(x), a >= 0, by Poisson's integral: twice the trapezoid sum of
+// cosh(x cos th) sin^(2a) th over [0, pi/2], scaled in logarithms.
+long double poisson_integral(double a, double x, int *status)
 {
-    const double a = std::fabs(v);
     const int panels = panel_count(a, x);
     const long double h = half_pi / panels;
     const long double sum = do_trapezoid_sum(panels, [&](int i) -> long double {
@@ -302,14 +397,31 @@ long double do_bessel_i_integral(double v, double x, int *status)
         *status = MODIFIED_BESSEL_ERROR;
         return 0;
     }
-    long double i = 0;
-    if (s > 0) {
-        long double l = do_log_ext(s);
-        if (a == 0)
-            l = l - do_log_ext(pi);
-        else
-            l = l + a * do_log_ext((long double)x / 2) - do_log_gamma(a + 0.5) - do_log_ext(do_sqrt_ext(pi));
-        i = do_exp_ext(l);
+    if (s == 0)
+        return 0;
+    long double l = do_log_ext(s);
+    if (a == 0)
+        l = l - do_log_ext(pi);
+    else
+        l = l + a * do_log_ext((long double)x / 2) - do_log_gamma(a + 0.5) - do_log_ext(do_sqrt_ext(pi));
+    return do_exp_ext(l);
+}
+
+}  // namespace
+
+long double do_bessel_i_integral(double v, double x, int *status)
+{
+    const double a = std::fabs(v);
+    long double i;
+    if (a > 0 && a < 0.5) {
+        // sin^(2a) th has an infinite slope at th = 0, which the trapezoid
+        // rule misses (by up to 3e-4 of I); one step of the recurrence,
+        // I_a = 2 (a + 1) / x I_(a+1) + I_(a+2), takes two orders whose
+        // integrands are smooth there and adds two positive terms.
+        const long double a1 = (long double)a + 1;
+        i = 2 * a1 / x * poisson_integral((double)a1, x, status) + poisson_integral(a + 2, x, status);
+    } else {
+        i = poisson_integral(a, x, status);
     }
     if (v < 0 && !is_integer(v))
         i = i + 2 * do_bessel_k_integral(a, x, status) * std::sin(a * pi_double) * one_over_pi;
@@ -331,7 +443,7 @@ long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int 
     }
     if (x >= 11)
         return do_bessel_k_asymptotic(v, x, status);
-    return is_integer(a) ? do_bessel_k_integer(a, x) : do_bessel_k_nonint(a, x);
+    return is_integer(a) ? do_bessel_k_integer(a, x) : k_nonint_or_integral(a, x, status);
 }
 
 long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int *status)

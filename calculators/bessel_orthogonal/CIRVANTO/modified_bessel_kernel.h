@@ -10,7 +10,9 @@ enum { MODIFIED_BESSEL_ERROR = 1 };
 // *status.
 void do_calc_modified_bessel(double v, double x, int k_mode, int recursion, int *status);
 
-// x > 0: the value by the method.
+// x > 0: the value by the method. K of a non-integer order below x = 11 by
+// recursion is the reflection formula where it holds its digits, else the K
+// integral.
 long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int *status);
 long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int *status);
 
@@ -33,6 +35,7 @@ long double do_bessel_k_asymptotic(double v, double x, int *status);
 double do_bessel_t_limit_cosh(double a, double b);
 // K_v(x), v >= 0: the integral of exp(-x cosh t) cosh v t as two halves.
 long double do_bessel_k_integral(double v, double x, int *status);
-// I_v(x): Poisson's integral, and for a negative non-integer order the K
-// term.
+// I_v(x): Poisson's integral (for 0 < |v| < 1/2 that of the orders |v| + 1
+// and |v| + 2 and one recurrence step), and for a negative non-integer order
+// the K term.
 long double do_bessel_i_integral(double v, double x, int *status);

@@ -12,6 +12,7 @@
 
 #include "fixture_rows.h"
 #include "format.h"
+#include "k_integral_before.h"
 #include "kernel_fixture.h"
 #include "order_references.h"
 
@@ -68,14 +69,23 @@ TEST_F(ModifiedBesselKernel, Texts)
 }
 
 // K by recursion: the asymptotic series from x = 11 even for an integer
-// order; below it the integer route or the reflection formula.
-TEST(ModifiedBesselRecursion, MethodSwitchAtEleven)
+// order; below it the integer route, the reflection formula where it holds
+// its digits, and the K integral where the reflection cancels (K_2.5(10.99):
+// I_2.5 is 1e9 times I_-2.5 - I_2.5) or the recurrence towards -v magnifies
+// its start errors (K_2.01(10.99): e^(2x) above 1e10 pi sin(0.01 pi)).
+TEST(ModifiedBesselRecursion, MethodSwitch)
 {
     int status = 0;
     EXPECT_EQ(do_modified_bessel_by_recursion(0, 11, 1, &status), do_bessel_k_asymptotic(0, 11, &status));
     EXPECT_EQ(do_modified_bessel_by_recursion(3, 11, 1, &status), do_bessel_k_asymptotic(3, 11, &status));
+    EXPECT_EQ(do_modified_bessel_by_recursion(2.5, 11, 1, &status), do_bessel_k_asymptotic(2.5, 11, &status));
     EXPECT_EQ(do_modified_bessel_by_recursion(-3, 10.99, 1, &status), do_bessel_k_integer(3, 10.99));
-    EXPECT_EQ(do_modified_bessel_by_recursion(-2.5, 10.99, 1, &status), do_bessel_k_nonint(2.5, 10.99));
+    EXPECT_EQ(do_modified_bessel_by_recursion(-50.5, 10.99, 1, &status), do_bessel_k_nonint(50.5, 10.99));
+    EXPECT_EQ(do_modified_bessel_by_recursion(2.01, 4, 1, &status), do_bessel_k_nonint(2.01, 4));
+    EXPECT_EQ(do_modified_bessel_by_recursion(2.05, 1, 1, &status), do_bessel_k_nonint(2.05, 1));
+    EXPECT_EQ(do_modified_bessel_by_recursion(-2.5, 10.99, 1, &status), do_bessel_k_integral(2.5, 10.99, &status));
+    EXPECT_EQ(do_modified_bessel_by_recursion(2.01, 10.99, 1, &status), do_bessel_k_integral(2.01, 10.99, &status));
+    EXPECT_EQ(do_modified_bessel_by_recursion(0.3, 10.99, 1, &status), do_bessel_k_integral(0.3, 10.99, &status));
     EXPECT_EQ(status, 0);
 }
 
@@ -114,16 +124,36 @@ TEST_F(ModifiedBesselKernel, Errors)
     EXPECT_EQ(status, MODIFIED_BESSEL_ERROR);
 }
 
+// The K integral's sums end where no later point can change them, and its
+// cosh comes from a table of exponentials: against the sum of every point
+// with three exponentials each, within 1e-15 (2e-16 seen over 400 random
+// points), at small and large x, orders 0 to 100, both halves long.
+TEST(ModifiedBesselIntegrals, KIntegralAsEveryPointSummed)
+{
+    const std::pair<double, double> cases[] = {{0, 1e-8},   {7, 1e-8}, {0, 0.5},  {7, 0.5},    {7, 10.99},
+                                               {0.3, 50},   {7, 50},   {7, 100},  {99.5, 1},   {99.5, 100},
+                                               {28.996, 6e-7}, {100, 0.001}, {45.7, 20}};
+    for (const auto &[v, x] : cases) {
+        int status = 0, before_status = 0;
+        const long double now = do_bessel_k_integral(v, x, &status);
+        const long double before = k_integral_before(v, x, &before_status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(before_status, 0);
+        EXPECT_LE(std::fabs(now - before), 1e-15L * before) << "K_" << v << "(" << x << ")";
+    }
+}
+
 std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/modified_bessel.txt", "K"); }
 
-// By recursion: a relative 1e-12; just below x = 11 (the K_0 series loses
-// about 9 digits there, and the negative-order recurrence at large |v| a few
-// units in 1e-8) 1e-7; from x = 11, where K comes from the asymptotic series
-// cut at terms of 1e-10, 1e-10. A negative non-integer I is measured against
-// the size of its two terms, I_|v| and (2/pi) K_|v|, as it may pass a zero;
-// K by the reflection formula against ten times I_|v| where that is larger, as it is the
-// difference of I_-v and I_v divided by a sine of 0.156 or more (K_2.05
-// loses five digits at x = 10.99 so).
+// By recursion: a relative 1e-12; just below x = 11 1e-7 (the K_0 series
+// of an integer order loses up to 5e-8 there, K_0(10.99) 4.7e-8, and the
+// negative-order recurrence of I at large |v| a few units in 1e-8); from
+// x = 11, where K comes from the asymptotic series cut at terms of 1e-10,
+// 1e-10. A negative non-integer I is measured against the size of its two
+// terms, I_|v| and (2/pi) K_|v|, as it may pass a zero. K of a non-integer
+// order below x = 11 within 1e-8, the orders near an integer too (the
+// reflection formula where it holds its digits, else the K integral; worst
+// seen 1.2e-9).
 TEST(ModifiedBesselRecursion, AgainstMpmath)
 {
     const auto refs = references();
@@ -132,30 +162,30 @@ TEST(ModifiedBesselRecursion, AgainstMpmath)
         int status = 0;
         const long double got = do_modified_bessel_by_recursion(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
-        const bool below_switch = r.x >= 10 && r.x < 11;
         long double size = std::fabs(r.value);
         if (!r.second_kind && r.v < 0 && !integer(r.v)) {
             int st = 0;
             size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
                    std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
         }
-        // The reflection formula: K is the small difference of I_-v and I_v.
-        if (r.second_kind && !integer(r.v) && r.x < 11)
-            size = std::max(size, std::fabs(do_bessel_i_miller(r.v, r.x)) * 10);
         const bool asymptotic = r.x >= 11 && (r.second_kind || size != std::fabs(r.value));
-        const long double rel = below_switch ? 1e-7L : asymptotic ? 1e-10L : 1e-12L;
+        long double rel = asymptotic ? 1e-10L : 1e-12L;
+        if (r.second_kind && !integer(r.v) && r.x < 11)
+            rel = 1e-8L;
+        else if (r.x >= 10 && r.x < 11)
+            rel = 1e-7L;
         EXPECT_LE(std::fabs(got - r.value), rel * size)
             << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }
 }
 
-// By integrals: I of an integer order within 1e-6 relative, K within 2e-9
-// (about 1e-9 at worst, K_-0.7(0.5)). A non-integer order of I within 2e-5,
-// against the size of its two terms for a negative order: the factor
-// sin^(2|v|) th of Poisson's integral has no derivative at th = 0 for
-// |v| < 1/2, which costs the trapezoid rule digits (I_-0.1(11.5) 1.3e-5,
-// I_0.3 2e-6).
+// By integrals: K within 2e-9 relative (about 1e-9 at worst, K_-0.7(0.5)),
+// I within 1e-6 for every order, measured for a negative non-integer order
+// against the size of its two terms. The orders 0 < |v| < 1/2 come from
+// |v| + 1 and |v| + 2, whose integrands are smooth at th = 0 (worst seen
+// 2.5e-10); the orders just above 1/2 keep an endpoint slope (4e-8 at
+// I_0.51 and tiny x, 1.7e-8 at I_0.5(1)).
 TEST(ModifiedBesselIntegrals, AgainstMpmath)
 {
     for (const auto &r : references()) {
@@ -168,7 +198,7 @@ TEST(ModifiedBesselIntegrals, AgainstMpmath)
             size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
                    std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
         }
-        const long double rel = !r.second_kind && !integer(r.v) ? 2e-5L : r.second_kind ? 2e-9L : 1e-6L;
+        const long double rel = r.second_kind ? 2e-9L : 1e-6L;
         EXPECT_LE(std::fabs(got - r.value), rel * size)
             << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
