@@ -17,20 +17,29 @@
 //   bits with the sign of odd k, end points once, inner points twice, times
 //   h / (2 pi). The same weights applied to |integrand| give S.
 // - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
-// - A value |J| <= 1e-13 S is rounding noise of the sum (about 1e-16 S) and
-//   is refused ("ERROR").
+// - Below 1e-8 S, where the rule's rounding (about 1e-16 S) reaches the
+//   seventh digit: Bourget's sum J = sum_p C(k,p) J_(n+k-2p)(x), exact
+//   binomials, every J_m (J_-m = (-1)^m J_m) from one integer-order Miller
+//   run (do_bessel_j_integer_run) in 80 bits; beside it
+//   T = sum_p C(k,p) |J_(n+k-2p)(x)|. Where |J| < 1e-9 T the sum cancels as
+//   well and the value is refused ("ERROR").
 // - Output: L = do_log_ext(|value|) / ln 10, rounded to double.
 //
 // Domain: -100 <= n <= 100, 0 <= k <= 100, 0 <= m <= 100, 0 <= x <= 1000.
 //
-// Accuracy: N exact. J against mpmath (sum_p C(k,p) J_{n+k-2p}(x)): within
-// 1e-6 relative wherever |J| >= 1e-8 S (the rule converges spectrally; the
-// rounding of up to 400,000 terms of size up to 2^k bounds it near 1e-16 S).
+// Accuracy: N exact. J against mpmath (sum_p C(k,p) J_{n+k-2p}(x), 40 and
+// 90 digits; tests/programs/SELVONTA): the rule within 1e-6 relative
+// wherever |J| >= 1e-8 S (it converges spectrally; the rounding of up to
+// 400,000 terms bounds it near 1e-16 S, so within 1e-8); Bourget's sum
+// within 2.1e-18 T (measured over 600 random points of the whole domain),
+// so within 2.1e-9 relative wherever it is shown (|J| >= 1e-9 T).
 #include "bourget_kernel.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "bessel_recurrence.h"
 #include "format.h"
 #include "numeric.h"
 #include "result_output.h"
@@ -47,8 +56,11 @@ constexpr long double ONE_OVER_2PI = 0.159154943091895346;
 constexpr int PANELS_PER_UNIT = 2000;
 constexpr int PANEL_FACTOR_CAP = 200;
 
-// Values at most this fraction of S are below the rule's accuracy.
-constexpr long double NOISE_RATIO = 1e-13;
+// Below this fraction of S the rule's rounding (about 1e-16 S) reaches the
+// seventh digit, and Bourget's sum takes over; below this fraction of the
+// sum of its terms' magnitudes that sum is refused as well.
+constexpr long double RULE_FLOOR = 1e-8;
+constexpr long double SUM_FLOOR = 1e-9;
 
 constexpr int MAX_DEGREE = 200;  // k + m
 
@@ -61,6 +73,17 @@ int special_case(int d)
     if (d == 0)
         return 1;
     return -1;
+}
+
+// C(k, 0) ... C(k, k) into row, built by additions, exactly.
+void binomial_row(int k, __int128 *row)
+{
+    row[0] = 1;
+    for (int r = 1; r <= k; r++) {
+        row[r] = 0;
+        for (int j = r; j >= 1; j--)
+            row[j] += row[j - 1];
+    }
 }
 
 long double exact_or_special(int n, int k, int m)
@@ -79,12 +102,9 @@ long double do_cauchy_number(int n, int k, int m)
     const int o = MAX_DEGREE + 1;
     if (k < 0 || m < 0 || k + m > MAX_DEGREE)
         return 0;
-    // (z + 1/z)^k: C(k, j) at z^(k - 2j), the row built by additions.
+    // (z + 1/z)^k: C(k, j) at z^(k - 2j).
     __int128 row[MAX_DEGREE + 1] = {};
-    row[0] = 1;
-    for (int r = 1; r <= k; r++)
-        for (int j = r; j >= 1; j--)
-            row[j] += row[j - 1];
+    binomial_row(k, row);
     for (int j = 0; j <= k; j++)
         coef[o + k - 2 * j] = row[j];
     // m multiplications by (z - 1/z).
@@ -136,6 +156,25 @@ bourget_integral do_bourget_integral_with_scale(int n, int k, double x)
     return {h * ONE_OVER_2PI * sum, h * ONE_OVER_2PI * sum_abs, N};
 }
 
+bourget_sum do_bourget_sum(int n, int k, double x)
+{
+    const int top = std::abs(n) + k;
+    std::vector<long double> j(top + 1);
+    do_bessel_j_integer_run(x, top, j.data());
+    __int128 row[MAX_DEGREE + 1] = {};
+    binomial_row(k, row);
+    long double sum = 0, sum_abs = 0;
+    for (int p = 0; p <= k; p++) {
+        const int order = n + k - 2 * p;
+        const int a = std::abs(order);
+        const long double jm = order < 0 && a % 2 ? -j[a] : j[a];
+        const long double term = (long double)row[p] * jm;
+        sum += term;
+        sum_abs += std::fabs(term);
+    }
+    return {sum, sum_abs};
+}
+
 long double do_bourget_integral(int n, int k, double x) { return do_bourget_integral_with_scale(n, k, x).J; }
 
 long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRefused)
@@ -146,9 +185,12 @@ long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRef
     if (x == 0)
         return exact_or_special(n, k, 0);
     const bourget_integral r = do_bourget_integral_with_scale(n, k, x);
-    if (std::fabs(r.J) <= NOISE_RATIO * r.S)
+    if (std::fabs(r.J) >= RULE_FLOOR * r.S)
+        return r.J;
+    const bourget_sum b = do_bourget_sum(n, k, x);
+    if (std::fabs(b.J) < SUM_FLOOR * b.T)
         *bRefused = 1;
-    return r.J;
+    return b.J;
 }
 
 void do_calc_bourget(int nMode, int n, int k, int m, double x)
