@@ -28,6 +28,21 @@ struct bourget_sum {
 };
 bourget_sum do_bourget_sum(int n, int k, double x);
 
+// Bounds of the rule's result from Bourget's sums alone (proof in the
+// kernel): |J_rule| <= j_high and S_rule >= s_low. Where
+// j_high < 0.5e-8 s_low the rule would give way to Bourget's sum, so it is
+// not run: the same value at a few microseconds instead of up to 400,000
+// panels.
+struct bourget_rule_bounds {
+    long double j_high;
+    long double s_low;
+};
+bourget_rule_bounds do_bourget_rule_bounds(int n, int k, double x, const bourget_sum &sum);
+
+// The function's value the plain way, x > 0: the rule, and Bourget's sum
+// where the rule's value is below 1e-8 S (bRefused where the sum cancels).
+long double do_bourget_function_by_rule(int n, int k, double x, int *bRefused);
+
 // The value the kernel prints: J(n,k;x) in the function mode, N(-n,k,m) in
 // the Cauchy-number mode (x unused there, m unused in the function mode).
 // Where |J| < 1e-8 S the rule gives way to Bourget's sum; bRefused is set

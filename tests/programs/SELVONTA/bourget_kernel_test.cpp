@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -104,6 +105,60 @@ TEST_F(BourgetTest, BourgetSumAtTinyX)
     for (const auto &c : cases) {
         const bourget_sum b = do_bourget_sum(c.n, c.k, 1e-7);
         EXPECT_LE(std::fabs(b.J / c.truth - 1), 1e-15L) << c.n << " " << c.k;
+    }
+}
+
+// Points of every kind for the bounds and the shortcut: Bessel orders above
+// x, wide binomial weights at moderate x, values the rule keeps.
+std::vector<std::array<double, 3>> mixed_points(int count)
+{
+    std::vector<std::array<double, 3>> points;
+    unsigned state = 12345;
+    auto next = [&state](int range) {
+        state = state * 1103515245u + 12345u;
+        return (int)((state >> 8) % (unsigned)range);
+    };
+    for (int i = 0; i < count; i++) {
+        const int n = next(201) - 100, k = next(101);
+        const double x = (next(6000) + 1) / 100.0;  // 0.01 ... 60
+        points.push_back({(double)n, (double)k, x});
+    }
+    return points;
+}
+
+// The bounds of the rule's J and S from Bourget's sums hold at every point
+// (the proof in the kernel), and where they decide for the sum the rule
+// itself gives way.
+TEST_F(BourgetTest, RuleBoundsHold)
+{
+    int decided = 0;
+    for (const auto &p : mixed_points(150)) {
+        const int n = (int)p[0], k = (int)p[1];
+        const double x = p[2];
+        const bourget_integral r = do_bourget_integral_with_scale(n, k, x);
+        const bourget_rule_bounds b = do_bourget_rule_bounds(n, k, x, do_bourget_sum(n, k, x));
+        EXPECT_LE(std::fabs(r.J), b.j_high) << n << " " << k << " " << x;
+        EXPECT_GE(r.S, b.s_low) << n << " " << k << " " << x;
+        if (b.j_high < 0.5L * 1e-8L * b.s_low) {
+            EXPECT_LT(std::fabs(r.J), 1e-8L * r.S) << n << " " << k << " " << x;
+            decided++;
+        }
+    }
+    EXPECT_GT(decided, 15);
+}
+
+// The kernel against the plain way (the rule first at every point): the same
+// value bit for bit, hence the same text, over points of every kind.
+TEST_F(BourgetTest, ShortcutKeepsTheValue)
+{
+    for (const auto &p : mixed_points(150)) {
+        const int n = (int)p[0], k = (int)p[1];
+        const double x = p[2];
+        int refused_plain = 0, refused = 0;
+        const long double plain = do_bourget_function_by_rule(n, k, x, &refused_plain);
+        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
+        EXPECT_EQ(refused, refused_plain) << n << " " << k << " " << x;
+        EXPECT_EQ(value, plain) << n << " " << k << " " << x;
     }
 }
 
