@@ -1,35 +1,59 @@
 // Kelvin functions ber, bei, ker and kei
 //
-// Formula: ber_v(x) + i bei_v(x) = J_v(x e^(3 pi i / 4)),
+// Formula: ber_v(x) + i bei_v(x) = J_v(x e^(3 pi i / 4))
+//            = (x/2)^v e^(3 v pi i / 4) sum_k (i x^2/4)^k / (k! Gamma(v + k + 1)),
 //          ker_v(x) + i kei_v(x) = e^(-v pi i / 2) K_v(x e^(pi i / 4)); with
 //          y = x / sqrt 2,
 //   B + i I = (1/pi) int_0^pi exp(i (y sin th - v th)) cosh-or-sinh(y sin th) dth
 //             - (sin v pi / pi) int_0^inf exp(-y sinh t - v t) e^(i y sinh t) dt
 //           = J_v(x e^(-pi i / 4)), and ber + i bei = e^(i v pi) (B + i I);
 //   ker = int_0^inf exp(-y cosh t) cosh(v t) cos(y cosh t + v pi/2) dt,
-//   kei = -int_0^inf exp(-y cosh t) cosh(v t) sin(y cosh t + v pi/2) dt.
+//   kei = -int_0^inf exp(-y cosh t) cosh(v t) sin(y cosh t + v pi/2) dt;
+//   at an integer order n, with h = x/2, q = h^2, phi_k = 3 n pi/4 + k pi/2,
+//   psi(m + 1) = -gamma + 1 + 1/2 + ... + 1/m,
+//   ker_n = h^-n/2 sum_(k<n) (n-k-1)!/k! cos(phi_k) q^k - ln(h) ber_n
+//           + (pi/4) bei_n + h^n/2 sum_k (psi(k+1) + psi(n+k+1))/(k! (n+k)!) cos(phi_k) q^k,
+//   kei_n = -h^-n/2 sum_(k<n) (n-k-1)!/k! sin(phi_k) q^k - ln(h) bei_n
+//           - (pi/4) ber_n + h^n/2 sum_k (psi(k+1) + psi(n+k+1))/(k! (n+k)!) sin(phi_k) q^k.
 //
-// Method: trapezoid integrals of 10000 panels in double precision, every
-// expression evaluated in 80 bits and stored to a double, the inner points
-// of each sum added twice. The infinite integrals are cut at the 0.001-grid
-// limit where their exponent reaches 700 (the stepping search, 1000 passes;
-// below -708 the cosh search gives "ERROR" for ker and kei). The rotation
-// e^(i v pi) is (-1)^v for an integer v, else the library's cos and sin of
-// the double v x 3.141592653589793. At x = 0, ber and bei are written
-// exactly (1 for v = 0, else 0); ker and kei are infinite with the signs of
-// cos(3 v pi / 4) and -sin(3 v pi / 4) (80-bit tests against multiples of
-// 1/3 for a non-integer v, the true limits for an integer one: ker_2(0) =
-// 1/2), and kei_0(0) = -pi/4. The values go to the formatter as
-// L = log(|y|) x log10(exp(1.0)).
+// Method:
+// - ber and bei, 0 < x < 10: the ascending series in 80 bits, 1/Gamma(v+1)
+//   from the library's tgammal and each term from the one before; the
+//   rotation e^(3 v pi i / 4) exact (0, +-1, +-sqrt(1/2)) for an integer v,
+//   else the 80-bit cos and sin of 3 v pi / 4 with pi the double
+//   3.141592653589793. Below x = 10 the terms reach at most about 700
+//   (x^2/4 < 25), so the sums keep about 1e-16 of the larger of the value
+//   and that size.
+// - ber and bei, x >= 10: trapezoid integrals of 10000 panels in double
+//   precision, every expression evaluated in 80 bits and stored to a double,
+//   the inner points of each sum added twice; the rotation e^(i v pi) is
+//   (-1)^v for an integer v, else the library's cos and sin of the double
+//   v x 3.141592653589793.
+// - ker and kei at an integer order below x = 0.01: the logarithmic series
+//   above in 80 bits (the integral there forms the leading power of the even
+//   orders as a small difference and is wrong by a factor below x = 1e-6,
+//   not within 1e-7 up to x = 0.002 at v = 10).
+// - ker and kei elsewhere: the trapezoid integral as above, cut at the
+//   0.001-grid limit where the exponent reaches 700 (the stepping search,
+//   1000 passes; below -708 the cosh search gives "ERROR" for ker and kei).
+// - x = 0: ber and bei exactly (1 for v = 0, else 0); ker and kei infinite
+//   with the signs of cos(3 v pi / 4) and -sin(3 v pi / 4) (80-bit tests
+//   against multiples of 1/3 for a non-integer v, the true limits for an
+//   integer one: ker_2(0) = 1/2), and kei_0(0) = -pi/4.
+// - Output: L = log(|y|) x log10(exp(1.0)).
 //
 // Domain: 0 <= v <= 10, 0 <= x <= 100.
 //
-// Accuracy against mpmath ber, bei, ker, kei (tests/programs/POMERIDA):
-//   ber, bei: within 1e-15 of e^(x/sqrt 2) for an integer order, within
-//     about 4e-7 of it for another (the correction integral's trapezoid
-//     error, largest at small x where its limit is cut at t = 100);
-//   ker, kei: within a few 1e-7 relative, or 1e-9 of e^(-x/sqrt 2) near a
-//     zero.
+// Accuracy against mpmath ber, bei, ker, kei (tests/programs/POMERIDA;
+// 3000 random points below x = 10 measured once):
+//   ber, bei below x = 10: within 6e-17 of e^(x/sqrt 2), so about 1e-16
+//     relative away from a zero (worst relative 9e-13, right next to a zero
+//     of ber_6.85 at x = 6.02); the tests hold 1e-10 relative;
+//   ber, bei from x = 10: within 1e-15 of e^(x/sqrt 2) for an integer
+//     order, within about 4e-7 of it for another;
+//   ker, kei at integer orders below x = 0.01: within 1.1e-16 relative;
+//   ker, kei elsewhere: within a few 1e-7 relative, or 1e-9 of
+//     e^(-x/sqrt 2) near a zero.
 #include "kelvin_kernel.h"
 
 #include <cmath>
@@ -166,6 +190,105 @@ void rotate(double v, double b, double i, kelvin_values &r)
     r.bei = (double)((ld)s * b + (ld)c * i);
 }
 
+// Below this x, ber and bei come from the ascending series; below
+// kLogSeriesLimit, ker and kei of an integer order from the logarithmic one.
+const double kSeriesLimit = 10;
+const double kLogSeriesLimit = 0.01;
+
+// cos and sin of m pi / 4, exactly where they are 0 or +-1.
+void eighth_turn(int m, ld &c, ld &s)
+{
+    static const ld root_half = std::sqrt(0.5L);
+    static const ld cosines[8] = {1, root_half, 0, -root_half, -1, -root_half, 0, root_half};
+    m = ((m % 8) + 8) % 8;
+    c = cosines[m];
+    s = cosines[(m + 6) % 8];
+}
+
+// sum_k (i q)^k / (k! Gamma(v + k + 1)), q = x^2/4, as re + i im.
+void ascending_sum(ld v, ld q, ld &re, ld &im)
+{
+    ld term = 1 / std::tgamma(v + 1);
+    re = im = 0;
+    for (int k = 0; term != 0; k++) {
+        switch (k % 4) {
+        case 0: re += term; break;
+        case 1: im += term; break;
+        case 2: re -= term; break;
+        default: im -= term; break;
+        }
+        // Past the largest term (k > q) the rest is below 1e-22 of the sum.
+        if (k > q && term < 1e-22L * (std::fabs(re) + std::fabs(im)))
+            break;
+        term = term * q / ((k + 1) * (v + k + 1));
+    }
+}
+
+// ber_v(x) + i bei_v(x) by the ascending series, x > 0, in 80 bits.
+void ber_bei_series(double v, double x, ld &ber, ld &bei)
+{
+    const ld h = (ld)x / 2;
+    ld re, im;
+    ascending_sum(v, h * h, re, im);
+    ld c, s;
+    if (is_integer(v)) {
+        eighth_turn(3 * (int)v, c, s);
+    } else {
+        const ld angle = 3 * (ld)v * pi / 4;
+        c = std::cos(angle);
+        s = std::sin(angle);
+    }
+    const ld scale = std::pow(h, (ld)v);
+    ber = scale * (c * re - s * im);
+    bei = scale * (s * re + c * im);
+}
+
+// ker_n(x) and kei_n(x) by the logarithmic series, integer n, x > 0.
+void ker_kei_series(int n, double x, kelvin_values &r)
+{
+    const ld euler_gamma = 0.5772156649015329;
+    const ld h = (ld)x / 2, q = h * h;
+    ld ber, bei;
+    ber_bei_series(n, x, ber, bei);
+
+    // The finite sum of negative powers: (n-k-1)!/k! q^k, k < n.
+    ld fr = 0, fi = 0;
+    ld coef = n > 0 ? std::tgamma((ld)n) : 0;  // (n-1)!/0!
+    for (int k = 0; k < n; k++) {
+        ld c, s;
+        eighth_turn(3 * n + 2 * k, c, s);
+        fr += coef * c;
+        fi += coef * s;
+        if (k + 1 < n)
+            coef = coef * q / ((k + 1) * (ld)(n - k - 1));
+    }
+
+    // The sum of psi terms: (psi(k+1) + psi(n+k+1)) q^k / (k! (n+k)!).
+    ld psi_k = -euler_gamma, psi_nk = -euler_gamma;
+    for (int m = 1; m <= n; m++)
+        psi_nk += (ld)1 / m;
+    ld term = 1 / std::tgamma((ld)n + 1);  // q^0 / (0! n!)
+    ld sr = 0, si = 0;
+    for (int k = 0; term != 0; k++) {
+        ld c, s;
+        eighth_turn(3 * n + 2 * k, c, s);
+        const ld t = (psi_k + psi_nk) * term;
+        sr += t * c;
+        si += t * s;
+        if (std::fabs(t) < 1e-22L * (std::fabs(sr) + std::fabs(si)))
+            break;
+        term = term * q / ((k + 1) * (ld)(n + k + 1));
+        psi_k += (ld)1 / (k + 1);
+        psi_nk += (ld)1 / (n + k + 1);
+    }
+
+    const ld lower = n > 0 ? std::pow(h, (ld)-n) / 2 : 0;
+    const ld upper = std::pow(h, (ld)n) / 2;
+    const ld l = std::log(h), quarter_pi = (ld)pi / 4;
+    r.ker = (double)(lower * fr - l * ber + quarter_pi * bei + upper * sr);
+    r.kei = (double)(-lower * fi - l * bei - quarter_pi * ber + upper * si);
+}
+
 void write(char *buffer, kelvin_status status, double y)
 {
     static const char *const words[] = {nullptr, "+infinity", "-infinity", SZ_ERROR};
@@ -221,10 +344,20 @@ kelvin_values do_kelvin_values(double v, double x)
         ker_kei_at_zero(v, r);
         return r;
     }
-    double b, i;
-    do_kelvin_theta(v, x, b, i);
-    rotate(v, b, i, r);
-    ker_kei(v, x, r);
+    if (x < kSeriesLimit) {
+        ld ber, bei;
+        ber_bei_series(v, x, ber, bei);
+        r.ber = (double)ber;
+        r.bei = (double)bei;
+    } else {
+        double b, i;
+        do_kelvin_theta(v, x, b, i);
+        rotate(v, b, i, r);
+    }
+    if (is_integer(v) && x < kLogSeriesLimit)
+        ker_kei_series((int)v, x, r);
+    else
+        ker_kei(v, x, r);
     return r;
 }
 

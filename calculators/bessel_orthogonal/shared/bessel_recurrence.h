@@ -18,3 +18,7 @@ long double do_bessel_n_integer(double n, double x, esc_poll *poll = nullptr);
 // did before they were kept (for timing that cost); true, the default, keeps
 // them again. The values never depend on it.
 void do_bessel_recurrence_keep_weights(bool keep);
+// J_0(x) ... J_top(x), x > 0, top >= 0, into out[0 .. top], from one
+// Miller run of integer orders started at max(ceil(x), top) + 100 +
+// ceil(10 x^(1/3)) (made even) and normalised by J_0 + 2 (J_2 + J_4 + ...) = 1.
+void do_bessel_j_integer_run(double x, int top, long double *out);

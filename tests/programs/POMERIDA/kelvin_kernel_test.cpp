@@ -87,20 +87,30 @@ TEST(KelvinLimits, Searches)
 }
 
 // The theta integrals of an integer order give J_v(x e^(-pi i / 4)), so an
-// odd order's ber and bei are the negated integrals.
+// odd order's ber and bei are the negated integrals (from x = 10, where
+// the integrals serve ber and bei).
 TEST(KelvinRotation, OddOrdersNegated)
 {
     double b, i;
-    do_kelvin_theta(3, 7.7, b, i);
-    const kelvin_values r = do_kelvin_values(3, 7.7);
+    do_kelvin_theta(3, 20, b, i);
+    const kelvin_values r = do_kelvin_values(3, 20);
     EXPECT_EQ(r.ber, -b);
     EXPECT_EQ(r.bei, -i);
 }
 
-// ber and bei within 1e-12 (integer orders) or 1e-6 (others) of
-// e^(x / sqrt 2): the correction integral of a non-integer order is cut at
-// t = 100 at small x, 0.01 a panel, which leaves up to about 4e-7 (v = 7.5,
-// x = 0.001). ker and kei within 1e-6 relative or 1e-9 of e^(-x / sqrt 2).
+// ber and bei below x = 10 (the ascending series) within 1e-10 relative;
+// from x = 10 (the integrals) within 1e-12 (integer orders) or 1e-6
+// (others) of e^(x / sqrt 2): the correction integral of a non-integer
+// order leaves up to about 4e-7 of it. ker and kei within 1e-6 relative or
+// 1e-9 of e^(-x / sqrt 2); at an integer order below x = 0.01 (the
+// logarithmic series) within 1e-13 relative.
+const long double kSeriesRel = 1e-10L, kLogSeriesRel = 1e-13L;
+
+void check_near(double got, long double want, long double bound, const std::string &at)
+{
+    EXPECT_LE(std::fabs(got - want), bound) << at << " got " << got << " want " << (double)want;
+}
+
 TEST(KelvinValues, AgainstMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/kelvin.txt");
@@ -113,12 +123,45 @@ TEST(KelvinValues, AgainstMpmath)
         ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
         ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
         const long double grow = std::exp(x / std::sqrt(2.0L)), fall = 1 / grow;
-        const long double outer = (integer(v) ? 1e-12L : 1e-6L) * grow;
         const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
-        EXPECT_LE(std::fabs(r.ber - ber), outer) << at;
-        EXPECT_LE(std::fabs(r.bei - bei), outer) << at;
-        EXPECT_LE(std::fabs(r.ker - ker), std::max(1e-6L * std::fabs(ker), 1e-9L * fall)) << at;
-        EXPECT_LE(std::fabs(r.kei - kei), std::max(1e-6L * std::fabs(kei), 1e-9L * fall)) << at;
+        if (x < 10) {
+            check_near(r.ber, ber, kSeriesRel * std::fabs(ber), at);
+            check_near(r.bei, bei, kSeriesRel * std::fabs(bei), at);
+        } else {
+            const long double outer = (integer(v) ? 1e-12L : 1e-6L) * grow;
+            check_near(r.ber, ber, outer, at);
+            check_near(r.bei, bei, outer, at);
+        }
+        if (integer(v) && x < 0.01) {
+            check_near(r.ker, ker, kLogSeriesRel * std::fabs(ker), at);
+            check_near(r.kei, kei, kLogSeriesRel * std::fabs(kei), at);
+        } else {
+            check_near(r.ker, ker, std::max(1e-6L * std::fabs(ker), 1e-9L * fall), at);
+            check_near(r.kei, kei, std::max(1e-6L * std::fabs(kei), 1e-9L * fall), at);
+        }
+    }
+}
+
+// The series regions at random points (reference/series.txt): ber and bei
+// below x = 10, and ker and kei of an integer order below x = 0.01.
+TEST(KelvinValues, SeriesAgainstMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/series.txt");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+        const kelvin_values r = do_kelvin_values(v, x);
+        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
+        const long double ber = to_ext(field(row, 2)), bei = to_ext(field(row, 3));
+        check_near(r.ber, ber, kSeriesRel * std::fabs(ber), at);
+        check_near(r.bei, bei, kSeriesRel * std::fabs(bei), at);
+        if (field(row, 4) == "-")
+            continue;
+        ASSERT_EQ(r.ker_status, KELVIN_NUMBER) << at;
+        ASSERT_EQ(r.kei_status, KELVIN_NUMBER) << at;
+        const long double ker = to_ext(field(row, 4)), kei = to_ext(field(row, 5));
+        check_near(r.ker, ker, kLogSeriesRel * std::fabs(ker), at);
+        check_near(r.kei, kei, kLogSeriesRel * std::fabs(kei), at);
     }
 }
 

@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bourget_kernel.h"
 #include "calculator_desc.h"
 #include "format.h"
+#include "result_output.h"
 #include "shell_state.h"
+#include "tab_points.h"
 #include "tab_rows.h"
 #include "tabulation.h"
 
@@ -78,6 +81,33 @@ void BM_Tabulation1001Rows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The slow tabulation J(0,100;x), x = 0 ... 1000 in 1000 divisions (933
+// rows "ERROR"), its 1001 values and texts two ways side by side: /0 the
+// plain way, the rule at every row and Bourget's sum where it gives way
+// (every row from x = 628 on takes 400,000 panels); /1 the kernel, which
+// runs the rule only where the bounds from Bourget's sums cannot decide.
+// Measured (RelWithDebInfo, 8-core machine under load): /0 69 s, /1 0.29 s,
+// the same 1001 texts (the whole headless-calc tabulation: 81.5 s before,
+// 0.71 s after, byte-identical files).
+void BM_SlowTabulationPlainAndKernel(benchmark::State &state)
+{
+    const bool kernel = state.range(0) == 1;
+    const double step = do_tab_step(0, 1000, 1000);
+    char text[RESULT_SIZE];
+    bTabulating = 1;
+    for (auto _ : state)
+        for (int j = 0; j <= 1000; j++) {
+            const double x = do_tab_point(j, 1000, 0, 1000, step);
+            int refused = 0;
+            const long double v = kernel || x == 0 ? do_bourget_value(BOURGET_FUNCTION, 0, 100, 0, x, &refused)
+                                                   : do_bourget_function_by_rule(0, 100, x, &refused);
+            do_write_result(text, refused ? SZ_ERROR : nullptr, v, LOG10_EXT_DIV_LN10);
+            benchmark::DoNotOptimize(text);
+        }
+    bTabulating = 0;
+}
+BENCHMARK(BM_SlowTabulationPlainAndKernel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

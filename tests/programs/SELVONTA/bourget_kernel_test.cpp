@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -30,42 +31,135 @@ class BourgetTest : public KernelTextTest {
     static std::string cauchy(int n, int k, int m, int tab = 0) { return run(BOURGET_CAUCHY, n, k, m, 1.0, tab); }
 };
 
-// Within 1e-6 relative wherever |J| >= 1e-8 S; the text digit for digit
-// where the rounding noise (about 1e-16 S) stays below the fixture's margin
-// from a rounding boundary (1e-10 relative). Everywhere: a value the kernel
-// keeps is within 1% of the true one, and one it refuses is more than 1e-5
-// off.
+// Within 1e-6 relative wherever a number is printed: the rule where
+// |J| >= 1e-8 S, Bourget's sum below that. "ERROR" only where the sum
+// cancels too (the true value below 1e-9 of the sum of the terms'
+// magnitudes, give or take their rounding). The text digit for digit where
+// the error stays below the fixture's margin from a rounding boundary (1e-10
+// relative): the rule's rounding noise (about 1e-16 S) at |J| >= 1e-5 S,
+// the sum's (about 1e-19 T) at |J| >= 1e-7 T.
 TEST_F(BourgetTest, FunctionMatchesMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/bourget.txt");
     ASSERT_GT(rows.size(), 500u);
-    int checked = 0, refused = 0;
+    int by_rule = 0, by_sum = 0, refused = 0;
     for (const fixture_row &r : rows) {
         SCOPED_TRACE("n=" + field(r, 0) + " k=" + field(r, 1) + " x=" + field(r, 2));
         const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
         const double x = to_double(field(r, 2));
         const long double truth = to_ext(field(r, 3));
         const bourget_integral b = do_bourget_integral_with_scale(n, k, x);
-        const double rel = (double)std::fabs(b.J / truth - 1);
+        const bourget_sum sum = do_bourget_sum(n, k, x);
+        int refusedHere = 0;
+        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refusedHere);
         const std::string text = function(n, k, x);
-        const bool refusedHere = text == "ERROR";
-        if (std::fabs(truth) >= 1e-8L * b.S) {
-            EXPECT_LE(rel, 1e-6);
-            EXPECT_FALSE(refusedHere);
-            checked++;
-        }
+        const bool rule = std::fabs(b.J) >= 1e-8L * b.S;
         if (refusedHere) {
-            EXPECT_GT(rel, 1e-5);
+            EXPECT_FALSE(rule);
+            EXPECT_EQ(text, "ERROR");
+            EXPECT_LT(std::fabs(truth), 1.01e-9L * sum.T);
             refused++;
-        } else {
-            EXPECT_LE(rel, 1e-2);
+            continue;
         }
-        if (field(r, 4) != "-" && std::fabs(truth) >= 1e-5L * b.S) {
+        EXPECT_LE((double)std::fabs(value / truth - 1), 1e-6);
+        (rule ? by_rule : by_sum)++;
+        const bool margin = rule ? std::fabs(truth) >= 1e-5L * b.S : std::fabs(truth) >= 1e-7L * sum.T;
+        if (field(r, 4) != "-" && margin) {
             EXPECT_EQ(text, field(r, 4));
         }
     }
-    EXPECT_GT(checked, 300);
-    EXPECT_GT(refused, 20);
+    EXPECT_GT(by_rule, 300);
+    EXPECT_GT(by_sum, 20);
+    EXPECT_GT(refused, 0);
+}
+
+// Bourget's sum alone against mpmath over the whole fixture: within 1e-17
+// of the sum of its terms' magnitudes (one Miller run of 80-bit values; all
+// orders share the one normalisation).
+TEST_F(BourgetTest, BourgetSumMatchesMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/bourget.txt");
+    for (const fixture_row &r : rows) {
+        const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
+        const double x = to_double(field(r, 2));
+        if (x == 0)
+            continue;
+        const bourget_sum sum = do_bourget_sum(n, k, x);
+        EXPECT_LE(std::fabs(sum.J - to_ext(field(r, 3))), 1e-17L * sum.T)
+            << "n=" << n << " k=" << k << " x=" << x;
+    }
+}
+
+// Tiny x, where the Miller run passes 1e1000 and is scaled down on its way
+// (mpmath at 40 digits): the value keeps its digits down to 1e-889.
+TEST_F(BourgetTest, BourgetSumAtTinyX)
+{
+    struct {
+        int n, k;
+        long double truth;
+    } const cases[] = {
+        {100, 100, 1.0000000000001225L},
+        {-100, 0, 8.452725758442791679253927e-889L},
+        {-37, 3, 1.971585172881114071988237e-287L},
+    };
+    for (const auto &c : cases) {
+        const bourget_sum b = do_bourget_sum(c.n, c.k, 1e-7);
+        EXPECT_LE(std::fabs(b.J / c.truth - 1), 1e-15L) << c.n << " " << c.k;
+    }
+}
+
+// Points of every kind for the bounds and the shortcut: Bessel orders above
+// x, wide binomial weights at moderate x, values the rule keeps.
+std::vector<std::array<double, 3>> mixed_points(int count)
+{
+    std::vector<std::array<double, 3>> points;
+    unsigned state = 12345;
+    auto next = [&state](int range) {
+        state = state * 1103515245u + 12345u;
+        return (int)((state >> 8) % (unsigned)range);
+    };
+    for (int i = 0; i < count; i++) {
+        const int n = next(201) - 100, k = next(101);
+        const double x = (next(6000) + 1) / 100.0;  // 0.01 ... 60
+        points.push_back({(double)n, (double)k, x});
+    }
+    return points;
+}
+
+// The bounds of the rule's J and S from Bourget's sums hold at every point
+// (the proof in the kernel), and where they decide for the sum the rule
+// itself gives way.
+TEST_F(BourgetTest, RuleBoundsHold)
+{
+    int decided = 0;
+    for (const auto &p : mixed_points(150)) {
+        const int n = (int)p[0], k = (int)p[1];
+        const double x = p[2];
+        const bourget_integral r = do_bourget_integral_with_scale(n, k, x);
+        const bourget_rule_bounds b = do_bourget_rule_bounds(n, k, x, do_bourget_sum(n, k, x));
+        EXPECT_LE(std::fabs(r.J), b.j_high) << n << " " << k << " " << x;
+        EXPECT_GE(r.S, b.s_low) << n << " " << k << " " << x;
+        if (b.j_high < 0.5L * 1e-8L * b.s_low) {
+            EXPECT_LT(std::fabs(r.J), 1e-8L * r.S) << n << " " << k << " " << x;
+            decided++;
+        }
+    }
+    EXPECT_GT(decided, 15);
+}
+
+// The kernel against the plain way (the rule first at every point): the same
+// value bit for bit, hence the same text, over points of every kind.
+TEST_F(BourgetTest, ShortcutKeepsTheValue)
+{
+    for (const auto &p : mixed_points(150)) {
+        const int n = (int)p[0], k = (int)p[1];
+        const double x = p[2];
+        int refused_plain = 0, refused = 0;
+        const long double plain = do_bourget_function_by_rule(n, k, x, &refused_plain);
+        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
+        EXPECT_EQ(refused, refused_plain) << n << " " << k << " " << x;
+        EXPECT_EQ(value, plain) << n << " " << k << " " << x;
+    }
 }
 
 // Every k and m of 0 ... 100 at n = 0, 1, -12: the text of the exact value.
@@ -95,9 +189,9 @@ struct TextCase {
 
 // The method's published figures: the special cases at x = 0 and of the
 // Cauchy numbers, Bessel's J_n as k = 0, two values of the series, the
-// exact Cauchy numbers where a sum of doubles went wrong, the values below
-// the rule's accuracy, and two kept (the first with the rule's own 1e-3
-// error: the true value is 3.175692E-11).
+// exact Cauchy numbers where a sum of doubles went wrong, values below the
+// rule's accuracy (Bourget's sum serves them, or "ERROR" where it cancels
+// as well), and a large value kept by the rule.
 const TextCase kTexts[] = {
     {BOURGET_FUNCTION, 1, 0, 0, 0, "0E+00", " 0.000000E+00"},
     {BOURGET_FUNCTION, 0, 1, 0, 0, "0E+00", " 0.000000E+00"},
@@ -110,12 +204,12 @@ const TextCase kTexts[] = {
     {BOURGET_FUNCTION, 1, 2, 0, 3, "6.481217E-01", " 6.481217E-01"},
     {BOURGET_FUNCTION, -3, 2, 0, 5, "-6.632239E-01", "-6.632239E-01"},
     {BOURGET_FUNCTION, 0, 0, 0, 1000, "2.478669E-02", " 2.478669E-02"},
-    {BOURGET_FUNCTION, 50, 0, 0, 10, "ERROR", "ERROR"},
-    {BOURGET_FUNCTION, 100, 0, 0, 1, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 50, 0, 0, 10, "1.784514E-30", " 1.784514E-30"},
+    {BOURGET_FUNCTION, 100, 0, 0, 1, "8.431829E-189", " 8.431829E-189"},
     {BOURGET_FUNCTION, 0, 40, 0, 100, "ERROR", "ERROR"},
-    {BOURGET_FUNCTION, 100, 100, 0, 1, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 100, 100, 0, 1, "2.829052E+01", " 2.829052E+01"},
     {BOURGET_FUNCTION, 0, 100, 0, 1000, "ERROR", "ERROR"},
-    {BOURGET_FUNCTION, 30, 10, 0, 5, "3.172023E-11", " 3.172023E-11"},
+    {BOURGET_FUNCTION, 30, 10, 0, 5, "3.175692E-11", " 3.175692E-11"},
     {BOURGET_FUNCTION, 0, 100, 0, 10, "6.165218E+28", " 6.165218E+28"},
     {BOURGET_CAUCHY, 0, 2, 0, 1, "2E+00", " 2.000000E+00"},
     {BOURGET_CAUCHY, 0, 2, 2, 1, "-2E+00", "-2.000000E+00"},
