@@ -25,10 +25,10 @@
 //
 // Accuracy against mpmath gammainc and betainc mixtures (tests): chi-square
 // for even n measured within 1.8e-14 relative, values from 1e-207 up; for
-// odd n 8.4e-8, the error of Q at sqrt x <= 3. F within 1e-12 relative for
-// values from 1e-12 up, 6.7e-11 for odd N1 with odd N2 (the beta ratio's
-// 1/pi literal). F tails below about 1e-15 are cancellation noise of the
-// beta ratio.
+// odd n 8.4e-8, the error of Q at sqrt x <= 3. F within 1e-12 relative,
+// 2e-10 for odd N1 with odd N2 (the beta ratio's 1/pi literal), at any
+// size: far tails come from the beta ratio's series (F = 1000, N1 = N2 =
+// 1000, lambda = 100: 3.525462E-1182).
 #include "chi2_mixture_kernel.h"
 
 #include "beta_ratio_kernel.h"

@@ -12,23 +12,39 @@
 // normal upper tail; P(T > t) = 1 - P(T <= t; lambda) for t > 0 and
 // P(T <= -t; -lambda) for t <= 0.
 //
+// For t > 0 and lambda > 0 the difference R = 1 - L carries the normal
+// tails' error (about 1e-7 of Q) as about 1e-8 absolute, so where R falls
+// below 0.01 (or below 0, as noise) the tail is summed instead from the
+// complement of Lenth's series (Applied Statistics 38, 1989, AS 243):
+//   P(T > t) = 1/2 sum_j [p_j I_y(n/2, j + 1/2) + q_j I_y(n/2, j + 1)],
+//   y = n / (n + t^2), p_j = e^(-lambda^2/2) (lambda^2/2)^j / j!,
+//   q_j = (lambda/sqrt 2) e^(-lambda^2/2) (lambda^2/2)^j / Gamma(j + 3/2),
+// all terms positive. The two ratios at j = 0 come from the beta ratio
+// routine (its series where raising p would cancel), later ones from its
+// step I(p, q+1) = I(p, q) + c/q; the sum runs past j = lambda^2/2 until a
+// term is below 1e-17 of the sum, in 80 bits.
+//
 // Only Owen's failure mark (T <= -0.5) counts as a failure of T: a tiny
 // true T comes back from its series as noise about +-1e-16, and a negative
-// noise value is taken as 0.
+// noise value is taken as 0. A failure of T (its 1000-term cap) or of a
+// normal tail gives -1, also where the series would serve.
 //
 // Domain: 1 <= n, lambda != 0 (lambda = 0 is the central t). The calculator
-// passes n <= 1000, 0 <= t <= 1000, |lambda| <= 100.
+// passes n <= 1000, 0 <= t <= 1000, 0 < lambda <= 100. The series serves
+// t > 0 with lambda > 0 only (for lambda < 0 its terms alternate in sign).
 //
 // Accuracy against mpmath (the integral of the chi-square density of v
-// times Q(t sqrt(v/n) - lambda), tests): within 1.3e-14 relative of the
-// method replayed in mpmath. Against the true tail the normal tails' error
-// (1.2e-7 of Q at arguments up to 3) comes in absolutely through 1 - L, up
-// to about 5e-9: 1e-8 relative at 0.19, 7.7e-7 at 7e-4, 2.5e-5 at 2e-8.
-// Far out the terms no longer cancel to the tail but to a floor near 1e-12
-// (t = 100, n = 10, lambda = 1: 2.381669E-12 for a true 2.45E-15), or to a
-// value below 0, reported as -1.
+// times Q(t sqrt(v/n) - lambda), tests): the recurrence within 1.3e-14
+// relative of the method replayed in mpmath; against the true tail the
+// normal tails' error (1.2e-7 of Q at arguments up to 3) comes in through
+// 1 - L, up to about 5e-9 absolute, so above 0.01 within 1e-6 relative.
+// Below 0.01 the series: within 1e-9 relative at any size (1.31e-10 from
+// the 1/pi literal of the odd-n ratios, measured 1.3e-10; even n within
+// 1e-13): t = 100, n = 10, lambda = 1 gives 2.454101E-15, where the
+// recurrence left a floor near 2.4e-12.
 #include "noncentral_t_kernel.h"
 
+#include "beta_ratio_kernel.h"
 #include "normal_tail_kernel.h"
 #include "numeric.h"
 #include "owen_t_kernel.h"
@@ -38,6 +54,41 @@ namespace {
 const long double one_over_sqrt_2pi = 0.3989422804014327;
 const long double one_over_2pi = 0.15915494309189535;
 const long double sqrt_2pi = 2.5066282746310007;
+const long double sqrt_2_over_pi = 0.7978845608028654;  // (1/sqrt 2) / Gamma(3/2)
+// Below this the recurrence's 1 - L gives way to the series.
+const long double series_threshold = 0.01;
+const long double series_tolerance = 1e-17;
+
+// P(T > t) for t > 0, lambda > 0 by the complement of Lenth's series.
+long double upper_tail_series(int n, double t, double lambda)
+{
+    const long double tt = t;
+    const long double y = n / (n + tt * tt);
+    const long double half_l2 = (long double)lambda * lambda * 0.5;
+    const long double e = do_exp_ext(-half_l2);
+    long double p_j = e;                             // j = 0
+    long double q_j = sqrt_2_over_pi * lambda * e;  // (lambda/sqrt 2) e / Gamma(3/2)
+    // I_y(n/2, q) and its step factor c for q = j + 1/2 and q = j + 1.
+    long double c_half, c_one;
+    long double I_half = do_beta_ratio_int_with_c(n, 1, y, &c_half);
+    long double I_one = do_beta_ratio_int_with_c(n, 2, y, &c_one);
+    long double sum = 0;
+    for (int j = 0;; j++) {
+        const long double term = p_j * I_half + q_j * I_one;
+        sum = sum + term;
+        if (j > half_l2 && term < series_tolerance * sum)
+            break;
+        // i = 2q: I(p, q + 1) = I(p, q) + c 2/i, c := c (1 - y)(i + n)/i.
+        const int i_half = 2 * j + 1, i_one = 2 * j + 2;
+        I_half = I_half + c_half * ((long double)2 / i_half);
+        c_half = c_half * (1 - y) * (i_half + n) / i_half;
+        I_one = I_one + c_one * ((long double)2 / i_one);
+        c_one = c_one * (1 - y) * (i_one + n) / i_one;
+        p_j = p_j * half_l2 / (j + 1);
+        q_j = q_j * half_l2 / (j + 1.5L);
+    }
+    return sum * 0.5;
+}
 
 }  // namespace
 
@@ -90,6 +141,8 @@ long double do_noncentral_t_tail(int n, double t, double lambda)
         L = sqrt_2pi * s_even + 1 - q2;
     }
     const long double R = t > 0 ? 1 - L : L;
+    if (t > 0 && lambda > 0 && R < series_threshold)
+        return upper_tail_series(n, t, lambda);
     if (R < 0)
         return -1;
     return R;

@@ -58,6 +58,22 @@ void BM_Calculation(benchmark::State &state)
 BENCHMARK(BM_Calculation)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->DenseRange(10, 11)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The noncentral t below 0.01 at lambda = 100: Lenth's series runs past
+// j = lambda^2/2 = 5000 (about 5600 terms) after the recurrence has decided
+// for it; n = 10, 999 (Owen's T) and 1000.
+const statistic_case kSeriesCases[] = {
+    {do_calc_statistic, DIST_T, 10, 1, 1000, 100},
+    {do_calc_statistic, DIST_T, 999, 1, 200, 100},
+    {do_calc_statistic, DIST_T, 1000, 1, 120, 100},
+};
+
+void BM_NoncentralTSeriesLambda100(benchmark::State &state)
+{
+    const statistic_case &c = kSeriesCases[state.range(0)];
+    time_texts(state, [&] { c.entry(c.dist, c.N, c.N2, c.v, c.lambda); });
+}
+BENCHMARK(BM_NoncentralTSeriesLambda100)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // A value-mode tabulation of x = 0, 1, ..., 1000 at (N, lambda): the
 // chi-square at (1000, 100), (100, 10) and (10, 1); the t and F at (100, 10).
 const statistic_case kTabulations[] = {
