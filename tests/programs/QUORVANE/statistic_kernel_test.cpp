@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "noncentral_t_kernel.h"
 #include "normal_tail_kernel.h"
 #include "owen_t_kernel.h"
+#include "reference_tails.h"
 #include "statistic_kernel.h"
 
 namespace {
@@ -344,6 +346,52 @@ TEST_F(KernelTextTest, PercentagePointTexts) { expect_texts("pp", do_calc_statis
 // points just outside print the text of the recurrences as before.
 TEST_F(KernelTextTest, GridInsideTheSeriesPrintsMpmathsText) { expect_texts("gin", do_calc_statistic); }
 TEST_F(KernelTextTest, GridOutsideTheSeriesKeepsTheRecurrencesText) { expect_texts("gout", do_calc_statistic); }
+
+// The chi-square mixture's terms by one more term of the running sum, and
+// the noncentral t's series summed before the recurrence where it is far
+// below 0.01, against the references that start every term afresh and run
+// the recurrence first: the same numbers, so the same texts, at 300 random
+// points of each across the calculator's range (chi-square up to N = 200
+// here, to keep the reference cheap; the benchmark compares the 1001 texts
+// of a tabulation at N = 1000, lambda = 100).
+TEST(SharedWork, SameTailsAsTheReferences)
+{
+    std::mt19937 rng(64);
+    std::uniform_int_distribution<int> small_n(1, 200), any_n(1, 1000);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 300; i++) {
+        const int n = small_n(rng);
+        const double x = std::floor(unit(rng) * 1000 * 1000) / 1000;
+        const double lambda = std::floor(unit(rng) * 100 * 100) / 100;
+        EXPECT_EQ(do_noncentral_chi2_tail(n, x, lambda), reference_noncentral_chi2_tail(n, x, lambda))
+            << "chi-square n = " << n << ", x = " << x << ", lambda = " << lambda;
+    }
+    for (int i = 0; i < 300; i++) {
+        const int n = any_n(rng);
+        // t up to 1000, weighted toward the far tail; lambda in (0, 100].
+        const double t = std::floor(std::pow(10.0, unit(rng) * 4 - 1) * 1000) / 1000;
+        const double lambda = std::floor((0.0001 + unit(rng)) * 100 * 1000) / 1000;
+        EXPECT_EQ(do_noncentral_t_tail(n, t, lambda), do_noncentral_t_tail_recurrence_first(n, t, lambda))
+            << "t n = " << n << ", t = " << t << ", lambda = " << lambda;
+    }
+}
+
+TEST_F(KernelTextTest, PercentagePointSearchSameTextAsTheReferences)
+{
+    // Searches whose trials cross the series' bound 0.005 and the chi-square
+    // at the largest inputs.
+    struct {
+        int dist, N;
+        double P, lambda;
+    } cases[] = {{DIST_T, 5, 0.001, 3}, {DIST_T, 200, 0.0001, 20}, {DIST_T, 1, 0.004, 1},
+                 {DIST_CHI2, 1000, 0.3, 100}, {DIST_CHI2, 7, 0.000001, 2}};
+    for (const auto &c : cases) {
+        do_calc_statistic_percentage_point(c.dist, c.N, 1, c.P, c.lambda);
+        const std::string text = szResult;
+        do_calc_percentage_point_of(reference_statistic_upper_tail, c.dist, c.N, 1, c.P, c.lambda);
+        EXPECT_EQ(text, std::string(szResult)) << c.dist << ", " << c.N << ", " << c.P << ", " << c.lambda;
+    }
+}
 
 // The method's limits, kept: the 1000-term cap of T, a quantile beyond 40001
 // steps, a mixture beyond 40000 degrees of freedom. The F tails far out,
