@@ -10,7 +10,10 @@
 //   even n: e^(-x/2) sum_{j < n/2} (x/2)^j / j!,
 //   odd n:  2 Q(sqrt x) + sqrt(2/pi) e^(-x/2) sum_{k = 1, 3, .., n-2}
 //           x^(k/2) / (1 3 ... k),
-// each term by its natural logarithm l. A term is added only while its l
+// each term by its natural logarithm l. The mixture's terms follow from each
+// other by one more term of that sum, Q(x | n + 2) = Q(x | n) + the term of
+// k = n, so the sum runs on from term to term instead of from the start
+// (the same operations in the same order: the same numbers). A term is added only while its l
 // exceeds the largest l added so far minus 50 (for odd n the k = 1 term is
 // always added), so far tails keep their digits. The mixtures add w_j h_j
 // from j = 0 until a term is below 1e-15 of the first (after at least
@@ -25,10 +28,10 @@
 //
 // Accuracy against mpmath gammainc and betainc mixtures (tests): chi-square
 // for even n measured within 1.8e-14 relative, values from 1e-207 up; for
-// odd n 8.4e-8, the error of Q at sqrt x <= 3. F within 1e-12 relative for
-// values from 1e-12 up, 6.7e-11 for odd N1 with odd N2 (the beta ratio's
-// 1/pi literal). F tails below about 1e-15 are cancellation noise of the
-// beta ratio.
+// odd n 8.4e-8, the error of Q at sqrt x <= 3. F within 1e-12 relative,
+// 2e-10 for odd N1 with odd N2 (the beta ratio's 1/pi literal), at any
+// size: far tails come from the beta ratio's series (F = 1000, N1 = N2 =
+// 1000, lambda = 100: 3.525462E-1182).
 #include "chi2_mixture_kernel.h"
 
 #include "beta_ratio_kernel.h"
@@ -64,28 +67,44 @@ long double poisson_mixture(long double first, int dof0, double lambda, TermFn h
 
 }  // namespace
 
-long double do_chi2_tail(int n, long double x)
-{
-    if (x == 0)
-        return 1;
-    long double l, S;
+namespace {
+
+// The running sum of Q_chi2(x | n): the sum S, the logarithm l of the last
+// term, the largest l added, the next k and whether the next term is added
+// whatever its size. One more step gives Q_chi2(x | n + 2), the same number
+// a sum from the start would give.
+struct chi2_sum {
+    long double x, S, l, l_max;
     int k;
-    bool keep_next = false;  // the odd sum's first term is always added
-    if (n % 2 == 0) {
-        l = -x * 0.5;
-        S = do_exp_ext_guard4500(l);
-        k = 2;
-    } else {
-        const long double q = do_normal_upper_tail(do_sqrt_ext(x));
-        if (q < 0)
-            return -1;
-        S = 2 * q;
-        l = -(do_log_ext(x) + x + ln_half_pi) * 0.5;
-        k = 1;
-        keep_next = true;
+    bool keep_next;
+
+    // The sum up to degrees of freedom n; -1 in S when the normal tail fails.
+    void start(int n, long double xx)
+    {
+        x = xx;
+        keep_next = false;  // the odd sum's first term is always added
+        if (n % 2 == 0) {
+            l = -x * 0.5;
+            S = do_exp_ext_guard4500(l);
+            k = 2;
+        } else {
+            const long double q = do_normal_upper_tail(do_sqrt_ext(x));
+            if (q < 0) {
+                S = -1;
+                return;
+            }
+            S = 2 * q;
+            l = -(do_log_ext(x) + x + ln_half_pi) * 0.5;
+            k = 1;
+            keep_next = true;
+        }
+        l_max = l;
+        while (k <= n - 2)
+            step();
     }
-    long double l_max = l;
-    for (; k <= n - 2; k += 2) {
+    // Adds the term of k and moves to k + 2 (the degrees of freedom grow by 2).
+    void step()
+    {
         l = l + do_log_ext(x / k);
         if (keep_next || l > l_max - term_cutoff) {
             S = S + do_exp_ext_guard4500(l);
@@ -93,8 +112,19 @@ long double do_chi2_tail(int n, long double x)
                 l_max = l;
             keep_next = false;
         }
+        k += 2;
     }
-    return S;
+};
+
+}  // namespace
+
+long double do_chi2_tail(int n, long double x)
+{
+    if (x == 0)
+        return 1;
+    chi2_sum sum;
+    sum.start(n, x);
+    return sum.S;
 }
 
 long double do_noncentral_chi2_tail(int n, double x, double lambda)
@@ -103,17 +133,16 @@ long double do_noncentral_chi2_tail(int n, double x, double lambda)
         return poisson_mixture(1, n, lambda, [](int) { return 1.0L; });
     // A central tail fails only where the normal tail does (odd n), which no
     // x up to far beyond 1000 reaches; its mark is passed on.
-    const long double first = do_chi2_tail(n, x);
-    if (first < 0)
+    chi2_sum sum;
+    sum.start(n, x);
+    if (sum.S < 0)
         return -1;
-    bool failed = false;
-    const long double v = poisson_mixture(first, n, lambda, [&](int j) {
-        const long double h = do_chi2_tail(n + 2 * j, x);
-        if (h < 0)
-            failed = true;
-        return h;
+    // Term j is Q_chi2(x | n + 2j): one step of the running sum from the
+    // term before (the mixture asks for j = 1, 2, ... in turn).
+    return poisson_mixture(sum.S, n, lambda, [&](int) {
+        sum.step();
+        return sum.S;
     });
-    return failed ? -1 : v;
 }
 
 long double do_noncentral_f_tail(int N1, int N2, double F, double lambda)

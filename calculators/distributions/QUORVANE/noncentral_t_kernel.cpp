@@ -12,23 +12,53 @@
 // normal upper tail; P(T > t) = 1 - P(T <= t; lambda) for t > 0 and
 // P(T <= -t; -lambda) for t <= 0.
 //
+// For t > 0 and lambda > 0 the difference R = 1 - L carries the normal
+// tails' error (about 1e-7 of Q) as about 1e-8 absolute, so where R falls
+// below 0.01 (or below 0, as noise) the tail is summed instead from the
+// complement of Lenth's series (Applied Statistics 38, 1989, AS 243):
+//   P(T > t) = 1/2 sum_j [p_j I_y(n/2, j + 1/2) + q_j I_y(n/2, j + 1)],
+//   y = n / (n + t^2), p_j = e^(-lambda^2/2) (lambda^2/2)^j / j!,
+//   q_j = (lambda/sqrt 2) e^(-lambda^2/2) (lambda^2/2)^j / Gamma(j + 3/2),
+// all terms positive. The two ratios at j = 0 come from the beta ratio
+// routine (its series where raising p would cancel), later ones from its
+// step I(p, q+1) = I(p, q) + c/q; the sum runs past j = lambda^2/2 until a
+// term is below 1e-17 of the sum, in 80 bits.
+//
+// Order of the work: for t > 0 and lambda > 0 the series is summed first.
+// Below 0.005 the recurrence's R would lie below 0.01 as well (its error is
+// about 1e-8, never near that margin), so of the recurrence only its
+// failures are asked for: Owen's series and the continued fractions of the
+// normal tails, none of which runs a trapezoid. Otherwise the recurrence
+// runs and decides as it would alone. The values are those of the
+// recurrence run first (do_noncentral_t_tail_recurrence_first, which the
+// tests compare at random points). The weights p_j, q_j and the factors
+// 2/i depend on lambda alone and are kept from call to call (a search or a
+// tabulation keeps lambda): the same numbers, formed once. At lambda = 100
+// the series takes about 5600 terms, 0.1 ms.
+//
 // Only Owen's failure mark (T <= -0.5) counts as a failure of T: a tiny
 // true T comes back from its series as noise about +-1e-16, and a negative
-// noise value is taken as 0.
+// noise value is taken as 0. A failure of T (its 1000-term cap) or of a
+// normal tail gives -1, also where the series would serve.
 //
 // Domain: 1 <= n, lambda != 0 (lambda = 0 is the central t). The calculator
-// passes n <= 1000, 0 <= t <= 1000, |lambda| <= 100.
+// passes n <= 1000, 0 <= t <= 1000, 0 < lambda <= 100. The series serves
+// t > 0 with lambda > 0 only (for lambda < 0 its terms alternate in sign).
 //
 // Accuracy against mpmath (the integral of the chi-square density of v
-// times Q(t sqrt(v/n) - lambda), tests): within 1.3e-14 relative of the
-// method replayed in mpmath. Against the true tail the normal tails' error
-// (1.2e-7 of Q at arguments up to 3) comes in absolutely through 1 - L, up
-// to about 5e-9: 1e-8 relative at 0.19, 7.7e-7 at 7e-4, 2.5e-5 at 2e-8.
-// Far out the terms no longer cancel to the tail but to a floor near 1e-12
-// (t = 100, n = 10, lambda = 1: 2.381669E-12 for a true 2.45E-15), or to a
-// value below 0, reported as -1.
+// times Q(t sqrt(v/n) - lambda), tests): the recurrence within 1.3e-14
+// relative of the method replayed in mpmath; against the true tail the
+// normal tails' error (1.2e-7 of Q at arguments up to 3) comes in through
+// 1 - L, up to about 5e-9 absolute, so above 0.01 within 1e-6 relative.
+// Below 0.01 the series: within 1e-9 relative at any size (1.31e-10 from
+// the 1/pi literal of the odd-n ratios, measured 6.6e-11; even n within
+// 1e-13): t = 100, n = 10, lambda = 1 gives 2.454101E-15, where the
+// recurrence left a floor near 2.4e-12.
 #include "noncentral_t_kernel.h"
 
+#include <vector>
+
+#include "beta_ratio_kernel.h"
 #include "normal_tail_kernel.h"
 #include "numeric.h"
 #include "owen_t_kernel.h"
@@ -38,10 +68,94 @@ namespace {
 const long double one_over_sqrt_2pi = 0.3989422804014327;
 const long double one_over_2pi = 0.15915494309189535;
 const long double sqrt_2pi = 2.5066282746310007;
+const long double sqrt_2_over_pi = 0.7978845608028654;  // (1/sqrt 2) / Gamma(3/2)
+// Below this the recurrence's 1 - L gives way to the series.
+const long double series_threshold = 0.01;
+const long double series_tolerance = 1e-17;
+// A series value below this leaves the recurrence's R below 0.01 too.
+const long double sure_series_bound = 0.005;
+
+// The weights p_j, q_j of the series depend on lambda alone: a search or a
+// tabulation at one lambda forms them once and reads them again (the same
+// products in the same order, so the same numbers). Likewise 2/i.
+struct series_weights {
+    double lambda = 0;
+    long double half_l2 = 0;
+    std::vector<long double> p, q;  // p_j, q_j for j < p.size()
+    std::vector<long double> two_over;  // two_over[i] = 2/i, i >= 1
+
+    void reset(double l)
+    {
+        lambda = l;
+        half_l2 = (long double)l * l * 0.5;
+        const long double e = do_exp_ext(-half_l2);
+        p.assign(1, e);                             // j = 0
+        q.assign(1, sqrt_2_over_pi * l * e);        // (lambda/sqrt 2) e / Gamma(3/2)
+    }
+    // Makes p_j, q_j and 2/(2j + 2) available.
+    void reach(int j)
+    {
+        while ((int)p.size() <= j) {
+            const int k = (int)p.size() - 1;
+            p.push_back(p[k] * half_l2 / (k + 1));
+            q.push_back(q[k] * half_l2 / (k + 1.5L));
+        }
+        if (two_over.empty())
+            two_over.push_back(0);
+        while ((int)two_over.size() <= 2 * j + 2)
+            two_over.push_back((long double)2 / (int)two_over.size());
+    }
+};
+
+thread_local series_weights weights;
+
+// P(T > t) for t > 0, lambda > 0 by the complement of Lenth's series.
+long double upper_tail_series(int n, double t, double lambda)
+{
+    const long double tt = t;
+    const long double y = n / (n + tt * tt);
+    const long double one_minus_y = 1 - y;
+    if (weights.p.empty() || weights.lambda != lambda)
+        weights.reset(lambda);
+    const long double half_l2 = weights.half_l2;
+    // I_y(n/2, q) and its step factor c for q = j + 1/2 and q = j + 1.
+    long double c_half, c_one;
+    long double I_half = do_beta_ratio_int_with_c(n, 1, y, &c_half);
+    long double I_one = do_beta_ratio_int_with_c(n, 2, y, &c_one);
+    // The tables are read through plain pointers, refreshed whenever they
+    // grow (about lambda^2/2 + 10 lambda entries suffice).
+    int reached = (int)(half_l2 + 10 * lambda) + 64;
+    weights.reach(reached);
+    const long double *p_w = weights.p.data(), *q_w = weights.q.data(), *two_over = weights.two_over.data();
+    const int past_mode = (int)half_l2;  // j > lambda^2/2 as integers
+    long double sum = 0;
+    for (int j = 0;; j++) {
+        if (j >= reached) {
+            reached = 2 * reached;
+            weights.reach(reached);
+            p_w = weights.p.data();
+            q_w = weights.q.data();
+            two_over = weights.two_over.data();
+        }
+        const long double term = p_w[j] * I_half + q_w[j] * I_one;
+        sum = sum + term;
+        if (j > past_mode && term < series_tolerance * sum)
+            break;
+        // i = 2q: I(p, q + 1) = I(p, q) + c 2/i, c := c (1 - y)(i + n)/i.
+        const int i_half = 2 * j + 1, i_one = 2 * j + 2;
+        I_half = I_half + c_half * two_over[i_half];
+        c_half = c_half * one_minus_y * (i_half + n) / i_half;
+        I_one = I_one + c_one * two_over[i_one];
+        c_one = c_one * one_minus_y * (i_one + n) / i_one;
+    }
+    return sum * 0.5;
+}
 
 }  // namespace
 
-long double do_noncentral_t_tail(int n, double t, double lambda)
+namespace {
+
+long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
 {
     long double u, d;
     if (t > 0) {
@@ -54,6 +168,22 @@ long double do_noncentral_t_tail(int n, double t, double lambda)
     const long double a = u / do_sqrt_ext(n);
     const long double b = n / (n + u * u);
     const long double e = d * do_sqrt_ext(b);
+
+    // Where the series serves, it is summed first: far below 0.01 the
+    // recurrence can only confirm it (its 1 - L is off by about 1e-8, never
+    // by the margin 0.005), so of the recurrence only its failures are
+    // asked for, which need no trapezoid of a normal tail.
+    const bool series_may_serve = t > 0 && lambda > 0;
+    long double S = 0;
+    if (series_may_serve && series_first) {
+        S = upper_tail_series(n, t, lambda);
+        if (S < sure_series_bound) {
+            const bool fails = do_normal_upper_tail_fails(e * a) ||
+                               (n % 2 == 1 ? do_normal_upper_tail_fails(-e) || do_owen_t_fails(e, a)
+                                           : do_normal_upper_tail_fails(-d));
+            return fails ? -1 : S;
+        }
+    }
 
     const long double q = do_normal_upper_tail(e * a);
     if (q < 0)
@@ -90,7 +220,18 @@ long double do_noncentral_t_tail(int n, double t, double lambda)
         L = sqrt_2pi * s_even + 1 - q2;
     }
     const long double R = t > 0 ? 1 - L : L;
+    if (series_may_serve && R < series_threshold)
+        return series_first ? S : upper_tail_series(n, t, lambda);
     if (R < 0)
         return -1;
     return R;
+}
+
+}  // namespace
+
+long double do_noncentral_t_tail(int n, double t, double lambda) { return noncentral_t_tail(n, t, lambda, true); }
+
+long double do_noncentral_t_tail_recurrence_first(int n, double t, double lambda)
+{
+    return noncentral_t_tail(n, t, lambda, false);
 }

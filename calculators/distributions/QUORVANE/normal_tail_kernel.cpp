@@ -92,3 +92,14 @@ long double do_normal_upper_tail(long double x)
     const long double q = do_antilog10_ext(L) * 0.5;
     return x < 0 ? 1 - q : q;
 }
+
+bool do_normal_upper_tail_fails(long double x)
+{
+    // Only the continued fraction fails: at |x| > 3 the one at |x|, at
+    // |x| <= 3 the one at 3 that gives the tail beyond the trapezoid (so
+    // Q(3), which runs no trapezoid, fails exactly when they do).
+    if (x == 0)
+        return false;
+    const long double u = x < 0 ? -x : x;
+    return do_normal_upper_tail(u > 3 ? u : 3) < 0;
+}

@@ -10,3 +10,6 @@ long double do_antilog10_ext(double L);
 // Q(x) = (1/sqrt(2 pi)) integral from x to infinity of exp(-t^2/2) dt for
 // any x; exactly 0.5 at 0. -1 when the continued fraction fails.
 long double do_normal_upper_tail(long double x);
+
+// Whether do_normal_upper_tail (x) returns -1, without running a trapezoid.
+bool do_normal_upper_tail_fails(long double x);

@@ -54,13 +54,12 @@ long double do_atan_ext(long double x)
     return atan_y;
 }
 
-long double do_owen_t(long double h, long double a)
+namespace {
+
+// The series of T(hr, ar), ar <= 1: the sum of its terms into *sum; false
+// when 1000 terms pass without one inside the tolerance.
+bool owen_series(long double hr, long double ar, long double *sum_out)
 {
-    long double hr = h, ar = a;
-    if (a > 1) {
-        hr = a * h;
-        ar = 1 / a;
-    }
     const long double s = hr * hr * 0.5;
     const long double ls = do_log_ext(s);
     long double g = do_exp_ext_guard4500(-s);
@@ -68,19 +67,31 @@ long double do_owen_t(long double h, long double a)
     long double acc = 0;  // ln(s^i / i!)
     const long double ar2 = ar * ar;
     long double p = -ar2;
-    bool converged = false;
     for (int i = 1; i <= 1000; i++) {
         acc = acc - (do_log_ext(i) - ls);
         g = g + do_exp_ext_guard4500(acc - s);
         const long double term = p * (1 - g) / (2 * i + 1);
         sum = sum + term;
         if (term > -term_tolerance && term < term_tolerance) {
-            converged = true;
-            break;
+            *sum_out = sum;
+            return true;
         }
         p = p * -ar2;
     }
-    if (!converged)
+    return false;
+}
+
+}  // namespace
+
+long double do_owen_t(long double h, long double a)
+{
+    long double hr = h, ar = a;
+    if (a > 1) {
+        hr = a * h;
+        ar = 1 / a;
+    }
+    long double sum;
+    if (!owen_series(hr, ar, &sum))
         return -1;
     const long double t = (do_atan_ext(ar) - ar * sum) * one_over_2pi;
     if (a <= 1)
@@ -92,4 +103,16 @@ long double do_owen_t(long double h, long double a)
     if (qb < 0)
         return -1;
     return (qa + qb) * 0.5 - qa * qb - t;
+}
+
+bool do_owen_t_fails(long double h, long double a)
+{
+    long double hr = h, ar = a, sum;
+    if (a > 1) {
+        hr = a * h;
+        ar = 1 / a;
+    }
+    if (!owen_series(hr, ar, &sum))
+        return true;
+    return a > 1 && (do_normal_upper_tail_fails(h) || do_normal_upper_tail_fails(a * h));
 }

@@ -8,3 +8,8 @@ long double do_atan_ext(long double x);
 //           exp(-h^2 (1 + x^2) / 2) / (1 + x^2) dx,  h != 0, a >= 0.
 // -1 when the series needs more than 1000 terms or a normal tail fails.
 long double do_owen_t(long double h, long double a);
+
+// Whether do_owen_t (h, a) would return its failure mark, without the normal
+// tails of its reflection where they cannot fail (|argument| <= 3, where
+// only the continued fraction at 3 enters).
+bool do_owen_t_fails(long double h, long double a);

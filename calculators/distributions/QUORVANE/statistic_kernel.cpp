@@ -69,10 +69,15 @@ void do_calc_statistic(int distribution, int N, int N2, double x, double lambda)
 
 void do_calc_statistic_percentage_point(int distribution, int N, int N2, double P, double lambda)
 {
+    do_calc_percentage_point_of(do_statistic_upper_tail, distribution, N, N2, P, lambda);
+}
+
+void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N, int N2, double P, double lambda)
+{
     long double x = search_start, step = first_step, x_prev = x;
     const long double p = P;
     for (int k = 0; k <= last_trial; k++) {
-        const long double v = do_statistic_upper_tail(distribution, N, N2, (double)x, lambda);
+        const long double v = tail(distribution, N, N2, (double)x, lambda);
         const long double r = (v - p) / p;
         if (r > tolerance) {
             x_prev = x;

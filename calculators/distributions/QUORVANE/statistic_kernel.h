@@ -19,3 +19,8 @@ void do_calc_statistic(int distribution, int N, int N2, double x, double lambda)
 // E-notation, "ERROR" when the search stops at its first trial, "NOT
 // CONVERGED" after 40001 trials.
 void do_calc_statistic_percentage_point(int distribution, int N, int N2, double P, double lambda);
+
+// The same search on another evaluation of the tail (benchmarks and tests
+// run it on reference routines).
+using statistic_tail_fn = long double (*)(int distribution, int N, int N2, double x, double lambda);
+void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N, int N2, double P, double lambda);

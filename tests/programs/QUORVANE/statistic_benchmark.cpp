@@ -6,16 +6,20 @@
 // The Calculation command's kernel of each mode is also timed through the
 // program's description (inputs through their pdValue, the mode through the
 // radio and check-box flags), as are 11 rows of a percentage-point
-// tabulation at N = 1000, lambda = 100.
+// tabulation at N = 1000, lambda = 100. Three long runs are timed before
+// and after the work was shared between mixture terms and search trials,
+// side by side (BM_LongRunBeforeAfter).
 //
 // Run: build/tests/programs/QUORVANE/quorvane_benchmark
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 
 #include "bench_texts.h"
 #include "calculator_desc.h"
 #include "format.h"
+#include "reference_tails.h"
 #include "statistic_kernel.h"
 
 extern const calculator_desc desc_QUORVANE;
@@ -48,6 +52,12 @@ const statistic_case kCases[] = {
     {do_calc_statistic_percentage_point, DIST_F, 5, 10, 0.05, 3},
     {do_calc_statistic_percentage_point, DIST_CHI2, 1000, 1, 0.000001, 100},
     {do_calc_statistic_percentage_point, DIST_T, 1, 1, 0.000001, 100},
+    // The noncentral t below 0.01 at lambda = 100: Lenth's series runs past
+    // j = lambda^2/2 = 5000 (about 5600 terms); n = 10, 999 (Owen's T) and
+    // 1000.
+    {do_calc_statistic, DIST_T, 10, 1, 1000, 100},
+    {do_calc_statistic, DIST_T, 999, 1, 200, 100},
+    {do_calc_statistic, DIST_T, 1000, 1, 120, 100},
 };
 
 void BM_Calculation(benchmark::State &state)
@@ -57,6 +67,7 @@ void BM_Calculation(benchmark::State &state)
 }
 BENCHMARK(BM_Calculation)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->DenseRange(10, 11)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Calculation)->DenseRange(12, 14)->Unit(benchmark::kMillisecond);
 
 // A value-mode tabulation of x = 0, 1, ..., 1000 at (N, lambda): the
 // chi-square at (1000, 100), (100, 10) and (10, 1); the t and F at (100, 10).
@@ -130,6 +141,54 @@ void BM_PercentagePointTabulation11Rows(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_PercentagePointTabulation11Rows)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Three long runs, each before (the reference tails: every chi-square term
+// summed from the start, the noncentral t's recurrence always run first)
+// and after, side by side:
+//   /0 /1  the percentage-point tabulation of chi-square, N = 1000,
+//          lambda = 100, P 0.1 ... 0.9 in 100 divisions (101 searches);
+//   /2 /3  the value tabulation of chi-square, N = 1000, lambda = 100,
+//          x 0 ... 1000 in 1000 divisions;
+//   /4 /5  the t percentage point N = 1, lambda = 100, P = 0.000001 (40001
+//          trials to "NOT CONVERGED").
+// The texts of before and after are compared as they run. The reference of
+// the t run shares the series' tables of weights with the program, so its
+// time lies below that of the code before the change (which formed them on
+// every call: 21.1 s for this run, measured alone).
+void BM_LongRunBeforeAfter(benchmark::State &state)
+{
+    const int run = state.range(0) / 2;
+    const bool before = state.range(0) % 2 == 0;
+    const statistic_tail_fn tail = before ? reference_statistic_upper_tail : do_statistic_upper_tail;
+    std::string texts;
+    bTabulating = run < 2;
+    for (auto _ : state) {
+        texts.clear();
+        if (run == 0) {
+            for (int j = 0; j <= 100; j++) {
+                const double P = (double)(j * ((0.9L - 0.1L) / 100) + 0.1L);
+                do_calc_percentage_point_of(tail, DIST_CHI2, 1000, 1, P, 100);
+                texts += szResult;
+            }
+        } else if (run == 1) {
+            for (int j = 0; j <= 1000; j++) {
+                const long double v = tail(DIST_CHI2, 1000, 1, j * 1.0, 100);
+                do_make_szResult_string_scaled(v);
+                texts += szResult;
+            }
+        } else {
+            do_calc_percentage_point_of(tail, DIST_T, 1, 1, 0.000001, 100);
+            texts += szResult;
+        }
+    }
+    bTabulating = 0;
+    static std::string before_texts[3];
+    if (before)
+        before_texts[run] = texts;
+    else
+        state.SetLabel(before_texts[run].empty() ? "" : texts == before_texts[run] ? "same texts" : "TEXTS DIFFER");
+}
+BENCHMARK(BM_LongRunBeforeAfter)->DenseRange(0, 5)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

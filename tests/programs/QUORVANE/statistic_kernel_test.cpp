@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "noncentral_t_kernel.h"
 #include "normal_tail_kernel.h"
 #include "owen_t_kernel.h"
+#include "reference_tails.h"
 #include "statistic_kernel.h"
 
 namespace {
@@ -152,16 +154,17 @@ TEST(OwenT, SeriesCapOfThousandTerms)
 
 // ---------------------------------------------------------- beta ratio
 
-// The error allowed to I_x(A/2, B/2): 1e-14 relative, and the absolute
-// floor of the subtractions P - c 2/j (the method's limit for small values).
-// The literal 1/pi = 0.318309886142228, 1.306e-10 below the true value
-// relatively, scales the start c of odd A with odd B, and with it the whole
-// sum of the steps, which lies between -1 and 1: 1.31e-10 absolute.
+// The error allowed to I_x(A/2, B/2), relative at any size: the
+// subtractions P - c 2/j serve only where they keep 1/20 of the start value,
+// and the series below. The literal 1/pi = 0.318309886142228, 1.306e-10
+// below the true value relatively, scales the start c of odd A with odd B,
+// and with it the whole sum of the steps (at most the start value, so at
+// most 20 times the result) or every term of the series: 2.62e-9 relative.
 long double beta_bound(int A, int B, long double truth)
 {
-    long double bound = 1e-14L * truth + 1e-17L;
+    long double bound = 1e-13L * truth;
     if (A % 2 == 1 && B % 2 == 1)
-        bound += 1.31e-10L;
+        bound += 2.62e-9L * truth;
     return bound;
 }
 
@@ -175,20 +178,25 @@ TEST(BetaRatio, AgainstMpmath)
     }
 }
 
-TEST(CentralTails, AgainstMpmath)
+TEST(CentralTails, AgainstMpmathWithin5e9RelativeAtAnySize)
 {
+    // The rows reach down to 1e-83 (F) and 1e-3000 (t): the series of the
+    // beta ratio wherever raising p would cancel.
     for (const auto &r : rows("ct")) {
         int n = to_int(r[1]);
         long double truth = to_ext(r[3]);
+        long double v = do_central_t_tail(n, to_double(r[2]));
         // Half the ratio, or 1 minus half of it.
-        EXPECT_LE(std::fabs(do_central_t_tail(n, to_double(r[2])) - truth), beta_bound(n, 1, truth))
-            << "n = " << n << ", t = " << r[2];
+        EXPECT_LE(std::fabs(v - truth), beta_bound(n, 1, truth)) << "n = " << n << ", t = " << r[2];
+        EXPECT_LE(rel_err(v, truth), 5e-9L) << "n = " << n << ", t = " << r[2];
     }
     for (const auto &r : rows("cf")) {
         int N1 = to_int(r[1]), N2 = to_int(r[2]);
         long double truth = to_ext(r[4]);
-        EXPECT_LE(std::fabs(do_central_f_tail(N1, N2, to_double(r[3])) - truth), beta_bound(N2, N1, truth))
+        long double v = do_central_f_tail(N1, N2, to_double(r[3]));
+        EXPECT_LE(std::fabs(v - truth), beta_bound(N2, N1, truth))
             << "N1 = " << N1 << ", N2 = " << N2 << ", F = " << r[3];
+        EXPECT_LE(rel_err(v, truth), 5e-9L) << "N1 = " << N1 << ", N2 = " << N2 << ", F = " << r[3];
     }
 }
 
@@ -229,8 +237,14 @@ void expect_tail(long double v, long double truth, long double method, const std
 TEST(NoncentralT, AgainstMpmath)
 {
     for (const auto &r : rows("nct")) {
-        long double v = do_noncentral_t_tail(to_int(r[1]), to_double(r[2]), to_double(r[3]));
-        expect_tail(v, to_ext(r[4]), to_ext(r[5]), "n = " + r[1] + ", t = " + r[2] + ", lambda = " + r[3]);
+        double t = to_double(r[2]), lambda = to_double(r[3]);
+        long double v = do_noncentral_t_tail(to_int(r[1]), t, lambda), truth = to_ext(r[4]);
+        const std::string what = "n = " + r[1] + ", t = " + r[2] + ", lambda = " + r[3];
+        expect_tail(v, truth, to_ext(r[5]), what);
+        // Below 0.01 Lenth's series, free of the normal tails' error.
+        if (t > 0 && lambda > 0 && truth < 0.01L) {
+            EXPECT_LE(rel_err(v, truth), 1e-9L) << what;
+        }
     }
 }
 
@@ -327,8 +341,61 @@ TEST_F(KernelTextTest, StatisticTexts) { expect_texts("stat", do_calc_statistic)
 // give NOT CONVERGED.
 TEST_F(KernelTextTest, PercentagePointTexts) { expect_texts("pp", do_calc_statistic_percentage_point); }
 
-// The method's limits, kept: cancellation below about 1e-15, the 1000-term
-// cap of T, a quantile beyond 40001 steps.
+// Random points where the series serve (the central t and F tails where
+// raising p would cancel, the noncentral t below 0.01) print mpmath's text;
+// points just outside print the text of the recurrences as before.
+TEST_F(KernelTextTest, GridInsideTheSeriesPrintsMpmathsText) { expect_texts("gin", do_calc_statistic); }
+TEST_F(KernelTextTest, GridOutsideTheSeriesKeepsTheRecurrencesText) { expect_texts("gout", do_calc_statistic); }
+
+// The chi-square mixture's terms by one more term of the running sum, and
+// the noncentral t's series summed before the recurrence where it is far
+// below 0.01, against the references that start every term afresh and run
+// the recurrence first: the same numbers, so the same texts, at 300 random
+// points of each across the calculator's range (chi-square up to N = 200
+// here, to keep the reference cheap; the benchmark compares the 1001 texts
+// of a tabulation at N = 1000, lambda = 100).
+TEST(SharedWork, SameTailsAsTheReferences)
+{
+    std::mt19937 rng(64);
+    std::uniform_int_distribution<int> small_n(1, 200), any_n(1, 1000);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 300; i++) {
+        const int n = small_n(rng);
+        const double x = std::floor(unit(rng) * 1000 * 1000) / 1000;
+        const double lambda = std::floor(unit(rng) * 100 * 100) / 100;
+        EXPECT_EQ(do_noncentral_chi2_tail(n, x, lambda), reference_noncentral_chi2_tail(n, x, lambda))
+            << "chi-square n = " << n << ", x = " << x << ", lambda = " << lambda;
+    }
+    for (int i = 0; i < 300; i++) {
+        const int n = any_n(rng);
+        // t up to 1000, weighted toward the far tail; lambda in (0, 100].
+        const double t = std::floor(std::pow(10.0, unit(rng) * 4 - 1) * 1000) / 1000;
+        const double lambda = std::floor((0.0001 + unit(rng)) * 100 * 1000) / 1000;
+        EXPECT_EQ(do_noncentral_t_tail(n, t, lambda), do_noncentral_t_tail_recurrence_first(n, t, lambda))
+            << "t n = " << n << ", t = " << t << ", lambda = " << lambda;
+    }
+}
+
+TEST_F(KernelTextTest, PercentagePointSearchSameTextAsTheReferences)
+{
+    // Searches whose trials cross the series' bound 0.005 and the chi-square
+    // at the largest inputs.
+    struct {
+        int dist, N;
+        double P, lambda;
+    } cases[] = {{DIST_T, 5, 0.001, 3}, {DIST_T, 200, 0.0001, 20}, {DIST_T, 1, 0.004, 1},
+                 {DIST_CHI2, 1000, 0.3, 100}, {DIST_CHI2, 7, 0.000001, 2}};
+    for (const auto &c : cases) {
+        do_calc_statistic_percentage_point(c.dist, c.N, 1, c.P, c.lambda);
+        const std::string text = szResult;
+        do_calc_percentage_point_of(reference_statistic_upper_tail, c.dist, c.N, 1, c.P, c.lambda);
+        EXPECT_EQ(text, std::string(szResult)) << c.dist << ", " << c.N << ", " << c.P << ", " << c.lambda;
+    }
+}
+
+// The method's limits, kept: the 1000-term cap of T, a quantile beyond 40001
+// steps, a mixture beyond 40000 degrees of freedom. The F tails far out,
+// once lost to cancellation, come from the beta ratio's series.
 TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
 {
     struct {
@@ -336,8 +403,8 @@ TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
         double x, lambda;
         const char *text;
     } values[] = {
-        {DIST_F, 5, 100, 1000, 0, "ERROR"},      // true about 1E-83
-        {DIST_F, 1000, 1000, 1000, 100, "ERROR"},
+        {DIST_F, 5, 100, 1000, 0, "1.121342E-83"},  // mpmath 1.1213416E-83
+        {DIST_F, 1000, 1000, 1000, 100, "3.525462E-1182"},
         {DIST_T, 1, 1, 1, 60, "ERROR"},          // T needs more than 1000 terms
         {DIST_T, 1, 1, 1, 100, "ERROR"},
         {DIST_T, 3, 1, 1.732051, 100, "ERROR"},

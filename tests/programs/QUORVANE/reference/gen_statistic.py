@@ -16,8 +16,10 @@ The texts are those the program must show, so they come from the method
 itself replayed in mpmath: the normal tail by its trapezoid (2000 panels per
 unit up to 3, at least 100) plus the continued fraction stopped at a change
 of 1e-10, whose error (up to 1.1e-7 relative) can move a seventh digit; the
-beta ratio with the literal 1/pi = 0.318309886142228 and 2/pi; Owen's
-recurrence for the noncentral t; the chi-square sums; the Poisson mixtures
+beta ratio with the literal 1/pi = 0.318309886142228 and 2/pi, and its
+series where raising p leaves less than 1/20 of the start value; Owen's
+recurrence for the noncentral t, and Lenth's series where its tail falls
+below 0.01; the chi-square sums; the Poisson mixtures
 with their stop rule. The percentage-point search (start 1e-10, step 100,
 factor 0.1, relative tolerance 1e-8) runs with x and the step rounded to a
 64-bit significand as in the 80-bit format, and the text is formed from x
@@ -41,6 +43,12 @@ Rows of statistic.txt (fields separated by blanks):
   ncf N1 N2 F L TRUE           noncentral F
   stat DIST X N N2 L TEXT TEXT_TABULATING
   pp DIST P N N2 L TEXT TEXT_TABULATING
+  gin DIST X N N2 L TEXT TEXT_TABULATING   random points where the series
+                               serve (central t and F tails below 1/20 of
+                               the beta ratio's start value, noncentral t
+                               below 0.01): mpmath's text
+  gout DIST X N N2 L TEXT TEXT_TABULATING  random points just outside: the
+                               text of the recurrences, replayed
 DIST: 0 t, 1 chi-square, 2 F.
 
 It also writes the files the Save and Tabulation script tables expect
@@ -105,18 +113,41 @@ def true_f(N1, N2, F):
 
 
 def true_nct(nu, t, lam):
+    """P(T > t) as the integral over u = sqrt(V) of the density of u times
+    Q(t u / sqrt n - lambda). The logarithm of the integrand, (n - 1) ln u
+    - u^2/2 + ln Q(t u/sqrt n - lambda), is concave in u, so its peak is
+    found by a ternary search and the quadrature is split around it, down
+    to 1e-60 of the peak on both sides; this keeps far tails (1e-1000)."""
     t, lam = mpf(t), mpf(lam)
-    c = -(mpf(nu) / 2) * log(2) - loggamma(mpf(nu) / 2)
+    c = -(mpf(nu) / 2 - 1) * log(2) - loggamma(mpf(nu) / 2)
+    sn = sqrt(nu)
 
-    def f(v):
-        if v <= 0:
-            return mpf(0)
-        dens = exp(c + (mpf(nu) / 2 - 1) * log(v) - v / 2)
-        return dens * true_q(t * sqrt(v / nu) - lam)
-    sd = sqrt(2 * nu)
-    pts = [0] + [max(mpf(0), nu + k * sd) for k in (-6, -3, -1, 0, 1, 3, 6, 12)] + [inf]
-    pts = sorted(set(pts))
-    return quad(f, pts)
+    def logf(u):
+        return c + (nu - 1) * log(u) - u * u / 2 + log(true_q(t * u / sn - lam))
+
+    lo, hi = mpf(1e-30), sqrt(mpf(nu)) + 60
+    for _ in range(200):
+        m1, m2 = lo + (hi - lo) / 3, hi - (hi - lo) / 3
+        if logf(m1) < logf(m2):
+            lo = m1
+        else:
+            hi = m2
+    peak = (lo + hi) / 2
+    top = logf(peak)
+
+    def edge(a, b):
+        # the point between a (inside) and b where logf falls to top - 140
+        for _ in range(200):
+            m = (a + b) / 2
+            if logf(m) > top - 140:
+                a = m
+            else:
+                b = m
+        return a
+    left = edge(peak, mpf(1e-40)) if logf(mpf(1e-40)) < top - 140 else mpf(0)
+    right = edge(peak, peak + 1000)
+    pts = [left + (right - left) * k / 64 for k in range(65)]
+    return quad(lambda u: exp(logf(u)) if u > 0 else mpf(0), pts)
 
 
 def poisson_mixture_true(lam, tail):
@@ -178,7 +209,31 @@ def method_owen(h, a):
     return (qa + qb) / 2 - qa * qb - true_owen(a * h, 1 / a)
 
 
-def method_beta(A, B, x):
+def beta_series(A, q0, x, c):
+    """I_x(A/2, q0/2) as sum_i c(p + i)/(p + i) from p = A/2 (c at A/2),
+    until a term is below 1e-20 of the sum."""
+    total = mpf(0)
+    j = A
+    while True:
+        term = c * 2 / j
+        total += term
+        if term < mpf(1e-20) * total or term == 0:
+            return total
+        c = c * x * (q0 + j) / j
+        j += 2
+
+
+def series_serves(A, B, x):
+    """Whether raising p leaves less than 1/20 of the start value (the
+    method then sums the series), for x held exactly."""
+    x = mpf(x)
+    if A <= 2:
+        return False
+    return true_beta(A, 2 - B % 2, x) < true_beta(2 - A % 2, 2 - B % 2, x) / 20
+
+
+def method_beta_c(A, B, x):
+    """I_x(A/2, B/2) and the step factor c as the method forms them."""
     s, r = sqrt(1 - x), sqrt(x)
     odd_a, odd_b = A % 2 == 1, B % 2 == 1
     if odd_a and odd_b:
@@ -192,13 +247,20 @@ def method_beta(A, B, x):
         P, c = x, (1 - x) * x
     p0 = 1 if odd_a else 2
     q0 = 1 if odd_b else 2
+    P_start = P
     for j in range(p0, A, 2):
         P -= c * 2 / j
         c = c * x * (q0 + j) / j
+    if P < P_start / 20:
+        P = beta_series(A, q0, x, c)
     for i in range(q0, B, 2):
         P += c * 2 / i
         c = c * (1 - x) * (i + A) / i
-    return P
+    return P, c
+
+
+def method_beta(A, B, x):
+    return method_beta_c(A, B, x)[0]
 
 
 def x80(v):
@@ -238,7 +300,38 @@ def method_nct(nu, t, lam):
         L = 2 * T + 2 * s_odd + 1 - method_q(-e)
     else:
         L = sqrt(2 * pi) * s_even + 1 - method_q(-dd)
-    return 1 - L if t > 0 else L
+    R = 1 - L if t > 0 else L
+    if t > 0 and lam > 0 and R < mpf(0.01):
+        return lenth_series(nu, t, lam)
+    return R
+
+
+def lenth_series(nu, t, lam):
+    """P(T > t) = 1/2 sum_j [p_j I_y(n/2, j + 1/2) + q_j I_y(n/2, j + 1)] as the
+    method sums it: the ratios at j = 0 by the beta ratio (its literal 1/pi
+    for odd n), the later ones by the q-step, until a term past j =
+    lambda^2/2 is below 1e-17 of the sum."""
+    y = x80(nu / x80(nu + x80(t * t)))
+    h = lam * lam / 2
+    p_j = exp(-h)
+    q_j = lam / sqrt(2) * exp(-h) / mp.gamma(mpf(3) / 2)
+    I1, c1 = method_beta_c(nu, 1, y)
+    I2, c2 = method_beta_c(nu, 2, y)
+    total = mpf(0)
+    j = 0
+    while True:
+        term = p_j * I1 + q_j * I2
+        total += term
+        if j > h and term < mpf(1e-17) * total:
+            return total / 2
+        i1, i2 = 2 * j + 1, 2 * j + 2
+        I1 += c1 * 2 / i1
+        c1 = c1 * (1 - y) * (i1 + nu) / i1
+        I2 += c2 * 2 / i2
+        c2 = c2 * (1 - y) * (i2 + nu) / i2
+        p_j = p_j * h / (j + 1)
+        q_j = q_j * h / (j + mpf(1.5))
+        j += 1
 
 
 def method_chi2(nu, x):
@@ -394,13 +487,23 @@ BETA_ARGS = [(1, 1), (1, 2), (2, 1), (2, 2), (3, 5), (5, 5), (4, 7), (7, 4), (10
              (30, 40), (101, 99), (200, 301), (999, 1000), (1000, 1000), (1, 1000), (1000, 1),
              (999, 999), (2, 999), (333, 2)]
 T_ARGS = [(1, "1"), (1, "-1"), (1, "1000"), (2, "0.5"), (3, "-2.5"), (10, "1.812461"),
-          (25, "3"), (100, "-0.1"), (999, "2"), (1000, "5")]
+          (25, "3"), (100, "-0.1"), (999, "2"), (1000, "5"),
+          # small tails: the beta ratio's series
+          (10, "1000"), (5, "29.47"), (3, "5"), (4, "1000"), (1000, "40"), (999, "1000"),
+          (2, "1000"), (7, "-30")]
 F_ARGS = [(2, 2, "2"), (4, 2, "1.5"), (5, 5, "2"), (5, 1, "3"), (6, 8, "1.2"), (30, 40, "1.1"),
-          (1, 1, "2"), (1, 1, "1000"), (10, 3, "0.2"), (1000, 1000, "1.05"), (7, 999, "2.5")]
+          (1, 1, "2"), (1, 1, "1000"), (10, 3, "0.2"), (1000, 1000, "1.05"), (7, 999, "2.5"),
+          # small tails: the beta ratio's series
+          (5, 100, "1000"), (5, 100, "10"), (1000, 1000, "1000"), (3, 5, "1000"), (1, 999, "50"),
+          (2, 4, "900"), (999, 3, "700"), (40, 30, "5")]
 NCT_ARGS = [(2, "1", "0.5"), (5, "2", "1"), (10, "2", "1"), (11, "-1", "0.7"), (20, "3", "2.5"),
             (1, "0", "1.5"), (4, "0", "-0.8"), (7, "0", "0.3"), (1, "1", "3"), (3, "-2", "1"),
             (50, "5", "4"), (201, "15", "15"), (999, "38", "40"), (1, "1", "55"),
-            (6, "1.5", "-2"), (10, "10", "1"), (10, "20", "1")]
+            (6, "1.5", "-2"), (10, "10", "1"), (10, "20", "1"),
+            # below 0.01: Lenth's series
+            (10, "100", "1"), (5, "62.104", "10"), (10, "58.94", "0.5"), (1, "1000", "0.1"),
+            (2, "500", "3"), (1000, "40", "30"), (999, "200", "100"), (3, "30", "20"),
+            (40, "12", "5")]
 CHI_ARGS = [(1, "3.841458820694124", "0"), (2, "5.991464547107979", "0"),
             (10, "18.307038053275146", "0"), (5, "1", "0"), (3, "0.5", "0"), (4, "5", "2"),
             (10, "150", "0"), (10, "200", "0"), (11, "1000", "0"), (1, "1000", "100"),
@@ -421,6 +524,104 @@ PP_ARGS = [  # dist, P, N, N2, lambda
     (1, "0.000001", 1000, 1, "0"), (1, "0.5", 4, 1, "2"), (2, "0.05", 5, 10, "0"),
     (2, "0.5", 2, 2, "0"), (2, "0.05", 5, 10, "3"), (0, "0.3", 201, 1, "15"),
     (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0")]
+
+
+# ------------------------------------------------ grids in and out of the series
+
+def owen_converges(h, a):
+    """Whether Owen's series of the program ends within its 1000 terms
+    (floats: the cap is far from every grid point taken)."""
+    h, a = float(h), float(a)
+    if a > 1:
+        h, a = a * h, 1 / a
+    s_ = h * h / 2
+    g = math.exp(-s_)
+    acc, p = 0.0, -a * a
+    ls = math.log(s_) if s_ > 0 else -1e300
+    for i in range(1, 1001):
+        acc -= math.log(i) - ls
+        g += math.exp(acc - s_) if acc - s_ > -745 else 0.0
+        term = p * (1 - g) / (2 * i + 1)
+        if abs(term) < 2e-15:
+            return True
+        p *= -a * a
+    return False
+
+
+def nct_owen_ok(nu, t, lam):
+    if nu % 2 == 0:
+        return True
+    b = nu / (nu + t * t)
+    return owen_converges(lam * math.sqrt(b), t / math.sqrt(nu))
+
+
+def true_text(v, vouch):
+    """mpmath's text of a value, or None near a rounding boundary."""
+    try:
+        return scaled_text(v, False, vouch), scaled_text(v, True, vouch)
+    except SystemExit:
+        return None
+
+
+def method_text(dist, x, nu, nu2, lam):
+    try:
+        return stat_texts(dist, x, nu, nu2, lam, mpf(1e-12))
+    except SystemExit:
+        return None
+
+
+def grid_rows():
+    """Random points (fixed seed) where the series serve, with mpmath's
+    text ("gin"), and just outside, where the recurrences keep today's
+    texts ("gout"); both in the layout of the "stat" rows."""
+    import random
+    rng = random.Random(63)
+    rows = []
+
+    def add(kind, dist, x, nu, nu2, lam, pair):
+        if pair is not None:
+            rows.append("%s %d %s %d %d %s %s %s" % (kind, dist, x, nu, nu2, lam, *pair))
+            return True
+        return False
+
+    # Central t: series where t is large for n, recurrence below.
+    got_in = got_out = 0
+    while got_in < 30 or got_out < 15:
+        nu = rng.randint(3, 1000)
+        x = "%.4g" % (10 ** rng.uniform(0, 3))
+        y = x80(nu / x80(nu + x80(d(x) ** 2)))
+        inside = series_serves(nu, 1, y)
+        margin = true_beta(nu, 1, y) / (true_beta(2 - nu % 2, 1, y) / 20)
+        if inside and margin < 0.9 and got_in < 30:
+            got_in += add("gin", 0, x, nu, 1, "0", true_text(true_t(nu, d(x)), mpf(3e-9)))
+        elif not inside and margin > 1.1 and got_out < 15:
+            got_out += add("gout", 0, x, nu, 1, "0", method_text(0, x, nu, 1, "0"))
+    # Central F: the ratio I_y(N2/2, N1/2).
+    got_in = got_out = 0
+    while got_in < 30 or got_out < 15:
+        N1, N2 = rng.randint(1, 1000), rng.randint(3, 1000)
+        x = "%.4g" % (10 ** rng.uniform(-1, 3))
+        y = x80(N2 / x80(x80(N1 * d(x)) + N2))
+        ratio = true_beta(N2, 2 - N1 % 2, y) / (true_beta(2 - N2 % 2, 2 - N1 % 2, y) / 20)
+        if ratio < 0.9 and got_in < 30:
+            got_in += add("gin", 2, x, N1, N2, "0", true_text(true_f(N1, N2, d(x)), mpf(3e-9)))
+        elif ratio > 1.1 and got_out < 15:
+            got_out += add("gout", 2, x, N1, N2, "0", method_text(2, x, N1, N2, "0"))
+    # Noncentral t: the series below 0.01, the recurrence above.
+    got_in = got_out = 0
+    while got_in < 30 or got_out < 15:
+        nu = rng.randint(1, 1000)
+        lam = "%.3g" % (10 ** rng.uniform(-1, 2))
+        x = "%.4g" % min(1000.0, float(lam) * rng.uniform(0.8, 3) + 10 ** rng.uniform(-0.5, 2.5))
+        if not nct_owen_ok(nu, float(x), float(lam)):
+            continue
+        with mp.workdps(15):
+            rough = true_nct(nu, d(x), d(lam))
+        if rough < 0.008 and got_in < 30:
+            got_in += add("gin", 0, x, nu, 1, lam, true_text(true_nct(nu, d(x), d(lam)), mpf(3e-9)))
+        elif 0.012 < rough < 0.99 and got_out < 15:
+            got_out += add("gout", 0, x, nu, 1, lam, method_text(0, x, nu, 1, lam))
+    return rows
 
 
 # ---------------------------------------------------------------- the files
@@ -539,9 +740,7 @@ def main():
     for nu, t in T_ARGS:
         out.append("ct %d %s %s" % (nu, t, n(true_t(nu, d(t)))))
     for N1, N2, F in F_ARGS:
-        v = true_f(N1, N2, d(F))
-        if v >= mpf(1e-12):
-            out.append("cf %d %d %s %s" % (N1, N2, F, n(v)))
+        out.append("cf %d %d %s %s" % (N1, N2, F, n(true_f(N1, N2, d(F)))))
     for nu, t, lam in NCT_ARGS:
         out.append("nct %d %s %s %s %s" % (nu, t, lam, n(true_nct(nu, d(t), d(lam))),
                                            n(method_tail(0, nu, 1, d(t), d(lam)))))
@@ -556,6 +755,7 @@ def main():
     for dist, P, nu, nu2, lam in PP_ARGS:
         texts = search(dist, nu, nu2, P, lam, mpf(1e-12))
         out.append("pp %d %s %d %d %s %s %s" % (dist, P, nu, nu2, lam, *texts))
+    out += grid_rows()
     with open(os.path.join(HERE, "statistic.txt"), "w") as f:
         f.write("\n".join(out) + "\n")
     write_expected_files()
