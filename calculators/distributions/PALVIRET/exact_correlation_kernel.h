@@ -24,3 +24,6 @@ constexpr long double CORR_TAIL_NOT_CONVERGED = -100;
 // 0 when Esc stops it, CORR_TAIL_NOT_CONVERGED when the series does not
 // converge.
 long double do_corr_tail_exact(int N, long double rho, long double x, int upper, esc_poll *poll);
+
+// The signature of do_corr_tail_exact, for the interval searches.
+using corr_tail_fn = long double (*)(int N, long double rho, long double x, int upper, esc_poll *poll);
