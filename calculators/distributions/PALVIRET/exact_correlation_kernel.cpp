@@ -34,6 +34,7 @@
 #include "exact_correlation_kernel.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "numeric.h"
@@ -56,12 +57,6 @@ long double do_log_gamma_half(long double x)
     for (int k = 1; x > k * 0.5L; k += 2)
         sum += do_log_ext(k * 0.5L);
     return sum;
-}
-
-// ln Gamma(m/2): of an integer or a half-integer as the argument is.
-static long double log_gamma_of_halves(int m)
-{
-    return m % 2 == 0 ? do_log_gamma_int(m / 2) : do_log_gamma_half(m * 0.5L);
 }
 
 namespace {
@@ -129,7 +124,7 @@ void raise_sine(const angle_points &p, std::vector<long double> &sin_power)
         sin_power[k] *= p.sine[k];
 }
 
-// ln Gamma(m/2) for m = m0, m0 + 1, ...: the sums of log_gamma_of_halves
+// ln Gamma(m/2) for m = m0, m0 + 1, ...: the sums of do_log_gamma_halves
 // carried from one m to the next of its parity, the same additions in the
 // same order (do_log_gamma_int and do_log_gamma_half redo them from the
 // start at every m).
@@ -173,32 +168,25 @@ long double do_quad_cos_power(int N, long double x, int upper, esc_poll *poll)
     return do_quad_cos_sin_power(N, 0, x, upper, poll);
 }
 
-long double do_corr_tail_exact(int N, long double rho, long double x, int upper, esc_poll *poll)
+long double do_log_gamma_halves(int m)
 {
-    const long double l1 = log_gamma_of_halves(N - 1);
-    const long double l2 = log_gamma_of_halves(N - 2);
+    return m % 2 == 0 ? do_log_gamma_int(m / 2) : do_log_gamma_half(m * 0.5L);
+}
+
+long double do_corr_tail_series(int N, long double rho, const std::function<long double(int)> &integral,
+                                const std::function<long double(int)> &log_gamma_halves, esc_poll *poll)
+{
+    const long double l1 = do_log_gamma_halves(N - 1);
+    const long double l2 = do_log_gamma_halves(N - 2);
     const long double half_ln_pi = do_log_ext(kPi) / 2;
-    if (rho == 0) {
-        const long double u = do_quad_cos_power(N, x, upper, poll);
-        if (poll && poll->stopped)
-            return 0;
-        return do_exp_ext_guard4500(l1 - half_ln_pi - l2) * u;
-    }
     const long double C =
         do_exp_ext_guard4500((N - 1) * 0.5L * do_log_ext(1 - rho * rho) - half_ln_pi - l1 - l2);
     const long double b = do_log_ext(do_fabs_ext(2 * rho));
     const long double tolerance = 0.1 * 1e-5;
     long double S = 0, T0 = 0;
     long double powers = 0;  // sum from j = 1 to i of (b - ln j): ln((2|rho|)^i / i!)
-    // Every term integrates over the same points: their cosine powers and
-    // sines once, sin^i carried from term to term.
-    const angle_points points = make_angle_points(N, x, upper);
-    std::vector<long double> sin_power(points.n + 1, 1.0L);
-    log_gamma_halves_run log_gamma_halves;
     for (int i = 0; i < 2000; i++) {
-        if (i > 0)
-            raise_sine(points, sin_power);
-        const long double u = angle_trapezoid(points, sin_power, poll);
+        const long double u = integral(i);
         if (poll && poll->stopped)
             return 0;
         if (i > 0)
@@ -219,4 +207,29 @@ long double do_corr_tail_exact(int N, long double rho, long double x, int upper,
             return C * S;
     }
     return CORR_TAIL_NOT_CONVERGED;
+}
+
+long double do_corr_tail_exact(int N, long double rho, long double x, int upper, esc_poll *poll)
+{
+    if (rho == 0) {
+        const long double l1 = do_log_gamma_halves(N - 1);
+        const long double l2 = do_log_gamma_halves(N - 2);
+        const long double half_ln_pi = do_log_ext(kPi) / 2;
+        const long double u = do_quad_cos_power(N, x, upper, poll);
+        if (poll && poll->stopped)
+            return 0;
+        return do_exp_ext_guard4500(l1 - half_ln_pi - l2) * u;
+    }
+    // Every term integrates over the same points: their cosine powers and
+    // sines once, sin^i carried from term to term, and the log-gamma sums
+    // from the term before of the same parity.
+    const angle_points points = make_angle_points(N, x, upper);
+    std::vector<long double> sin_power(points.n + 1, 1.0L);
+    log_gamma_halves_run log_gamma_halves;
+    auto integral = [&](int i) {
+        if (i > 0)
+            raise_sine(points, sin_power);
+        return angle_trapezoid(points, sin_power, poll);
+    };
+    return do_corr_tail_series(N, rho, integral, log_gamma_halves, poll);
 }
