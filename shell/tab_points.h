@@ -9,7 +9,20 @@ double do_tab_step(double dMin, double dMax, int nDiv);
 // and no point leaves [min, max] whatever the rounding of the step.
 double do_tab_point(int j, int nDiv, double dMin, double dMax, double step);
 
+// The point moved to exactly 0 where -step/10 <= point <= step/10 (0.1 the
+// double, the bound in 80 bits), else the point itself.
+double do_tab_snap_zero(double point, double step);
+
+// The point moved to the integer n next to it where |point - n| <= 5e-12 and
+// lo <= n <= hi, else the point itself. A point j x step + min that is an
+// integer but for the rounding of the step lies within a few units of 2^-52
+// of it (2e-14 at 100), while the points of limits of nine characters in at
+// most 1000 divisions that are not integers lie at least 1e-10 away from one:
+// a function evaluated at the exact integer (a pole, an exact zero) then
+// reads it there, and the row's label loses its trailing point.
+double do_tab_snap_integer(double point, double lo, double hi);
+
 // A program's point rule (tab_desc::pfnTabPoint): point j as above, moved to
-// exactly 0 where -step/10 <= point <= step/10 (0.1 the double, the bound in
-// 80 bits), so that the row of the middle of a symmetric range reads "0".
+// exactly 0 within a tenth of the step (do_tab_snap_zero), so that the row of
+// the middle of a symmetric range reads "0".
 double do_tab_point_snap_zero(int j, int nDiv, double dMin, double dMax);

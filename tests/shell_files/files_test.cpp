@@ -596,4 +596,19 @@ TEST(TabPoints, SnapZero)
     EXPECT_NEAR(do_tab_point_snap_zero(5, 10, -0.97, 1.03), 0.03, 1e-15);
 }
 
+// The integer snap: -100 to 100 in 1000 divisions puts point 325 an ulp off
+// -35; it becomes -35 when -35 is among the integers asked for, and a point
+// 1e-10 off (the nearest a point of typed limits comes) stays.
+TEST(TabPoints, SnapInteger)
+{
+    const double p = do_tab_point(325, 1000, -100.0, 100.0, do_tab_step(-100.0, 100.0, 1000));
+    ASSERT_NE(p, -35.0);
+    EXPECT_EQ(do_tab_snap_integer(p, -100, -1), -35.0);
+    EXPECT_EQ(do_tab_snap_integer(p, 1, 1), p);
+    EXPECT_EQ(do_tab_snap_integer(1 - 1.1e-16, 1, 1), 1.0);
+    EXPECT_EQ(do_tab_snap_integer(1 + 4e-12, 1, 1), 1.0);
+    EXPECT_EQ(do_tab_snap_integer(1 + 1e-10, 1, 1), 1 + 1e-10);
+    EXPECT_EQ(do_tab_snap_integer(-35 - 1e-10, -100, -1), -35 - 1e-10);
+}
+
 }  // namespace

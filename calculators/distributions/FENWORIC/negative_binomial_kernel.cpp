@@ -126,11 +126,37 @@ struct nb_pass {
     }
 };
 
-discrete_outcome upper_tail(double x, int n, double p)
+// The term cap of an upper pass: terms n ... n + 20000.
+const double kUpperTerms = 20000.0;
+
+}  // namespace
+
+bool do_nb_upper_pass_cannot_stop(int n, double p)
+{
+    // Term i of the pass over its first, i > n >= 1, is
+    //     N(x,i,p) / N(x,n,p) = prod_{d=n}^{i-1} (x + d)/(d + 1) * (1 - p)^(i-n),
+    // and every factor (x + d)/(d + 1) exceeds d/(d + 1) for x > 0, whose
+    // product telescopes to n/i: the ratio exceeds (n/i) (1 - p)^(i-n),
+    // which falls with i, so that over i <= n + 20000 it is at least
+    //     B = (n / (n + 20000)) (1 - p)^20000.
+    // The pass compares 10^(L_i - L_n) (the aligned mantissas) with 1e-8,
+    // each L a sum of at most 42000 double logarithms below 10^5 (rounding
+    // under 1e-6 in all) plus products rounded to doubles: the computed ratio
+    // lies within a factor 1.00001 of the true one. Where log10 B > -7 no
+    // term reaches the stop test (a full decade of room), and the pass ends
+    // at its cap with "NOT CONVERGED" whatever its sum: that answer is given
+    // without the 20001 terms.
+    if (n < 1)
+        return false;
+    const double bound = std::log10(n / (n + kUpperTerms)) + kUpperTerms * std::log10(1 - p);
+    return bound > -7;
+}
+
+discrete_outcome do_nb_upper_pass(double x, int n, double p)
 {
     positive_sums positive{x};
     nb_pass pass;
-    const double last = n + 20000.0;
+    const double last = n + kUpperTerms;
     double coefficient[LOG10_LANES];
     for (double i0 = n; i0 <= last; i0 += LOG10_LANES) {
         const int count = (int)(last - i0 + 1 < LOG10_LANES ? last - i0 + 1 : LOG10_LANES);
@@ -149,6 +175,8 @@ discrete_outcome upper_tail(double x, int n, double p)
     }
     return {DISCRETE_NOT_CONVERGED, 0};
 }
+
+namespace {
 
 discrete_outcome lower_tail(double x, int n, double p)
 {
@@ -185,7 +213,8 @@ discrete_outcome do_nb_tail(double x, int n, double p)
         return {DISCRETE_ONE, 0};
     const double m = std::floor((double)((1.0L - p) * x / p));
     if ((double)n >= m)
-        return upper_tail(x, n, p);
+        return do_nb_upper_pass_cannot_stop(n, p) ? discrete_outcome{DISCRETE_NOT_CONVERGED, 0}
+                                                  : do_nb_upper_pass(x, n, p);
     return lower_tail(x, n, p);
 }
 

@@ -12,6 +12,15 @@ double do_log10_nb_coefficient(double x, double n);
 discrete_outcome do_nb_term(double x, int n, double p);
 discrete_outcome do_nb_tail(double x, int n, double p);
 
+// The upper pass of the tail from n (n at or above the split): at most 20001
+// terms, "NOT CONVERGED" when the last still counts.
+discrete_outcome do_nb_upper_pass(double x, int n, double p);
+// True where no term of the upper pass from n can fall below 1e-8 of its
+// first within the 20001 terms, whatever x (n >= 1 and
+// log10(n / (n + 20000)) + 20000 log10(1 - p) > -7): the pass would end in
+// "NOT CONVERGED", which do_nb_tail then answers at once.
+bool do_nb_upper_pass_cannot_stop(int n, double p);
+
 // The same into szResult. The status words "NOT CONVERGED", "ERROR" and
 // "Ans. <= 1E-100000" are shown like numbers, so the status is 0 always.
 int do_calc_nb_term(double x, int n, double p);

@@ -143,7 +143,8 @@ void two_searches(correlation_bounds &bounds, const Tail &P, const Value &value_
 
 }  // namespace
 
-void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho, esc_poll *poll)
+void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho, esc_poll *poll,
+                         corr_tail_fn tail)
 {
     const long double v = do_fabs_ext(rho);
     const double w = std::asin(1 - 1e-10);
@@ -152,13 +153,14 @@ void do_exact_r_interval(correlation_bounds &bounds, int N, double c, double rho
             return 0;
         if (X < -w)
             return 1;
-        return do_corr_tail_exact(N, v, X, 1, poll);
+        return tail(N, v, X, 1, poll);
     };
     auto r_of = [](search_value X) -> long double { return std::sin((double)X); };
     two_searches(bounds, P, r_of, c, kAnglePlan, rho < 0, poll);
 }
 
-void do_exact_rho_interval(correlation_bounds &bounds, int N, double c, double r, esc_poll *poll)
+void do_exact_rho_interval(correlation_bounds &bounds, int N, double c, double r, esc_poll *poll,
+                           corr_tail_fn tail)
 {
     const double l = std::asin(std::fabs(r));
     auto P = [&](search_value X) -> long double {
@@ -166,7 +168,7 @@ void do_exact_rho_interval(correlation_bounds &bounds, int N, double c, double r
             return 1;
         if (X < 1e-10 - 1)
             return 0;
-        return do_corr_tail_exact(N, X, l, 1, poll);
+        return tail(N, X, l, 1, poll);
     };
     auto rho_of = [](search_value X) -> long double { return X; };
     two_searches(bounds, P, rho_of, c, kRhoPlan, r < 0, poll);

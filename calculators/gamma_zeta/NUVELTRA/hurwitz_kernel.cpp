@@ -19,7 +19,10 @@
 // "-infinity").
 //
 // Accuracy against mpmath zeta(x, a) and zeta(x, a, 1): within 1e-12
-// relative away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2); at
+// relative away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
+// where the sum is a small difference of pieces of about 30 and keeps about
+// 1e-17 absolute (x - 1 in 80 bits in both tails): next to the zero of Z at
+// small x and a near 1/2 within 8.4e-10 relative wherever |Z| >= 1e-8; at
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
@@ -27,6 +30,7 @@
 #include "gamma_routines.h"
 #include "numeric.h"
 #include "result_output.h"
+#include "tab_points.h"
 
 zeta_sum do_hurwitz_zeta_deriv(double x, double a)
 {
@@ -40,8 +44,9 @@ zeta_sum do_hurwitz_zeta_deriv(double x, double a)
     const long double m = do_log_ext(N);
     const long double E = do_exp_ext(-(m * x));
     S = S - m * E / 2;
-    S = S - m * N * E / (x - 1);
-    S = S - N * E / ((x - 1) * (x - 1));
+    const long double xm1 = (long double)x - 1;  // 80 bits, as in the Z tail
+    S = S - m * N * E / xm1;
+    S = S - N * E / (xm1 * xm1);
 
     long double u = x * E / N / 2;
     long double W = u * do_bernoulli_number(2);
@@ -92,4 +97,10 @@ void do_calc_hurwitz(double x, double a, int bDerivMode)
         const zeta_sum z = do_hurwitz_zeta_deriv(x, a);
         do_write_hurwitz_result(z.value, z.bConverged);
     }
+}
+
+double do_hurwitz_tab_point(int j, int nDiv, double dMin, double dMax)
+{
+    const double point = do_tab_point(j, nDiv, dMin, dMax, do_tab_step(dMin, dMax, nDiv));
+    return do_tab_snap_integer(point, 1, 1);
 }

@@ -19,3 +19,8 @@ void do_hurwitz_zeta(double x, double a);
 // "infinity" (" infinity" while tabulating) and "-infinity"; x = 0 takes the
 // closed forms 1/2 - a and ln Gamma(a) - ln(2 pi)/2.
 void do_calc_hurwitz(double x, double a, int bDerivMode);
+
+// The point j of a tabulation (the shell's point rule), moved to exactly 1
+// within 5e-12 of it (a point that is 1 but for the step's rounding), so
+// that the pole's row reads "infinity" or "-infinity".
+double do_hurwitz_tab_point(int j, int nDiv, double dMin, double dMax);

@@ -131,6 +131,8 @@ const tab_desc kTab = {
     .idTabDivisions = 113,
     .aszTabMinDefault = {"2", "2"},
     .aszTabMaxDefault = {"12", "12"},
+    // The point next to the pole evaluated at exactly 1.
+    .pfnTabPoint = do_hurwitz_tab_point,
     .anXlsPointFormat = {NUM_TRIMMED, NUM_TRIMMED},
     .aszXlsColumns = {{" x", " Z(x,a)"}, {" x", " dZ(x,a)/dx"}},
     .nBytesPerRow = 50,

@@ -24,9 +24,11 @@
 // Domain: -100 <= x <= 100.
 //
 // Accuracy against mpmath dirichlet(x, [0,1,0,-1]), altzeta(x) and
-// (1 - 2^-x) zeta(x): within 1e-11 relative for x >= 0 and for x < 0 away
-// from the negative integers; within about 1e-9 of a negative integer the
-// double sine and cosine of m pi/2 next to their zeros limit the digits, and
+// (1 - 2^-x) zeta(x): within 1e-11 relative for x >= 0 and for x < 0 at
+// the negative integers and at least 1e-3 away from them; at a distance d
+// below 1e-3 the double sine and cosine of m pi/2 next to their zeros leave
+// about 1e-14 / d relative (the tabulation's point rule takes a point within
+// 5e-12 of a negative integer to the integer itself), and
 // within 1e-3 of x = 1 Beta is the difference of two sums of about
 // 1/|x - 1| (1.5e-10 relative at x = 1 +- 1e-7).
 #include "dirichlet_kernel.h"
@@ -37,6 +39,7 @@
 #include "gamma_routines.h"
 #include "hurwitz_zeta.h"
 #include "result_output.h"
+#include "tab_points.h"
 
 namespace {
 
@@ -101,10 +104,7 @@ int do_calc_dirichlet(double x, char *szBeta, char *szEta, char *szLambda)
 
 double do_dirichlet_tab_point(double point, double step)
 {
-    const long double tenth = 0.1 * (long double)step;
-    if (-tenth <= point && point <= tenth)
-        return 0;
-    if (std::fabs(point - 1) <= 5e-12)
-        return 1;
-    return point;
+    point = do_tab_snap_zero(point, step);
+    point = do_tab_snap_integer(point, -100, -1);
+    return do_tab_snap_integer(point, 1, 1);
 }

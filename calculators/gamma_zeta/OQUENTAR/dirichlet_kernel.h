@@ -21,6 +21,8 @@ dirichlet_values do_dirichlet_values(double x);
 int do_calc_dirichlet(double x, char *szBeta, char *szEta, char *szLambda);
 
 // The point a tabulation evaluates: exactly 0 within a tenth of the step of
-// 0, exactly 1 within 5e-12 of 1 (a point that is 1 but for the step's
-// rounding), else the point itself.
+// 0, exactly 1 or a negative integer n within 5e-12 of it (a point that is
+// that integer but for the step's rounding, where the exact zeros and the
+// pole apply), else the point itself; positive integers above 1 keep their
+// points.
 double do_dirichlet_tab_point(double point, double step);

@@ -16,8 +16,8 @@
 
 namespace {
 
-// The shell's point j of the range, moved to exactly 0 or 1 where it lies
-// next to them.
+// The shell's point j of the range, moved to exactly 0, 1 or a negative
+// integer where it lies next to them.
 double dirichlet_tab_point(int j, int nDiv, double dMin, double dMax)
 {
     const double step = do_tab_step(dMin, dMax, nDiv);
@@ -149,7 +149,7 @@ const tab_desc kTab = {
     .idTabDivisions = 113,
     .aszTabMinDefault = {"0"},
     .aszTabMaxDefault = {"10"},
-    // Points next to 0 and 1 evaluated as exactly 0 and 1.
+    // Points next to 0, 1 and the negative integers evaluated there exactly.
     .pfnTabPoint = dirichlet_tab_point,
     .anXlsPointFormat = {NUM_TRIMMED},
     .aszXlsColumns = {{" x", " Beta(x)", " Eta(x)", " Lambda(x)"}},

@@ -11,14 +11,15 @@
 // with |T / R| < 1e-12 (that term not added). At most 99 terms follow B_2,
 // the last with B_200, the end of the Bernoulli table: a tail still running
 // then reports no convergence. Logarithms and exponentials are do_log_ext
-// and do_exp_ext in 80 bits.
+// and do_exp_ext in 80 bits, and so is s - 1.
 //
 // Domain: 0 < s <= 101, s != 1 and 0 < a <= 10 (the callers' ranges). An
 // exactly zero R runs the loop to its cap and reports no convergence.
 //
 // Accuracy against mpmath zeta(s, a): within 1e-12 relative on the callers'
 // ranges away from the zeros of Z (0 < s < 1 with a < 1/2), the tail's
-// tolerance; the tail stops within a few terms.
+// tolerance; the tail stops within a few terms. Next to a zero about 1e-17
+// absolute (8.4e-10 relative at Z(9e-7, 0.4999997) = -1.2e-8).
 #include "hurwitz_zeta.h"
 
 #include "gamma_routines.h"
@@ -39,7 +40,10 @@ zeta_sum do_hurwitz_zeta_tail(long double S, double s, long double N)
 {
     const long double E = do_exp_ext(-(do_log_ext(N) * s));
     S = S + E / 2;
-    S = S + N * E / (s - 1);
+    // s - 1 in 80 bits: in double it would lose the low bits of a small s,
+    // and next to the zeros of Z (s near 0, a near 1/2) the sum is a small
+    // difference of this term and the direct ones.
+    S = S + N * E / ((long double)s - 1);
 
     long double u = s * E / N / 2;
     S = S + u * do_bernoulli_number(2);

@@ -17,8 +17,9 @@
 // (e^-x / x) times the integral over u >= 0 of exp(-u) (x / (x + u))^s du, cut
 // where u + s ln((x + u)/x) reaches 28 and taken by the trapezoid rule in
 // three parts (200000, 100000 and 100000 intervals) that follow the factor
-// (x / (x + u))^s down to 1/100 and 1e-5. x = 0: 1/(s - 1) for s > 1,
-// "+infinity" for s <= 1.
+// (x / (x + u))^s down to 1/100 and 1e-5; the logarithms of four
+// neighbouring points are taken side by side, each the value it has alone.
+// x = 0: 1/(s - 1) for s > 1, "+infinity" for s <= 1.
 //
 // Domain: 0 <= x <= 1000, -10 <= s <= 10.
 //
@@ -50,6 +51,52 @@ constexpr int kMaxTerms = 9999;
 constexpr int kE1SeriesCap = 2000;
 
 double log10_e() { return std::log10(std::exp(1.0)); }
+
+// The quadrature's integrand exp(s ln(X / (X + u)) - u) at the points
+// u = start + i h, i = 0 ... n, served to the trapezoid rule in its order
+// (0, n, then 1, 2, ...) from blocks of kLanes neighbouring points whose
+// logarithms are taken side by side (do_log_ext_lanes): every value is the
+// one the point alone gives, and the independent divisions of the lanes
+// overlap (about twice as fast as one point after the other).
+class quadrature_points {
+public:
+    quadrature_points(double s, long double X, double start, long double h, int n)
+        : s_(s), X_(X), start_(start), h_(h), n_(n)
+    {
+    }
+
+    long double operator()(int i)
+    {
+        if (i < first_ || i >= first_ + count_)
+            fill(i);
+        return value_[i - first_];
+    }
+
+private:
+    static constexpr int kLanes = 4;
+
+    void fill(int i)
+    {
+        first_ = i;
+        count_ = n_ - i + 1 < kLanes ? n_ - i + 1 : kLanes;
+        long double u[kLanes], ratio[kLanes], L[kLanes];
+        for (int l = 0; l < kLanes; l++) {
+            u[l] = start_ + (l < count_ ? i + l : i) * h_;
+            ratio[l] = X_ / (X_ + u[l]);
+        }
+        do_log_ext_lanes<kLanes>(ratio, L);
+        for (int l = 0; l < count_; l++)
+            value_[l] = do_exp_ext(s_ * L[l] - u[l]);
+    }
+
+    double s_;
+    long double X_;
+    double start_;
+    long double h_;
+    int n_;
+    int first_ = 0, count_ = 0;
+    long double value_[kLanes] = {};
+};
 
 }  // namespace
 
@@ -190,10 +237,8 @@ long double do_gexpint_quadrature(double s, double x, int *iCalcError)
     const long double X = x;
     auto part = [&](double start, double end, int n) {
         const long double h = ((long double)end - start) / n;
-        return do_trapezoid(n, h, [&](int i) {
-            const long double u = start + i * h;
-            return do_exp_ext(s * do_log_ext(X / (X + u)) - u);
-        });
+        quadrature_points f{s, X, start, h, n};
+        return do_trapezoid(n, h, f);
     };
     const long double I = part(0, m, 200000) + part(m, l, 100000) + part(l, U, 100000);
     return I * do_exp_ext(-(do_log_ext(X) + X));

@@ -3,12 +3,14 @@
 // coefficient's subtractions), the tail x = 0.001, n = 1000, p = 0.000001
 // (the full 20001 terms, "NOT CONVERGED"), the kernel calls of a 1001-row
 // term tabulation of x at n = 1000 (goal: under 2 s), and of a 1000-row tail
-// list whose rows all reach the term cap (x = 0.000001, p = 0.00001: it takes
-// minutes; the shell's file writing left out).
+// list whose rows all reach the term cap (x = 0.000001, p = 0.00001), summed
+// as before and answered by the cap's bound; the shell's file writing left
+// out.
 //
 // Run: build/tests/programs/FENWORIC/fenworic_benchmark
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "bench_texts.h"
@@ -41,19 +43,35 @@ void BM_NbTermTabulation1001Rows(benchmark::State &state)
 }
 BENCHMARK(BM_NbTermTabulation1001Rows)->Unit(benchmark::kMillisecond);
 
-void BM_NbTailListAtTheCap1000Rows(benchmark::State &state)
+// The tail as it was: every upper pass summed to its stop or its cap.
+discrete_outcome nb_tail_before(double x, int n, double p)
+{
+    const double m = std::floor((double)((1.0L - p) * x / p));
+    if (n == 0 || (double)n < m)
+        return do_nb_tail(x, n, p);  // exactly 1, or the lower pass: unchanged
+    return do_nb_upper_pass(x, n, p);
+}
+
+// The 1000-row tail list x = 0.000001, p = 0.00001, n 0 ... 999, whose rows
+// 1 ... 999 all end at the term cap: before (20001 terms a row) and after
+// (the bound answers "NOT CONVERGED" at once), side by side; the texts the
+// same (negative_binomial_kernel_test.cpp).
+void BM_NbTailListAtTheCap1000Rows(benchmark::State &state, bool before)
 {
     bTabulating = 1;
     for (auto _ : state) {
         for (int n = 0; n < 1000; n++) {
             std::memset(szResult, 0, sizeof szResult);
-            benchmark::DoNotOptimize(do_calc_nb_tail(0.000001, n, 0.00001));
+            const double x = 0.000001, p = 0.00001;
+            benchmark::DoNotOptimize(
+                do_write_discrete_outcome(before ? nb_tail_before(x, n, p) : do_nb_tail(x, n, p)));
         }
     }
     state.SetLabel(szResult);
     bTabulating = 0;
 }
-BENCHMARK(BM_NbTailListAtTheCap1000Rows)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_NbTailListAtTheCap1000Rows, before, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_NbTailListAtTheCap1000Rows, after, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

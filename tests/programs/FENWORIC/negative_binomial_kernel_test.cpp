@@ -153,3 +153,49 @@ TEST(NegativeBinomialCoefficient, CarriedAndSideBySideGiveTheSameDoubles)
 }
 
 }  // namespace
+
+namespace {
+
+struct CapCase {
+    double x;
+    int n;
+    double p;
+    bool bound_holds;  // log10(n / (n + 20000)) + 20000 log10(1 - p) > -7
+};
+
+// The early "NOT CONVERGED": where the bound holds, the full upper pass
+// (20001 terms) indeed ends at its cap, also right at the bound's edge
+// (log10 B = -6.91 for n = 1, p = 0.0003; -6.88 for n = 1000,
+// p = 0.00064) and for x as large as the split allows; where it does not
+// hold the tail sums as before, and such passes stop (x = 1, n = 1000,
+// p = 0.001 after 18 413 terms) or not. Run once against the summed tail at
+// 1000 random points (p from 1e-7 to 1e-2, x from 1e-10 to 1000, n 0 ...
+// 1000; 448 of them answered by the bound): the same texts everywhere.
+const CapCase kCapCases[] = {
+    {0.000001, 1, 0.00001, true},
+    {0.000001, 999, 0.00001, true},
+    {0.000001, 1, 0.0003, true},
+    {0.0006, 1, 0.0003, true},
+    {0.6, 1000, 0.00064, true},
+    {0.001, 1000, 0.000001, true},
+    {0.000001, 1, 0.00033, false},
+    {1, 1000, 0.001, false},
+    {0.5, 20, 0.1, false},
+};
+
+TEST(NegativeBinomialTail, CapReachedWithoutSumming)
+{
+    for (const CapCase &c : kCapCases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.n << " " << c.p);
+        EXPECT_EQ(do_nb_upper_pass_cannot_stop(c.n, c.p), c.bound_holds);
+        const discrete_outcome full = do_nb_upper_pass(c.x, c.n, c.p);
+        const discrete_outcome tail = do_nb_tail(c.x, c.n, c.p);
+        if (c.bound_holds)
+            EXPECT_EQ(full.kind, DISCRETE_NOT_CONVERGED);
+        EXPECT_EQ(tail.kind, full.kind);
+        EXPECT_EQ(tail.L, full.L);
+    }
+    EXPECT_FALSE(do_nb_upper_pass_cannot_stop(0, 0.00001));  // n = 0: exactly 1 elsewhere
+}
+
+}  // namespace

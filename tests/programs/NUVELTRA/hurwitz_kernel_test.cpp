@@ -9,6 +9,7 @@
 
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
+#include "tab_points.h"
 
 namespace {
 
@@ -92,6 +93,42 @@ TEST_F(HurwitzTest, TailStopsAtOnceForLargeX)
 {
     EXPECT_EQ(run(100, 10, 0), "1.000073E-100");
     EXPECT_EQ(run(100, 10, 1), "-2.302759E-100");
+}
+
+// Next to the zero of Z for small x and a near 1/2 the sum is a small
+// difference of the direct terms and the tail's integral term N^(1-x)/(x - 1)
+// (each about 32), so x - 1 is formed in 80 bits: reference/hurwitz_zero.txt,
+// random typed inputs with x = 0.000000k and a within 0.000001 of 1/2
+// ("near", |Z| >= 1e-8), within 1e-9 relative of mpmath (measured: about
+// 1e-17 absolute, 8.4e-10 relative at Z(0.0000009, 0.4999997) = -1.2e-8;
+// with x - 1 in double up to 8e-8) and its texts; the grid just outside (x 0.00001 to 0.0001, a
+// 0.49 to 0.51) prints mpmath's texts as before, within 1e-11.
+TEST_F(HurwitzTest, NextToTheZeroOfZ)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/hurwitz_zero.txt");
+    ASSERT_GE(rows.size(), 80u);
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE(field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
+        const double x = to_double(field(r, 1)), a = to_double(field(r, 2));
+        const zeta_sum z = do_hurwitz_zeta_value(x, a);
+        ASSERT_TRUE(z.bConverged);
+        const double tol = field(r, 0) == "near" ? 1e-9 : 1e-11;
+        EXPECT_NEAR((double)(z.value / to_ext(field(r, 3)) - 1), 0.0, tol);
+        EXPECT_EQ(run(x, a, 0), field(r, 4));
+    }
+}
+
+// The tabulation's point next to the pole: 0.1 to 1.9 in 50 divisions puts
+// point 25 at 1 - 1.1e-16, evaluated at exactly 1; the other points and a
+// point 1e-10 off 1 stay.
+TEST_F(HurwitzTest, TabulationPointNextToThePole)
+{
+    EXPECT_EQ(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1.0);
+    EXPECT_EQ(do_hurwitz_tab_point(24, 50, 0.1, 1.9), do_tab_point(24, 50, 0.1, 1.9, do_tab_step(0.1, 1.9, 50)));
+    EXPECT_EQ(do_hurwitz_tab_point(1, 1, 1 + 1e-10, 1 + 1e-10), 1 + 1e-10);
+    EXPECT_EQ(do_hurwitz_tab_point(0, 10, 0.05, 10), 0.05);
+    EXPECT_EQ(run(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1, 0, 1), " infinity");
+    EXPECT_EQ(run(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1, 1, 1), "-infinity");
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ struct PointCase {
 };
 
 // Within a tenth of the step of 0 (also in a range that does not cross 0),
-// within 5e-12 of 1, else the point itself.
+// within 5e-12 of 1 or of a negative integer, else the point itself;
+// positive integers above 1 keep their points.
 const PointCase kPoints[] = {
     {1e-17, 0.1, 0},
     {-0.01, 0.1, 0},
@@ -119,12 +120,46 @@ const PointCase kPoints[] = {
     {1 + 2e-16, 0.1, 1},
     {1 + 1e-10, 1e-7, 1 + 1e-10},
     {0.5, 0.1, 0.5},
+    {-35.00000000000001, 0.2, -35},
+    {-34.00000000000001, 0.2, -34},
+    {-0.9999999999999889, 0.2, -1},
+    {-100 + 4e-12, 0.2, -100},
+    {-1 - 5.5e-12, 0.2, -1 - 5.5e-12},
+    {-34 + 1e-10, 1e-7, -34 + 1e-10},
+    {2.0000000000000004, 0.2, 2.0000000000000004},
+    {-34.8, 0.2, -34.8},
 };
 
 TEST_F(DirichletTest, TabulationPoints)
 {
     for (const PointCase &c : kPoints)
         EXPECT_EQ(do_dirichlet_tab_point(c.point, c.step), c.evaluated) << c.point << " " << c.step;
+}
+
+// The grids of reference/points.txt: random points a few units of 2^-52 off
+// a negative integer evaluate there and print mpmath's texts of it (Beta,
+// or Eta and Lambda, exactly 0); random points 1e-10 to 0.5 off one stay
+// themselves, and from 1e-3 off print mpmath's texts.
+TEST_F(DirichletTest, PointsNextToNegativeIntegers)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/points.txt");
+    ASSERT_GT(rows.size(), 80u);
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE(field(r, 0) + " " + field(r, 1));
+        const double p = to_double(field(r, 1));
+        const double x = do_dirichlet_tab_point(p, 0.2);
+        EXPECT_EQ(x, field(r, 0) == "near" ? std::round(p) : p);
+        run(x, 1);
+        const char *texts[3] = {beta, eta, lambda};
+        for (int i = 0; i < 3; i++) {
+            std::string want = field(r, 2 + i);
+            if (want == "-")
+                continue;
+            if (want[0] == '_')
+                want[0] = ' ';
+            EXPECT_EQ(texts[i], want) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "corr_tail_before.h"
 #include "exact_interval_kernel.h"
 
 namespace {
@@ -71,6 +72,22 @@ void RhoSlowCases(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond)->Iterations(1);
     b->Args({10, 9500, 9900});  // upper bound "NOT CONVERGED"
 }
+
+// The slowest interval, N = 25, c = 80, rho = 0.95 (each bound some
+// hundred terms of the series per search trial), with the tail as it was
+// (every term's quadrature afresh) and as it is (the points shared by the
+// terms), side by side; the same texts (exact_interval_kernel_test.cpp).
+void BM_SharedPoints(benchmark::State &state, corr_tail_fn tail)
+{
+    no_poll quiet;
+    for (auto _ : state) {
+        correlation_bounds bounds{};
+        do_exact_r_interval(bounds, 25, 80, 0.95, &quiet, tail);
+        benchmark::DoNotOptimize(bounds);
+    }
+}
+BENCHMARK_CAPTURE(BM_SharedPoints, before, do_corr_tail_exact_before)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SharedPoints, after, do_corr_tail_exact)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "corr_tail_before.h"
 #include "correlation_bounds_kernel.h"
 #include "counting_poll.h"
 #include "exact_correlation_kernel.h"
@@ -107,6 +108,32 @@ TEST(ExactCorrelation, ZeroRhoTakesOneQuadrature)
     EXPECT_EQ(zero.reads, 334);
     EXPECT_GT(nonzero.reads, 334);
     EXPECT_EQ(nonzero.reads % 334, 0);
+}
+
+// The series' terms share the quadrature points (cosine powers and sines
+// once, sin^i and the log-gamma sums carried from term to term): the same
+// value to the last bit as every term's quadrature afresh, and the same Esc
+// polls. Here 100 points across N, r and both tails with |rho| <= 0.9 (the
+// old way takes seconds per tail beyond); run once at 1200 points with
+// |rho| up to 0.999 (three minutes), every value the same.
+TEST(ExactCorrelation, SharedPointsGiveTheSameTails)
+{
+    unsigned seed = 64;
+    auto uniform = [&seed](double lo, double hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + (hi - lo) * ((seed >> 8) & 0xffff) / 65535.0;
+    };
+    for (int k = 0; k < 100; k++) {
+        const int N = 3 + k % 23;
+        const long double rho = uniform(-0.9, 0.9);
+        const long double x = std::asin(uniform(-0.999, 0.999));
+        const int upper = k % 2;
+        counting_poll before, after;
+        const long double want = do_corr_tail_exact_before(N, rho, x, upper, &before);
+        const long double got = do_corr_tail_exact(N, rho, x, upper, &after);
+        EXPECT_EQ(got, want) << N << " " << (double)rho << " " << (double)x << " " << upper;
+        EXPECT_EQ(after.reads, before.reads);
+    }
 }
 
 // Relative accuracy of the method against the true tail, by N: the

@@ -4,6 +4,7 @@
 
 #include "format.h"
 #include "gexpint_kernel.h"
+#include "quadrature_before.h"
 
 namespace {
 
@@ -38,6 +39,24 @@ void BM_GexpintTabulation1001(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_GexpintTabulation1001)->Arg(1)->Arg(10)->Arg(-3)->Unit(benchmark::kMillisecond);
+
+// The slowest tabulation: s = 1.5, x 1 ... 11 in 1000 divisions, every row
+// a quadrature of 400000 points: the integrand point by point as before and
+// four logarithms side by side as now, the same values to the last bit
+// (gexpint_kernel_test.cpp).
+void BM_QuadratureTabulation1001(benchmark::State &state, bool before)
+{
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            const double x = 1 + j * 0.01;
+            int iCalcError = 0;
+            benchmark::DoNotOptimize(before ? do_gexpint_quadrature_before(1.5, x)
+                                            : do_gexpint_quadrature(1.5, x, &iCalcError));
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_QuadratureTabulation1001, before, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_QuadratureTabulation1001, after, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -19,10 +19,26 @@ pieces (the first term and the tail's integral term); points whose value is
 below a hundredth of that scale (next to the zeros of Z and dZ/dx for x < 1)
 are left out.
 
+hurwitz_zero.txt, the grids next to the zero of Z where x is small and a
+near 1/2 (Z(x, a) = 1/2 - a - 0.3466 x + ...), holds lines
+
+    kind x a value text
+
+for Z (mode 0) at random typed inputs: kind "near" for x = 0.000000k
+(k = 1 ... 10) and a within 0.000001 of 1/2, where Z is a small difference
+of the direct terms and the tail's integral term (both about 32); kind
+"outside" for x from 0.00001 to 0.0001 and a from 0.49 to 0.51. Points
+whose Z lies below 1e-8 (where 1e-9 relative is beyond the 80-bit sum) or
+within 1e-9 relative of a rounding boundary are left out.
+
+The tabulations evaluate the points j * step + min (80-bit, stored as
+doubles), with a point within 5e-12 of 1 evaluated at exactly 1.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_hurwitz.py
 """
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, zeta, loggamma, log, pi, nstr, fabs
@@ -38,7 +54,8 @@ X = ["0", "0.01", "0.3", "0.5", "0.9", "0.9999999", "1.0000001", "1.1", "1.5",
 A = ["0.0000001", "0.1", "0.25", "0.5", "0.75", "1", "1.3", "2", "3.7", "5",
      "9.99", "10"]
 # Single points of the scripts and the issue's figures.
-EXTRA = [("0", "0.5"), ("0", "1"), ("0", "2"), ("0.5", "1"), ("2", "1"),
+EXTRA = [("0.0000001", "0.5"), ("0.0000005", "0.4999999"), ("0.0000003", "0.5000001"),
+         ("0", "0.5"), ("0", "1"), ("0", "2"), ("0.5", "1"), ("2", "1"),
          ("3", "0.5"), ("100", "10"), ("1.0000001", "1"), ("1.5", "0.25"),
          ("0.5", "10"), ("10", "3.7"), ("0.01", "5"), ("100", "0.0000001")]
 
@@ -109,10 +126,36 @@ def save_file(name, lang, mode, x, a):
                 "   %s = %s" % (LABEL[mode], result(mode, x, a))])
 
 
+def zero_lines():
+    """The grids of hurwitz_zero.txt (fixed seed)."""
+    rng = random.Random(63)
+    lines = ["# kind x a value text (Z, mpmath, 40 digits)"]
+    for kind, count in (("near", 40), ("outside", 40)):
+        made = 0
+        while made < count:
+            if kind == "near":
+                xs = "0.%07d" % rng.randint(1, 10)
+                as_ = "%.7f" % (0.5 + rng.randint(-10, 10) * 1e-7)
+            else:
+                xs = "0.%07d" % rng.randint(100, 1000)
+                as_ = "%.7f" % rng.uniform(0.49, 0.51)
+            v = value(0, d(xs), d(as_))
+            if fabs(v) < mpf("1e-8"):
+                continue
+            r = Rounded(log(fabs(v), 10))
+            if r.off_boundary() < mpf("1e-9"):
+                continue
+            lines.append("%s %s %s %s %s" % (kind, xs, as_, nstr(v, 25), ("-" if v < 0 else "") + r.text()))
+            made += 1
+    return lines
+
+
 def tab_file(name, lang, mode, a, lo, hi, n, rows=None):
     a = float(a)
     lines = [HEADING[lang, mode], "", " a = " + trimmed_real(a), "", " x\t " + LABEL[mode]]
     for x in tab_points(float(lo), float(hi), n)[:rows]:
+        if abs(x - 1) <= 5e-12:
+            x = 1.0
         lines.append(trimmed_real(x) + "\t" + result(mode, x, a, True))
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
@@ -120,6 +163,8 @@ def tab_file(name, lang, mode, a, lo, hi, n, rows=None):
 if __name__ == "__main__":
     with open(os.path.join(HERE, "hurwitz.txt"), "w") as out:
         out.write("\n".join(fixture_lines()) + "\n")
+    with open(os.path.join(HERE, "hurwitz_zero.txt"), "w") as out:
+        out.write("\n".join(zero_lines()) + "\n")
     for mode in (0, 1):
         for xs, as_ in EXTRA:
             print(mode, xs, as_, result(mode, float(xs), float(as_)))
@@ -131,5 +176,8 @@ if __name__ == "__main__":
     tab_file("tab_dz_en.expected.xls", "en", 1, "1", "0", "10", 10)
     tab_file("tab_z_ja.expected.xls", "ja", 0, "2.5", "2", "12", 100)
     tab_file("tab_dz_ja.expected.xls", "ja", 1, "0.25", "0.5", "50.5", 50)
+    # The point next to the pole, evaluated at exactly 1.
+    tab_file("tab_near1_z_en.expected.xls", "en", 0, "1", "0.1", "1.9", 50)
+    tab_file("tab_near1_dz_en.expected.xls", "en", 1, "1", "0.1", "1.9", 50)
     # Esc held from the start: the row in hand is written.
     tab_file("tab_esc_en.expected.xls", "en", 0, "1", "2", "12", 100, rows=1)

@@ -19,14 +19,29 @@ integers, where the values that vanish are exactly 0 (Eta and Lambda at even
 x, Beta at odd x).
 
 The tabulations evaluate the points j * step + min (80-bit, stored as
-doubles), then 0 for a point within a tenth of the step of 0 and 1 for a
-point within 5e-12 of 1; the row of x = 1 has a blank for Lambda.
+doubles), then 0 for a point within a tenth of the step of 0, and 1 or a
+negative integer for a point within 5e-12 of it; the row of x = 1 has a
+blank for Lambda.
+
+points.txt, the kernel test's grids of the point rule, has one line
+
+    kind point textB textE textL
+
+per point (tabulation texts, "_" for the blank before a non-negative one):
+kind "near" for a random point within 5e-12 of a negative integer n (a few
+units of 2^-52 of n away, as j * step + min lands), evaluated at n; "far"
+for a random point just outside that band (1e-10 to 0.5 from a negative
+integer), evaluated at itself, with its texts where the kernel keeps 1e-11
+(at least 1e-3 from the integer) and "-" closer in.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/OQUENTAR/reference/gen_dirichlet.py
 """
+import math
 import os
 import sys
+
+import random
 
 from mpmath import mp, mpf, dirichlet, altzeta, zeta, log, nstr, fabs, floor
 
@@ -34,7 +49,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, d, signed_etext, value_texts, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 X = ["-100", "-99", "-50.5", "-33.3", "-10", "-7.25", "-3", "-2", "-1.5", "-1",
      "-0.999", "-0.5", "-0.000001", "-0.0000001", "0", "0.0000001", "0.1", "0.5", "0.75",
@@ -62,7 +77,14 @@ def values(x):
 
 def text(v, tab=False):
     """v in the calculator's signed E-notation; a value within 2.5e-11
-    relative of a rounding boundary (the method's error) is refused."""
+    relative of a rounding boundary (the method's error) is refused. A value
+    that is exactly a tie of the seventh digit (Eta(-17) = 800572.75 and
+    Beta(-12) = 1351382.5, rationals with eight significant digits) has two
+    texts equally right; such a value is taken just below its magnitude, the
+    side the functional equation's rounding in 80 bits reaches."""
+    if v != 0 and Rounded(log(fabs(v), 10)).off_boundary() < mpf("1e-30"):
+        shown, tabulating = value_texts(v * (1 - mpf("1e-20")))
+        return tabulating.replace("_", " ", 1) if tab else shown
     return signed_etext(v, tab, mpf("2.5e-11"))
 
 
@@ -95,9 +117,34 @@ def snapped(p, step):
         tenth = mpf(0.1) * mpf(step)
         if -tenth <= mpf(p) <= tenth:
             return 0.0
-    if abs(p - 1) <= 5e-12:
-        return 1.0
+    n = float(round(p))
+    if (n == 1 or -100 <= n <= -1) and abs(p - n) <= 5e-12:
+        return n
     return p
+
+
+def point_lines():
+    """The grids of points.txt (fixed seed)."""
+    rng = random.Random(63)
+    lines = ["# kind point textB textE textL (mpmath, 40 digits; tabulation texts, _ = blank)"]
+    for _ in range(40):
+        n = rng.randint(-100, -1)
+        ulp = math.ulp(float(n))
+        p = float(n) + rng.choice([-1, 1]) * rng.randint(1, 40) * ulp
+        lines.append(" ".join(["near", repr(p)] + [t.replace(" ", "_", 1) for t in texts(float(n), True)]))
+    for k in range(50):
+        n = rng.randint(-100, -1)
+        d = 10 ** rng.uniform(-10, -3) if k < 20 else rng.uniform(1e-3, 0.5)
+        p = float(n) + rng.choice([-1, 1]) * d
+        if p < -100:
+            p = float(n) + d
+        fields = ["far", repr(p)]
+        try:
+            fields += [t.replace(" ", "_", 1) for t in texts(p, True)] if d >= 1e-3 else ["-"] * 3
+        except AssertionError:
+            fields += ["-"] * 3
+        lines.append(" ".join(fields))
+    return lines
 
 
 HEADING = {"en": "DIRICHLET'S THREE FUNCTIONS", "ja": "ディリクレの３関数"}
@@ -127,6 +174,8 @@ def tab_file(name, lang, lo, hi, n, rows=None):
 if __name__ == "__main__":
     with open(os.path.join(HERE, "dirichlet.txt"), "w") as out:
         out.write("\n".join(fixture_lines()) + "\n")
+    with open(os.path.join(HERE, "points.txt"), "w") as out:
+        out.write("\n".join(point_lines()) + "\n")
     save_file("save_en.expected.txt", "en", "0.5")
     save_file("save_ja.expected.txt", "ja", "-50.5")
     save_file("save_pole_en.expected.txt", "en", "1")
@@ -135,5 +184,7 @@ if __name__ == "__main__":
     tab_file("tab_near1_en.expected.xls", "en", "0.1", "1.9", 50)
     tab_file("tab_quirk_en.expected.xls", "en", "0.05", "10", 10)
     tab_file("tab_ja.expected.xls", "ja", "-10", "10", 20)
+    # The points next to the negative integers, evaluated at them.
+    tab_file("tab_m100_100_en.expected.xls", "en", "-100", "100", 1000)
     # Esc held from the start: the row in hand is written.
     tab_file("tab_esc_en.expected.xls", "en", "0", "10", 100, rows=1)
