@@ -23,36 +23,11 @@ cd "$work" || exit 1
 
 save_dialog_title="Assign a file to save the result."
 
-# The visible window titled exactly $1 (any language: xdotool matches names
-# in its own locale, so the UTF-8 names are compared), or nothing.
-titled() {
-    for w in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
-    done
-}
-# The same, waiting up to 10 s; it gets the keyboard focus.
-wait_titled() {
-    i=0
-    while [ $i -lt 50 ]; do
-        w=$(titled "$1")
-        if [ -n "$w" ]; then
-            xdotool windowfocus --sync "$w" 2>/dev/null
-            echo "$w"
-            return
-        fi
-        sleep 0.2
-        i=$((i + 1))
-    done
-}
-no_window() { test -z "$(titled "$1")"; }
-closed() {  # waits up to 5 s until no window is titled $1
-    i=0
-    while [ $i -lt 25 ]; do
-        no_window "$1" && return 0
-        sleep 0.2
-        i=$((i + 1))
-    done
-    return 1
+# Whether window $1 stands at ($2, $3) dialog units (a quarter of 6 and an
+# eighth of 13 pixels) from the main window's client origin.
+at_dialog_units() {
+    set -- "$1" "$2" "$3" $(geometry "$1")
+    test "$4 $5" = "$((main_x + ($2 * 6 + 2) / 4)) $((main_y + ($3 * 13 + 4) / 8))"
 }
 
 start() {  # start LANG PROGRAM TITLE: the program's window id in $win
@@ -106,10 +81,7 @@ main_x=$1 main_y=$2
 click "$win" 294 186               # Tabulation
 tdlg=$(window_named "Tabulation")
 check "the tabulation dialog opens" test -n "$tdlg"
-# Where it stands: (30, 30) dialog units from the client origin.
-set -- $(geometry "$tdlg")
-check "the tabulation dialog at (30, 30) dialog units" \
-    test "$1 $2" = "$((main_x + (30 * 6 + 2) / 4)) $((main_y + (30 * 13 + 4) / 8))"
+check "the tabulation dialog at (30, 30) dialog units" at_dialog_units "$tdlg" 30 30
 # The focus starts in the minimum edit: Tab past the maximum and the list.
 xdotool key Tab Tab Tab
 sleep 0.2
@@ -125,9 +97,7 @@ xdotool windowfocus --sync "$win" 2>/dev/null
 click "$win" 309 78                # About
 adlg=$(window_named "About")
 check "the About dialog opens" test -n "$adlg"
-set -- $(geometry "$adlg")
-check "the About dialog at (92, 49) dialog units" \
-    test "$1 $2" = "$((main_x + (92 * 6 + 2) / 4)) $((main_y + (49 * 13 + 4) / 8))"
+check "the About dialog at (92, 49) dialog units" at_dialog_units "$adlg" 92 49
 [ -n "$adlg" ] && xdotool key Return
 gone "About"
 stop
