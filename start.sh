@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs the dependencies, builds, and starts one calculator (QUEVARLO by
-# default): ./start.sh [PROGRAM]. Without a display it says so and shows how
-# to run the program on a virtual display instead (README, "Without a display").
+# Installs the dependencies, builds one calculator (QUEVARLO by default) and
+# what it links, and starts it: ./start.sh [PROGRAM]. Without a display it
+# says so and shows how to run the program on a virtual display instead
+# (README, "Without a display").
 set -e
 cd "$(dirname "$0")"
 prog="${1:-QUEVARLO}"
@@ -16,10 +17,20 @@ No display (DISPLAY is not set). To run $prog on a virtual display and take a sc
 RECIPE
   exit 1
 fi
+# Only a program of the suite names a target: its own directory.
+case "$prog" in
+  *[!A-Z]* | "") src="" ;;
+  *) src=$(find calculators -mindepth 2 -maxdepth 2 -type d -name "$prog" | head -n 1) ;;
+esac
+if [ -z "$src" ]; then
+  echo "No program named $prog." >&2
+  exit 1
+fi
 tools/install-deps
-tools/build
-exe=$(find build/calculators -type f -name "$prog" -perm -u+x | head -n 1)
-if [ -z "$exe" ]; then
+# The program and what it links, not the whole tree.
+tools/build "$prog"
+exe="build/$src/$prog"
+if [ ! -x "$exe" ]; then
   echo "No program named $prog was built." >&2
   exit 1
 fi

@@ -214,6 +214,9 @@ enum : unsigned {
     DSTYLE_BORDER = 0x20,
 };
 
+// The x of a dialog template that gives no position.
+constexpr int DLG_CENTRED = -32768;
+
 // Rectangles in dialog units: a backend converts them with fixed base
 // units (a horizontal unit is a quarter, a vertical an eighth of the
 // dialog font's average character cell).
@@ -234,7 +237,20 @@ struct dialog_template {
     int cx, cy;           // dialog units
     const dialog_control *controls;
     int nControls;
+    // Where the dialog opens: its client origin in dialog units from the
+    // owner window's client origin; x = DLG_CENTRED: centred on the owner.
+    int x = DLG_CENTRED, y = 0;
 };
+
+// Dialog units to pixels, the same fixed base units for every template: a
+// quarter of a 6-pixel-wide and an eighth of a 13-pixel-high character cell.
+int dialog_units_x(int v);
+int dialog_units_y(int v);
+
+// The screen position of the client origin of a dialog cx x cy pixels
+// large: the template's position from the owner's client area (owner), or
+// centred on it; then moved as little as needed to lie on the screen.
+point place_dialog(const dialog_template &tpl, int cx, int cy, const ctl_rect &owner, const ctl_rect &screen);
 
 // A modal dialog while it runs. Its controls are addressed by their ids.
 class Dialog : public Controls {

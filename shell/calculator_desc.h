@@ -270,6 +270,9 @@ struct about_desc {
         int id;
         lang_text lt;
     } aStatic[MAX_STATICS];
+    // Where the English and the Japanese dialog open, dialog units from the
+    // main window's client origin; (0, 0): (92, 49) and (82, 54).
+    point aptDialog[2];
 };
 
 // A program's own replacement for a shell command; null: the shell's.
@@ -351,6 +354,9 @@ struct files_desc {
     const char *szExeName, *szReadmeName;  // null: szProgram with ".EXE", ".TXT"
     file_fn pfnWriteTxt;  // null: do_write_txt_result
     int nTxtBytesFixed;
+    // A further string the .txt writer puts in the file, kept outside the
+    // result list; its length counts in the space Save asks for. Null: none.
+    const char *pszTxtExtra;
     // Save leaves the cursor as it is while the .txt file is written.
     int bSaveKeepsCursor;
     // The save dialog asks itself before it returns an existing file, and

@@ -105,6 +105,8 @@ const dialog_template &build_tabulation(const tab_template_texts &t)
     add(b, DCTL_BUTTON, DLG_ID_CANCEL, jpn ? "ｷｬﾝｾﾙ" : "Cancel", 80, cy - 20, 50, 15, DSTYLE_DEFAULT);
 
     b.tpl.name = t.name;
+    b.tpl.x = t.x || t.y ? t.x : 30;
+    b.tpl.y = t.x || t.y ? t.y : 30;
     b.tpl.caption = jpn ? "表作成" : "Tabulation";
     set_font(b.tpl, jpn);
     b.tpl.cx = 140;
@@ -115,7 +117,8 @@ const dialog_template &build_tabulation(const tab_template_texts &t)
 }
 
 // "ABOUT_DLG" / "ABOUT_DLG_J": the title line, "Close" (1, the default
-// button), "ReadMe" (2) and the program's icon (108 unless it names another).
+// button), "ReadMe" (2) and the program's icon (108 unless it names another),
+// at the program's position or (92, 49) / (82, 54).
 const dialog_template &build_about(int jpn)
 {
     built_template &b = g_built;
@@ -141,6 +144,9 @@ const dialog_template &build_about(int jpn)
         b.tpl.caption = "About";
         b.tpl.cx = 190;
     }
+    const point at = g_desc->about.aptDialog[jpn ? 1 : 0];
+    b.tpl.x = at.x || at.y ? at.x : jpn ? 82 : 92;
+    b.tpl.y = at.x || at.y ? at.y : jpn ? 54 : 49;
     set_font(b.tpl, jpn);
     b.tpl.cy = 97;
     b.tpl.controls = b.controls;

@@ -17,6 +17,8 @@
 // identifiers of its `about.aStatic` texts, which the dialog fills in.
 //
 // Coordinates are dialog units. Every tabulation dialog is 140 units wide,
+// opens at (30, 30) from the main window's client origin unless its texts
+// say otherwise,
 // captioned "Tabulation" ("表作成"), in "Helv" 8 (English) or
 // "ＭＳ Ｐゴシック" 9 (Japanese), with OK (1) at (10, bottom) and the default
 // button Cancel (2) at (80, bottom), both 50 x 15, bottom = height - 20.
@@ -55,6 +57,7 @@ struct tab_template_texts {
     const char *szDivLabel;  // the third label; null: the layout's own
     int yNote;               // list: the note's y; 0: 65
     std::span<const dialog_control> aExtra;  // further lines (hints, notes)
+    int x, y;  // where it opens; 0, 0: (30, 30)
 };
 
 struct template_table {

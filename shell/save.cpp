@@ -121,6 +121,8 @@ void do_save_txt()
             empty = true;
         bytes += std::strlen(res.pszResult);
     }
+    if (g_desc->files.pszTxtExtra)
+        bytes += std::strlen(g_desc->files.pszTxtExtra);
     if (empty) {
         do_message("No calculation result.", "計算結果がありません.", "Error", "エラー", MB_ICON_ERROR);
         return;

@@ -53,19 +53,30 @@ void ResultBox::draw()
     fl_pop_clip();
 }
 
-PushButton::PushButton(int X, int Y, int W, int H, bool is_default)
-    : Fl_Button(X, Y, W, H), default_(is_default)
+PushButton::PushButton(int X, int Y, int W, int H, bool is_default, bool enter_when_focused)
+    : Fl_Button(X, Y, W, H), default_(is_default), enter_when_focused_(enter_when_focused)
 {
     box(FL_UP_BOX);
     down_box(FL_DOWN_BOX);
 }
 
+void PushButton::press()
+{
+    simulate_key_action();
+    do_callback();
+}
+
 int PushButton::handle(int e)
 {
-    if (default_ && e == FL_SHORTCUT && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
-        active_r()) {
-        simulate_key_action();
-        do_callback();
+    const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
+    // A key goes to the focused control first: a focused button takes Enter
+    // before the default button sees it as a shortcut.
+    if (enter && e == FL_KEYBOARD && enter_when_focused_ && Fl::focus() == this && active_r()) {
+        press();
+        return 1;
+    }
+    if (enter && e == FL_SHORTCUT && default_ && active_r()) {
+        press();
         return 1;
     }
     return Fl_Button::handle(e);

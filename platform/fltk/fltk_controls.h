@@ -46,18 +46,22 @@ private:
     std::string text_;
 };
 
-// A push button; the default button of a dialog is pressed by Enter and
-// drawn with a dark frame.
+// A push button. In a dialog or message box Enter presses the button that
+// has the focus, and the default button (drawn with a dark frame) while no
+// push button has it; Space presses the focused button anywhere. The main
+// window's buttons (enter_when_focused false) leave Enter alone.
 class PushButton : public Fl_Button {
 public:
-    PushButton(int X, int Y, int W, int H, bool is_default);
+    PushButton(int X, int Y, int W, int H, bool is_default, bool enter_when_focused = true);
     int handle(int e) override;
 
 protected:
     void draw() override;
 
 private:
+    void press();
     bool default_;
+    bool enter_when_focused_;
 };
 
 class ControlSet : public Controls {

@@ -16,10 +16,8 @@ namespace fltk_backend {
 
 namespace {
 
-// Dialog units to pixels: a quarter of a 6-pixel-wide and an eighth of a
-// 13-pixel-high character cell, rounded, the same for every template.
-int du_x(int v) { return (v * 6 + 2) / 4; }
-int du_y(int v) { return (v * 13 + 4) / 8; }
+int du_x(int v) { return dialog_units_x(v); }
+int du_y(int v) { return dialog_units_y(v); }
 
 class IconBox : public Fl_Box {
 public:
@@ -238,7 +236,7 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
         first_stop->take_focus();
         if (EditBox *e = dynamic_cast<EditBox *>(first_stop)) e->position(e->size(), 0);
     }
-    if (!dlg.ended_) run_modal(&win, owner);
+    if (!dlg.ended_) run_modal(&win, owner, &tpl);
     on_open(nullptr);
     dlg.win_ = nullptr;
     return dlg.code_;

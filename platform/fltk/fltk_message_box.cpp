@@ -9,10 +9,11 @@
 #include "fltk_controls.h"
 #include "fltk_fonts.h"
 #include "fltk_modal.h"
+#include "fltk_system.h"
 
 namespace fltk_backend {
 
-void run_modal(Fl_Window *w, Fl_Window *owner)
+void run_modal(Fl_Window *w, Fl_Window *owner, const dialog_template *tpl)
 {
     int X, Y, W, H;
     if (owner && owner->shown()) {
@@ -20,7 +21,11 @@ void run_modal(Fl_Window *w, Fl_Window *owner)
     } else {
         Fl::screen_xywh(X, Y, W, H, 0);
     }
-    w->position(X + (W - w->w()) / 2, Y + (H - w->h()) / 2);
+    int sx, sy, sw, sh;
+    Fl::screen_xywh(sx, sy, sw, sh, X + W / 2, Y + H / 2);
+    const dialog_template centred{};
+    const point at = place_dialog(tpl ? *tpl : centred, w->w(), w->h(), {X, Y, W, H}, {sx, sy, sw, sh});
+    w->position(at.x, at.y);
     // The keyboard follows from our window that has it to the modal window
     // and back (without a window manager nobody else moves it).
     Window focus = 0;
@@ -32,6 +37,7 @@ void run_modal(Fl_Window *w, Fl_Window *owner)
     const bool owner_focused = had_focus != nullptr;
     w->set_modal();
     w->show();
+    x_set_legacy_names(fl_xid(w), w->label());
     // Owned by the main window: the window manager keeps it above it.
     if (owner && owner->shown()) XSetTransientForHint(fl_display, fl_xid(w), fl_xid(owner));
     if (owner_focused) {

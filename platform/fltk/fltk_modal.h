@@ -11,9 +11,10 @@
 
 namespace fltk_backend {
 
-// Centres w over owner (null: on the screen) and runs it modally until it
-// is hidden.
-void run_modal(Fl_Window *w, Fl_Window *owner);
+// Places w where template tpl says (null, or a template without a
+// position: centred over owner, or on the screen without one), on the
+// screen, and runs it modally until it is hidden.
+void run_modal(Fl_Window *w, Fl_Window *owner, const dialog_template *tpl = nullptr);
 
 // A message box; returns MB_ANSWER_*.
 int show_message_box(const char *text, const char *caption, unsigned flags, bool jpn, Fl_Window *owner);

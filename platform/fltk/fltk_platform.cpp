@@ -43,13 +43,18 @@ class FltkPlatform;
 
 // The main window: the button face, the program's painting, the controls.
 // Esc does not close it; Tab and the arrow keys move no focus (keys the
-// focused control did not use end here).
+// focused control did not use end here). Until a control has had the focus
+// (the program gave none at start) the window keeps it itself rather than
+// handing it to its first control.
 class MainWindow : public Fl_Window {
 public:
     MainWindow(int X, int Y, int W, int H, FltkPlatform &p) : Fl_Window(X, Y, W, H), p_(p) {}
     void draw() override;
     int handle(int e) override
     {
+        Fl_Widget *f = Fl::focus();
+        if (f && f != this && contains(f)) child_had_focus_ = true;
+        if (e == FL_FOCUS && !child_had_focus_) return 1;
         if (e == FL_KEYBOARD || e == FL_SHORTCUT) {
             switch (Fl::event_key()) {
             case FL_Tab:
@@ -65,6 +70,7 @@ public:
 
 private:
     FltkPlatform &p_;
+    bool child_had_focus_ = false;
 };
 
 class FltkPlatform : public Platform {
@@ -106,6 +112,7 @@ public:
     {
         if (!win_) return;
         win_->show();
+        x_set_legacy_names(fl_xid(win_), win_->label());
         win_->wait_for_expose();
         Fl::flush();
     }
@@ -129,7 +136,9 @@ public:
     }
     void set_window_title(const char *title) override
     {
-        if (win_) win_->copy_label(title);
+        if (!win_) return;
+        win_->copy_label(title);
+        if (win_->shown()) x_set_legacy_names(fl_xid(win_), win_->label());
     }
     void move_main_window(int x, int y, int cx, int cy) override
     {
@@ -223,7 +232,7 @@ public:
             k = ControlSet::K_RESULT;
             break;
         case PCTL_BUTTON:
-            w = new PushButton(rc.x, rc.y, rc.cx, rc.cy, false);
+            w = new PushButton(rc.x, rc.y, rc.cx, rc.cy, false, false);
             k = ControlSet::K_BUTTON;
             break;
         case PCTL_CHECKBOX:

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "fltk_controls.h"
+#include "fltk_fonts.h"
 #include "fltk_modal.h"
 #include "posix_system.h"
 
@@ -38,6 +39,22 @@ public:
         name_.copy_label(jpn ? "ファイル名:" : "File name:");
         save_.copy_label(jpn ? "保存" : "Save");
         cancel_.copy_label(jpn ? "キャンセル" : "Cancel");
+        // The program's own font for every text of the dialog.
+        Fl_Font face;
+        Fl_Fontsize size;
+        widget_font(language_font(jpn, 13, 400), face, size);
+        for (Fl_Widget *w : {static_cast<Fl_Widget *>(&folder_), static_cast<Fl_Widget *>(&filter_),
+                             static_cast<Fl_Widget *>(&name_), static_cast<Fl_Widget *>(&save_),
+                             static_cast<Fl_Widget *>(&cancel_)}) {
+            w->labelfont(face);
+            w->labelsize(size);
+        }
+        // The file list draws folders in the bold of its face, which only
+        // FLTK's own faces have (Helvetica is the Japanese face in Japanese).
+        list_.textfont(FL_HELVETICA);
+        list_.textsize(size);
+        name_.textfont(face);
+        name_.textsize(size);
         list_.type(FL_HOLD_BROWSER);
         list_.filter(pattern_.c_str());
         list_.callback(picked, this);

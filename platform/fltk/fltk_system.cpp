@@ -139,10 +139,17 @@ bool title_is(Window w, const char *title)
         XFree(data);
         if (same) return true;
     }
-    char *name = nullptr;
-    if (XFetchName(fl_display, w, &name) && name) {
-        same = std::strcmp(name, title) == 0;
-        XFree(name);
+    // A window manager's frame or another client may carry only WM_NAME,
+    // in STRING or COMPOUND_TEXT: compared after conversion to UTF-8.
+    XTextProperty prop{};
+    if (XGetWMName(fl_display, w, &prop) && prop.value) {
+        char **list = nullptr;
+        int count = 0;
+        if (Xutf8TextPropertyToTextList(fl_display, &prop, &list, &count) >= Success && list) {
+            same = count > 0 && std::strcmp(list[0], title) == 0;
+            XFreeStringList(list);
+        }
+        XFree(prop.value);
     }
     return same;
 }
@@ -182,6 +189,19 @@ bool x_find_window(const char *title)
     // Top-level windows are children of the root, or of the frames a
     // window manager puts around them.
     return search(RootWindow(fl_display, fl_screen), title, 3);
+}
+
+void x_set_legacy_names(Window w, const char *title)
+{
+    if (!w) return;
+    char *list[1] = {const_cast<char *>(title ? title : "")};
+    XTextProperty prop{};
+    // Xlib's own conversion from UTF-8, the same in every locale.
+    if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &prop) < Success) return;
+    XSetWMName(fl_display, w, &prop);
+    XSetWMIconName(fl_display, w, &prop);
+    XFree(prop.value);
+    XFlush(fl_display);
 }
 
 void x_set_above(Window w, bool on)

@@ -24,6 +24,12 @@ bool x_set_screen_saver(bool on);
 // Whether a top-level window titled exactly title exists on the display.
 bool x_find_window(const char *title);
 
+// The title of a shown top-level window as window managers that read only
+// WM_NAME and WM_ICON_NAME find it: Latin-1 text as STRING, other text
+// (Japanese) as COMPOUND_TEXT, where FLTK marks the UTF-8 bytes as Latin-1.
+// Called again after each change of the window's label.
+void x_set_legacy_names(Window w, const char *title);
+
 // Window-manager requests for a top-level window (EWMH); harmless without a
 // window manager.
 void x_set_above(Window w, bool on);

@@ -484,6 +484,13 @@ int HeadlessPlatform::save_dialog(const save_dialog_spec &req, char *path, std::
 int HeadlessPlatform::run_dialog(const dialog_template &tpl, dlg_proc_fn proc)
 {
     dialogs.push_back(tpl.name ? tpl.name : "");
+    // Where the dialog's client area opens on the screen.
+    const int frame = 3;
+    const ctl_rect owner{x_ + frame, y_ + caption_height() + frame, cx_ - 2 * frame,
+                         cy_ - caption_height() - 2 * frame};
+    const point at = place_dialog(tpl, dialog_units_x(tpl.cx), dialog_units_y(tpl.cy), owner,
+                                  {0, 0, screen_cx_, screen_cy_});
+    events.push_back("dialog " + dialogs.back() + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
     std::optional<headless_dialog_answer> answer;
     if (!dialog_answers_.empty()) {
         answer = dialog_answers_.front();

@@ -48,6 +48,38 @@ gone() {
     return 1
 }
 
+# The visible window titled exactly $1 (any language: xdotool matches names
+# in its own locale, so the UTF-8 names are compared), or nothing.
+titled() {
+    for w in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
+    done
+}
+# The same, waiting up to 10 s; it gets the keyboard focus.
+wait_titled() {
+    i=0
+    while [ $i -lt 50 ]; do
+        w=$(titled "$1")
+        if [ -n "$w" ]; then
+            xdotool windowfocus --sync "$w" 2>/dev/null
+            echo "$w"
+            return
+        fi
+        sleep 0.2
+        i=$((i + 1))
+    done
+}
+no_window() { test -z "$(titled "$1")"; }
+closed() {  # waits up to 5 s until no window is titled $1
+    i=0
+    while [ $i -lt 25 ]; do
+        no_window "$1" && return 0
+        sleep 0.2
+        i=$((i + 1))
+    done
+    return 1
+}
+
 # Clicks at (x, y) of window $1's client area.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1

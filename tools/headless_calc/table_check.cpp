@@ -3,6 +3,9 @@
 //
 //   headless_table_check RUNNER PROGRAM TABLE
 //
+// PROGRAM "*": a table of several programs, each case naming its program
+// before a colon ("=== QUORVANE: t, N = 1 ...").
+//
 // Table layout (see add_headless_calc_tables in CMakeLists.txt):
 //   === name            starts a case; its script follows
 //   --- expected        the expected output follows
@@ -215,7 +218,9 @@ int main(int argc, char **argv)
         std::vector<std::string> output, file_problems;
         int status = -1;
         char dir[] = "/tmp/headless_case_XXXXXX";
-        bool ran = mkdtemp(dir) && run_case(argv[1], argv[2], c, dir, output, status);
+        const std::string program =
+            std::string(argv[2]) == "*" ? c.name.substr(0, c.name.find(':')) : std::string(argv[2]);
+        bool ran = mkdtemp(dir) && run_case(argv[1], program.c_str(), c, dir, output, status);
         if (ran)
             file_problems = check_saved_files(c, dir, table_dir);
         nftw(dir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);

@@ -143,6 +143,8 @@ calculator_desc do_make_bessel_desc(const bessel_program_record &r, bessel_progr
     d.tabInfo = &s.tab;
     d.about.ltTitleLine = r.ltAboutLine;
     d.about.idIcon = 110;
+    d.about.aptDialog[0] = {54, 27};
+    d.about.aptDialog[1] = {51, 30};
 
     // The Calculation runs topmost and posts no bring-to-front message.
     for (int m = 0; m < kModes; m++) {

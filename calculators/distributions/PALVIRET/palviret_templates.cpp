@@ -48,8 +48,8 @@ const dialog_control kQuestionJpn[] = {
 };
 
 const dialog_template kFull[] = {
-    {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 135, kAboutEng, std::size(kAboutEng)},
-    {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 154, 135, kAboutJpn, std::size(kAboutJpn)},
+    {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 135, kAboutEng, std::size(kAboutEng), 92, 49},
+    {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 154, 135, kAboutJpn, std::size(kAboutJpn), 82, 54},
     {"QUESTION_DLG", "Question", "Helv", 8, CHARSET_DEFAULT, 150, 96, kQuestionEng, std::size(kQuestionEng)},
     {"QUESTION_DLG_J", "質問", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 132, 90, kQuestionJpn, std::size(kQuestionJpn)},
 };

@@ -208,6 +208,8 @@ const calculator_desc desc_VORSAMIK = {
         .nTxtBytesFixed = 100,
     },
     .tabInfo = &kTab,
-    .about = {.ltTitleLine = {"Binomial Distribution (V 1.02)", "二項分布 (V 1.02)"}, .idIcon = 110},
+    .about = {.ltTitleLine = {"Binomial Distribution (V 1.02)", "二項分布 (V 1.02)"},
+              .idIcon = 110,
+              .aptDialog = {{70, 33}, {60, 35}}},
     .pTemplates = &templates_VORSAMIK,
 };

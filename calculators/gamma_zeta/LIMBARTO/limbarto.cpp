@@ -142,5 +142,5 @@ const calculator_desc desc_LIMBARTO = {
         .nTxtBytesFixed = 100,
     },
     .tabInfo = &kTab,
-    .about = {.ltTitleLine = {"Pearson Function (V 1.00)", "ピアソン関数 (V 1.00)"}},
+    .about = {.ltTitleLine = {"Pearson Function (V 1.00)", "ピアソン関数 (V 1.00)"}, .aptDialog = {{55, 32}, {49, 35}}},
 };

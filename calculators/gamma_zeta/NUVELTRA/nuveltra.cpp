@@ -177,5 +177,6 @@ const calculator_desc desc_NUVELTRA = {
         .nTxtBytesFixed = 100,
     },
     .tabInfo = &kTab,
-    .about = {.ltTitleLine = {"Hurwitz Zeta Function (V 1.03)", "フルウィッツのツェータ関数 (V 1.03)"}},
+    .about = {.ltTitleLine = {"Hurwitz Zeta Function (V 1.03)", "フルウィッツのツェータ関数 (V 1.03)"},
+              .aptDialog = {{55, 32}, {49, 35}}},
 };

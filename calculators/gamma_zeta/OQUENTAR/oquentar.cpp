@@ -192,5 +192,6 @@ const calculator_desc desc_OQUENTAR = {
         .nTxtBytesFixed = 100,
     },
     .tabInfo = &kTab,
-    .about = {.ltTitleLine = {"Dirichlet's Three Functions (V 1.00)", "ディリクレの３関数 (V 1.00)"}},
+    .about = {.ltTitleLine = {"Dirichlet's Three Functions (V 1.00)", "ディリクレの３関数 (V 1.00)"},
+              .aptDialog = {{142, 32}, {127, 35}}},
 };

@@ -24,8 +24,8 @@ const dialog_control kAboutJpn[] = {
 };
 
 const dialog_template kFull[] = {
-    {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 117, kAboutEng, std::size(kAboutEng)},
-    {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 154, 117, kAboutJpn, std::size(kAboutJpn)},
+    {"ABOUT_DLG", "About", "Helv", 8, CHARSET_DEFAULT, 190, 117, kAboutEng, std::size(kAboutEng), 92, 49},
+    {"ABOUT_DLG_J", "御案内", "ＭＳ Ｐゴシック", 9, CHARSET_SHIFTJIS, 154, 117, kAboutJpn, std::size(kAboutJpn), 82, 54},
 };
 
 }  // namespace

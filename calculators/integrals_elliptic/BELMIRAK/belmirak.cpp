@@ -145,7 +145,10 @@ const calculator_desc desc_BELMIRAK = {
     .aInput = kInputs,
     .aMode = kModes,
     .aResult = kResults,
-    .calc = {.apfnKernel = {do_fresnel_trapezoid_entry, do_fresnel_series_entry}, .abTopmostCalc = {1, 1}},
+    // Topmost while the kernel runs; nothing brings the window forward after.
+    .calc = {.apfnKernel = {do_fresnel_trapezoid_entry, do_fresnel_series_entry},
+             .abTopmostCalc = {1, 1},
+             .abNoFrontAfterCalc = {1, 1}},
     .inProcess = {.rcInProcess = {206, 94, 308, 116}, .ptEscLine = {10, 175}, .nEscLineHeight = 22},
     .files = {.altHeading = {{"FRESNEL INTEGRALS", "フレネル積分"}}, .nTxtBytesFixed = 100},
     .tabInfo = &kTab,

@@ -1,6 +1,6 @@
 // TANQUILO's own tabulation dialogs: the range dialog of x in English and
 // Japanese, taller than the standard one by the line that warns of the time
-// a non-integer s takes. The About dialogs are the shell's, with the
+// a non-integer s takes, and opening higher, at (30, 15). The About dialogs are the shell's, with the
 // program's title line.
 #include "dialogs.h"
 
@@ -15,9 +15,11 @@ const dialog_control kNoteJpn[] = {
 
 const tab_template_texts kTabTemplates[] = {
     {.name = "SPECIALSET_DLG0", .kind = DLG_RANGE, .jpn = 0, .szVar = "x",
-     .idMin = 110, .idMax = 111, .idDiv = 112, .cy = 125, .aExtra = kNoteEng},
+     .idMin = 110, .idMax = 111, .idDiv = 112, .cy = 125, .aExtra = kNoteEng,
+     .x = 30, .y = 15},
     {.name = "SPECIALSET_DLG_J0", .kind = DLG_RANGE, .jpn = 1, .szVar = "x",
-     .idMin = 110, .idMax = 111, .idDiv = 112, .cy = 125, .aExtra = kNoteJpn},
+     .idMin = 110, .idMax = 111, .idDiv = 112, .cy = 125, .aExtra = kNoteJpn,
+     .x = 30, .y = 15},
 };
 
 }  // namespace

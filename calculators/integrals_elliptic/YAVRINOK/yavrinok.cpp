@@ -157,6 +157,8 @@ const result_desc kResults[] = {
 
 const tab_desc kTab = {
     .nDlgKind = DLG_RANGE,
+    // One dialog for both modes.
+    .altDlgTemplate = {{"SPECIALSET_DLG1", "SPECIALSET_DLG_J1"}, {"SPECIALSET_DLG1", "SPECIALSET_DLG_J1"}},
     .idTabMin = 112,
     .idTabMax = 113,
     .idTabDivisions = 114,

@@ -48,7 +48,9 @@ TEST_F(BelmirakWindow, ControlsAndFocus)
     EXPECT_TRUE(hp->control(110)->enabled);
 }
 
-// The window is topmost while either kernel runs, and not after it.
+// The window is topmost while either kernel runs, and not after it; nothing
+// brings it to the front afterwards (a user who switched away keeps the
+// focus where it went).
 TEST_F(BelmirakWindow, TopmostDuringTheCalculation)
 {
     for (int series : {1, 0}) {
@@ -61,6 +63,9 @@ TEST_F(BelmirakWindow, TopmostDuringTheCalculation)
         const int on = event_at("topmost on"), off = event_at("topmost off");
         EXPECT_GE(on, 0) << series;
         EXPECT_GT(off, on) << series;
+        EXPECT_EQ(event_at("post user 0"), -1) << series;
+        hp->pump();
+        EXPECT_EQ(event_at("front"), -1) << series;
         EXPECT_EQ(hp->text_of(102), "4.382591E-01") << series;
     }
 }

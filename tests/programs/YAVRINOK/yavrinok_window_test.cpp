@@ -88,3 +88,25 @@ TEST_F(YavrinokWindow, DialogTexts)
 }
 
 }  // namespace
+
+namespace {
+
+// Both modes open the one dialog "SPECIALSET_DLG1" (its Japanese twin in
+// Japanese): scripts address it by that name.
+TEST_F(YavrinokWindow, OneTabulationDialogForBothModes)
+{
+    for (const char *locale : {"C", "ja_JP.UTF-8"})
+        for (int mode : {0, 1}) {
+            ASSERT_TRUE(open(locale));
+            if (mode) {
+                ASSERT_TRUE(hp->click(109));
+            }
+            hp->paste(102, "2");
+            hp->queue_dialog({{}, false});
+            ASSERT_TRUE(hp->click(111));
+            const std::string want = std::string(locale) == "C" ? "SPECIALSET_DLG1" : "SPECIALSET_DLG_J1";
+            EXPECT_EQ(hp->dialogs, std::vector<std::string>{want}) << locale << " mode " << mode;
+        }
+}
+
+}  // namespace
