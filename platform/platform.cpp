@@ -19,9 +19,8 @@ std::string overwrite_question(const char *path, bool jpn)
     return name + (jpn ? " は既に存在します.\n置き換えますか?" : " already exists.\nDo you want to replace it?");
 }
 
-<<<<<<< HEAD
 int Platform::reserve_file(int fd, std::uint64_t size) { return posix_reserve_file(fd, size); }
-=======
+
 int dialog_units_x(int v) { return (v * 6 + 2) / 4; }
 int dialog_units_y(int v) { return (v * 13 + 4) / 8; }
 
@@ -45,4 +44,3 @@ point place_dialog(const dialog_template &tpl, int cx, int cy, const ctl_rect &o
         y = screen.y;
     return {x, y};
 }
->>>>>>> i61
