@@ -21,8 +21,8 @@ BENCHMARK_CAPTURE(BM_GexpintCalculation, s1_x1, 1.0, 1.0)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_GexpintCalculation, s10_x1, 10.0, 1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GexpintCalculation, s0.5_x1, 0.5, 1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GexpintCalculation, sminus10_x1000, -10.0, 1000.0)->Unit(benchmark::kMicrosecond);
-// Non-integer s > 1: the quadrature, about 400000 80-bit logarithms and
-// exponentials (some 100 ms); a tabulation costs this per point.
+// Non-integer s > 1: the quadrature of 400000 points (some 10 ms); a
+// tabulation costs this per point.
 BENCHMARK_CAPTURE(BM_GexpintCalculation, s1.5_x1, 1.5, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GexpintCalculation, s7.3_x1000, 7.3, 1000.0)->Unit(benchmark::kMillisecond);
 
@@ -40,10 +40,29 @@ void BM_GexpintTabulation1001(benchmark::State &state)
 }
 BENCHMARK(BM_GexpintTabulation1001)->Arg(1)->Arg(10)->Arg(-3)->Unit(benchmark::kMillisecond);
 
+// One quadrature point-by-point as before and along blocks as now, at a
+// point of the slowest tabulation and where the blocks are cut short or
+// down to single points (tiny x).
+void BM_Quadrature(benchmark::State &state, bool before, double s, double x)
+{
+    for (auto _ : state) {
+        int iCalcError = 0;
+        benchmark::DoNotOptimize(before ? do_gexpint_quadrature_before(s, x)
+                                        : do_gexpint_quadrature(s, x, &iCalcError));
+    }
+}
+BENCHMARK_CAPTURE(BM_Quadrature, before_s1.5_x1, true, 1.5, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quadrature, after_s1.5_x1, false, 1.5, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quadrature, before_s1.5_x1e-7, true, 1.5, 0.0000001)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quadrature, after_s1.5_x1e-7, false, 1.5, 0.0000001)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quadrature, before_s1.0001_x0.001, true, 1.0001, 0.001)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Quadrature, after_s1.0001_x0.001, false, 1.0001, 0.001)->Unit(benchmark::kMillisecond);
+
 // The slowest tabulation: s = 1.5, x 1 ... 11 in 1000 divisions, every row
 // a quadrature of 400000 points: the integrand point by point as before and
-// four logarithms side by side as now, the same values to the last bit
-// (gexpint_kernel_test.cpp).
+// along blocks of points as now (gexpint_kernel_test.cpp: the same integral
+// to the rounding, the same text). Target: at least 5 times faster, or under
+// 5 s.
 void BM_QuadratureTabulation1001(benchmark::State &state, bool before)
 {
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "format.h"
 #include "kernel_fixture.h"
 #include "quadrature_before.h"
+#include "result_output.h"
 
 namespace {
 
@@ -141,20 +142,30 @@ TEST_F(GexpintKernel, ContinuedFractionForIntegerOrders)
 
 namespace {
 
-// The quadrature takes the logarithms of four neighbouring points side by
-// side: the same integral to the last bit as point by point, across s and x
-// (here 24 points, each some 0.1 s the old way; run once at 1000 random
-// points of 1 < s < 10, 1e-7 < x < 1000, every value the same).
-TEST(GexpintQuadrature, LanesGiveTheSameIntegral)
+// The quadrature carries the integrand along blocks of neighbouring points
+// (e^(-j h) from a table, (1 + t)^-s by its binomial series) instead of a
+// logarithm and an exponential at every point: the same integral as point by
+// point to the rounding of the 80-bit arithmetic, across s and x, with the
+// blocks cut short or down to single points where the step is large beside
+// X + u (x = 0.0000001), and the same printed text (here 24 points, each
+// some 0.1 s the old way; run once at 1200 random points of 1 < s < 10,
+// 1e-7 < x < 1000, the worst relative difference 7e-19 and every text the
+// same).
+TEST(GexpintQuadrature, BlocksGiveTheSameIntegral)
 {
     const double s_values[] = {1.0001, 1.5, 2.75, 4.2, 7.3, 9.99};
     const double x_values[] = {0.0000001, 0.37, 11, 1000};
+    char before[64];
     for (double s : s_values)
         for (double x : x_values) {
             int iCalcError = 0;
             const long double got = do_gexpint_quadrature(s, x, &iCalcError);
             EXPECT_EQ(iCalcError, 0);
-            EXPECT_EQ(got, do_gexpint_quadrature_before(s, x)) << s << " " << x;
+            const long double want = do_gexpint_quadrature_before(s, x);
+            EXPECT_LE(std::fabs(got - want), 2e-18L * want) << s << " " << x;
+            do_calc_gexpint(s, x);
+            do_write_result(before, nullptr, want, LOG10_EXT_TIMES_LOG10E);
+            EXPECT_STREQ(szResult, before) << s << " " << x;
         }
 }
 
