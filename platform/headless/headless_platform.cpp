@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "controls_over.h"
+#include "dialog_layout.h"
 #include "headless_main_controls.h"
 #include "headless_text.h"
 #include "posix_system.h"
@@ -30,6 +31,29 @@ public:
         }
     }
     void post_user_message(int k) override { p_.post_user_message(k); }
+    // The statics as the procedure left them, wrapped and given room as
+    // the real dialog does (in the headless canvas's measures, its 6 x 13
+    // pixel cell making the dialog units).
+    void lay_out(const dialog_template &tpl)
+    {
+        font_desc font{};
+        std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
+        font.height = 13;
+        font.weight = 400;
+        font.charset = tpl.charset;
+        auto measure = [&font](const std::string &t) { return (HeadlessCanvas::measure(font, t.c_str()).cx * 4 + 5) / 6; };
+        const int line = (HeadlessCanvas::measure(font, "").cy * 8 + 12) / 13;
+        const laid_out_dialog laid = lay_out_dialog(tpl, measure, line, (19 * 4 + 5) / 6, [this](int id) -> const char * {
+            const headless_control *c = set.find(id);
+            return c && c->kind == DCTL_STATIC ? c->text.c_str() : nullptr;
+        });
+        for (const dialog_control &dc : laid.controls)
+            if (headless_control *c = dc.id != -1 ? set.find(dc.id) : nullptr)
+                c->rc = {dc.x, dc.y, dc.cx, dc.cy};
+        cx = laid.tpl.cx;
+        cy = laid.tpl.cy;
+    }
+    int cx = 0, cy = 0;  // the dialog's size after layout, in dialog units
     void command(int id)
     {
         if (proc_)
@@ -53,6 +77,7 @@ public:
         }
         if (proc_)
             proc_(*this, DLG_MSG_INIT, 0);
+        lay_out(tpl);
         if (!ended && answer) {
             const std::string name = tpl.name ? tpl.name : "";
             for (const auto &[id, text] : answer->sets) {

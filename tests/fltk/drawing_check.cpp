@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_layout.h"
 #include "dialogs.h"
 #include "fltk_canvas.h"
 #include "fltk_fonts.h"
@@ -625,37 +626,35 @@ void check_program(const program_entry &e, int jpn, const char *shots)
 int du_x(int v) { return (v * 6 + 2) / 4; }
 int du_y(int v) { return (v * 13 + 4) / 8; }
 
-// The lines a static shows: broken at blanks only, a word wider than the
-// line standing alone on it (as the widget toolkit wraps a label).
-std::vector<std::string> wrap_lines(const std::string &text, int width)
+bool is_label_text(const std::string &t)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        std::string line;
-        std::size_t i = 0;
-        while (i < para.size()) {
-            std::size_t sp = para.find(' ', i);
-            std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-            std::string tried = line.empty() ? word : line + " " + word;
-            if (!line.empty() && fl_width(tried.c_str()) > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = tried;
-            }
-            if (sp == std::string::npos) break;
-            i = sp + 1;
-        }
-        lines.push_back(line);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    return (!t.empty() && t.back() == ':') || (t.size() >= 3 && t.compare(t.size() - 3, 3, "：") == 0);
 }
 
+// The text a dialog procedure writes into a control, where it writes one:
+// the About dialog's notes, the pq dialog's labels (their longer variable).
+const char *procedure_text(const calculator_desc &d, int jpn, int id, std::string &buf)
+{
+    for (const auto &st : d.about.aStatic)
+        if (st.id && st.id == id && (st.lt.eng || st.lt.jpn)) return jpn ? st.lt.jpn : st.lt.eng;
+    if (id == 119 || id == 120) {
+        char b[80];
+        std::snprintf(b, sizeof b,
+                      id == 119 ? (jpn ? TAB_LABEL_MIN_JPN : TAB_LABEL_MIN_ENG) : (jpn ? TAB_LABEL_MAX_JPN : TAB_LABEL_MAX_ENG),
+                      "q");
+        buf = b;
+        return buf.c_str();
+    }
+    return nullptr;
+}
+
+int px_to_du_x(int px) { return (px * 4 + 5) / 6; }
+int px_to_du_y(int px) { return (px * 8 + 12) / 13; }
+
+// The template laid out as the real dialog lays it out, then each control
+// in pixels: a static's lines (wrapped at its width in pixels, as it draws
+// them) fit its rectangle, a marked caption fits beside its mark, and every
+// control lies within the dialog.
 void check_template(const dialog_template &tpl, const calculator_desc &d, const std::string &where)
 {
     const int jpn = tpl.charset == CHARSET_SHIFTJIS;
@@ -668,51 +667,46 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
     Fl_Fontsize size;
     fltk_backend::widget_font(font, face, size);
     fl_font(face, size);
-    const int W = du_x(tpl.cx), H = du_y(tpl.cy);
+    std::vector<std::string> bufs(static_cast<std::size_t>(tpl.nControls) + 1);
+    std::map<int, std::string> written;
     for (int i = 0; i < tpl.nControls; ++i) {
-        const dialog_control &c = tpl.controls[i];
+        std::string buf;
+        if (const char *t = tpl.controls[i].id != -1 ? procedure_text(d, jpn, tpl.controls[i].id, buf) : nullptr)
+            written[tpl.controls[i].id] = t;
+    }
+    auto px = [](const std::string &t) { return static_cast<int>(fl_width(t.c_str())); };
+    const laid_out_dialog laid = lay_out_dialog(
+        tpl, [&](const std::string &t) { return px_to_du_x(px(t)); }, px_to_du_y(fl_height()), px_to_du_x(size + 6),
+        [&](int id) -> const char * {
+            auto it = written.find(id);
+            return it == written.end() ? nullptr : it->second.c_str();
+        });
+    const int W = du_x(laid.tpl.cx), H = du_y(laid.tpl.cy);
+    for (const dialog_control &c : laid.controls) {
         const int X = du_x(c.x), Y = du_y(c.y), w = du_x(c.cx), h = du_y(c.cy);
-        std::string text = c.text ? c.text : "";
-        for (const auto &st : d.about.aStatic)
-            if (st.id && st.id == c.id && (st.lt.eng || st.lt.jpn))
-                text = jpn ? (st.lt.jpn ? st.lt.jpn : "") : (st.lt.eng ? st.lt.eng : "");
-        std::vector<std::string> texts{text};
-        if (c.kind == DCTL_STATIC && (c.id == 119 || c.id == 120) && text.empty()) {
-            texts.clear();
-            for (const char *var : {"p", "q"}) {
-                char b[80];
-                std::snprintf(b, sizeof b,
-                              c.id == 119 ? (jpn ? TAB_LABEL_MIN_JPN : TAB_LABEL_MIN_ENG)
-                                          : (jpn ? TAB_LABEL_MAX_JPN : TAB_LABEL_MAX_ENG),
-                              var);
-                texts.push_back(b);
-            }
-        }
+        auto it = written.find(c.id);
+        const std::string text = c.id != -1 && it != written.end() ? it->second : c.text ? c.text : "";
         const int bottom = c.kind == DCTL_COMBO ? Y + du_y(12) : Y + h;
         if (X < 0 || Y < 0 || X + w > W || bottom > H)
             g_findings.insert(where + ": control " + std::to_string(c.id) + " " + quoted(text) +
                               " reaches outside the dialog");
-        for (const std::string &t : texts) {
-            if (t.empty()) continue;
-            if (c.kind == DCTL_STATIC) {
-                const std::vector<std::string> lines = wrap_lines(t, w);
-                for (const std::string &l : lines)
-                    if (fl_width(l.c_str()) > w)
-                        g_findings.insert(where + ": static text wider than its control: " + quoted(l));
-                const int need = static_cast<int>(lines.size()) * fl_height();
-                if (need > h)
-                    g_findings.insert(where + ": static text needs " + std::to_string(lines.size()) +
-                                      " lines, more than its control holds: " + quoted(t));
-            } else if (c.kind == DCTL_RADIO || c.kind == DCTL_CHECKBOX) {
-                // The mark is as wide as the text is high, with a gap each side.
-                const int need = static_cast<int>(fl_width(t.c_str())) + size + 6;
-                if (need > w)
-                    g_findings.insert(where + ": " + (c.kind == DCTL_RADIO ? "radio button" : "check box") +
-                                      " caption does not fit beside its mark: " + quoted(t));
-            } else if (c.kind == DCTL_BUTTON || c.kind == DCTL_GROUP) {
-                if (fl_width(t.c_str()) + 4 > w)
-                    g_findings.insert(where + ": caption wider than its control: " + quoted(t));
-            }
+        if (text.empty()) continue;
+        if (c.kind == DCTL_STATIC) {
+            const std::vector<std::string> lines = wrap_text(text, w, px);
+            for (const std::string &l : lines)
+                if (px(l) > w) g_findings.insert(where + ": static text wider than its control: " + quoted(l));
+            const int need = static_cast<int>(lines.size()) * fl_height();
+            if (need > h)
+                g_findings.insert(where + ": static text needs " + std::to_string(lines.size()) +
+                                  " lines, more than its control holds: " + quoted(text));
+            if (is_label_text(text) && lines.size() > 1)
+                g_findings.insert(where + ": label wraps: " + quoted(text));
+        } else if (c.kind == DCTL_RADIO || c.kind == DCTL_CHECKBOX) {
+            if (px(text) + size + 6 > w)
+                g_findings.insert(where + ": " + (c.kind == DCTL_RADIO ? "radio button" : "check box") +
+                                  " caption does not fit beside its mark: " + quoted(text));
+        } else if (c.kind == DCTL_BUTTON || c.kind == DCTL_GROUP) {
+            if (px(text) + 4 > w) g_findings.insert(where + ": caption wider than its control: " + quoted(text));
         }
     }
 }
