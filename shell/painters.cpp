@@ -229,6 +229,15 @@ text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const fo
     return ext;
 }
 
+text_size do_draw_text_font_clear(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                                  unsigned valign)
+{
+    text_state ts(dc, font, crText, crBack, BK_TRANSPARENT);
+    text_size ext = dc.text_extent(text);
+    dc.draw_text(text, {x, y, x + ext.cx, y + ext.cy}, TEXT_SINGLELINE | TEXT_LEFT | valign);
+    return ext;
+}
+
 void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
                        unsigned flags)
 {
@@ -253,6 +262,16 @@ text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font)
 }
 
 int do_text_width(Canvas &dc, const char *text, const font_desc &font) { return do_text_extent(dc, text, font).cx; }
+
+font_desc do_font_helv_fitting(Canvas &dc, int height, int weight, const char *text, int width)
+{
+    font_desc font = do_font_helv(height, weight);
+    while (font.height > 6 && do_text_width(dc, text, font) > width)
+        font = do_font_helv(font.height - 1, weight);
+    return font;
+}
+
+int do_client_width() { return cxWin - 6; }
 
 void do_draw_text_piece(Canvas &dc, int x, int y, const char *text)
 {
@@ -473,8 +492,7 @@ area_rect label_place(const area_rect &rc, const area_rect *per_mode, int mode)
     return do_place(rc);
 }
 
-// The client area's width: the window less its 3-pixel frame on each side.
-int client_width() { return cxWin - 6; }
+int client_width() { return do_client_width(); }
 
 // Where a label's text is painted: its rectangle, grown away from the side
 // the text is aligned to where the text is wider (to the left for a

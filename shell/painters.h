@@ -59,6 +59,10 @@ void do_busy_end();
 // TEXT_BOTTOM); returns the extent.
 text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
                             unsigned valign);
+// The same drawn transparent: it leaves the ink around it as it is (a piece
+// whose box reaches over an earlier one's ink).
+text_size do_draw_text_font_clear(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                                  unsigned valign);
 // text in font, opaque in crText on crBack, one line in the rectangle r,
 // aligned by flags (TEXT_LEFT, TEXT_VCENTER, ...).
 void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
@@ -67,6 +71,12 @@ void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const f
 // bottom), left-aligned; returns the width.
 int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
                     const font_desc &font, unsigned valign);
+// The font "Helv" of weight at the largest height, height or less, in which
+// text is at most width pixels wide on dc (a line that must fit the window).
+font_desc do_font_helv_fitting(Canvas &dc, int height, int weight, const char *text, int width);
+// The client area's width: the window less its 3-pixel frame on each side.
+int do_client_width();
+
 // The extent and the width of a text in a font, measured on dc.
 text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font);
 int do_text_width(Canvas &dc, const char *text, const font_desc &font);

@@ -168,6 +168,15 @@ std::string item_name(int i)
 // Draws as the real canvas does, noting the ink of every call.
 class InkCanvas : public FltkCanvas {
 public:
+    // A glyph selects its pens from the canvas's resting pen and puts that
+    // back at its end: the lines between are one item, apart from the
+    // glyphs before and after it.
+    pen_desc set_pen(const pen_desc &pen) override
+    {
+        auto resting = [this](const pen_desc &p) { return p.width == rest_.width && p.c == rest_.c; };
+        if (resting(pen_) || resting(pen)) g_surf.group = -1;
+        return FltkCanvas::set_pen(pen);
+    }
     void line_to(int x, int y) override
     {
         const point from = cur_;
@@ -226,6 +235,7 @@ public:
     }
 
 private:
+    const pen_desc rest_ = pen_;
     // The strong ink pixels of text drawn at origin at that fall outside r:
     // the text drawn alone, unclipped, on a scratch image.
     int cut_ink(const char *text, point at, const area_rect &ink, const area_rect &r)
@@ -318,9 +328,7 @@ private:
                 const bool seen = kind != ITEM_FILL && channel_diff(after[k], ground) >= FAINT;
                 int &was = s.faint[static_cast<std::size_t>(y) * s.cx + x];
                 // Ink laid over the ink of another item touches it too.
-                if (seen && was >= 0 && was != id && !covers &&
-                    (kind == ITEM_TEXT || s.items[static_cast<std::size_t>(was)].kind == ITEM_TEXT))
-                    touch.insert(was);
+                if (seen && was >= 0 && was != id && !covers) touch.insert(was);
                 was = seen ? id : -1;
                 if (seen && !ink) weak.push_back({x, y});
             }
@@ -340,8 +348,7 @@ private:
                         if (nx < 0 || ny < 0 || nx >= s.cx || ny >= s.cy) continue;
                         const int o = others[static_cast<std::size_t>(ny) * s.cx + nx];
                         if (o < 0 || o == id) continue;
-                        if (kind == ITEM_TEXT || s.items[static_cast<std::size_t>(o)].kind == ITEM_TEXT)
-                            touch.insert(o);
+                        if (s.items[static_cast<std::size_t>(o)].kind != ITEM_FILL) touch.insert(o);
                     }
         };
         near(inked, s.faint);
@@ -373,11 +380,15 @@ public:
     // of the paint has its full extent.
     void report()
     {
+        auto lines = [](int i) { return g_surf.items[static_cast<std::size_t>(i)].kind == ITEM_LINES; };
         for (const pending &p : pending_) {
             for (int o : p.over)
                 finding("painted over: " + item_name(o) + " by " + item_name(p.id));
+            // Glyphs of lines may meet (a glyph drawn a segment at a time
+            // is many items); a text set against anything must not.
             for (int o : p.touch)
-                finding("ink touches: " + item_name(o) + " and " + item_name(p.id));
+                if (!(lines(o) && lines(p.id)))
+                    finding("ink touches: " + item_name(o) + " and " + item_name(p.id));
         }
         pending_.clear();
     }
