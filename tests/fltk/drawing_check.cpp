@@ -314,6 +314,7 @@ private:
         const bool covers = kind == ITEM_FILL || (kind == ITEM_TEXT && mode_ == BK_OPAQUE);
         const int w = b.right - b.left;
         std::set<int> over, touch;
+        std::map<int, int> crossed;  // pixels of ink laid over another item's
         std::vector<std::pair<int, int>> inked, weak;
         for (int y = b.top; y < b.bottom; ++y)
             for (int x = b.left; x < b.right; ++x) {
@@ -328,7 +329,10 @@ private:
                 const bool seen = kind != ITEM_FILL && channel_diff(after[k], ground) >= FAINT;
                 int &was = s.faint[static_cast<std::size_t>(y) * s.cx + x];
                 // Ink laid over the ink of another item touches it too.
-                if (seen && was >= 0 && was != id && !covers) touch.insert(was);
+                if (seen && was >= 0 && was != id && !covers) {
+                    touch.insert(was);
+                    ++crossed[was];
+                }
                 was = seen ? id : -1;
                 if (seen && !ink) weak.push_back({x, y});
             }
@@ -353,6 +357,13 @@ private:
         };
         near(inked, s.faint);
         near(weak, s.owner);
+        // A glyph of lines struck through a character of a text (the slash
+        // that makes "=" an unequal sign) crosses it on purpose: it
+        // covers several of its pixels, where a glyph that merely touches
+        // meets it side by side.
+        for (auto [o, n] : crossed)
+            if (n >= 2 && (kind == ITEM_LINES) != (s.items[static_cast<std::size_t>(o)].kind == ITEM_LINES))
+                touch.erase(o);
         pending_.push_back({id, over, touch});
     }
     // Draws a line primitive once more on a scratch image with a margin all
@@ -502,9 +513,8 @@ std::string state_of(OffscreenPlatform &p, const calculator_desc &d)
     return s.empty() ? "-" : s;
 }
 
-void write_ppm(const std::string &path)
+void write_pixels(const std::string &path, const std::vector<unsigned long> &px)
 {
-    const std::vector<unsigned long> px = g_surf.grab({0, 0, g_surf.cx, g_surf.cy});
     std::FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) return;
     std::fprintf(f, "P6\n%d %d\n255\n", g_surf.cx, g_surf.cy);
@@ -515,6 +525,8 @@ void write_ppm(const std::string &path)
     }
     std::fclose(f);
 }
+
+void write_ppm(const std::string &path) { write_pixels(path, g_surf.grab({0, 0, g_surf.cx, g_surf.cy})); }
 
 struct run {
     std::unique_ptr<OffscreenPlatform> p;
@@ -605,6 +617,9 @@ void check_program(const program_entry &e, int jpn, const char *shots)
                 for (std::size_t k = 0; k < fresh.size(); ++k)
                     if (fresh[k] != toggled[k]) {
                         const int o = owners[k];
+                        if (o >= 0 && std::getenv("DRAWING_DEBUG"))
+                            std::fprintf(stderr, "%s stale at (%d,%d)\n", base.c_str(), static_cast<int>(k % g_surf.cx),
+                                         static_cast<int>(k / g_surf.cx));
                         if (o >= 0)
                             stale.insert(items[static_cast<std::size_t>(o)].kind == ITEM_LINES
                                              ? "lines"
@@ -613,6 +628,11 @@ void check_program(const program_entry &e, int jpn, const char *shots)
                             first = static_cast<int>(k);
                     }
                 g_surf.where = base + " state " + state + " -> " + next;
+                if (std::getenv("DRAWING_DEBUG") && shots && (!stale.empty() || first >= 0)) {
+                    const std::string stem = std::string(shots) + "/" + e.name + (jpn ? "_ja_" : "_en_") + state + "_to_" + next;
+                    write_pixels(stem + "_fresh.ppm", fresh);
+                    write_pixels(stem + "_toggled.ppm", toggled);
+                }
                 for (const std::string &s : stale) finding("stays after the repaint: " + s);
                 if (stale.empty() && first >= 0)
                     finding("the repaint differs from a fresh paint at (" + std::to_string(first % g_surf.cx) + "," +

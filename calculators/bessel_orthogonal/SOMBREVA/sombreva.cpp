@@ -26,6 +26,10 @@ void do_calc_hypergeometric_entry() { do_calc_hypergeometric(dX, dA, bGaussMode 
 
 // The box and the flag flip, and b is parked (its text kept, the edit
 // emptied and disabled) or restored; the formula is repainted.
+// The formula's place, which a toggle repaints: from the top of the raised
+// "n" of x^n down to the range line.
+constexpr area_rect kFormulaArea = {10, 4, 404, 52};
+
 void do_toggle_gauss_mode()
 {
     do_toggle_mode_norepaint();
@@ -33,8 +37,7 @@ void do_toggle_gauss_mode()
         do_enable_edit(kIdB);
     else
         do_disable_edit(kIdB, nullptr);
-    const area_rect rc = {10, 8, 404, 52};
-    platform().invalidate(&rc, true);
+    platform().invalidate(&kFormulaArea, true);
     platform().update_window();
 }
 
@@ -85,10 +88,6 @@ void do_draw_not_equal_slash(Canvas &dc, int x, int y)
 }
 
 // F = sum from n = 0 of (a)_n [(b)_n] / (c)_n x^n / n!, and the range line.
-// The formula's place, which a toggle repaints: from the top of the raised
-// "n" of x^n down to the range line.
-constexpr area_rect kFormulaArea = {10, 4, 404, 52};
-
 void do_paint_formula(Canvas &dc)
 {
     dc.fill_rect(kFormulaArea, crBack);

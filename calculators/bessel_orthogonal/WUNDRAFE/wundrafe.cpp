@@ -142,7 +142,7 @@ const mode_desc kModes[] = {
         .rcCtl = {15, 151, 16, 16},
         .pbFlag = &bQMode,
         // The result label and the formula's letter.
-        .arcRepaint = {{14, 99, 46, 120}, {10, 10, 55, 35}},
+        .arcRepaint = {{14, 99, 56, 120}, {10, 10, 55, 35}},
         .nRepaint = 2,
         .nClear = CLEAR_RESULT_ONLY,
         .nLabelRepaint = 1,
