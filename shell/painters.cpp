@@ -319,11 +319,12 @@ int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *r
 {
     text_size l = do_draw_text_font(dc, x, y + left_drop + 4, left, do_font_helv(left_height, 700),
                                     TEXT_BOTTOM);
-    text_size c = do_draw_text_font(dc, x + l.cx, y, "C", do_font_helv(18, 700), TEXT_VCENTER);
+    // The "C" a pixel clear of the left index.
+    text_size c = do_draw_text_font(dc, x + l.cx + 1, y, "C", do_font_helv(18, 700), TEXT_VCENTER);
     font_desc rf = do_font_helv(16, 700);
     text_state ts(dc, rf, crText, crBack, BK_OPAQUE);
     text_size r = dc.text_extent(right);
-    int rx = x + l.cx + c.cx;
+    int rx = x + l.cx + 1 + c.cx;
     dc.draw_text(right, {rx, y + 4, rx + r.cx, y + 4 + r.cy},
                  TEXT_SINGLELINE | TEXT_RIGHT | TEXT_BOTTOM);
     return rx + r.cx;
@@ -335,7 +336,8 @@ void do_paint_sequence_formula(Canvas &dc, const char *letter, const char *text)
     const int wl = do_text_width(dc, letter, big), wr = do_text_width(dc, "r", small);
     do_draw_text_font(dc, 15, 17, letter, big, TEXT_VCENTER);
     do_draw_text_font(dc, 15 + wl, 23, "r", small, TEXT_VCENTER);
-    do_draw_text_font(dc, 15 + wl + wr, 20, text, small, TEXT_VCENTER);
+    // The text a pixel clear of the lowered "r".
+    do_draw_text_font(dc, 15 + wl + wr + 1, 20, text, small, TEXT_VCENTER);
 }
 
 // ---------------------------------------------------------------------------

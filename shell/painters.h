@@ -91,13 +91,14 @@ int do_draw_text_sup(Canvas &dc, int x, int y, const char *base, const char *sup
 int do_draw_text_sup_low(Canvas &dc, int x, int y, const char *base, const char *sup);
 // One blank in "Helv" 14/700; returns the x after it.
 int do_draw_spacer(Canvas &dc, int x, int y);
-// A binomial coefficient's "C" with its indices; returns the x after it.
+// A binomial coefficient's "C" with its indices, the "C" a pixel after the
+// left index; returns the x after it.
 int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *right,
                        int left_height, int left_drop);
 
 // The formula of a number sequence, "Br(n) = a / b ...": letter in "Helv"
 // 20/700 at (15, 17), the subscript "r" in "Helv" 14/700 at (15 + its
-// width, 23), then text in "Helv" 14/700 at (15 + both widths, 20).
+// width, 23), then text in "Helv" 14/700 at (15 + both widths + 1, 20).
 void do_paint_sequence_formula(Canvas &dc, const char *letter, const char *text);
 
 // ---------------------------------------------------------------------------

@@ -58,7 +58,8 @@ void do_paint_formula(Canvas &dc)
     const int numTop = h2 + 17 - H, bar = h2 + 20, denTop = h2 + 23;
 
     text_size letter = do_draw_text_font(dc, 10, 20, "H", big, TEXT_VCENTER);
-    int x = 10 + letter.cx;
+    // The lowered "v" a pixel clear of the H.
+    int x = 10 + letter.cx + 1;
     x += do_draw_text_font(dc, x, 13 + small.height, "v", small, TEXT_VCENTER).cx + 1;
     x += do_draw_text_font(dc, x, 20, "(x) =  ", big, TEXT_VCENTER).cx;
 

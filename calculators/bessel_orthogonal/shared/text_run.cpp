@@ -8,6 +8,12 @@ int do_draw_text_run(Canvas &dc, int x, const text_piece *pieces, const font_des
     for (int i = 0; i < MAX_PIECES && pieces[i].text.eng; ++i) {
         const text_piece &p = pieces[i];
         const char *text = bJpn && p.text.jpn ? p.text.jpn : p.text.eng;
+        // A piece set higher or lower than the one before (a subscript
+        // after its letter, the text after the subscript) starts a pixel
+        // further: in this system's fonts their ink would touch.
+        if (i > 0 && (p.top != pieces[i - 1].top || p.bottom != pieces[i - 1].bottom ||
+                      p.align != pieces[i - 1].align))
+            ++x;
         // Without a bottom the piece's rectangle is its own extent.
         const int width = p.bottom ? do_draw_text_in(dc, x, p.top, p.bottom, text, font, p.align)
                                    : do_draw_text_font(dc, x, p.top, text, font, p.align).cx;
