@@ -81,6 +81,7 @@ struct item {
     item_kind kind;
     std::string name;
     area_rect box;  // lines: the pixels' bounds so far
+    int pen = 0;    // lines: the width of the pen they began with
 };
 
 struct surface {
@@ -307,7 +308,7 @@ private:
             id = s.group;
         } else {
             id = static_cast<int>(s.items.size());
-            s.items.push_back({kind, name, {b.right, b.bottom, b.left, b.top}});
+            s.items.push_back({kind, name, {b.right, b.bottom, b.left, b.top}, pen_.width});
         }
         s.group = kind == ITEM_LINES ? id : -1;
         const unsigned long back = pixel_of(back_);
@@ -392,13 +393,15 @@ public:
     void report()
     {
         auto lines = [](int i) { return g_surf.items[static_cast<std::size_t>(i)].kind == ITEM_LINES; };
+        auto pen_of = [](int i) { return g_surf.items[static_cast<std::size_t>(i)].pen; };
         for (const pending &p : pending_) {
             for (int o : p.over)
                 finding("painted over: " + item_name(o) + " by " + item_name(p.id));
-            // Glyphs of lines may meet (a glyph drawn a segment at a time
-            // is many items); a text set against anything must not.
+            // Glyphs of lines of one pen may meet (a glyph drawn a segment
+            // at a time is many items); a glyph of another pen (a thin
+            // superscript against a radical's thick bar) or a text must not.
             for (int o : p.touch)
-                if (!(lines(o) && lines(p.id)))
+                if (!(lines(o) && lines(p.id)) || pen_of(o) != pen_of(p.id))
                     finding("ink touches: " + item_name(o) + " and " + item_name(p.id));
         }
         pending_.clear();
