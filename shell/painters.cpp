@@ -642,7 +642,11 @@ void do_draw_item(const draw_item_request &req)
     char text[64] = {0};
     platform().main_controls().combo_item_text(req.id, req.item, text, sizeof text);
     area_rect rc{req.rc.left + 2, req.rc.top, req.rc.right - 2, req.rc.bottom};
+    // Transparent: the field's own colour stays around the digits (grey
+    // while the list is disabled).
     font_desc old = req.dc->set_font(do_font_helv(12, 400));
+    int old_mode = req.dc->set_back_mode(BK_TRANSPARENT);
     req.dc->draw_text(text, rc, TEXT_SINGLELINE | TEXT_LEFT | TEXT_TOP);
+    req.dc->set_back_mode(old_mode);
     req.dc->set_font(old);
 }

@@ -152,5 +152,6 @@ void do_invalidate_grown_labels();
 
 // Item height of the owner-drawn lists: 14 pixels.
 int do_measure_item(int idCtl);
-// Draws one item of an owner-drawn integer list.
+// Draws one item of an owner-drawn integer list: its number, transparent,
+// in "Helv" 12/400 two pixels in from the left.
 void do_draw_item(const draw_item_request &req);

@@ -531,6 +531,42 @@ void write_pixels(const std::string &path, const std::vector<unsigned long> &px)
 
 void write_ppm(const std::string &path) { write_pixels(path, g_surf.grab({0, 0, g_surf.cx, g_surf.cy})); }
 
+// Each owner-drawn list's selected item drawn on the grey of a disabled
+// field: the item must leave the field's colour around its digits.
+void check_list_items(const calculator_desc &d, const std::string &where)
+{
+    for (const input_desc &in : d.aInput) {
+        if (in.nCtlKind != CTL_INT_COMBO) continue;
+        const int sel = platform().main_controls().combo_selection(in.idCtl);
+        if (sel < 0) continue;
+        constexpr int W = 80, H = 14;
+        const color grey = rgb(192, 192, 192);
+        Fl_Offscreen scratch = fl_create_offscreen(W, H);
+        g_saved_windows.push_back(fl_window);
+        fl_window = scratch;
+        fl_push_no_clip();
+        {
+            FltkCanvas dc;
+            dc.fill_rect({0, 0, W, H}, grey);
+            draw_item_request req{in.idCtl, sel, ITEM_DRAW_ENTIRE, false, {0, 0, W, H}, &dc};
+            do_draw_item(req);
+        }
+        XImage *img = XGetImage(fl_display, scratch, 0, 0, W, H, AllPlanes, ZPixmap);
+        int white = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if ((XGetPixel(img, x, y) & 0xffffff) == 0xffffff) ++white;
+        XDestroyImage(img);
+        fl_pop_clip();
+        fl_window = g_saved_windows.back();
+        g_saved_windows.pop_back();
+        fl_delete_offscreen(scratch);
+        if (white > 0)
+            g_findings.insert(where + ": list " + std::to_string(in.idCtl) +
+                              " draws its item on a patch of another colour than its field");
+    }
+}
+
 struct run {
     std::unique_ptr<OffscreenPlatform> p;
 };
@@ -596,6 +632,7 @@ void check_program(const program_entry &e, int jpn, const char *shots)
             bTabulating = 1;
             g_surf.items.clear();
             p->repaint_all();
+            check_list_items(d, base + " state " + state);
             close_program(p, d);
         }
         for (const mode_desc &m : d.aMode) {
