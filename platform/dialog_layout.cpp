@@ -1,6 +1,7 @@
 #include "dialog_layout.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -89,6 +90,16 @@ bool is_label(const char *text)
 }
 
 }  // namespace
+
+font_desc dialog_font(const dialog_template &tpl)
+{
+    font_desc font{};
+    std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
+    font.height = 13;
+    font.weight = 400;
+    font.charset = tpl.charset;
+    return font;
+}
 
 std::vector<std::string> wrap_text(const std::string &text, int width,
                                    const std::function<int(const std::string &)> &measure)

@@ -20,6 +20,10 @@
 std::vector<std::string> wrap_text(const std::string &text, int width,
                                    const std::function<int(const std::string &)> &measure);
 
+// The font a dialog's controls are drawn in: the template's face (Helv
+// when it names none) and character set, with a 13-pixel cell.
+font_desc dialog_font(const dialog_template &tpl);
+
 // A template after layout: the same controls, some of them moved or
 // resized, and each static's lines.
 struct laid_out_dialog {

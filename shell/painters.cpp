@@ -220,22 +220,26 @@ void do_busy_end()
 // ---------------------------------------------------------------------------
 // Text pieces
 
-text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
-                            unsigned valign)
+namespace {
+text_size text_at(Canvas &dc, int x, int y, const char *text, const font_desc &font, unsigned valign, int mode)
 {
-    text_state ts(dc, font, crText, crBack, BK_OPAQUE);
+    text_state ts(dc, font, crText, crBack, mode);
     text_size ext = dc.text_extent(text);
     dc.draw_text(text, {x, y, x + ext.cx, y + ext.cy}, TEXT_SINGLELINE | TEXT_LEFT | valign);
     return ext;
+}
+}  // namespace
+
+text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                            unsigned valign)
+{
+    return text_at(dc, x, y, text, font, valign, BK_OPAQUE);
 }
 
 text_size do_draw_text_font_clear(Canvas &dc, int x, int y, const char *text, const font_desc &font,
                                   unsigned valign)
 {
-    text_state ts(dc, font, crText, crBack, BK_TRANSPARENT);
-    text_size ext = dc.text_extent(text);
-    dc.draw_text(text, {x, y, x + ext.cx, y + ext.cy}, TEXT_SINGLELINE | TEXT_LEFT | valign);
-    return ext;
+    return text_at(dc, x, y, text, font, valign, BK_TRANSPARENT);
 }
 
 void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,

@@ -192,11 +192,7 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
 {
     FltkDialog dlg(proc, post);
     std::vector<std::unique_ptr<click_binding>> binds;
-    font_desc font{};
-    std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
-    font.height = 13;
-    font.weight = 400;
-    font.charset = tpl.charset;
+    const font_desc font = dialog_font(tpl);
     Fl_Font face;
     Fl_Fontsize size;
     widget_font(font, face, size);

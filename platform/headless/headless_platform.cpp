@@ -36,11 +36,7 @@ public:
     // pixel cell making the dialog units).
     void lay_out(const dialog_template &tpl)
     {
-        font_desc font{};
-        std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
-        font.height = 13;
-        font.weight = 400;
-        font.charset = tpl.charset;
+        const font_desc font = dialog_font(tpl);
         auto measure = [&font](const std::string &t) { return (HeadlessCanvas::measure(font, t.c_str()).cx * 4 + 5) / 6; };
         const int line = (HeadlessCanvas::measure(font, "").cy * 8 + 12) / 13;
         const laid_out_dialog laid = lay_out_dialog(tpl, measure, line, (19 * 4 + 5) / 6, [this](int id) -> const char * {

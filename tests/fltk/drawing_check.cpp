@@ -290,11 +290,7 @@ private:
     {
         surface &s = g_surf;
         const area_rect b = s.bounds(box);
-        if (kind == ITEM_LINES && s.checking && (box.left < 0 || box.top < 0 || box.right > s.cx || box.bottom > s.cy)) {
-            // The geometry's bounds are a pixel generous at a line's end:
-            // what counts is ink that would land outside.
-            draw_probe(box, draw);
-        }
+        if (kind == ITEM_LINES && s.checking) lines_outside(box);
         if (b.right <= b.left || b.bottom <= b.top) {
             draw();
             if (kind != ITEM_LINES) s.group = -1;
@@ -367,19 +363,14 @@ private:
                 touch.erase(o);
         pending_.push_back({id, over, touch});
     }
-    // Draws a line primitive once more on a scratch image with a margin all
-    // round, to see whether any of its pixels falls outside the client area.
-    template <class Draw>
-    void draw_probe(const area_rect &box, Draw draw)
+    // A glyph's lines whose bounds reach outside the client area. The
+    // bounds are a pixel generous where a line leaves out its end pixel:
+    // only a reach of more than that counts.
+    void lines_outside(const area_rect &box)
     {
-        (void)draw;
-        // Lines are drawn with the backend's Bresenham; its pixels lie within
-        // the box less the pixel the end leaves out, so a box that reaches
-        // out by more than one pixel beyond the end is outside.
-        const area_rect inner{box.left, box.top, box.right, box.bottom};
-        if (inner.left < -1 || inner.top < -1 || inner.right > g_surf.cx + 1 || inner.bottom > g_surf.cy + 1)
+        if (box.left < -1 || box.top < -1 || box.right > g_surf.cx + 1 || box.bottom > g_surf.cy + 1)
             finding("outside the client area " + rect_name({0, 0, g_surf.cx, g_surf.cy}) + ": lines at " +
-                    rect_name(inner));
+                    rect_name(box));
     }
 
 public:
@@ -567,10 +558,6 @@ void check_list_items(const calculator_desc &d, const std::string &where)
     }
 }
 
-struct run {
-    std::unique_ptr<OffscreenPlatform> p;
-};
-
 // Opens the program fresh in a language and clicks its mode controls in turn.
 std::unique_ptr<OffscreenPlatform> open_program(const calculator_desc &d, int jpn, const std::vector<int> &clicks,
                                                 const std::string &where)
@@ -729,16 +716,11 @@ int px_to_du_y(int px) { return (px * 8 + 12) / 13; }
 void check_template(const dialog_template &tpl, const calculator_desc &d, const std::string &where)
 {
     const int jpn = tpl.charset == CHARSET_SHIFTJIS;
-    font_desc font{};
-    std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
-    font.height = 13;
-    font.weight = 400;
-    font.charset = tpl.charset;
+    const font_desc font = dialog_font(tpl);
     Fl_Font face;
     Fl_Fontsize size;
     fltk_backend::widget_font(font, face, size);
     fl_font(face, size);
-    std::vector<std::string> bufs(static_cast<std::size_t>(tpl.nControls) + 1);
     std::map<int, std::string> written;
     for (int i = 0; i < tpl.nControls; ++i) {
         std::string buf;
