@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -794,6 +795,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const char *shots = argc > 2 ? argv[2] : nullptr;
+    if (shots) {
+        std::error_code ec;
+        std::filesystem::create_directories(shots, ec);
+    }
     fl_open_display();
     for (const program_entry *e = g_programs; e->name; ++e)
         for (int jpn : {0, 1}) {
