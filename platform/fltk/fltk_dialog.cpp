@@ -165,7 +165,6 @@ void lay_out(const dialog_template &tpl, FltkDialog &dlg, Fl_Window &win, const 
              Fl_Font face, Fl_Fontsize size)
 {
     fl_font(face, size);
-    std::vector<std::string> texts(widgets.size());
     auto measure = [](const std::string &t) { return px_to_du_x(static_cast<int>(fl_width(t.c_str()))); };
     const laid_out_dialog laid = lay_out_dialog(
         tpl, measure, px_to_du_y(fl_height()), px_to_du_x(size + 6), [&](int id) -> const char * {

@@ -32,24 +32,24 @@ public:
     }
     void post_user_message(int k) override { p_.post_user_message(k); }
     // The statics as the procedure left them, wrapped and given room as
-    // the real dialog does (in the headless canvas's measures, its 6 x 13
-    // pixel cell making the dialog units).
+    // the real dialog does: in the headless canvas's measures, a 6 x 13
+    // pixel cell making the dialog units (rounded up), a check mark as wide
+    // as a line is high with 6 pixels beside it.
     void lay_out(const dialog_template &tpl)
     {
         const font_desc font = dialog_font(tpl);
-        auto measure = [&font](const std::string &t) { return (HeadlessCanvas::measure(font, t.c_str()).cx * 4 + 5) / 6; };
-        const int line = (HeadlessCanvas::measure(font, "").cy * 8 + 12) / 13;
-        const laid_out_dialog laid = lay_out_dialog(tpl, measure, line, (19 * 4 + 5) / 6, [this](int id) -> const char * {
-            const headless_control *c = set.find(id);
-            return c && c->kind == DCTL_STATIC ? c->text.c_str() : nullptr;
-        });
+        auto du_x = [](int px) { return (px * 4 + 5) / 6; };
+        auto measure = [&](const std::string &t) { return du_x(HeadlessCanvas::measure(font, t.c_str()).cx); };
+        const int line_px = HeadlessCanvas::measure(font, "").cy;
+        const laid_out_dialog laid = lay_out_dialog(
+            tpl, measure, (line_px * 8 + 12) / 13, du_x(line_px + 6), [this](int id) -> const char * {
+                const headless_control *c = set.find(id);
+                return c && c->kind == DCTL_STATIC ? c->text.c_str() : nullptr;
+            });
         for (const dialog_control &dc : laid.controls)
             if (headless_control *c = dc.id != -1 ? set.find(dc.id) : nullptr)
                 c->rc = {dc.x, dc.y, dc.cx, dc.cy};
-        cx = laid.tpl.cx;
-        cy = laid.tpl.cy;
     }
-    int cx = 0, cy = 0;  // the dialog's size after layout, in dialog units
     void command(int id)
     {
         if (proc_)
