@@ -220,13 +220,26 @@ void do_busy_end()
 // ---------------------------------------------------------------------------
 // Text pieces
 
-text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
-                            unsigned valign)
+namespace {
+text_size text_at(Canvas &dc, int x, int y, const char *text, const font_desc &font, unsigned valign, int mode)
 {
-    text_state ts(dc, font, crText, crBack, BK_OPAQUE);
+    text_state ts(dc, font, crText, crBack, mode);
     text_size ext = dc.text_extent(text);
     dc.draw_text(text, {x, y, x + ext.cx, y + ext.cy}, TEXT_SINGLELINE | TEXT_LEFT | valign);
     return ext;
+}
+}  // namespace
+
+text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                            unsigned valign)
+{
+    return text_at(dc, x, y, text, font, valign, BK_OPAQUE);
+}
+
+text_size do_draw_text_font_clear(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                                  unsigned valign)
+{
+    return text_at(dc, x, y, text, font, valign, BK_TRANSPARENT);
 }
 
 void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
@@ -253,6 +266,16 @@ text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font)
 }
 
 int do_text_width(Canvas &dc, const char *text, const font_desc &font) { return do_text_extent(dc, text, font).cx; }
+
+font_desc do_font_helv_fitting(Canvas &dc, int height, int weight, const char *text, int width)
+{
+    font_desc font = do_font_helv(height, weight);
+    while (font.height > 6 && do_text_width(dc, text, font) > width)
+        font = do_font_helv(font.height - 1, weight);
+    return font;
+}
+
+int do_client_width() { return cxWin - 6; }
 
 void do_draw_text_piece(Canvas &dc, int x, int y, const char *text)
 {
@@ -300,11 +323,12 @@ int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *r
 {
     text_size l = do_draw_text_font(dc, x, y + left_drop + 4, left, do_font_helv(left_height, 700),
                                     TEXT_BOTTOM);
-    text_size c = do_draw_text_font(dc, x + l.cx, y, "C", do_font_helv(18, 700), TEXT_VCENTER);
+    // The "C" a pixel clear of the left index.
+    text_size c = do_draw_text_font(dc, x + l.cx + 1, y, "C", do_font_helv(18, 700), TEXT_VCENTER);
     font_desc rf = do_font_helv(16, 700);
     text_state ts(dc, rf, crText, crBack, BK_OPAQUE);
     text_size r = dc.text_extent(right);
-    int rx = x + l.cx + c.cx;
+    int rx = x + l.cx + 1 + c.cx;
     dc.draw_text(right, {rx, y + 4, rx + r.cx, y + 4 + r.cy},
                  TEXT_SINGLELINE | TEXT_RIGHT | TEXT_BOTTOM);
     return rx + r.cx;
@@ -316,7 +340,8 @@ void do_paint_sequence_formula(Canvas &dc, const char *letter, const char *text)
     const int wl = do_text_width(dc, letter, big), wr = do_text_width(dc, "r", small);
     do_draw_text_font(dc, 15, 17, letter, big, TEXT_VCENTER);
     do_draw_text_font(dc, 15 + wl, 23, "r", small, TEXT_VCENTER);
-    do_draw_text_font(dc, 15 + wl + wr, 20, text, small, TEXT_VCENTER);
+    // The text a pixel clear of the lowered "r".
+    do_draw_text_font(dc, 15 + wl + wr + 1, 20, text, small, TEXT_VCENTER);
 }
 
 // ---------------------------------------------------------------------------
@@ -473,8 +498,7 @@ area_rect label_place(const area_rect &rc, const area_rect *per_mode, int mode)
     return do_place(rc);
 }
 
-// The client area's width: the window less its 3-pixel frame on each side.
-int client_width() { return cxWin - 6; }
+int client_width() { return do_client_width(); }
 
 // Where a label's text is painted: its rectangle, grown away from the side
 // the text is aligned to where the text is wider (to the left for a
@@ -622,7 +646,11 @@ void do_draw_item(const draw_item_request &req)
     char text[64] = {0};
     platform().main_controls().combo_item_text(req.id, req.item, text, sizeof text);
     area_rect rc{req.rc.left + 2, req.rc.top, req.rc.right - 2, req.rc.bottom};
+    // Transparent: the field's own colour stays around the digits (grey
+    // while the list is disabled).
     font_desc old = req.dc->set_font(do_font_helv(12, 400));
+    int old_mode = req.dc->set_back_mode(BK_TRANSPARENT);
     req.dc->draw_text(text, rc, TEXT_SINGLELINE | TEXT_LEFT | TEXT_TOP);
+    req.dc->set_back_mode(old_mode);
     req.dc->set_font(old);
 }

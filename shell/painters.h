@@ -59,6 +59,10 @@ void do_busy_end();
 // TEXT_BOTTOM); returns the extent.
 text_size do_draw_text_font(Canvas &dc, int x, int y, const char *text, const font_desc &font,
                             unsigned valign);
+// The same drawn transparent: it leaves the ink around it as it is (a piece
+// whose box reaches over an earlier one's ink).
+text_size do_draw_text_font_clear(Canvas &dc, int x, int y, const char *text, const font_desc &font,
+                                  unsigned valign);
 // text in font, opaque in crText on crBack, one line in the rectangle r,
 // aligned by flags (TEXT_LEFT, TEXT_VCENTER, ...).
 void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const font_desc &font,
@@ -67,6 +71,12 @@ void do_draw_text_area(Canvas &dc, const area_rect &r, const char *text, const f
 // bottom), left-aligned; returns the width.
 int do_draw_text_in(Canvas &dc, int x, int top, int bottom, const char *text,
                     const font_desc &font, unsigned valign);
+// The font "Helv" of weight at the largest height, height or less, in which
+// text is at most width pixels wide on dc (a line that must fit the window).
+font_desc do_font_helv_fitting(Canvas &dc, int height, int weight, const char *text, int width);
+// The client area's width: the window less its 3-pixel frame on each side.
+int do_client_width();
+
 // The extent and the width of a text in a font, measured on dc.
 text_size do_text_extent(Canvas &dc, const char *text, const font_desc &font);
 int do_text_width(Canvas &dc, const char *text, const font_desc &font);
@@ -81,13 +91,14 @@ int do_draw_text_sup(Canvas &dc, int x, int y, const char *base, const char *sup
 int do_draw_text_sup_low(Canvas &dc, int x, int y, const char *base, const char *sup);
 // One blank in "Helv" 14/700; returns the x after it.
 int do_draw_spacer(Canvas &dc, int x, int y);
-// A binomial coefficient's "C" with its indices; returns the x after it.
+// A binomial coefficient's "C" with its indices, the "C" a pixel after the
+// left index; returns the x after it.
 int do_draw_binomial_c(Canvas &dc, int x, int y, const char *left, const char *right,
                        int left_height, int left_drop);
 
 // The formula of a number sequence, "Br(n) = a / b ...": letter in "Helv"
 // 20/700 at (15, 17), the subscript "r" in "Helv" 14/700 at (15 + its
-// width, 23), then text in "Helv" 14/700 at (15 + both widths, 20).
+// width, 23), then text in "Helv" 14/700 at (15 + both widths + 1, 20).
 void do_paint_sequence_formula(Canvas &dc, const char *letter, const char *text);
 
 // ---------------------------------------------------------------------------
@@ -141,5 +152,6 @@ void do_invalidate_grown_labels();
 
 // Item height of the owner-drawn lists: 14 pixels.
 int do_measure_item(int idCtl);
-// Draws one item of an owner-drawn integer list.
+// Draws one item of an owner-drawn integer list: its number, transparent,
+// in "Helv" 12/400 two pixels in from the left.
 void do_draw_item(const draw_item_request &req);

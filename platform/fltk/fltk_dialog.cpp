@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls_over.h"
+#include "dialog_layout.h"
 #include "fltk_canvas.h"
 #include "fltk_controls.h"
 #include "fltk_fonts.h"
@@ -24,6 +25,33 @@ public:
     IconBox(int X, int Y) : Fl_Box(X, Y, 32, 32) {}
     void draw() override { draw_program_icon(x(), y()); }
 };
+
+// A static text: its lines wrapped to the box's width by the layout's rule
+// (wrap_text), drawn from the top.
+class StaticText : public Fl_Box {
+public:
+    StaticText(int X, int Y, int W, int H) : Fl_Box(X, Y, W, H) {}
+    void draw() override
+    {
+        draw_box();
+        if (!label() || !*label()) return;
+        fl_font(labelfont(), labelsize());
+        fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+        const std::vector<std::string> lines =
+            wrap_text(label(), w(), [](const std::string &t) { return static_cast<int>(fl_width(t.c_str())); });
+        const Fl_Align h = align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT);
+        int y0 = y();
+        for (const std::string &l : lines) {
+            fl_draw(l.c_str(), x(), y0, w(), fl_height(), h == FL_ALIGN_LEFT ? FL_ALIGN_LEFT : h == FL_ALIGN_RIGHT ? FL_ALIGN_RIGHT : FL_ALIGN_CENTER, nullptr, 0);
+            y0 += fl_height();
+        }
+    }
+};
+
+// The dialog's font measured in dialog units (rounded up): a text's width,
+// a line's height and a check mark's width with its gap.
+int px_to_du_x(int px) { return (px * 4 + 5) / 6; }
+int px_to_du_y(int px) { return (px * 8 + 12) / 13; }
 
 class GroupFrame : public Fl_Box {
 public:
@@ -129,6 +157,31 @@ private:
     FltkDialog &dlg_;
 };
 
+// The texts as the procedure left them, wrapped and given room
+// (lay_out_dialog): the controls and the window take the laid-out places.
+void lay_out(const dialog_template &tpl, FltkDialog &dlg, Fl_Window &win, const std::vector<Fl_Widget *> &widgets,
+             Fl_Font face, Fl_Fontsize size)
+{
+    fl_font(face, size);
+    auto measure = [](const std::string &t) { return px_to_du_x(static_cast<int>(fl_width(t.c_str()))); };
+    const laid_out_dialog laid = lay_out_dialog(
+        tpl, measure, px_to_du_y(fl_height()), px_to_du_x(size + 6), [&](int id) -> const char * {
+            Fl_Widget *w = dlg.controls_.widget(id);
+            return w && dlg.controls_.kind_of(id) == ControlSet::K_STATIC ? w->label() : nullptr;
+        });
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const dialog_control &c = laid.controls[i];
+        if (!widgets[i]) continue;
+        // A list keeps its closed height (its rectangle's is the dropped
+        // list's), the icon its size.
+        if (c.kind == DCTL_ICON || c.kind == DCTL_COMBO)
+            widgets[i]->position(du_x(c.x), du_y(c.y));
+        else
+            widgets[i]->resize(du_x(c.x), du_y(c.y), du_x(c.cx), du_y(c.cy));
+    }
+    win.size(du_x(laid.tpl.cx), du_y(laid.tpl.cy));
+}
+
 }  // namespace
 
 int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window *owner,
@@ -136,16 +189,13 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
 {
     FltkDialog dlg(proc, post);
     std::vector<std::unique_ptr<click_binding>> binds;
-    font_desc font{};
-    std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
-    font.height = 13;
-    font.weight = 400;
-    font.charset = tpl.charset;
+    const font_desc font = dialog_font(tpl);
     Fl_Font face;
     Fl_Fontsize size;
     widget_font(font, face, size);
 
     DialogWindow win(du_x(tpl.cx), du_y(tpl.cy), dlg);
+    std::vector<Fl_Widget *> widgets(static_cast<std::size_t>(tpl.nControls), nullptr);
     dlg.win_ = &win;
     win.copy_label(tpl.caption);
     Fl_Widget *first_stop = nullptr;
@@ -158,7 +208,7 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
         bool stop = false;
         switch (c.kind) {
         case DCTL_STATIC: {
-            Fl_Box *b = new Fl_Box(X, Y, W, H);
+            Fl_Box *b = new StaticText(X, Y, W, H);
             Fl_Align a = FL_ALIGN_INSIDE | FL_ALIGN_TOP | FL_ALIGN_WRAP;
             a |= (c.style & DSTYLE_CENTER) ? FL_ALIGN_CENTER : (c.style & DSTYLE_RIGHT) ? FL_ALIGN_RIGHT : FL_ALIGN_LEFT;
             b->align(a);
@@ -225,11 +275,13 @@ int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window 
         if (!stop) w->clear_visible_focus();
         if (stop && !first_stop && !(c.style & DSTYLE_DISABLED)) first_stop = w;
         if (id >= 0) dlg.controls_.add(id, k, w);
+        widgets[static_cast<std::size_t>(i)] = w;
     }
     win.end();
     dlg.building_ = false;
     on_open(&dlg);
     int r = proc(dlg, DLG_MSG_INIT, 0);
+    lay_out(tpl, dlg, win, widgets, face, size);
     // The first control that takes the focus gets it, an edit with its
     // text selected, so that typing replaces it.
     if (r && first_stop && !dlg.ended_) {

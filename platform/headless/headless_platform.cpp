@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "controls_over.h"
+#include "dialog_layout.h"
 #include "headless_main_controls.h"
 #include "headless_text.h"
 #include "posix_system.h"
@@ -30,6 +31,25 @@ public:
         }
     }
     void post_user_message(int k) override { p_.post_user_message(k); }
+    // The statics as the procedure left them, wrapped and given room as
+    // the real dialog does: in the headless canvas's measures, a 6 x 13
+    // pixel cell making the dialog units (rounded up), a check mark as wide
+    // as a line is high with 6 pixels beside it.
+    void lay_out(const dialog_template &tpl)
+    {
+        const font_desc font = dialog_font(tpl);
+        auto du_x = [](int px) { return (px * 4 + 5) / 6; };
+        auto measure = [&](const std::string &t) { return du_x(HeadlessCanvas::measure(font, t.c_str()).cx); };
+        const int line_px = HeadlessCanvas::measure(font, "").cy;
+        const laid_out_dialog laid = lay_out_dialog(
+            tpl, measure, (line_px * 8 + 12) / 13, du_x(line_px + 6), [this](int id) -> const char * {
+                const headless_control *c = set.find(id);
+                return c && c->kind == DCTL_STATIC ? c->text.c_str() : nullptr;
+            });
+        for (const dialog_control &dc : laid.controls)
+            if (headless_control *c = dc.id != -1 ? set.find(dc.id) : nullptr)
+                c->rc = {dc.x, dc.y, dc.cx, dc.cy};
+    }
     void command(int id)
     {
         if (proc_)
@@ -53,6 +73,7 @@ public:
         }
         if (proc_)
             proc_(*this, DLG_MSG_INIT, 0);
+        lay_out(tpl);
         if (!ended && answer) {
             const std::string name = tpl.name ? tpl.name : "";
             for (const auto &[id, text] : answer->sets) {

@@ -209,7 +209,8 @@ TEST_F(Glyphs, BinomialCReturnsTheThreeWidths)
     int wl = HeadlessCanvas::measure(do_font_helv(14, 700), "n").cx;
     int wc = HeadlessCanvas::measure(do_font_helv(18, 700), "C").cx;
     int wr = HeadlessCanvas::measure(do_font_helv(16, 700), "k").cx;
-    EXPECT_EQ(do_draw_binomial_c(dc, 10, 50, "n", "k", 14, 2), 10 + wl + wc + wr);
+    // The "C" a pixel clear of the left index.
+    EXPECT_EQ(do_draw_binomial_c(dc, 10, 50, "n", "k", 14, 2), 10 + wl + 1 + wc + wr);
 }
 
 // The "In Process" members on the running test program.

@@ -58,7 +58,8 @@ void do_paint_formula(Canvas &dc)
     const int numTop = h2 + 17 - H, bar = h2 + 20, denTop = h2 + 23;
 
     text_size letter = do_draw_text_font(dc, 10, 20, "H", big, TEXT_VCENTER);
-    int x = 10 + letter.cx;
+    // The lowered "v" a pixel clear of the H.
+    int x = 10 + letter.cx + 1;
     x += do_draw_text_font(dc, x, 13 + small.height, "v", small, TEXT_VCENTER).cx + 1;
     x += do_draw_text_font(dc, x, 20, "(x) =  ", big, TEXT_VCENTER).cx;
 
@@ -69,7 +70,8 @@ void do_paint_formula(Canvas &dc)
     x += do_text_width(dc, "v+3/2", small);
     x += do_draw_text_font(dc, x, numTop, "exp(x", big, TEXT_VCENTER).cx;
     do_draw_sup2(dc, x, numTop + 2);
-    x += 3;
+    // The text after the superscript starts past its last column (x + 6).
+    x += 7;
     x += do_draw_text_font(dc, x, numTop, " / 2) ", big, TEXT_VCENTER).cx;
     do_draw_fraction_bar(dc, num1, bar, x - num1);
     const int mid1 = (num1 + x) / 2;
@@ -78,7 +80,8 @@ void do_paint_formula(Canvas &dc)
     // The integral from 0 to infinity in the gap.
     const int gap = W("      ");
     do_draw_integral(dc, x + gap / 2, bar);
-    do_draw_small_text(dc, x + gap / 2 - 8, bar + 14, "0");
+    // The lower limit ends a pixel left of the foot's hook (x - 3).
+    do_draw_small_text(dc, x + gap / 2 - 5 - do_text_width(dc, "0", do_font_helv(10, 400)), bar + 14, "0");
     do_draw_infinity(dc, x + gap / 2 + 2, bar - 24);
     x += gap;
 
@@ -86,9 +89,11 @@ void do_paint_formula(Canvas &dc)
     const int num2 = x;
     const char kT[] = "   t";
     x += do_draw_text_font(dc, x, numTop, kT, big, TEXT_VCENTER).cx;
-    do_draw_raised_text(dc, x, numTop, "v");
+    // The raised "v" sits in the blanks the text after it begins with: it
+    // is drawn after that text, whose opaque blanks would erase it.
     const char kRest[] = "   cos(2 x t - v    / 2)";
     do_draw_text_font(dc, x, numTop, kRest, big, TEXT_VCENTER);
+    do_draw_raised_text(dc, x, numTop, "v");
     do_draw_pi(dc, x + W("   cos(2 x t - v "), numTop + H / 2 - 3);
     x += W(kRest);
     do_draw_fraction_bar(dc, num2, bar, x - num2);

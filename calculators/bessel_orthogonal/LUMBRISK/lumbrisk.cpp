@@ -53,7 +53,7 @@ const bessel_program_record kRecord = {
     .aszXlsResult = {" Jv(x)", " Nv(x)"},
     .dMaxX = 1000,
     .ltRangeX = {"The numerical value of x : 0 <= x <= 1000", "x の数値： 0 <= x <= 1000"},
-    .rcResultLabel = {14, 74, 46, 94},
+    .rcResultLabel = {14, 74, 56, 94},
     .pbSecond = &bNeumannMode,
     .pbRecursion = &bRecursionMode,
     .pdV = &dV,

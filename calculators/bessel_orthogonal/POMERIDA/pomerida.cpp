@@ -26,10 +26,11 @@ void do_calc_kelvin_entry() { do_calc_kelvin(dV, dInput, szResult, szResultBei, 
 constexpr unsigned kTop = TEXT_LEFT;
 
 // A radical over the text at x of the given width, whose line starts at
-// top.
+// top. Its stroke meets the bar 3 pixels left of the text, clear of the
+// dot of an "i" and of a minus sign.
 void radical_over(Canvas &dc, int x, int width, int top, int height)
 {
-    do_draw_radical(dc, x + width - 7, top + 10, x - 1, height);
+    do_draw_radical(dc, x + width - 7, top + 10, x - 4, height);
 }
 
 // "   i   )" with a radical over its "i", at x on the line at top.

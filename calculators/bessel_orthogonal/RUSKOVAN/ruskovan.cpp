@@ -62,11 +62,14 @@ void do_paint_formula(Canvas &dc)
     dc.set_font(old);
     const int numTop = h2 + 17 - h, bar = h2 + 20, denTop = h2 + 23;
 
-    // L, a raised "a" over a lowered "v", "(x) =".
-    int x = 15 + do_draw_text_font(dc, 15, 20, "L", big, TEXT_VCENTER).cx;
+    // L, a raised "a" over a lowered "v", "(x) =". The pair starts a pixel
+    // after the L's width, clear of its foot; the "a", whose box reaches
+    // down over the top of the "v", is drawn transparent after it.
+    int x = 15 + do_draw_text_font(dc, 15, 20, "L", big, TEXT_VCENTER).cx + 1;
     const int wa = do_text_width(dc, "a", small);
-    do_draw_text_font(dc, x, 15 + hLetter - small.height, "a", small, TEXT_BOTTOM);
-    x += std::max(wa, do_draw_text_font(dc, x, 13 + small.height, "v", small, TEXT_VCENTER).cx) + 1;
+    const int wv = do_draw_text_font(dc, x, 13 + small.height, "v", small, TEXT_VCENTER).cx;
+    do_draw_text_font_clear(dc, x, 15 + hLetter - small.height, "a", small, TEXT_BOTTOM);
+    x += std::max(wa, wv) + 1;
     const int x0 = x + do_draw_text_font(dc, x, 20, "(x) =  ", big, TEXT_VCENTER).cx;
 
     // The gamma fraction.
@@ -74,7 +77,9 @@ void do_paint_formula(Canvas &dc)
     const char kDen[] = "    (a+1)     (v+1) ";
     do_draw_text_font(dc, x0, denTop, kDen, small, TEXT_VCENTER);
     do_draw_fraction_bar(dc, x0, bar, W(kDen) - 2);
-    do_draw_cap_gamma(dc, x0 + W("        ") - 10, h2 - h / 2 + 12);
+    // The numerator's Gamma a pixel further left than the others: its serif
+    // would touch the "(" after it.
+    do_draw_cap_gamma(dc, x0 + W("        ") - 11, h2 - h / 2 + 12);
     do_draw_cap_gamma(dc, x0 + W("    ") - 10, denTop);
     do_draw_cap_gamma(dc, x0 + W("    (a+1)     ") - 10, denTop);
 

@@ -1,6 +1,8 @@
 // SELVONTA: Bourget's function J(n,k;x) and its Cauchy numbers N(-n,k,m).
 // The program's description, its inputs, its formula painter and its kernel
 // entries.
+#include <string>
+
 #include "bourget_kernel.h"
 #include "calculator_desc.h"
 #include "format.h"
@@ -39,12 +41,17 @@ void do_paint_formula(Canvas &dc)
 {
     const font_desc font = do_font_helv(18, 700);
     const font_desc range = do_font_helv(14, 700);
-    auto W = [&](const char *s) { return do_text_width(dc, s, font); };
 
+    // The first line in the largest size up to 18 that keeps it, with a
+    // 4-pixel margin, inside the window.
     const char kFirst[] = "J(n,k;x) = (1/   )      ";
-    const text_size first = do_draw_text_font(dc, 10, 20, kFirst, font, TEXT_VCENTER);
+    const char kFirstRest[] = "(2 cos(t))   cos(n t - x sin(t)) dt";
+    const font_desc line1 = do_font_helv_fitting(dc, 18, 700, (std::string(kFirst) + kFirstRest).c_str(),
+                                                 do_client_width() - 10 - 4);
+    auto W = [&](const char *s) { return do_text_width(dc, s, line1); };
+    const text_size first = do_draw_text_font(dc, 10, 20, kFirst, line1, TEXT_VCENTER);
     const int W1 = 10 + first.cx;
-    do_draw_text_font(dc, W1, 20, "(2 cos(t))   cos(n t - x sin(t)) dt", font, TEXT_VCENTER);
+    do_draw_text_font(dc, W1, 20, kFirstRest, line1, TEXT_VCENTER);
     const int c1 = first.cy / 2;
     do_draw_pi(dc, 10 + W("J(n,k;x) = (1/") + 2, c1 + 17);
     do_draw_integral(dc, W1 - 12, c1 + 20);
@@ -52,11 +59,12 @@ void do_paint_formula(Canvas &dc)
     do_draw_pi_small(dc, W1 - 5, c1 - 1);
     do_draw_raised_text(dc, W1 + W("(2 cos(t)) ") - 5, c1 + 10, "k");
 
+    auto W2 = [&](const char *s) { return do_text_width(dc, s, font); };
     const int H2 = do_text_extent(dc, "J(n,k;x) ", font).cy;
     const int c2 = H2 / 2;
-    const int x0 = 10 + W("J(n,k;x) ");
+    const int x0 = 10 + W2("J(n,k;x) ");
     const text_size eq = do_draw_text_font(dc, x0, 70, "=        ", font, TEXT_VCENTER);
-    const int S = x0 + W("= ");
+    const int S = x0 + W2("= ");
     do_draw_infinity(dc, S + 3, 64);
     do_draw_sigma(dc, S, 70);
     do_draw_small_text(dc, S - 4, 87, "m = 0");
@@ -64,7 +72,7 @@ void do_paint_formula(Canvas &dc)
     const text_size num = do_text_extent(dc, " (x/2)  ", font);
     do_draw_text_font(dc, xf, c2 + 67 - num.cy, " (x/2)  ", font, TEXT_TOP);
     const text_size den = do_draw_text_font(dc, xf, c2 + 70, "   m!   ", font, TEXT_TOP);
-    do_draw_raised_text(dc, xf + W(" (x/2)"), c2 + 49, "m");
+    do_draw_raised_text(dc, xf + W2(" (x/2)"), c2 + 49, "m");
     do_draw_fraction_bar(dc, xf, c2 + 70, den.cx > num.cx ? den.cx : num.cx);
     do_draw_text_font(dc, xf + den.cx + 15, 70, "N(-n,k,m)", font, TEXT_VCENTER);
 

@@ -26,6 +26,10 @@ void do_calc_hypergeometric_entry() { do_calc_hypergeometric(dX, dA, bGaussMode 
 
 // The box and the flag flip, and b is parked (its text kept, the edit
 // emptied and disabled) or restored; the formula is repainted.
+// The formula's place, which a toggle repaints: from the top of the raised
+// "n" of x^n down to the range line.
+constexpr area_rect kFormulaArea = {10, 4, 404, 52};
+
 void do_toggle_gauss_mode()
 {
     do_toggle_mode_norepaint();
@@ -33,8 +37,7 @@ void do_toggle_gauss_mode()
         do_enable_edit(kIdB);
     else
         do_disable_edit(kIdB, nullptr);
-    const area_rect rc = {10, 8, 404, 52};
-    platform().invalidate(&rc, true);
+    platform().invalidate(&kFormulaArea, true);
     platform().update_window();
 }
 
@@ -87,7 +90,7 @@ void do_draw_not_equal_slash(Canvas &dc, int x, int y)
 // F = sum from n = 0 of (a)_n [(b)_n] / (c)_n x^n / n!, and the range line.
 void do_paint_formula(Canvas &dc)
 {
-    dc.fill_rect({10, 8, 404, 52}, crBack);
+    dc.fill_rect(kFormulaArea, crBack);
     const font_desc big = do_font_helv(18, 700), small = do_font_helv(14, 700);
     auto W = [&](const char *s) { return do_text_width(dc, s, big); };
     text_size lead = do_draw_text_font(dc, 15, 20, bGaussMode ? "F(a,b,c;x) =  " : "F(a,c;x) =  ", big, TEXT_VCENTER);
@@ -107,9 +110,10 @@ void do_paint_formula(Canvas &dc)
     draw_dotted(dc, den, 29, " c (c+1)", " ... ", "(c+n-1)", big);
     do_draw_fraction_bar(dc, num, bar, wNum);
 
+    // The bar after "n!", whose opaque box reaches up over it.
     do_draw_text_sup(dc, end + 7, 9, "x", "n");
-    do_draw_fraction_bar(dc, end + 7, bar, 20);
     do_draw_text_font(dc, end + 7, 29, "n!", big, TEXT_VCENTER);
+    do_draw_fraction_bar(dc, end + 7, bar, 20);
 
     const char kFirst[] = "[ |x| <= 100  ;  |a|, |b|, |c| <= 10  ( c =";
     const std::string line = std::string(kFirst) + " 0, -1, -2, ... ) ]";
@@ -173,7 +177,7 @@ const mode_desc kModes[] = {
         .ltCaption = {"Gauss type", "ガウス型"},
         .ptCaption = {35, 175},
         .pbFlag = &bGaussMode,
-        .arcRepaint = {{10, 8, 404, 52}},
+        .arcRepaint = {kFormulaArea},
         .nRepaint = 1,
         .pfnToggle = do_toggle_gauss_mode,
         .nClear = CLEAR_RESULT_ONLY,

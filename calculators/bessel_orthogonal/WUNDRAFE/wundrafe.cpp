@@ -38,9 +38,11 @@ int piece(Canvas &dc, int x, const char *eng, const char *jpn, int top, int bott
 // "u" raised over "v" lowered from x; returns the x after the wider.
 int order_over_degree(Canvas &dc, int x, int uTop, int uBottom, int vTop, int vBottom, const font_desc &font)
 {
+    // A pixel clear of the letter before and of the text after.
+    ++x;
     const int xu = piece(dc, x, "u", nullptr, uTop, uBottom, uBottom ? TEXT_BOTTOM : TEXT_TOP, font);
     const int xv = piece(dc, x, "v", nullptr, vTop, vBottom, vBottom ? TEXT_BOTTOM : TEXT_TOP, font);
-    return std::max(xu, xv);
+    return std::max(xu, xv) + 1;
 }
 
 // P or Q ending where the wider of the two would end from x 15, the order
@@ -55,8 +57,7 @@ void do_paint_formula(Canvas &dc)
     font_desc old = dc.set_font(small);
     const int hu = dc.text_extent("u").cy;
     dc.set_font(old);
-    order_over_degree(dc, x, 8, 8 + hu, 21, 0, small);
-    x += do_text_width(dc, "v", small);
+    x = order_over_degree(dc, x, 8, 8 + hu, 21, 0, small);
     piece(dc, x, "(x)     [ 0 <= u, v <= 50  ;  u < v + 1  ;  |x| < 1 ]", nullptr, 15, 0, TEXT_TOP, small);
 }
 
@@ -142,7 +143,7 @@ const mode_desc kModes[] = {
         .rcCtl = {15, 151, 16, 16},
         .pbFlag = &bQMode,
         // The result label and the formula's letter.
-        .arcRepaint = {{14, 99, 46, 120}, {10, 10, 55, 35}},
+        .arcRepaint = {{14, 99, 56, 120}, {10, 10, 55, 35}},
         .nRepaint = 2,
         .nClear = CLEAR_RESULT_ONLY,
         .nLabelRepaint = 1,

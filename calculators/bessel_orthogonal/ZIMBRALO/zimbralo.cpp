@@ -96,7 +96,7 @@ const mode_desc kModes[] = {
         .rcCtl = {15, 125, 16, 16},
         .pbFlag = &bQMode,
         // The result label and the formula's letter.
-        .arcRepaint = {{14, 74, 46, 94}, {10, 12, 55, 35}},
+        .arcRepaint = {{14, 74, 56, 94}, {10, 12, 55, 35}},
         .nRepaint = 2,
         .nClear = CLEAR_RESULT_ONLY,
         .nLabelRepaint = 1,

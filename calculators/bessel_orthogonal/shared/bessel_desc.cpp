@@ -68,8 +68,9 @@ calculator_desc do_make_bessel_desc(const bessel_program_record &r, bessel_progr
     every_mode(x.aszTxtLabel, "   x = ");
     x.nLabelAlign = LABEL_RIGHT_VCENTER;
 
-    // Box 108 repaints the result label and the formula's letter; both
-    // boxes keep the inputs and empty only the result.
+    // Box 108 repaints the result label and the formula's line (the letter,
+    // and the text after it, which follows the letter's measured width);
+    // both boxes keep the inputs and empty only the result.
     mode_desc &second = s.aMode[0];
     second = {};
     second.idCtl = 108;
@@ -77,7 +78,7 @@ calculator_desc do_make_bessel_desc(const bessel_program_record &r, bessel_progr
     second.rcCtl = {15, 125, 16, 16};
     second.pbFlag = r.pbSecond;
     second.arcRepaint[0] = r.rcResultLabel;
-    second.arcRepaint[1] = {10, 12, 55, 35};
+    second.arcRepaint[1] = {10, 12, 343, 35};
     second.nRepaint = 2;
     second.nClear = CLEAR_RESULT_ONLY;
     second.nLabelRepaint = 1;

@@ -149,7 +149,8 @@ void do_paint_real_order_labels(Canvas &dc, const char *letter, const char *sup)
         dc.draw_text(text, {x, top, x + ext.cx, bottom}, TEXT_SINGLELINE | valign);
         return x + ext.cx;
     };
-    int x = piece(16, 114, 134, letter, TEXT_VCENTER);
+    // The raised and lowered pieces a pixel clear of the letter.
+    int x = piece(16, 114, 134, letter, TEXT_VCENTER) + 1;
     if (sup)
         piece(x, 0, 124, sup, TEXT_BOTTOM);
     x = piece(x, 122, 0, "v", TEXT_TOP);

@@ -8,9 +8,25 @@ int do_draw_text_run(Canvas &dc, int x, const text_piece *pieces, const font_des
     for (int i = 0; i < MAX_PIECES && pieces[i].text.eng; ++i) {
         const text_piece &p = pieces[i];
         const char *text = bJpn && p.text.jpn ? p.text.jpn : p.text.eng;
-        // Without a bottom the piece's rectangle is its own extent.
-        const int width = p.bottom ? do_draw_text_in(dc, x, p.top, p.bottom, text, font, p.align)
-                                   : do_draw_text_font(dc, x, p.top, text, font, p.align).cx;
+        // A piece set higher or lower than the one before (a subscript
+        // after its letter, the text after the subscript) starts a pixel
+        // further: in this system's fonts their ink would touch.
+        if (i > 0 && (p.top != pieces[i - 1].top || p.bottom != pieces[i - 1].bottom ||
+                      p.align != pieces[i - 1].align))
+            ++x;
+        // Without a bottom the piece's rectangle is its own extent. With
+        // one, the text starts at x in a rectangle a pixel wider than the
+        // text (the ink of a letter emboldened by the system may reach that
+        // far), aligned vertically as the piece says; the next piece starts
+        // after that rectangle.
+        int width;
+        if (p.bottom) {
+            width = do_text_width(dc, text, font) + 1;
+            do_draw_text_area(dc, {x, p.top, x + width, p.bottom}, text, font,
+                              TEXT_LEFT | (p.align & (TEXT_VCENTER | TEXT_BOTTOM)));
+        } else {
+            width = do_draw_text_font(dc, x, p.top, text, font, p.align).cx;
+        }
         x += width + p.gap;
     }
     return x;

@@ -203,8 +203,10 @@ const calculator_desc desc_JUNTALVE = {
     },
     .inProcess = {
         .rcInProcess = {158, 108, 260, 130},
-        // Below the client area, so never seen; the place is kept as it is.
-        .ptEscLine = {15, 246},
+        // Under the check box's caption (y 166 to 186), left of the
+        // Tabulation button: the place (15, 246) lies below the client area,
+        // where the line would never be seen.
+        .ptEscLine = {15, 192},
     },
     .files = {
         .altHeading = {{"WEIBULL DISTRIBUTION INTEGRAL", "ワイブル分布積分"}},

@@ -44,12 +44,14 @@ void do_write_tail_note(std::FILE *file)
 // The spacing of the italic p: from version 3 on (NT 4.0 and later) its
 // rectangle is 7 pixels wider than the letter and the text after it starts
 // at its end; otherwise (also "not recognised", as here) the rectangle is
-// the letter's width and the text after it starts 2 pixels to the left.
+// the letter's width and the text after it starts right after it. (Two
+// pixels to the left suited the fonts of Windows 95; with this system's
+// italic the opaque text there erases the right of the p's bowl.)
 struct italic_spacing {
     int e, a;
 };
 
-italic_spacing do_italic_spacing() { return iOsCode >= 3 ? italic_spacing{7, 0} : italic_spacing{0, -2}; }
+italic_spacing do_italic_spacing() { return iOsCode >= 3 ? italic_spacing{7, 0} : italic_spacing{0, 0}; }
 
 // The italic p in font at (x, top) to y bottom, centred vertically; the x
 // where the text after it starts.

@@ -32,15 +32,16 @@ void do_paint_formula_bivariate(Canvas &dc)
     const int c = first.cy / 2 + 20;
     const int x1 = W(head) + 24;
 
-    // Numerator: four pieces 5 pixels apart, a superscript 2 after the
-    // first three (its strokes 2 pixels left of the anchor).
+    // Numerator: four pieces, a superscript 2 after the first three (its
+    // strokes 2 pixels left of the anchor); each piece after a superscript
+    // starts a pixel past its last column, 6 pixels after the text before.
     const char *const numerator[4] = {"exp[( -x", " + 2 r x y - y", " ) / ( 2 ( 1 - r", " ))]"};
     int x = x1, end = x1;
     for (int i = 0; i < 4; i++) {
         end = x + do_draw_text_font(dc, x, 9, numerator[i], font, TEXT_VCENTER).cx;
         if (i < 3)
             do_draw_sup2(dc, end + 1 - 2, 10);
-        x = end + 5;
+        x = end + 6;
     }
     do_draw_fraction_bar(dc, x1, c, end - x1);
 
@@ -51,7 +52,9 @@ void do_paint_formula_bivariate(Canvas &dc)
     const int x3 = x2 + W("2     ") + 2;
     const int end3 = x3 + do_draw_text_font(dc, x3, 34, " 1 - r", font, TEXT_VCENTER).cx;
     do_draw_sup2(dc, end3 + 1, 35);
-    do_draw_radical(dc, end3, c + 15, x3, 15);
+    // The radical's bar a pixel higher than the glyph's own place, clear of
+    // the superscript's top; its stroke keeps its foot.
+    do_draw_radical(dc, end3, c + 14, x3, 16);
 
     do_draw_text_font(dc, end + 8, 20, "dx dy", font, TEXT_VCENTER);
 

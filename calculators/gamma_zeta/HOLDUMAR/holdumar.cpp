@@ -132,7 +132,9 @@ void do_paint_formula(Canvas &dc)
     x += do_draw_text_font(dc, x, 20, "exp( - t )", font, TEXT_VCENTER).cx;
     x += do_draw_text_font(dc, x, 20, " ", font, TEXT_VCENTER).cx;
     do_draw_text_font(dc, x, 20, "t     dt", font, TEXT_VCENTER);
-    do_draw_text_font(dc, x + 5, 20 + h / 2 - 12, "z-1", do_font_helv(12, 400), TEXT_TOP);
+    // The exponent a pixel past the "t" it raises.
+    do_draw_text_font(dc, x + do_text_width(dc, "t", font) + 1, 20 + h / 2 - 12, "z-1", do_font_helv(12, 400),
+                      TEXT_TOP);
 
     if (bLowerGammaMode)
         do_draw_large_lower_gamma(dc, 19, 21, 13, 14);
@@ -147,10 +149,21 @@ void do_paint_formula(Canvas &dc)
 
     const font_desc range = do_font_helv(14, 700);
     do_draw_text_font(dc, 15, 58, "[ 0 <= x <= 10000 ; 0 < z <= 2000 ]", range, TEXT_TOP);
-    const char *note = "[    (z) =    (0,z) ]";
-    do_draw_text_font(dc, 328 - do_text_width(dc, note, range), 58, note, range, TEXT_TOP);
-    do_draw_cap_gamma(dc, 243, 60);
-    do_draw_cap_gamma(dc, 284, 60);
+    // The note "[ G(z) = G(0,z) ]" right-aligned at 328, in pieces placed
+    // by their measured widths: each gamma (13 pixels, its foot reaching 3
+    // left of its place) with a pixel clear on either side.
+    const char *const pieces[3] = {"[ ", "(z) = ", "(0,z) ]"};
+    constexpr int kGammaRoom = 15;
+    int xn = 328 - 2 * kGammaRoom;
+    for (const char *piece : pieces)
+        xn -= do_text_width(dc, piece, range);
+    for (int i = 0; i < 3; ++i) {
+        xn += do_draw_text_font(dc, xn, 58, pieces[i], range, TEXT_TOP).cx;
+        if (i < 2) {
+            do_draw_cap_gamma(dc, xn + 4, 60);
+            xn += kGammaRoom;
+        }
+    }
 }
 
 // The shell's labels of x and z, then the result labels with their gamma

@@ -56,7 +56,9 @@ void do_paint_formula(Canvas &dc)
 
     do_draw_psi(dc, 15, 20);
     do_draw_text_sup(dc, 28 + W - 6, 10, "d", "k+1");
-    do_draw_text_sup(dc, 28 + W - 6, 34, "dx", "k+1");
+    // The denominator's exponent raised 4 pixels, not 6: higher it would
+    // touch the bar above it.
+    do_draw_text_sup_low(dc, 28 + W - 6, 34, "dx", "k+1");
     do_draw_bar35(dc, 28 + W - 5, 20 + c);
     do_draw_cap_gamma_tall(dc, 28 + W + ln.cx + 42, 20 + c - 5);
 }

@@ -86,7 +86,9 @@ void do_paint_formula(Canvas &dc)
         do_draw_text_font(dc, 15 + wB - do_text_width(dc, "b", font), 20, "b", font, TEXT_VCENTER);
     else
         do_draw_text_font(dc, 15, 20, "B", font, TEXT_VCENTER);
-    const text_size lead = do_draw_text_font(dc, 15 + wB, 20, "(x,p,q) =    ", font, TEXT_VCENTER);
+    // The text a pixel clear of the letter ("(" would touch the B); what
+    // follows keeps its place, the text's last blank giving the pixel.
+    const text_size lead = do_draw_text_font(dc, 15 + wB + 1, 20, "(x,p,q) =    ", font, TEXT_VCENTER);
     const int W = wB + lead.cx;
     const int h = lead.cy;
     int x = 15 + W;

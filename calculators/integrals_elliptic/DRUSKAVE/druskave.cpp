@@ -110,9 +110,13 @@ void do_paint_formula(Canvas &dc)
     do_draw_small_text(dc, x2 - 4, h / 2 - 5, "x");
     do_draw_small_text(dc, x2 - 7, h / 2 + 31, "0");
     const int left = x2 + s2.cx - 36;
-    do_draw_radical(dc, left + s2.cx + s3.cx + s4.cx + s5.cx - 50, h / 2 + 20, left, 21);
-    do_draw_sup2_top(dc, x2 + s2.cx, 19);
-    do_draw_sup2_top(dc, x3 + s3.cx, 19);
+    // The radical's bar a pixel higher than the glyph's own place, clear of
+    // the superscripts' tops; its stroke keeps its foot.
+    do_draw_radical(dc, left + s2.cx + s3.cx + s4.cx + s5.cx - 50, h / 2 + 19, left, 22);
+    // Each superscript a pixel clear of the letter it raises (the third
+    // already was).
+    do_draw_sup2_top(dc, x2 + s2.cx + 1, 19);
+    do_draw_sup2_top(dc, x3 + s3.cx + 1, 19);
     do_draw_sup2_top(dc, x4 + s4.cx + 1, 19);
     do_draw_arrow(dc, xEnd + 20, h / 2 + 20, xEnd + 41);
 

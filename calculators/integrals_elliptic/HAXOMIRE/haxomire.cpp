@@ -27,9 +27,15 @@ void do_draw_exponent_text(Canvas &dc, int x, int y, const char *text)
 
 // Gerfc(s;x) = s / Gamma(1/s) times the integral of exp(-t^s) from x to
 // infinity (Gerf: from 0 to x), and the range line below.
+// The places of the integral's limits, which the mode changes: wide enough
+// for where the measured formula puts them (from x 160 on; the integral
+// sign itself stays outside them but for its stem's ends).
+constexpr area_rect kUpperLimit = {160, 3, 200, 17};
+constexpr area_rect kLowerLimit = {160, 39, 200, 52};
+
 void do_paint_formula(Canvas &dc)
 {
-    for (const area_rect &rc : {area_rect{14, 19, 83, 42}, area_rect{167, 5, 182, 15}, area_rect{164, 39, 172, 52}})
+    for (const area_rect &rc : {area_rect{14, 19, 83, 42}, kUpperLimit, kLowerLimit})
         dc.fill_rect(rc, crBack);
     const font_desc font = do_font_helv(18, 700);
     const text_size name = do_text_extent(dc, "Gerfc(s;x) = ", font);
@@ -48,7 +54,9 @@ void do_paint_formula(Canvas &dc)
     const text_size numerator = do_text_extent(dc, "      s", font);
     do_draw_text_font(dc, 15 + W, h + 17 - numerator.cy, "      s", font, TEXT_VCENTER);
     do_draw_text_font(dc, 15 + W, h + 22, "    (1/s) ", font, TEXT_VCENTER);
-    do_draw_cap_gamma_tall(dc, E17 + 6, h + 24);
+    // The gamma a pixel left of its place in the glyph's own spacing: its
+    // serif would touch the "(" after it.
+    do_draw_cap_gamma_tall(dc, E17 + 5, h + 24);
     do_draw_fraction_bar(dc, W + 15, h + 20, E23 - W);
 
     do_draw_text_font(dc, 15 + W + do_text_width(dc, "    (1/s) ", font), 20, "     exp( - t   ) dt", font,
@@ -131,7 +139,7 @@ const mode_desc kModes[] = {
         .ptCaption = {35, 150},
         .pbFlag = &bGerfcMode,
         .bInitChecked = 1,
-        .arcRepaint = {{17, 100, 74, 122}, {14, 19, 83, 42}, {167, 5, 182, 15}, {164, 39, 172, 52}},
+        .arcRepaint = {{17, 100, 74, 122}, {14, 19, 83, 42}, kUpperLimit, kLowerLimit},
         .nRepaint = 4,
         .nClear = CLEAR_RESULT_ONLY,
         .nLabelRepaint = 1,

@@ -55,7 +55,9 @@ void do_paint_formula(Canvas &dc)
 
     const int under = 15 + W("where   g(t,x) =    1 - ( sin(t) sin(x) ) ");
     do_draw_radical(dc, under + 8, h / 2 + 60, 15 + W("where   g(t,x) =  "), 21);
-    do_draw_small_text(dc, under, 58, "2");
+    // The square's "2" lies under the radical's bar: drawn transparent, its
+    // box leaves the bar whole.
+    do_draw_text_font_clear(dc, under, 58, "2", do_font_helv(10, 400), TEXT_VCENTER);
     do_draw_degree(dc, 12 + W("where   g(t,x) =    1 - ( sin(t) sin(x) )        [ 0 "), 62);
     do_draw_degree(dc, 12 + W("where   g(t,x) =    1 - ( sin(t) sin(x) )        [ 0 <= t, p <= 90 "), 62);
 }

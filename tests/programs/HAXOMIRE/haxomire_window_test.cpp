@@ -53,7 +53,8 @@ TEST_F(HaxomireWindow, FormulaAndLabelsOfEachMode)
                     "\"    (1/s) \" Helv 18/700/0", "\"     exp( - t   ) dt\" Helv 18/700/0",
                     "\"s\" Helv 12/700/0", "\"x\" Helv 10/400/0",
                     "\"[ 0 <= x <= 100  ;  1 <= s <= 5 ]\" Helv 14/700/0", "fill (14,19,83,42)",
-                    "fill (167,5,182,15)", "fill (164,39,172,52)", "fill (17,100,74,122)",
+                    // the limits' places, as wide as the measured formula may put them
+                    "fill (160,3,200,17)", "fill (160,39,200,52)", "fill (17,100,74,122)",
                     "\"Gerfc(s;x):\" Helv 12/400/0", "\"s:\" Helv 12/400/0", "\"x:\" Helv 12/400/0",
                     "\"Gerfc(s;x) function\" Helv 12/700/0"},
                    "Gerfc");

@@ -94,11 +94,17 @@ TEST_F(HoldumarWindow, FormulaOfEachMode)
         "text \"(x,z) =    \"" + f16 + "(33,20,121,36) left/vcenter",
         "text \"exp( - t )\"" + f16 + "(121,20,201,36) left/vcenter",
         "text \"t     dt\"" + f16 + "(209,20,273,36) left/vcenter",
-        // the exponent 5 right of "t", its top at 20 + h/2 - 12
-        "text \"z-1\" Helv 12/400/0 #000000 on #c0c0c0 opaque (214,16,232,28)",
+        // the exponent a pixel past the 8 pixels of "t", its top at
+        // 20 + h/2 - 12
+        "text \"z-1\" Helv 12/400/0 #000000 on #c0c0c0 opaque (218,16,236,28)",
         "text \"[ 0 <= x <= 10000 ; 0 < z <= 2000 ]\" Helv 14/700/0 #000000 on #c0c0c0 opaque (15,58,260,72)",
-        // right-aligned to 328
-        "text \"[    (z) =    (0,z) ]\" Helv 14/700/0 #000000 on #c0c0c0 opaque (181,58,328,72)",
+        // right-aligned to 328 in pieces 14, 42 and 49 wide with 15 pixels
+        // for each gamma, placed 4 into its room
+        "text \"[ \" Helv 14/700/0 #000000 on #c0c0c0 opaque (193,58,207,72)",
+        "line (211,60)-(221,60) 1px",
+        "text \"(z) = \" Helv 14/700/0 #000000 on #c0c0c0 opaque (222,58,264,72)",
+        "line (268,60)-(278,60) 1px",
+        "text \"(0,z) ]\" Helv 14/700/0 #000000 on #c0c0c0 opaque (279,58,328,72)",
     };
     // The capital gamma: its doubled top bar; the small one: its first stroke.
     const std::string cap = "line (19,21)-(32,21) 1px #000000";

@@ -98,9 +98,10 @@ TEST_F(JuntalveWindow, ExponentOfTheLowerLimitOnlyInThePercentageMode)
     EXPECT_TRUE(painted("\"[ 0 < p,q <= 100  ;  0 <= x <= 10000 ]\""));
 }
 
-// The Esc line keeps its place below the client area (it is not seen); the
-// window's controls do not move for it.
-TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
+// The Esc line lies within the client area, under the check box's caption
+// and left of the Tabulation button; the window's controls do not move for
+// it.
+TEST_F(JuntalveWindow, EscLineWithinTheClientArea)
 {
     ASSERT_TRUE(open("C"));
     const temp_dir dir;
@@ -111,8 +112,8 @@ TEST_F(JuntalveWindow, EscLineBelowTheClientArea)
     hp->queue_save_path(path);
     hp->paint_log.clear();
     hp->click(111);
-    EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,246,"));
-    EXPECT_GT(246, hp->client_cy());
+    EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,192,"));
+    EXPECT_LE(192 + 24, hp->client_cy());
 }
 
 // The texts of the dialogs: the About title line with the version, and the

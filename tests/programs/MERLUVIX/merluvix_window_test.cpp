@@ -48,15 +48,15 @@ struct spacing_case {
 };
 
 const spacing_case kSpacing[] = {
-    // Not recognised (as on Linux): the letter's own width, the text after
-    // it 2 pixels to the left.
+    // Not recognised (as on Linux): the letter's own width, the text right
+    // after it (not over the right of its bowl).
     {0,
      {"text \"p\" Helv 20/700/0 italic #000000 on #c0c0c0 opaque (15,8,25,28) left/vcenter",
-      "text \"(n,x) = exp( -x )\" Helv 16/700/0 #000000 on #c0c0c0 opaque (23,12,",
+      "text \"(n,x) = exp( -x )\" Helv 16/700/0 #000000 on #c0c0c0 opaque (25,12,",
       "text \"p\" Helv 16/400/0 italic #000000 on #c0c0c0 opaque (10,71,18,91) left/vcenter",
-      "text \"(n,x):\" Helv 12/400/0 #000000 on #c0c0c0 opaque (16,74,",
+      "text \"(n,x):\" Helv 12/400/0 #000000 on #c0c0c0 opaque (18,74,",
       "text \"p\" Helv 16/700/0 italic #000000 on #c0c0c0 opaque (53,125,61,145) left/vcenter",
-      "text \"(i,x)\" Helv 12/700/0 #000000 on #c0c0c0 opaque (59,128,"}},
+      "text \"(i,x)\" Helv 12/700/0 #000000 on #c0c0c0 opaque (61,128,"}},
     // NT 4.0 and later: 7 pixels wider, the text at its end.
     {3,
      {"text \"p\" Helv 20/700/0 italic #000000 on #c0c0c0 opaque (15,8,32,28) left/vcenter",

@@ -114,10 +114,13 @@ TEST_F(SelvontaWindow, FormulaPieces)
 {
     ASSERT_TRUE(open());
     const std::string helv18 = " Helv 18/700/0 #000000 on #c0c0c0 opaque ";
+    const std::string helv11 = " Helv 11/700/0 #000000 on #c0c0c0 opaque ";
     expect_painted(*hp, {
-        // "J(n,k;x) = (1/   )      " is 24 characters, 9 pixels each
-        "text \"J(n,k;x) = (1/   )      \"" + helv18 + "(10,20,226,38)",
-        "text \"(2 cos(t))   cos(n t - x sin(t)) dt\"" + helv18 + "(226,20,541,38)",
+        // The first line's 59 characters fit the 332 pixels from x 10 to 4
+        // pixels inside the window's edge in size 11 (5 pixels each) of the
+        // headless canvas's measures, not in 18 (9 pixels each).
+        "text \"J(n,k;x) = (1/   )      \"" + helv11 + "(10,20,130,31)",
+        "text \"(2 cos(t))   cos(n t - x sin(t)) dt\"" + helv11 + "(130,20,305,31)",
         "text \"[ 0 <= x <= 1000 ]\" Helv 14/700/0 #000000 on #c0c0c0 opaque (25,111,151,125)",
         "text \"m = 0\" Helv 10/400/0",
         "text \"N(-n,k,m)\"" + helv18,

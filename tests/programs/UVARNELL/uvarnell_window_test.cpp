@@ -60,8 +60,9 @@ TEST_F(UvarnellWindow, JapaneseTitleAndButtons)
 }
 
 // W("Nq(h,k;r) =         ") = 160 and H = 16: c = 28, x1 = 184. The
-// numerator pieces are 64, 112, 128 and 32 wide, 5 apart: it ends at 535.
-// W("2 pi   1 - r r ") = 120: x2 = 184 + (351 - 120) / 2 = 299; x3 = 349.
+// numerator pieces are 64, 112, 128 and 32 wide, each after a superscript
+// 6 after the piece before: it ends at 538. W("2 pi   1 - r r ") = 120:
+// x2 = 184 + (354 - 120) / 2 = 301; x3 = 351.
 // W("Nq(h,k;r) = ") = 96: the integral signs at 111 and 132.
 TEST_F(UvarnellWindow, Formula)
 {
@@ -70,20 +71,21 @@ TEST_F(UvarnellWindow, Formula)
     const std::string lines[] = {
         "text \"Nq(h,k;r) =         \"" + helv + "(15,20,175,36) left/vcenter",
         "text \"exp[( -x\"" + helv + "(184,9,248,25) left/vcenter",
-        "text \" + 2 r x y - y\"" + helv + "(253,9,365,25) left/vcenter",
-        "text \" ) / ( 2 ( 1 - r\"" + helv + "(370,9,498,25) left/vcenter",
-        "text \" ))]\"" + helv + "(503,9,535,25) left/vcenter",
+        "text \" + 2 r x y - y\"" + helv + "(254,9,366,25) left/vcenter",
+        "text \" ) / ( 2 ( 1 - r\"" + helv + "(372,9,500,25) left/vcenter",
+        "text \" ))]\"" + helv + "(506,9,538,25) left/vcenter",
         // the superscripts 2: strokes from one pixel after each piece
-        "pixel (249,10)", "pixel (366,10)", "pixel (499,10)",
-        "line (184,28)-(535,28) 2px",
-        "text \"2     \"" + helv + "(299,34,347,50) left/vcenter",
+        "pixel (249,10)", "pixel (367,10)", "pixel (501,10)",
+        "line (184,28)-(538,28) 2px",
+        "text \"2     \"" + helv + "(301,34,349,50) left/vcenter",
         // pi at (x2 + W("2 ") - 2, 40)
-        "line (313,40)-(323,40) 1px",
-        "text \" 1 - r\"" + helv + "(349,34,397,50) left/vcenter",
-        "pixel (400,35)",
-        // the radical over " 1 - r" at y c + 15, 15 deep
-        "line (405,32)-(349,32) 2px",
-        "text \"dx dy\"" + helv + "(543,20,583,36) left/vcenter",
+        "line (315,40)-(325,40) 1px",
+        "text \" 1 - r\"" + helv + "(351,34,399,50) left/vcenter",
+        "pixel (402,35)",
+        // the radical over " 1 - r" at y c + 14, 16 deep: its bar a pixel
+        // above the superscript's top
+        "line (407,31)-(351,31) 2px",
+        "text \"dx dy\"" + helv + "(546,20,586,36) left/vcenter",
         // the integral signs, their upper limits 7 right at c - 17, and the
         // lower limits h and k
         "line (111,10)-(111,47) 1px", "line (132,10)-(132,47) 1px",

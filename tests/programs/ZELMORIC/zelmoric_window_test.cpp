@@ -86,7 +86,8 @@ TEST_F(ZelmoricWindow, FormulaOfEachMode)
     const std::string f10 = " Helv 10/400/0 #000000 on #c0c0c0 opaque ";
     const std::vector<std::string> common = {
         "fill (13,20,25,35) #c0c0c0", "fill (94,5,102,18) #c0c0c0", "fill (91,38,100,52) #c0c0c0",
-        "text \"(x,p,q) =    \"" + f16 + "(23,20,127,36) left/vcenter",
+        // a pixel clear of the letter; what follows keeps its place
+        "text \"(x,p,q) =    \"" + f16 + "(24,20,128,36) left/vcenter",
         "text \"t    \"" + f16 + "(127,20,167,36) left/vcenter",
         "text \"(1 - t)     dt\"" + f16 + "(175,20,287,36) left/vcenter",
         // the exponents at (W + 21, h/2 + 8) and (W + 40 + 8 + 52, h/2 + 8)

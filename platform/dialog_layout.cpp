@@ -1,0 +1,192 @@
+#include "dialog_layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int utf8_len(unsigned char c)
+{
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) return 2;
+    if ((c & 0xF0) == 0xE0) return 3;
+    if ((c & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+// Marks a line may not start with: they close what the character before
+// them began or ended.
+bool closing_mark(const std::string &ch)
+{
+    static const char *const marks[] = {"、", "。", "，", "．", "）", "」", "』", "】", "〕", "］", "｝", "・", "ー", "…",
+                                        "：", "；", "？", "！", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ",
+                                        "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", ")", "]", "}", ",",
+                                        ".", ":", ";", "!", "?"};
+    for (const char *m : marks)
+        if (ch == m) return true;
+    return false;
+}
+
+// Pieces a line may break between: a run of Latin characters without a
+// blank, a single other character, or a blank; a closing mark joins the
+// piece before it.
+struct piece {
+    std::string text;
+    bool blank;
+};
+
+std::vector<piece> pieces_of(const std::string &para)
+{
+    std::vector<piece> out;
+    std::size_t i = 0;
+    while (i < para.size()) {
+        const int n = utf8_len(static_cast<unsigned char>(para[i]));
+        const std::string ch = para.substr(i, static_cast<std::size_t>(n));
+        i += static_cast<std::size_t>(n);
+        if (ch == " ") {
+            out.push_back({ch, true});
+            continue;
+        }
+        const bool latin = n == 1;
+        if (!out.empty() && !out.back().blank && (closing_mark(ch) || (latin && out.back().text.size() &&
+                                                                       static_cast<unsigned char>(out.back().text.back()) < 0x80 &&
+                                                                       utf8_len(static_cast<unsigned char>(out.back().text[0])) == 1))) {
+            out.back().text += ch;
+            continue;
+        }
+        out.push_back({ch, false});
+    }
+    return out;
+}
+
+void trim_right(std::string &s)
+{
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+// Breaks a piece wider than the whole width between its characters.
+void break_long(const std::string &word, int width, const std::function<int(const std::string &)> &measure,
+                std::vector<std::string> &lines, std::string &line)
+{
+    std::size_t i = 0;
+    while (i < word.size()) {
+        const std::size_t n = static_cast<std::size_t>(utf8_len(static_cast<unsigned char>(word[i])));
+        const std::string ch = word.substr(i, n);
+        if (!line.empty() && measure(line + ch) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += ch;
+        i += n;
+    }
+}
+
+bool is_label(const char *text)
+{
+    if (!text) return false;
+    const std::size_t n = std::strlen(text);
+    return (n >= 1 && text[n - 1] == ':') || (n >= 3 && std::strcmp(text + n - 3, "：") == 0);
+}
+
+}  // namespace
+
+font_desc dialog_font(const dialog_template &tpl)
+{
+    font_desc font{};
+    std::snprintf(font.face, sizeof font.face, "%s", tpl.font_face ? tpl.font_face : "Helv");
+    font.height = 13;
+    font.weight = 400;
+    font.charset = tpl.charset;
+    return font;
+}
+
+std::vector<std::string> wrap_text(const std::string &text, int width,
+                                   const std::function<int(const std::string &)> &measure)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', start);
+        const std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string line;
+        for (const piece &p : pieces_of(para)) {
+            if (p.blank) {
+                if (!line.empty()) line += p.text;
+                continue;
+            }
+            std::string tried = line + p.text;
+            if (measure(tried) <= width) {
+                line = tried;
+                continue;
+            }
+            trim_right(line);
+            if (!line.empty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+            if (measure(p.text) <= width)
+                line = p.text;
+            else
+                break_long(p.text, width, measure, lines, line);
+        }
+        trim_right(line);
+        lines.push_back(line);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+laid_out_dialog lay_out_dialog(const dialog_template &tpl, const std::function<int(const std::string &)> &measure,
+                               int line_height, int mark_width, const std::function<const char *(int id)> &texts)
+{
+    laid_out_dialog out;
+    out.tpl = tpl;
+    out.controls.assign(tpl.controls, tpl.controls + tpl.nControls);
+    out.lines.resize(out.controls.size());
+    constexpr int MARGIN = 10;
+    auto text_of = [&](const dialog_control &c) -> std::string {
+        const char *t = texts && c.id != -1 ? texts(c.id) : nullptr;
+        return t ? t : c.text ? c.text : "";
+    };
+    // Labels and marked captions on one line, widened to the right.
+    for (dialog_control &c : out.controls) {
+        const std::string t = text_of(c);
+        int need = 0;
+        if (c.kind == DCTL_STATIC && is_label(t.c_str()) && measure(t) > c.cx)
+            need = measure(t);
+        else if ((c.kind == DCTL_CHECKBOX || c.kind == DCTL_RADIO) && !t.empty() && mark_width + measure(t) > c.cx)
+            need = mark_width + measure(t);
+        if (!need) continue;
+        c.cx = need;
+        out.tpl.cx = std::max(out.tpl.cx, c.x + c.cx + MARGIN);
+    }
+    // Notes grow downward, in the order of their tops.
+    std::vector<std::size_t> order(out.controls.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return out.controls[a].y < out.controls[b].y; });
+    for (std::size_t i : order) {
+        dialog_control &c = out.controls[i];
+        if (c.kind != DCTL_STATIC) continue;
+        const std::string t = text_of(c);
+        out.lines[i] = wrap_text(t, c.cx, measure);
+        const int need = static_cast<int>(out.lines[i].size()) * line_height;
+        if (t.empty() || need <= c.cy) continue;
+        const int grow = need - c.cy, bottom = c.y + c.cy;
+        for (std::size_t k = 0; k < out.controls.size(); ++k) {
+            if (k == i) continue;
+            dialog_control &o = out.controls[k];
+            if (o.y >= bottom)
+                o.y += grow;
+            else if (o.kind == DCTL_GROUP && o.y <= c.y && o.y + o.cy >= bottom)
+                o.cy += grow;
+        }
+        c.cy = need;
+        out.tpl.cy += grow;
+    }
+    out.tpl.controls = out.controls.data();
+    out.tpl.nControls = static_cast<int>(out.controls.size());
+    return out;
+}

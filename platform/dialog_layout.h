@@ -1,0 +1,48 @@
+// The layout both backends give a dialog template before they build it:
+// static texts wrapped into lines, labels widened to one line, and a note
+// that needs more lines than its rectangle holds given the room by moving
+// what lies below it (and growing the dialog) downward.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+// The lines of text within width, as measure (the width of a piece of text)
+// counts: a line breaks at a blank, and between any two characters of which
+// one is not Latin (a Japanese text breaks anywhere), except before a
+// closing mark ("、", "。", ")" ...), which stays with the character before
+// it. A blank at a break is dropped; "\n" breaks a line. A word wider than
+// the whole width is broken between its characters, so no line is wider
+// than width unless a single character is.
+std::vector<std::string> wrap_text(const std::string &text, int width,
+                                   const std::function<int(const std::string &)> &measure);
+
+// The font a dialog's controls are drawn in: the template's face (Helv
+// when it names none) and character set, with a 13-pixel cell.
+font_desc dialog_font(const dialog_template &tpl);
+
+// A template after layout: the same controls, some of them moved or
+// resized, and each static's lines.
+struct laid_out_dialog {
+    dialog_template tpl;
+    std::vector<dialog_control> controls;
+    std::vector<std::vector<std::string>> lines;  // per control; statics only
+};
+
+// Lays out tpl in dialog units: measure gives a text's width and
+// line_height a line's height in dialog units, in the dialog's font.
+//   - A static label (its text ends with ":") that would wrap is widened to
+//     its text, the dialog growing to the right to keep a 10-unit margin.
+//   - A check box or radio button is widened the same way to its mark
+//     (mark_width units) and caption.
+//   - Any other static whose lines need more height than it has grows
+//     downward: the controls below it move down, a group frame around it
+//     grows, and so does the dialog.
+// texts overrides the text of a control by identifier (texts a dialog
+// procedure writes, such as the About dialog's notes); null: none.
+laid_out_dialog lay_out_dialog(const dialog_template &tpl, const std::function<int(const std::string &)> &measure,
+                               int line_height, int mark_width,
+                               const std::function<const char *(int id)> &texts = nullptr);

@@ -1,0 +1,88 @@
+// The dialog layout both backends apply: where a static's text breaks, and
+// how a label widens and a note makes room for itself. The measure counts a
+// Latin character 1 unit and any other 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_layout.h"
+
+namespace {
+
+int units(const std::string &t)
+{
+    int n = 0;
+    for (unsigned char c : t)
+        if (c < 0x80)
+            n += 1;
+        else if ((c & 0xC0) != 0x80)
+            n += 2;
+    return n;
+}
+
+TEST(DialogLayout, WhereALineBreaks)
+{
+    const struct {
+        const char *text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // At blanks only in a Latin text; the blank at a break dropped.
+        {"Number of equal spaced division:", 14, {"Number of", "equal spaced", "division:"}},
+        // Between any two characters of a Japanese text, a closing mark
+        // kept with the character before it.
+        {"時間がかかります。", 8, {"時間がか", "かりま", "す。"}},
+        {"計算を使わない場合、時間", 12, {"計算を使わな", "い場合、時間"}},
+        {"漸化式、計算", 6, {"漸化", "式、計", "算"}},
+        // A Latin word within Japanese stays whole; a word wider than the
+        // line breaks between its characters.
+        {"変数 P<upper> の最小値:", 11, {"変数", "P<upper> の", "最小値:"}},
+        {"[s(min)]", 5, {"[s(mi", "n)]"}},
+        // A line break of the text.
+        {"a b\nc", 10, {"a b", "c"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wrap_text(c.text, c.width, units), c.lines) << c.text;
+}
+
+// A note needing two lines grows downward, moving the buttons and the
+// dialog; a group frame around it grows with it; a label ending in ":"
+// widens to one line and the dialog grows to the right, keeping a margin
+// of 10 units.
+TEST(DialogLayout, NotesGrowDownwardLabelsWiden)
+{
+    const dialog_control controls[] = {
+        {DCTL_STATIC, -1, "変数 s の最小値 [s(min)]:", 10, 5, 20, 10, 0},
+        {DCTL_GROUP, -1, "", 5, 20, 130, 30, 0},
+        {DCTL_STATIC, 7, "", 10, 30, 20, 10, 0},
+        {DCTL_BUTTON, 1, "OK", 10, 60, 50, 15, 0},
+    };
+    const dialog_template tpl{"T", "", "Helv", 8, 0, 140, 80, controls, 4};
+    const laid_out_dialog laid = lay_out_dialog(tpl, units, 10, 10, [](int id) -> const char * {
+        return id == 7 ? "時間がかかります。時間がかかります。" : nullptr;
+    });
+    ASSERT_EQ(laid.controls.size(), 4u);
+    EXPECT_EQ(laid.controls[0].cx, units("変数 s の最小値 [s(min)]:"));
+    EXPECT_EQ(laid.lines[0].size(), 1u);
+    EXPECT_EQ(laid.lines[2], (std::vector<std::string>{"時間がかかります。時", "間がかかります。"}));
+    EXPECT_EQ(laid.controls[2].cy, 20);
+    EXPECT_EQ(laid.controls[1].cy, 40);
+    EXPECT_EQ(laid.controls[3].y, 70);
+    EXPECT_EQ(laid.tpl.cy, 90);
+    EXPECT_EQ(laid.tpl.cx, 140);
+    EXPECT_EQ(laid.tpl.controls, laid.controls.data());
+
+    // The same label 150 units wide: the dialog grows to 10 + 150 + 10.
+    dialog_control wide[] = {{DCTL_STATIC, -1, nullptr, 10, 5, 20, 10, 0}};
+    const std::string label(150, 'x');
+    const std::string text = label + ":";
+    wide[0].text = text.c_str();
+    const dialog_template tw{"W", "", "Helv", 8, 0, 140, 40, wide, 1};
+    const laid_out_dialog lw = lay_out_dialog(tw, units, 10, 10);
+    EXPECT_EQ(lw.controls[0].cx, 151);
+    EXPECT_EQ(lw.tpl.cx, 171);
+    EXPECT_EQ(lw.tpl.cy, 40);
+}
+
+}  // namespace
