@@ -2,7 +2,8 @@
 // clicked with xdotool: while a dialog is up its owner takes no click; a
 // message box opened from the dialog blocks the dialog too and answers its
 // own keys; once the box has closed the dialog answers again, and once the
-// dialog has closed the owner does.
+// dialog has closed the owner does. The dropped list of a dialog's
+// drop-down list takes its keys.
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fltk_int_list.h"
 #include "fltk_modal.h"
 
 namespace {
@@ -174,4 +176,69 @@ TEST(ModalWindows, BlockEveryWindowBelowThem)
     click(&owner, kOwnerButtonX, kOwnerButtonY);
     EXPECT_EQ(g_owner_clicks, 1);
     Fl::remove_timeout(tick);
+}
+
+namespace {
+
+const dialog_control kListControls[] = {
+    {DCTL_COMBO, 112, "", 10, 10, 50, 100, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "OK", 10, 90, 50, 15, DSTYLE_DEFAULT},
+};
+const dialog_template kListTemplate = {"SPECIALSET_DLG0", "Tabulation", "Helv", 8, 0, 140, 110, kListControls, 2};
+
+Dialog *g_list_dialog = nullptr;
+int g_list_selection = -1;
+
+int list_proc(Dialog &d, int msg, int)
+{
+    if (msg == DLG_MSG_INIT) {
+        g_list_dialog = &d;
+        for (const char *item : {"10", "100", "1000"}) d.combo_add(112, item);
+        d.combo_select(112, 0);
+        return 1;
+    }
+    return 0;
+}
+
+// Opens the list with a click, then with the keyboard following the
+// pointer (no window has the focus) rests the pointer on the first item
+// and presses Down and Enter.
+void pick_from_list(void *)
+{
+    Fl_Window *dlg = window_titled("Tabulation");
+    if (!dlg) {
+        Fl::repeat_timeout(0.1, pick_from_list);
+        return;
+    }
+    fltk_backend::OwnerDrawList *list = nullptr;
+    for (int i = 0; i < dlg->children(); i++)
+        if (auto *l = dynamic_cast<fltk_backend::OwnerDrawList *>(dlg->child(i))) list = l;
+    if (list) {
+        click(dlg, list->x() + 10, list->y() + list->h() / 2);
+        XSetInputFocus(fl_display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        if (Fl::grab()) {
+            xdotool("mousemove --window " + std::to_string(fl_xid(Fl::grab())) + " 10 5");
+            xdotool("key Down Return");
+        }
+        g_list_selection = g_list_dialog->combo_selection(112);
+    }
+    if (list && list->is_open()) list->close_list();
+    dlg->hide();
+}
+
+}  // namespace
+
+TEST(ModalWindows, DroppedListTakesTheKeys)
+{
+    fl_open_display();
+    Fl_Window owner(100, 60, 700, 450, "Owner");
+    owner.end();
+    owner.show();
+    owner.wait_for_expose();
+    Fl::add_timeout(0.1, tick);
+    Fl::add_timeout(0.3, pick_from_list);
+    fltk_backend::run_template_dialog(kListTemplate, list_proc, &owner, [](int) {}, [](Controls *) {});
+    Fl::remove_timeout(tick);
+    EXPECT_EQ(g_list_selection, 1);
+    XSetInputFocus(fl_display, None, RevertToNone, CurrentTime);
 }
