@@ -37,6 +37,16 @@ void run_modal(Fl_Window *w, Fl_Window *owner, const dialog_template *tpl)
     const bool owner_focused = had_focus != nullptr;
     w->set_modal();
     w->show();
+    // FLTK sends no click to another window of the program, nor the
+    // keyboard focus, while its modal window is up; the key filter of the
+    // main loop drops keys typed into the others. FLTK notes a window as
+    // its modal one only when it creates its X window, and a control that
+    // took the focus while the window was built (the first button of a
+    // message box, the first edit of a dialog) had it created then, before
+    // it was marked modal: show() merely maps it. So it is noted here.
+    // When it is hidden FLTK hands the part back to the modal window below
+    // it (a dialog under a message box), or to none.
+    if (Fl::modal() != w) Fl::modal_ = w;
     x_set_legacy_names(fl_xid(w), w->label());
     // Owned by the main window: the window manager keeps it above it.
     if (owner && owner->shown()) XSetTransientForHint(fl_display, fl_xid(w), fl_xid(owner));
