@@ -38,6 +38,7 @@
 #include "dialog_layout.h"
 #include "dialogs.h"
 #include "fltk_canvas.h"
+#include "fltk_controls.h"
 #include "fltk_fonts.h"
 #include "headless.h"
 #include "painters.h"
@@ -730,7 +731,7 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
     }
     auto px = [](const std::string &t) { return static_cast<int>(fl_width(t.c_str())); };
     const laid_out_dialog laid = lay_out_dialog(
-        tpl, [&](const std::string &t) { return px_to_du_x(px(t)); }, px_to_du_y(fl_height()), px_to_du_x(size + 6),
+        tpl, [&](const std::string &t) { return px_to_du_x(px(t)); }, px_to_du_y(fl_height()), px_to_du_x(fltk_backend::mark_button_room()),
         [&](int id) -> const char * {
             auto it = written.find(id);
             return it == written.end() ? nullptr : it->second.c_str();
@@ -756,7 +757,7 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
             if (is_label_text(text) && lines.size() > 1)
                 g_findings.insert(where + ": label wraps: " + quoted(text));
         } else if (c.kind == DCTL_RADIO || c.kind == DCTL_CHECKBOX) {
-            if (px(text) + size + 6 > w)
+            if (px(text) + fltk_backend::mark_button_room() > w)
                 g_findings.insert(where + ": " + (c.kind == DCTL_RADIO ? "radio button" : "check box") +
                                   " caption does not fit beside its mark: " + quoted(text));
         } else if (c.kind == DCTL_BUTTON || c.kind == DCTL_GROUP) {
