@@ -91,10 +91,42 @@ void PushButton::draw()
     }
 }
 
+namespace {
+
+// The side of a check box or radio mark: FLTK's for its normal label
+// size, which the main window's captionless marks show.
+constexpr int kMarkSize = 14;
+
+// FLTK sizes a mark by the label size: the mark is drawn at kMarkSize with
+// no caption, then the caption in its own font beside the mark, where FLTK
+// places it (2 pixels in from the frame, 2 after the mark).
+template <class Base>
+class MarkButton : public Base {
+public:
+    using Base::Base;
+    void draw() override
+    {
+        const Fl_Fontsize caption_size = this->labelsize();
+        const Fl_Labeltype caption_type = this->labeltype();
+        this->labelsize(kMarkSize);
+        this->labeltype(FL_NO_LABEL);
+        Base::draw();
+        this->labelsize(caption_size);
+        this->labeltype(caption_type);
+        const int bx = Fl::box_dx(this->box());
+        const int lx = bx + 2 + kMarkSize + 2;
+        this->draw_label(this->x() + lx, this->y(), this->w() - lx - bx, this->h());
+    }
+};
+
+}  // namespace
+
+int mark_button_room() { return kMarkSize + 6; }
+
 Fl_Button *make_mark_button(bool radio, int X, int Y, int W, int H)
 {
-    Fl_Button *b = radio ? static_cast<Fl_Button *>(new Fl_Round_Button(X, Y, W, H))
-                         : static_cast<Fl_Button *>(new Fl_Check_Button(X, Y, W, H));
+    Fl_Button *b = radio ? static_cast<Fl_Button *>(new MarkButton<Fl_Round_Button>(X, Y, W, H))
+                         : static_cast<Fl_Button *>(new MarkButton<Fl_Check_Button>(X, Y, W, H));
     // A plain button type: the mark returns to its value after a press.
     b->type(FL_NORMAL_BUTTON);
     return b;

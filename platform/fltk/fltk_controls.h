@@ -106,6 +106,11 @@ private:
 
 // Check box or radio button that only the program checks: a click shows
 // the press and notifies, the mark stays as the program set it.
+// The mark has one size whatever the caption's font (FLTK would draw it as
+// tall as the caption's letters): that of the main window's marks.
 Fl_Button *make_mark_button(bool radio, int X, int Y, int W, int H);
+
+// Pixels a mark, its gaps and a small margin take beside a caption.
+int mark_button_room();
 
 }  // namespace fltk_backend

@@ -165,7 +165,7 @@ void lay_out(const dialog_template &tpl, FltkDialog &dlg, Fl_Window &win, const 
     fl_font(face, size);
     auto measure = [](const std::string &t) { return px_to_du_x(static_cast<int>(fl_width(t.c_str()))); };
     const laid_out_dialog laid = lay_out_dialog(
-        tpl, measure, px_to_du_y(fl_height()), px_to_du_x(size + 6), [&](int id) -> const char * {
+        tpl, measure, px_to_du_y(fl_height()), px_to_du_x(mark_button_room()), [&](int id) -> const char * {
             Fl_Widget *w = dlg.controls_.widget(id);
             return w && dlg.controls_.kind_of(id) == ControlSet::K_STATIC ? w->label() : nullptr;
         });

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "controls_over.h"
@@ -35,7 +36,8 @@ public:
     // the real dialog does: in the headless canvas's measures, a 6 x 13
     // pixel cell making the dialog units (rounded up), a check mark as wide
     // as a line is high with 6 pixels beside it.
-    void lay_out(const dialog_template &tpl)
+    // Returns the laid-out dialog's size in dialog units.
+    std::pair<int, int> lay_out(const dialog_template &tpl)
     {
         const font_desc font = dialog_font(tpl);
         auto du_x = [](int px) { return (px * 4 + 5) / 6; };
@@ -49,6 +51,7 @@ public:
         for (const dialog_control &dc : laid.controls)
             if (headless_control *c = dc.id != -1 ? set.find(dc.id) : nullptr)
                 c->rc = {dc.x, dc.y, dc.cx, dc.cy};
+        return {laid.tpl.cx, laid.tpl.cy};
     }
     void command(int id)
     {
@@ -73,7 +76,9 @@ public:
         }
         if (proc_)
             proc_(*this, DLG_MSG_INIT, 0);
-        lay_out(tpl);
+        const auto [cx, cy] = lay_out(tpl);
+        if (placed)
+            placed(cx, cy);
         if (!ended && answer) {
             const std::string name = tpl.name ? tpl.name : "";
             for (const auto &[id, text] : answer->sets) {
@@ -121,6 +126,9 @@ public:
     }
     HeadlessControlSet set;
     bool ended = false;
+    // Told the laid-out size (dialog units) once the layout has grown the
+    // dialog, before it is answered.
+    std::function<void(int cx, int cy)> placed;
 
 private:
     // Why an answer ID=TEXT cannot be given in this dialog; "" when it can:
@@ -509,15 +517,23 @@ int HeadlessPlatform::run_dialog(const dialog_template &tpl, dlg_proc_fn proc)
     const int frame = 3;
     const ctl_rect owner{x_ + frame, y_ + caption_height() + frame, cx_ - 2 * frame,
                          cy_ - caption_height() - 2 * frame};
-    const point at = place_dialog(tpl, dialog_units_x(tpl.cx), dialog_units_y(tpl.cy), owner,
-                                  {0, 0, screen_cx_, screen_cy_});
-    events.push_back("dialog " + dialogs.back() + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+    // The line keeps its place before what the dialog's start logs; the
+    // dialog is placed at its laid-out size, as the real window is.
+    const std::size_t line = events.size();
+    events.push_back("dialog " + dialogs.back());
+    auto place = [this, &tpl, owner, line](int cx, int cy) {
+        const point at =
+            place_dialog(tpl, dialog_units_x(cx), dialog_units_y(cy), owner, {0, 0, screen_cx_, screen_cy_});
+        if (line < events.size())
+            events[line] += " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+    };
     std::optional<headless_dialog_answer> answer;
     if (!dialog_answers_.empty()) {
         answer = dialog_answers_.front();
         dialog_answers_.pop_front();
     }
     RunningDialog dlg(*this, proc);
+    dlg.placed = place;
     dialog_stack_.push_back(&dlg);
     int code = dlg.run(tpl, answer ? &*answer : nullptr);
     dialog_stack_.pop_back();

@@ -21,6 +21,8 @@
 // listed one that no longer occurs. With SHOTS_DIR every state's window is
 // written there as a PPM image.
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Image_Surface.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +41,7 @@
 #include "dialog_layout.h"
 #include "dialogs.h"
 #include "fltk_canvas.h"
+#include "fltk_controls.h"
 #include "fltk_fonts.h"
 #include "headless.h"
 #include "painters.h"
@@ -730,7 +734,7 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
     }
     auto px = [](const std::string &t) { return static_cast<int>(fl_width(t.c_str())); };
     const laid_out_dialog laid = lay_out_dialog(
-        tpl, [&](const std::string &t) { return px_to_du_x(px(t)); }, px_to_du_y(fl_height()), px_to_du_x(size + 6),
+        tpl, [&](const std::string &t) { return px_to_du_x(px(t)); }, px_to_du_y(fl_height()), px_to_du_x(fltk_backend::mark_button_room()),
         [&](int id) -> const char * {
             auto it = written.find(id);
             return it == written.end() ? nullptr : it->second.c_str();
@@ -756,12 +760,63 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
             if (is_label_text(text) && lines.size() > 1)
                 g_findings.insert(where + ": label wraps: " + quoted(text));
         } else if (c.kind == DCTL_RADIO || c.kind == DCTL_CHECKBOX) {
-            if (px(text) + size + 6 > w)
+            if (px(text) + fltk_backend::mark_button_room() > w)
                 g_findings.insert(where + ": " + (c.kind == DCTL_RADIO ? "radio button" : "check box") +
                                   " caption does not fit beside its mark: " + quoted(text));
         } else if (c.kind == DCTL_BUTTON || c.kind == DCTL_GROUP) {
             if (px(text) + 4 > w) g_findings.insert(where + ": caption wider than its control: " + quoted(text));
         }
+    }
+}
+
+// The columns a captionless check box or radio mark inks, drawn by the
+// real-window backend with the dialog font of a language as a dialog sets
+// it, or (no font) as the main window leaves it.
+int mark_ink_width(bool radio, const font_desc *font)
+{
+    const int W = 40, H = 20;
+    std::unique_ptr<Fl_Button> b(fltk_backend::make_mark_button(radio, 0, 0, W, H));
+    if (font) {
+        Fl_Font face;
+        Fl_Fontsize size;
+        fltk_backend::widget_font(*font, face, size);
+        b->labelfont(face);
+        b->labelsize(size);
+    }
+    Fl_Image_Surface surface(W, H);
+    surface.set_current();
+    fl_color(FL_BACKGROUND_COLOR);
+    fl_rectf(0, 0, W, H);
+    surface.draw(b.get());
+    std::unique_ptr<Fl_RGB_Image> img(surface.image());
+    Fl_Display_Device::display_device()->set_current();
+    const unsigned char *px = reinterpret_cast<const unsigned char *>(img->data()[0]);
+    const int depth = img->d();
+    uchar r0, g0, b0;
+    Fl::get_color(FL_BACKGROUND_COLOR, r0, g0, b0);
+    int first = W, last = -1;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const unsigned char *p = px + (y * W + x) * depth;
+            if (p[0] != r0 || p[1] != g0 || p[2] != b0) first = std::min(first, x), last = std::max(last, x);
+        }
+    return last < first ? 0 : last - first + 1;
+}
+
+// A dialog's marks are as large as the main window's, whatever the
+// dialog's font.
+void check_marks(int jpn)
+{
+    dialog_template tpl{};
+    tpl.font_face = jpn ? "ＭＳ Ｐゴシック" : "Helv";
+    tpl.charset = jpn ? CHARSET_SHIFTJIS : CHARSET_DEFAULT;
+    const font_desc font = dialog_font(tpl);
+    for (bool radio : {false, true}) {
+        const int main_width = mark_ink_width(radio, nullptr), dialog_width = mark_ink_width(radio, &font);
+        if (dialog_width < main_width)
+            g_findings.insert(std::string(jpn ? "ja" : "en") + " dialog " + (radio ? "radio" : "check") +
+                              " mark " + std::to_string(dialog_width) + " pixels across, the main window's " +
+                              std::to_string(main_width));
     }
 }
 
@@ -800,6 +855,7 @@ int main(int argc, char **argv)
         std::filesystem::create_directories(shots, ec);
     }
     fl_open_display();
+    for (int jpn : {0, 1}) check_marks(jpn);
     for (const program_entry *e = g_programs; e->name; ++e)
         for (int jpn : {0, 1}) {
             check_program(*e, jpn, shots);

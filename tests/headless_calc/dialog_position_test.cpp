@@ -136,4 +136,40 @@ TEST(DialogPlace, KeptOnTheScreen)
     set_platform(nullptr);
 }
 
+// A centred dialog whose note needs three lines where its template gives
+// one grows downward by two lines before it opens: it is placed as a
+// template of the grown size would be, as the real window is, not at the
+// template's own size.
+const char kNote[] = "one two three four five six seven eight nine ten eleven twelve";
+const dialog_control kGrowing[] = {
+    {DCTL_STATIC, 100, kNote, 5, 5, 90, 8, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "OK", 30, 20, 40, 14, DSTYLE_DEFAULT},
+};
+const dialog_control kGrown[] = {
+    {DCTL_STATIC, 100, kNote, 5, 5, 90, 24, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "OK", 30, 36, 40, 14, DSTYLE_DEFAULT},
+};
+const dialog_template kGrowingTpl{"GROWING_DLG", "Note", "Helv", 8, CHARSET_DEFAULT, 100, 40, kGrowing, 2};
+const dialog_template kGrownTpl{"GROWING_DLG", "Note", "Helv", 8, CHARSET_DEFAULT, 100, 56, kGrown, 2};
+
+std::string run_alone(HeadlessPlatform &hp, const dialog_template &tpl)
+{
+    hp.events.clear();
+    hp.queue_dialog({{}, true});
+    hp.run_dialog(tpl, [](Dialog &, int, int) { return 1; });
+    return hp.events.empty() ? "" : hp.events.front();
+}
+
+TEST(DialogPlace, AGrownDialogIsPlacedAtItsGrownSize)
+{
+    HeadlessPlatform hp;
+    set_platform(&hp);
+    ASSERT_TRUE(do_open_main_window(*program("QUEVARLO")));
+    const std::string grown = run_alone(hp, kGrownTpl);
+    ASSERT_EQ(grown.rfind("dialog GROWING_DLG at ", 0), 0u) << grown;
+    EXPECT_EQ(run_alone(hp, kGrowingTpl), grown);
+    platform().destroy_main_window();
+    set_platform(nullptr);
+}
+
 }  // namespace

@@ -43,9 +43,16 @@ void do_paint_formula(Canvas &dc)
     const font_desc range_font = do_font_helv(14, 700);
     const char *range = "[ 0 <= x <= 100  ;  0 <= u <= 90  ]";
     const int left = 15 + (225 - do_text_width(dc, range, range_font)) / 2;
-    do_draw_text_font(dc, left, 58, range, range_font, TEXT_VCENTER);
-    do_draw_degree(dc, left + do_text_width(dc, "[ 0 <= x <= 100  ;  0", range_font), 60);
-    do_draw_degree(dc, left + do_text_width(dc, "[ 0 <= x <= 100  ;  0 <= u <= 90", range_font), 60);
+    // The line in two pieces: in the blank after the first "0" the degree
+    // sign's ring came within a pixel of the "<", so the rest follows the
+    // ring's 4 pixels.
+    const char *before = "[ 0 <= x <= 100  ;  0";
+    const int first_degree = left + do_text_width(dc, before, range_font);
+    const int rest = first_degree + 4;
+    do_draw_text_font(dc, left, 58, before, range_font, TEXT_VCENTER);
+    do_draw_text_font(dc, rest, 58, " <= u <= 90  ]", range_font, TEXT_VCENTER);
+    do_draw_degree(dc, first_degree, 60);
+    do_draw_degree(dc, rest + do_text_width(dc, " <= u <= 90", range_font), 60);
 }
 
 const input_desc kInputs[] = {

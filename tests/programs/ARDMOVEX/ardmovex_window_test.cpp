@@ -39,7 +39,8 @@ TEST_F(ArdmovexWindow, FormulaAndLabels)
         repaint();
         expect_painted(*hp,
                        {"\"Is(u;x) =     \" Helv 18/700/0", "\"exp( -x / cos(t) )  dt\" Helv 18/700/0",
-                        "\"[ 0 <= x <= 100  ;  0 <= u <= 90  ]\" Helv 14/700/0", "\"x:\"", "\"u:\"",
+                        "\"[ 0 <= x <= 100  ;  0\" Helv 14/700/0",
+                        "\" <= u <= 90  ]\" Helv 14/700/0", "\"x:\"", "\"u:\"",
                         "\"Is(u;x)\""},
                        locale);
     }
