@@ -23,6 +23,8 @@ int Platform::reserve_file(int fd, std::uint64_t size) { return posix_reserve_fi
 
 int dialog_units_x(int v) { return (v * 6 + 2) / 4; }
 int dialog_units_y(int v) { return (v * 13 + 4) / 8; }
+int dialog_units_from_px_x(int px) { return (px * 4 + 5) / 6; }
+int dialog_units_from_px_y(int px) { return (px * 8 + 12) / 13; }
 
 point place_dialog(const dialog_template &tpl, int cx, int cy, const ctl_rect &owner, const ctl_rect &screen)
 {

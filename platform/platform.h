@@ -246,6 +246,9 @@ struct dialog_template {
 // quarter of a 6-pixel-wide and an eighth of a 13-pixel-high character cell.
 int dialog_units_x(int v);
 int dialog_units_y(int v);
+// Pixels to dialog units, rounded up (what a text of px pixels needs).
+int dialog_units_from_px_x(int px);
+int dialog_units_from_px_y(int px);
 
 // The screen position of the client origin of a dialog cx x cy pixels
 // large: the template's position from the owner's client area (owner), or

@@ -22,9 +22,28 @@ long double do_ldexp_ext(long double x, int n)
 
 long double do_log_ext(long double x)
 {
-    long double result;
-    do_log_ext_lanes<1>(&x, &result);
-    return result;
+    const long double half_sqrt2 = 0.7071067811865476;
+    const long double ln2 = 0.6931471805599453;
+    if (!(x > 0))
+        return 0;  // outside the domain (NaN too)
+    if (std::isinf(x))
+        return x;
+    // Into [sqrt(2)/2, sqrt(2)) by a power of two: x = m 2^e with m in
+    // [1/2, 1), doubled once more below sqrt(2)/2. Every halving or doubling
+    // is exact, so this is the argument and k that halving or doubling step by
+    // step would reach (the bound sqrt(2) is exactly twice sqrt(2)/2).
+    int e;
+    x = std::frexp(x, &e);
+    int k = e;
+    if (x < half_sqrt2) {
+        x = x * 2;
+        k--;
+    }
+    long double u = x - 1;
+    long double d = 0;
+    for (int j = 9; j >= 1; j--)
+        d = j * u / (2 + j * u / (2 * j + 1 + d));
+    return k * ln2 + u / (1 + d);
 }
 
 static long double exp_guarded(long double x, long double limit)

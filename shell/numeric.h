@@ -21,13 +21,6 @@ inline long double do_exp_ext(long double x);
 // ln x for x > 0: halving or doubling into [sqrt(2)/2, sqrt(2)), then a
 // continued fraction of depth 9. Returns 0 for x <= 0 (callers never pass it).
 long double do_log_ext(long double x);
-// do_log_ext of K values at once: out[l] is do_log_ext(x[l]), the very same
-// operations lane by lane, taken a step of the continued fraction for all
-// lanes at a time, so that the processor overlaps the lanes' divisions (the
-// fraction's chain of 18 divisions bounds one logarithm alone). Inline
-// (below), for the innermost loops.
-template <int K>
-inline void do_log_ext_lanes(const long double *x, long double *out);
 // e^x with x clamped to at most 4500 (11000), exactly 0 below -4500 (-11000);
 // a negative argument is reduced as 1 / e^-x.
 long double do_exp_ext_guard4500(long double x);
@@ -101,43 +94,4 @@ inline long double do_exp_ext(long double x)
     if (a >= -POW2_RANGE && a <= POW2_RANGE)
         return q * pow2.v[POW2_RANGE + a];
     return do_ldexp_ext(q, a);
-}
-
-// ---------------------------------------------------------------------------
-// do_log_ext_lanes
-
-template <int K>
-inline void do_log_ext_lanes(const long double *x, long double *out)
-{
-    const long double half_sqrt2 = 0.7071067811865476;
-    const long double ln2 = 0.6931471805599453;
-    long double u[K], d[K];
-    int k[K];
-    for (int l = 0; l < K; l++) {
-        // Into [sqrt(2)/2, sqrt(2)) by a power of two: x = m 2^e with m in
-        // [1/2, 1), doubled once more below sqrt(2)/2. Every halving or
-        // doubling is exact, so this is the argument and k that halving or
-        // doubling step by step would reach (the bound sqrt(2) is exactly
-        // twice sqrt(2)/2).
-        int e = 0;
-        long double m = x[l] > 0 && !std::isinf(x[l]) ? std::frexp(x[l], &e) : 1;
-        k[l] = e;
-        if (m < half_sqrt2) {
-            m = m * 2;
-            k[l]--;
-        }
-        u[l] = m - 1;
-        d[l] = 0;
-    }
-    for (int j = 9; j >= 1; j--)
-        for (int l = 0; l < K; l++)
-            d[l] = j * u[l] / (2 + j * u[l] / (2 * j + 1 + d[l]));
-    for (int l = 0; l < K; l++) {
-        if (!(x[l] > 0))
-            out[l] = 0;  // outside the domain (NaN too)
-        else if (std::isinf(x[l]))
-            out[l] = x[l];
-        else
-            out[l] = k[l] * ln2 + u[l] / (1 + d[l]);
-    }
 }

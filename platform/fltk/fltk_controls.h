@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "dialog_layout.h"
 #include "fltk_int_list.h"
 #include "platform.h"
 
@@ -112,5 +113,10 @@ Fl_Button *make_mark_button(bool radio, int X, int Y, int W, int H);
 
 // Pixels a mark, its gaps and a small margin take beside a caption.
 int mark_button_room();
+
+// tpl laid out (lay_out_dialog) in the font fl_font last set: texts as
+// fl_width measures them, a line fl_height() high, mark_button_room()
+// beside a caption; texts as lay_out_dialog takes them.
+laid_out_dialog lay_out_dialog_in_font(const dialog_template &tpl, const std::function<const char *(int id)> &texts);
 
 }  // namespace fltk_backend

@@ -48,11 +48,6 @@ public:
     }
 };
 
-// The dialog's font measured in dialog units (rounded up): a text's width,
-// a line's height and a check mark's width with its gap.
-int px_to_du_x(int px) { return (px * 4 + 5) / 6; }
-int px_to_du_y(int px) { return (px * 8 + 12) / 13; }
-
 class GroupFrame : public Fl_Box {
 public:
     GroupFrame(int X, int Y, int W, int H) : Fl_Box(X, Y, W, H) {}
@@ -163,12 +158,10 @@ void lay_out(const dialog_template &tpl, FltkDialog &dlg, Fl_Window &win, const 
              Fl_Font face, Fl_Fontsize size)
 {
     fl_font(face, size);
-    auto measure = [](const std::string &t) { return px_to_du_x(static_cast<int>(fl_width(t.c_str()))); };
-    const laid_out_dialog laid = lay_out_dialog(
-        tpl, measure, px_to_du_y(fl_height()), px_to_du_x(mark_button_room()), [&](int id) -> const char * {
-            Fl_Widget *w = dlg.controls_.widget(id);
-            return w && dlg.controls_.kind_of(id) == ControlSet::K_STATIC ? w->label() : nullptr;
-        });
+    const laid_out_dialog laid = lay_out_dialog_in_font(tpl, [&](int id) -> const char * {
+        Fl_Widget *w = dlg.controls_.widget(id);
+        return w && dlg.controls_.kind_of(id) == ControlSet::K_STATIC ? w->label() : nullptr;
+    });
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const dialog_control &c = laid.controls[i];
         if (!widgets[i]) continue;
@@ -183,6 +176,13 @@ void lay_out(const dialog_template &tpl, FltkDialog &dlg, Fl_Window &win, const 
 }
 
 }  // namespace
+
+laid_out_dialog lay_out_dialog_in_font(const dialog_template &tpl, const std::function<const char *(int id)> &texts)
+{
+    auto measure = [](const std::string &t) { return dialog_units_from_px_x(static_cast<int>(fl_width(t.c_str()))); };
+    return lay_out_dialog(tpl, measure, dialog_units_from_px_y(fl_height()),
+                          dialog_units_from_px_x(mark_button_room()), texts);
+}
 
 int run_template_dialog(const dialog_template &tpl, dlg_proc_fn proc, Fl_Window *owner,
                         const std::function<void(int)> &post, const std::function<void(Controls *)> &on_open)

@@ -40,11 +40,12 @@ public:
     std::pair<int, int> lay_out(const dialog_template &tpl)
     {
         const font_desc font = dialog_font(tpl);
-        auto du_x = [](int px) { return (px * 4 + 5) / 6; };
-        auto measure = [&](const std::string &t) { return du_x(HeadlessCanvas::measure(font, t.c_str()).cx); };
+        auto measure = [&](const std::string &t) {
+            return dialog_units_from_px_x(HeadlessCanvas::measure(font, t.c_str()).cx);
+        };
         const int line_px = HeadlessCanvas::measure(font, "").cy;
         const laid_out_dialog laid = lay_out_dialog(
-            tpl, measure, (line_px * 8 + 12) / 13, du_x(line_px + 6), [this](int id) -> const char * {
+            tpl, measure, dialog_units_from_px_y(line_px), dialog_units_from_px_x(line_px + 6), [this](int id) -> const char * {
                 const headless_control *c = set.find(id);
                 return c && c->kind == DCTL_STATIC ? c->text.c_str() : nullptr;
             });

@@ -711,8 +711,6 @@ const char *procedure_text(const calculator_desc &d, int jpn, int id, std::strin
     return nullptr;
 }
 
-int px_to_du_x(int px) { return (px * 4 + 5) / 6; }
-int px_to_du_y(int px) { return (px * 8 + 12) / 13; }
 
 // The template laid out as the real dialog lays it out, then each control
 // in pixels: a static's lines (wrapped at its width in pixels, as it draws
@@ -733,12 +731,10 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
             written[tpl.controls[i].id] = t;
     }
     auto px = [](const std::string &t) { return static_cast<int>(fl_width(t.c_str())); };
-    const laid_out_dialog laid = lay_out_dialog(
-        tpl, [&](const std::string &t) { return px_to_du_x(px(t)); }, px_to_du_y(fl_height()), px_to_du_x(fltk_backend::mark_button_room()),
-        [&](int id) -> const char * {
-            auto it = written.find(id);
-            return it == written.end() ? nullptr : it->second.c_str();
-        });
+    const laid_out_dialog laid = fltk_backend::lay_out_dialog_in_font(tpl, [&](int id) -> const char * {
+        auto it = written.find(id);
+        return it == written.end() ? nullptr : it->second.c_str();
+    });
     const int W = du_x(laid.tpl.cx), H = du_y(laid.tpl.cy);
     for (const dialog_control &c : laid.controls) {
         const int X = du_x(c.x), Y = du_y(c.y), w = du_x(c.cx), h = du_y(c.cy);

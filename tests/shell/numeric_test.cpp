@@ -137,29 +137,6 @@ TEST(NumericHelpers, ShortcutsGiveTheStepwiseBits)
     }
 }
 
-// The logarithms of several values side by side: each lane the bits of
-// do_log_ext alone, the domain's ends and the reduction's boundaries among
-// them, whatever its neighbours.
-TEST(NumericHelpers, LogLanesGiveTheSingleBits)
-{
-    std::vector<long double> args = {1.0L, 0.0L, -2.0L, HUGE_VALL, std::nanl(""), LDBL_MAX, LDBL_TRUE_MIN,
-                                     0.7071067811865476L, std::nextafter(0.7071067811865476L, 0.0L),
-                                     1.4142135623730951L, 0.999L, 1e-4000L};
-    for (int i = 0; i < 4000; i++)
-        args.push_back(std::ldexp(1.0L + i / 4000.0L, i % 61 - 30) * (1 + 1e-13L * i));
-    for (size_t i = 0; i + 4 <= args.size(); i++) {
-        long double four[4], three[3];
-        do_log_ext_lanes<4>(&args[i], four);
-        do_log_ext_lanes<3>(&args[i], three);
-        for (int l = 0; l < 4; l++) {
-            const long double want = do_log_ext(args[i + l]);
-            ASSERT_EQ(std::memcmp(&four[l], &want, 10), 0) << "log(" << args[i + l] << ")";
-            if (l < 3)
-                ASSERT_EQ(std::memcmp(&three[l], &want, 10), 0) << "log(" << args[i + l] << ")";
-        }
-    }
-}
-
 TEST(NumericHelpers, ExactCases)
 {
     EXPECT_EQ(do_exp_ext(0), 1.0L);
