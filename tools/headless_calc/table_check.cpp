@@ -15,6 +15,13 @@
 // runs in a new empty working directory, removed afterwards, so relative
 // save paths start from nothing.
 //
+// Numeric lines: an expected line "~ TRUE rel BOUND", "~ TRUE abs BOUND" or
+// "~ TRUE rel BOUND abs BOUND" matches a printed number (the program's
+// E-notation, any exponent) whose relative (or absolute) distance from TRUE
+// is at most the bound, either bound sufficing when both are given. The
+// accuracy tables of the programs are made of such lines, their true values
+// from mpmath.
+//
 // Saved files: for each "save-path NAME.EXT" of a case's script (a name
 // without a directory), when the table's directory holds NAME.expected.EXT,
 // the file the case saved must exist and equal it byte for byte.
@@ -24,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -82,6 +90,131 @@ bool read_table(const char *path, std::vector<test_case> &cases)
         drop_trailing_empty(c.expected);
     }
     return true;
+}
+
+// A decimal number as mantissa and power of ten, so that exponents far
+// beyond a long double's (the programs print down to 1E-100000) compare.
+struct decimal {
+    long double mantissa = 0;  // 0, or 1 <= |mantissa| < 10
+    long exponent = 0;
+};
+
+bool parse_decimal(const std::string &text, decimal &d)
+{
+    std::size_t e = text.find_first_of("eE");
+    std::string m = text.substr(0, e);
+    long exponent = 0;
+    if (e != std::string::npos) {
+        char *end = nullptr;
+        exponent = std::strtol(text.c_str() + e + 1, &end, 10);
+        if (end == text.c_str() + e + 1 || *end != '\0')
+            return false;
+    }
+    if (m.empty() || m.find_first_not_of("+-.0123456789") != std::string::npos ||
+        m.find_first_of("0123456789") == std::string::npos)
+        return false;
+    char *end = nullptr;
+    long double v = std::strtold(m.c_str(), &end);
+    if (*end != '\0')
+        return false;
+    d = {};
+    if (v == 0)
+        return true;
+    int shift = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    v /= std::pow(10.0L, shift);
+    if (std::fabs(v) >= 10) {
+        v /= 10;
+        ++shift;
+    } else if (std::fabs(v) < 1) {
+        v *= 10;
+        --shift;
+    }
+    d.mantissa = v;
+    d.exponent = exponent + shift;
+    return true;
+}
+
+// got - want, in units of 10^want.exponent (want non-zero), as far as a
+// long double holds it.
+long double scaled_difference(const decimal &got, const decimal &want)
+{
+    if (got.mantissa == 0)
+        return -want.mantissa;
+    long gap = got.exponent - want.exponent;
+    if (gap > 4000)
+        return INFINITY;
+    if (gap < -4000)
+        return -want.mantissa;
+    return got.mantissa * std::pow(10.0L, static_cast<long double>(gap)) - want.mantissa;
+}
+
+// Whether the printed line meets the numeric expectation "~ TRUE ...";
+// why not, when it does not.
+bool numeric_match(const std::string &expected, const std::string &got, std::string &why)
+{
+    std::istringstream words(expected.substr(2));
+    std::string true_text, kind;
+    long double rel_bound = -1, abs_bound = -1;
+    words >> true_text;
+    while (words >> kind) {
+        long double bound = -1;
+        if (!(words >> bound) || bound < 0 || (kind != "rel" && kind != "abs")) {
+            why = "malformed expectation";
+            return false;
+        }
+        (kind == "rel" ? rel_bound : abs_bound) = bound;
+    }
+    decimal want, have;
+    if (!parse_decimal(true_text, want) || (rel_bound < 0 && abs_bound < 0)) {
+        why = "malformed expectation";
+        return false;
+    }
+    if (!parse_decimal(got, have)) {
+        why = "not a number";
+        return false;
+    }
+    long double rel = INFINITY, abs = INFINITY;
+    if (want.mantissa != 0)
+        rel = std::fabs(scaled_difference(have, want) / want.mantissa);
+    else if (have.mantissa == 0)
+        rel = 0;
+    auto value = [](const decimal &d) {
+        return d.exponent < -4900 ? 0.0L : d.exponent > 4900 ? d.mantissa * INFINITY
+                                                             : d.mantissa * std::pow(10.0L, static_cast<long double>(d.exponent));
+    };
+    abs = std::fabs(value(have) - value(want));
+    if ((rel_bound >= 0 && rel <= rel_bound) || (abs_bound >= 0 && abs <= abs_bound))
+        return true;
+    char text[160];
+    std::snprintf(text, sizeof text, "relative error %.3Lg, absolute %.3Lg", rel, abs);
+    why = text;
+    return false;
+}
+
+// Output against expectation, line by line; the numeric lines by their
+// bounds, the others as text. Each numeric miss adds a line to problems.
+bool output_matches(const std::vector<std::string> &expected, const std::vector<std::string> &output,
+                    std::vector<std::string> &problems)
+{
+    if (expected.size() != output.size()) {
+        problems.push_back("output has " + std::to_string(output.size()) + " lines, " +
+                           std::to_string(expected.size()) + " expected");
+        return false;
+    }
+    bool all = true;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i].rfind("~ ", 0) != 0) {
+            all = all && expected[i] == output[i];
+            continue;
+        }
+        std::string why;
+        if (!numeric_match(expected[i], output[i], why)) {
+            problems.push_back("line " + std::to_string(i + 1) + ": " + output[i] + " against " +
+                               expected[i].substr(2) + ": " + why);
+            all = false;
+        }
+    }
+    return all;
 }
 
 int remove_entry(const char *path, const struct stat *, int, struct FTW *)
@@ -229,13 +362,17 @@ int main(int argc, char **argv)
             ++failed;
             continue;
         }
-        if (output == c.expected && status == c.status && file_problems.empty()) {
+        std::vector<std::string> line_problems;
+        bool same = output_matches(c.expected, output, line_problems);
+        if (same && status == c.status && file_problems.empty()) {
             ++passed;
             continue;
         }
         ++failed;
         std::cout << "FAILED " << c.name << " (" << argv[3] << ":" << c.line << ")\n";
         for (const std::string &problem : file_problems)
+            std::cout << "  " << problem << "\n";
+        for (const std::string &problem : line_problems)
             std::cout << "  " << problem << "\n";
         std::cout << "  expected (status " << c.status << "):\n";
         for (const std::string &l : c.expected)
