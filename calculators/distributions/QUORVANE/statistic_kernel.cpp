@@ -29,6 +29,7 @@
 #include "chi2_mixture_kernel.h"
 #include "format.h"
 #include "noncentral_t_kernel.h"
+#include "numeric.h"
 
 namespace {
 
@@ -72,8 +73,107 @@ void do_calc_statistic_percentage_point(int distribution, int N, int N2, double 
     do_calc_percentage_point_of(do_statistic_upper_tail, distribution, N, N2, P, lambda);
 }
 
+namespace {
+
+// The part of the distribution that fixes a point near the ends, as a
+// function of x: for chi-square and F the lower tail P(X <= x), for t the
+// part P(0 < T <= x); with x f(x) / part(x) into *elasticity.
+long double end_part(int distribution, int N, int N2, long double x, double lambda, long double *elasticity)
+{
+    switch (distribution) {
+    case DIST_T:
+        return do_noncentral_t_central_part(N, x, lambda, elasticity);
+    case DIST_CHI2:
+        return do_noncentral_chi2_lower_tail(N, x, lambda, elasticity);
+    default:
+        return do_noncentral_f_lower_tail(N, N2, x, lambda, elasticity);
+    }
+}
+
+// A part below this has lost its digits to the 80-bit range: it only says
+// that x is too small.
+const long double part_floor = 1e-4000L;
+const long double part_tolerance = 1e-10;
+const int last_step = 400;
+
+// Solves end_part(x) = target for x > 1e-10 in u = ln x: Newton steps
+// u := u + (ln target - ln part)/elasticity, kept inside the bracket that
+// the values met so far give and halving it (in u) where a step would leave
+// it; until the part is within a relative 1e-10 of the target, followed by
+// one more Newton step. false when the part at 1e-10 already reaches the
+// target (the point is not above 1e-10).
+bool solve_end_part(int distribution, int N, int N2, double lambda, long double target, long double *px)
+{
+    const long double ln_target = do_log_ext(target);
+    long double lo = do_log_ext(search_start), hi = 0;
+    bool hi_known = false;
+    long double u = lo, x = search_start;
+    for (int step = 0; step < last_step; step++) {
+        long double E;
+        const long double v = end_part(distribution, N, N2, x, lambda, &E);
+        const bool usable = v > part_floor && E > 0;
+        if (step == 0 && v >= target)
+            return false;
+        long double next;
+        if (usable) {
+            const long double gap = ln_target - do_log_ext(v);
+            const long double newton = u + gap / E;
+            if (gap > -part_tolerance && gap < part_tolerance) {
+                *px = do_exp_ext(newton);
+                return true;
+            }
+            next = newton;
+        } else {
+            next = u + 2;
+        }
+        if (v < target)
+            lo = u;
+        else {
+            hi = u;
+            hi_known = true;
+        }
+        if (!hi_known && next > u + 10)
+            next = u + 10;
+        if (next <= lo || (hi_known && next >= hi))
+            next = hi_known ? (lo + hi) * 0.5L : u + 2;
+        u = next;
+        x = do_exp_ext(u);
+    }
+    *px = x;
+    return true;
+}
+
+// Where the search's relative 1e-8 in P would leave too few digits of the
+// point: chi-square and F with P > 0.99 (the lower tail 1 - P fixes the
+// point), t with P > 0.49 (P(0 < T <= x) = Phi(lambda) - P does).
+bool near_an_end(int distribution, double P)
+{
+    return distribution == DIST_T ? P > 0.49 : P > 0.99;
+}
+
+}  // namespace
+
 void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N, int N2, double P, double lambda)
 {
+    if (near_an_end(distribution, P)) {
+        // A tail that fails at 1e-10 is an error there as in the search's
+        // first trial; otherwise the point is solved on the part near the
+        // end, the target formed exactly (1 - P and 1/2 - P are exact for a
+        // double P in these ranges).
+        if (tail(distribution, N, N2, (double)search_start, lambda) < 0) {
+            copy_status(SZ_ERROR);
+            return;
+        }
+        const long double p = P;
+        const long double target = distribution == DIST_T ? do_noncentral_t_half_weight(lambda) + (0.5L - p) : 1 - p;
+        long double x;
+        if (!solve_end_part(distribution, N, N2, lambda, target, &x))
+            copy_status(SZ_ERROR);
+        else
+            do_make_szResult_string_scaled(x);
+        return;
+    }
+
     long double x = search_start, step = first_step, x_prev = x;
     const long double p = P;
     for (int k = 0; k <= last_trial; k++) {
