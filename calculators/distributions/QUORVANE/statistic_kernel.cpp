@@ -15,12 +15,32 @@
 // double. A stop at the first trial is "ERROR", 40001 trials "NOT
 // CONVERGED".
 //
+// Near the ends a relative 1e-8 in P leaves only a few digits of the point
+// (the tail barely moves with x there), so the point is solved instead on
+// the part of the distribution that fixes it: for chi-square and F with
+// P > 0.99 on the lower tail, P(X <= x) = 1 - P; for t with P > 0.49 on
+// P(0 < T <= x) = Phi(lambda) - P = (Phi(lambda) - 1/2) + (1/2 - P). The
+// targets are formed exactly (1 - P and 1/2 - P of a double P in those
+// ranges are exact), the parts are sums of positive terms (the lower-tail
+// routines of the mixture and t kernels), and the point comes from Newton
+// steps in ln x with the elasticity x f(x)/part(x), kept inside the bracket
+// the values give, until the part is within a relative 1e-10 of its target,
+// and one step more. The point is "ERROR" where the part at 1e-10 already
+// reaches the target (the point is not above 1e-10), or where the tail
+// fails at 1e-10, as the search's first trial would say.
+//
 // Domain: N, N2 1 ... 1000, x 0 ... 1000, lambda 0 ... 100; P in (0, 0.5)
 // for t and (0, 1) for chi-square and F.
 //
-// Accuracy: that of the tail routines; the percentage point meets the tail
-// within the search's relative 1e-8 in P (for t near P = 0.5 the point is
-// then coarse: N = 1, P = 0.4999999 gives 3.001E-07 for 3.141593E-07).
+// Accuracy of the percentage point against mpmath's root of the upper tail
+// (at 60 digits, at about 1000 random points of the three distributions and
+// all three regions): near the ends the point is within 1e-9 relative (the
+// part's own error, at most the beta ratio's 1/pi literal, 1.3e-10, over an
+// elasticity of at least 1/2), so its seven printed digits are right;
+// elsewhere the search stops where the tail is within 1e-8 of P, which is
+// within 1e-6 of the point (measured 7.4e-7 just below the ends: F, N1 = 1,
+// N2 = 3, lambda = 1.03282, P = 0.981633 gives 1.753534E-03 for
+// 1.7535353E-03).
 #include "statistic_kernel.h"
 
 #include <cstdio>
@@ -143,31 +163,33 @@ bool solve_end_part(int distribution, int N, int N2, double lambda, long double 
     return true;
 }
 
+}  // namespace
+
 // Where the search's relative 1e-8 in P would leave too few digits of the
 // point: chi-square and F with P > 0.99 (the lower tail 1 - P fixes the
 // point), t with P > 0.49 (P(0 < T <= x) = Phi(lambda) - P does).
-bool near_an_end(int distribution, double P)
+bool do_percentage_point_near_end(int distribution, double P)
 {
     return distribution == DIST_T ? P > 0.49 : P > 0.99;
 }
 
-}  // namespace
+bool do_solve_percentage_point_near_end(int distribution, int N, int N2, double P, double lambda, long double *px)
+{
+    // 1 - P and 1/2 - P are exact for a double P in these ranges.
+    const long double p = P;
+    const long double target = distribution == DIST_T ? do_noncentral_t_half_weight(lambda) + (0.5L - p) : 1 - p;
+    return solve_end_part(distribution, N, N2, lambda, target, px);
+}
 
 void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N, int N2, double P, double lambda)
 {
-    if (near_an_end(distribution, P)) {
-        // A tail that fails at 1e-10 is an error there as in the search's
+    if (do_percentage_point_near_end(distribution, P)) {
+        // A tail that fails at 1e-10 is an error there, as in the search's
         // first trial; otherwise the point is solved on the part near the
-        // end, the target formed exactly (1 - P and 1/2 - P are exact for a
-        // double P in these ranges).
-        if (tail(distribution, N, N2, (double)search_start, lambda) < 0) {
-            copy_status(SZ_ERROR);
-            return;
-        }
-        const long double p = P;
-        const long double target = distribution == DIST_T ? do_noncentral_t_half_weight(lambda) + (0.5L - p) : 1 - p;
+        // end.
         long double x;
-        if (!solve_end_part(distribution, N, N2, lambda, target, &x))
+        if (tail(distribution, N, N2, (double)search_start, lambda) < 0 ||
+            !do_solve_percentage_point_near_end(distribution, N, N2, P, lambda, &x))
             copy_status(SZ_ERROR);
         else
             do_make_szResult_string_scaled(x);

@@ -43,6 +43,9 @@ Rows of statistic.txt (fields separated by blanks):
   ncf N1 N2 F L TRUE           noncentral F
   stat DIST X N N2 L TEXT TEXT_TABULATING
   pp DIST P N N2 L TEXT TEXT_TABULATING
+  ppx DIST P N N2 L X          the true point near the ends (t above P = 0.49,
+                               chi-square and F above 0.99), or ERROR where it
+                               is not above 1e-10
   gin DIST X N N2 L TEXT TEXT_TABULATING   random points where the series
                                serve (central t and F tails below 1/20 of
                                the beta ratio's start value, noncentral t
@@ -59,6 +62,9 @@ and one row per point.
 Rerun from the repository root (needs Debian's python3-mpmath; a few
 minutes):
     /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py
+The accuracy tables (../scripts/accuracy_*.table, ends.table; see "accuracy
+tables" below; about half an hour on three processes, GEN_JOBS to change):
+    /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py tables
 """
 import functools
 import math
@@ -532,7 +538,21 @@ PP_ARGS = [  # dist, P, N, N2, lambda
     (0, "0.05", 10, 1, "0"), (0, "0.05", 10, 1, "1"), (1, "0.05", 1, 1, "0"),
     (1, "0.000001", 1000, 1, "0"), (1, "0.5", 4, 1, "2"), (2, "0.05", 5, 10, "0"),
     (2, "0.5", 2, 2, "0"), (2, "0.05", 5, 10, "3"), (0, "0.3", 201, 1, "15"),
-    (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0")]
+    (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0"),
+    # Near the ends, where the point is solved on the lower tail (chi-square,
+    # F) or on P(0 < T <= x) (t): true points, "ERROR" at or below 1e-10.
+    (1, "0.9999999", 4, 1, "0"), (1, "0.9999999", 5, 1, "1"), (2, "0.9999999", 5, 1, "2.120829"),
+    (2, "0.9999999", 2, 2, "0"), (0, "0.4999982", 2, 1, "0"), (1, "0.99999999", 2, 1, "0"),
+    (0, "0.49999999995", 1, 1, "0"), (0, "0.49999999998", 1, 1, "0"), (0, "0.495", 1000, 1, "100"),
+    (0, "0.4999999", 7, 1, "0.000001"), (1, "0.999999", 1000, 1, "100"), (2, "0.999999", 1000, 1, "100"),
+    (2, "0.990001", 1, 1000, "0"), (1, "0.995", 1, 1, "0")]
+PPX_ARGS = [  # more points near the ends for the unrounded point ("ppx" rows)
+    (0, "0.49", 1, 1, "0"), (0, "0.490001", 3, 1, "0.5"), (0, "0.4999", 1000, 1, "0.01"),
+    (0, "0.498", 5, 1, "40"), (0, "0.491", 2, 1, "7.5"), (0, "0.4999999", 999, 1, "0"),
+    (1, "0.990001", 1, 1, "0"), (1, "0.9999", 2, 1, "100"), (1, "0.999", 999, 1, "0"),
+    (1, "0.99999", 37, 1, "12.5"), (1, "0.9999999999", 1, 1, "0"), (1, "0.99999999", 3, 1, "0.001"),
+    (2, "0.990001", 1, 1, "0"), (2, "0.9999", 999, 3, "50"), (2, "0.999", 3, 999, "0"),
+    (2, "0.99999", 12, 7, "2.5"), (2, "0.9999999999", 2, 1, "0"), (2, "0.999999", 1, 1, "100")]
 
 
 # ------------------------------------------------ grids in and out of the series
@@ -924,6 +944,163 @@ def write_table(name, header, cases):
             f.write("\n" + c)
 
 
+# The readme's bounds, relative, by region (the printed number adds half a
+# unit of its seventh digit, except for the percentage points away from
+# the ends, where the bound holds for the printed number itself).
+VALUE_BOUNDS = {"central t": 5e-9, "nc t < 0.01": 1e-9, "nc t >= 0.01": 1e-6,
+                "chi-square odd N": 1e-7, "chi-square even N": 1e-13,
+                "central F": 5e-9, "nc F odd N1, N2": 2e-10, "nc F": 1e-12}
+PP_END_BOUND = 1e-9
+PP_SEARCH_BOUND = 1e-6
+
+
+def value_region(dist, nu, nu2, lam, true):
+    if dist == 0:
+        if float(lam) == 0:
+            return "central t"
+        return "nc t < 0.01" if true < mpf(0.01) else "nc t >= 0.01"
+    if dist == 1:
+        return "chi-square odd N" if nu % 2 else "chi-square even N"
+    if float(lam) == 0:
+        return "central F"
+    return "nc F odd N1, N2" if nu % 2 and nu2 % 2 else "nc F"
+
+
+def _bisect_x(pred, lo, hi, steps=40):
+    """The x in [lo, hi] (log scale) where pred turns from False to True."""
+    lo, hi = math.log(lo), math.log(hi)
+    for _ in range(steps):
+        mid = (lo + hi) / 2
+        if pred(math.exp(mid)):
+            hi = mid
+        else:
+            lo = mid
+    return math.exp(hi)
+
+
+def switch_points(dist):
+    """Dense points (x text, N, N2, lambda text) at each method switch of
+    the value mode: central t and F where the beta ratio turns to its series
+    (the value below 1/20 of the start value), the noncentral t's series
+    below 0.01 (and its bound 0.005), Owen's reflection at a = 1 (t = sqrt
+    N) and the normal tail's switch at 3 (chi-square, odd N: Xsq = 9), the
+    variable 0, and the ends of the range."""
+    pts = []
+
+    def around(x, nu, nu2, lam, factors=(0.99, 0.999, 0.9999, 1.0001, 1.001, 1.01)):
+        for f in factors:
+            v = x * f
+            if 0 < v <= 1000:
+                t = text8(v, 5 if v < 1000 else 3)
+                if float(t) > 0:
+                    pts.append((t, nu, nu2, lam))
+
+    if dist == 0:
+        for nu in (3, 4, 25, 200, 999):
+            y_of = lambda x, nu=nu: nu / (nu + x * x)
+            if series_serves(nu, 1, y_of(1000.0)):
+                around(_bisect_x(lambda x: series_serves(nu, 1, y_of(x)), 1e-3, 1000.0), nu, 1, "0")
+        with mp.workdps(20):
+            for nu, lam in ((1, "1"), (5, "3"), (10, "0.5"), (40, "12"), (300, "30")):
+                for level in (0.01, 0.005):
+                    xs = _bisect_x(lambda x: pp_upper_t(nu, x, d(lam)) < level, 1e-3, 1000.0)
+                    around(xs, nu, 1, lam)
+        for nu, lam in ((1, "2"), (9, "1.5"), (101, "5")):
+            around(math.sqrt(nu), nu, 1, lam, (0.999, 0.99999, 1.0, 1.00001, 1.001))
+        for nu, lam in ((1, "0"), (2, "0"), (7, "0.3"), (8, "2.5"), (1000, "100")):
+            pts.append(("0", nu, 1, lam))
+        for nu, lam in ((1, "0"), (1000, "0"), (10, "100"), (1000, "100")):
+            pts.append(("1000", nu, 1, lam))
+    elif dist == 1:
+        for nu, lam in ((1, "0"), (3, "0"), (5, "2"), (11, "0.5"), (101, "10")):
+            around(9.0, nu, 1, lam, (0.999, 0.99999, 1.0, 1.00001, 1.001))
+        for nu, lam in ((1, "0"), (4, "3"), (1000, "100")):
+            pts.append(("0", nu, 1, lam))
+        for nu, lam in ((1, "0"), (11, "0"), (1000, "100"), (1, "100")):
+            pts.append(("1000", nu, 1, lam))
+    else:
+        for N1, N2 in ((1, 5), (4, 3), (7, 25), (100, 200), (999, 1000)):
+            y_of = lambda F, N1=N1, N2=N2: N2 / (N1 * F + N2)
+            if series_serves(N2, N1, y_of(1000.0)):
+                around(_bisect_x(lambda F: series_serves(N2, N1, y_of(F)), 1e-3, 1000.0), N1, N2, "0")
+        for N1, N2, lam in ((1, 1, "0"), (3, 7, "4"), (1000, 1000, "100")):
+            pts.append(("0", N1, N2, lam))
+        for N1, N2, lam in ((5, 100, "0"), (1000, 1000, "100"), (1, 1, "0")):
+            pts.append(("1000", N1, N2, lam))
+    return pts
+
+
+NAMES = ["t", "chi-square", "F"]
+SHORT = ["t", "chi2", "f"]
+
+
+def chunks(rows, size):
+    return [rows[i:i + size] for i in range(0, len(rows), size)]
+
+
+def write_accuracy_tables():
+    """accuracy_<t|chi2|f>.table (value mode), accuracy_p<t|chi2|f>.table
+    (percentage points) and ends.table (percentage points near the ends)."""
+    ends_cases = []
+    for dist in range(3):
+        # Value mode.
+        randoms = value_points(dist, 71 + dist, 150)
+        pts = randoms + switch_points(dist)
+        truths = value_truths(dist, pts)
+        rows = []
+        for k, ((x, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
+            if dist == 0 and owen_clear(nu, lam, float(x)) is not True:
+                continue       # "ERROR" or near Owen's 1000-term cap
+            rows.append((k < len(randoms), (x, nu, nu2, lam,
+                         expect_line(true, VALUE_BOUNDS[value_region(dist, nu, nu2, lam, true)]))))
+        random_rows = [r for is_random, r in rows if is_random]
+        switch_rows = [r for is_random, r in rows if not is_random]
+        cases = [table_case("%s upper tails: random points" % NAMES[dist], dist, False, c)
+                 for c in chunks(random_rows, 50)]
+        cases.append(table_case("%s upper tails: the method switches and the ends" % NAMES[dist],
+                                dist, False, switch_rows))
+        write_table("accuracy_%s.table" % SHORT[dist], """# QUORVANE: the upper tail of the %s distribution against mpmath (the
+# values of reference/gen_statistic.py), each printed number within the
+# readme's bound for its region plus half a unit of its seventh digit:
+# random points over the whole range, then dense points at each method
+# switch and the ends of the range.
+""" % NAMES[dist], cases)
+        # Percentage points: anywhere, and near the ends.
+        for inside in (False, True):
+            pts = pp_points(dist, 81 + dist + 10 * inside, inside, 64 if inside else 120)
+            truths = pp_truths(dist, pts)
+            rows = []
+            for (P, nu, nu2, lam), true in zip(pts, truths):
+                if true is None or true == mp.inf or true < mpf(1e-9) or true > mpf(1e6):
+                    continue   # status words ("ERROR", "NOT CONVERGED"), tested elsewhere
+                if dist == 0 and owen_clear(nu, lam, 1e-10) is not True:
+                    continue
+                near_end = float(P) > (0.49 if dist == 0 else 0.99)
+                if near_end:
+                    line = expect_line(true, PP_END_BOUND)
+                else:
+                    line = "~ %s rel %g" % (nstr(true, 16), PP_SEARCH_BOUND)
+                rows.append((P, nu, nu2, lam, line))
+            if inside:
+                ends_cases.append(table_case("%s percentage points above P = %s and on that edge" %
+                                             (NAMES[dist], "0.49" if dist == 0 else "0.99"),
+                                             dist, True, rows))
+            else:
+                write_table("accuracy_p%s.table" % SHORT[dist], """# QUORVANE: percentage points of the %s distribution against mpmath's
+# root of the upper tail (reference/gen_statistic.py), random points over
+# the whole range: near the ends (P above %s) each printed number within
+# 1e-9 plus half a unit of its seventh digit, elsewhere within 1e-6.
+""" % (NAMES[dist], "0.49" if dist == 0 else "0.99"),
+                            [table_case("%s percentage points: random points" % NAMES[dist], dist, True, c)
+                             for c in chunks(rows, 60)])
+    write_table("ends.table", """# QUORVANE: percentage points near the ends, where the point is solved on
+# the part of the distribution that fixes it (chi-square and F above
+# P = 0.99 on the lower tail, t above 0.49 on P(0 < T <= t)): random points
+# inside and on the edges, each printed number right to its seven digits
+# (within 1e-9 of mpmath's point plus half a unit of the seventh digit).
+""", ends_cases)
+
+
 # ---------------------------------------------------------------- the files
 
 SCRIPTS = os.path.join(HERE, "..", "scripts")
@@ -1055,6 +1232,11 @@ def main():
     for dist, P, nu, nu2, lam in PP_ARGS:
         texts = search(dist, nu, nu2, P, lam, mpf(1e-12))
         out.append("pp %d %s %d %d %s %s %s" % (dist, P, nu, nu2, lam, *texts))
+    for dist, P, nu, nu2, lam in PP_ARGS + PPX_ARGS:
+        if d(P) > (mpf(0.49) if dist == 0 else mpf(0.99)):
+            x = true_point(dist, nu, nu2, d(P), d(lam))
+            out.append("ppx %d %s %d %d %s %s" % (dist, P, nu, nu2, lam,
+                                                  "ERROR" if x is None or x <= mpf(1e-10) else n(x)))
     out += grid_rows()
     with open(os.path.join(HERE, "statistic.txt"), "w") as f:
         f.write("\n".join(out) + "\n")
@@ -1063,4 +1245,7 @@ def main():
 
 if __name__ == "__main__":
     mp.dps = 30
-    main()
+    if sys.argv[1:] == ["tables"]:
+        write_accuracy_tables()
+    else:
+        main()
