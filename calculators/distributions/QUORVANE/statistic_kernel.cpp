@@ -33,14 +33,15 @@
 // for t and (0, 1) for chi-square and F.
 //
 // Accuracy of the percentage point against mpmath's root of the upper tail
-// (at 60 digits, at about 1000 random points of the three distributions and
-// all three regions): near the ends the point is within 1e-9 relative (the
-// part's own error, at most the beta ratio's 1/pi literal, 1.3e-10, over an
-// elasticity of at least 1/2), so its seven printed digits are right;
-// elsewhere the search stops where the tail is within 1e-8 of P, which is
-// within 1e-6 of the point (measured 7.4e-7 just below the ends: F, N1 = 1,
-// N2 = 3, lambda = 1.03282, P = 0.981633 gives 1.753534E-03 for
-// 1.7535353E-03).
+// (at 60 digits; tests: the unrounded point at 33 points near the ends, the
+// printed point at about 1500 random points of the three distributions,
+// 550 of them near the ends or just below): near the ends within 1e-9
+// relative (measured 1.3e-10, the beta ratio's 1/pi literal of odd n; the
+// part's own error over an elasticity of at least about 1/2), so the seven
+// printed digits are right; elsewhere the search stops where the tail is
+// within 1e-8 of P, and the printed point is within 1e-6 (measured 7.4e-7
+// just below the ends: F, N1 = 1, N2 = 3, lambda = 1.03282, P = 0.981633
+// gives 1.753534E-03 for 1.7535353E-03).
 #include "statistic_kernel.h"
 
 #include <cstdio>
