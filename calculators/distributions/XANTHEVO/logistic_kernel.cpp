@@ -15,10 +15,11 @@
 //
 // Accuracy: against mpmath at random points and dense ones at each switch
 // (tests/programs/XANTHEVO): L within 1e-15 relative for x > 0 (worst
-// 1.4e-16) and 1e-12 for x < 0 (worst 7.9e-13, x/b near -500, where ln L
-// is large and rounded to a double); the percentage point within 1e-10
-// relative (worst 4e-11 at p = 1/2 +- 1e-7, where ln p - ln(1 - p) still
-// cancels), 1e-13 away from 1/2.
+// 1.4e-16) and 1e-12 for x < 0 (worst 7.9e-13 at x/b near -5600, where
+// ln L is large and its decimal logarithm is rounded to a double); the
+// percentage point within 1e-10 relative for p within 0.01 of 1/2 (worst
+// 2.1e-11 just beyond 1e-6 of it, where ln p - ln(1 - p) still cancels),
+// 1e-13 farther away (worst 2.4e-14).
 #include "logistic_kernel.h"
 
 #include <cmath>
