@@ -38,11 +38,19 @@
 //
 // Domain: 0 <= h <= 100, 0 <= k <= 100, -1 <= r <= 1.
 //
-// Accuracy: against mpmath (tests/programs/UVARNELL/reference), for |r| < 1
-// within ACCURACY_TBD relative of the true probability before rounding,
-// down to the cut-off; the seven digits shown are the true value correctly
-// rounded. r = 1 carries the normal integral's accuracy: up to 1.1e-7
-// relative for max(h, k) below 3, 2e-10 above.
+// Accuracy: against mpmath (tests/programs/UVARNELL/reference, two
+// independent integrals agreeing to 1e-21), for |r| < 1 within 1e-12
+// relative of the true probability before rounding, from 1/2 down to
+// 1E-4700 (worst measured 6.0e-13, over 990 points, among them 260 with
+// values from 1E-4250 to 1E-4700): the error grows with the exponent F, as
+// do_exp_ext and do_log_ext carry ln 2 as a double (F / ln 2 times its
+// 2.3e-17), and stays below 1e-15 for values above 1E-10 (7.3e-16). So the
+// seven digits shown are the true value rounded. Between 1E-4700 and the
+// cut-off the values dropped make the result fall short of the true
+// probability as the least exponent nears 11000 (2e-6 relative at
+// Nq(100,100;-0.09) = 4.5E-4778, 11 below it): no bound is claimed there. r = 1
+// carries the normal integral's accuracy: up to 1.2e-7 relative for
+// max(h, k) below 3 (measured 1.03e-7 at 2.44), 2e-10 above (1.6e-10).
 #include "bivariate_kernel.h"
 
 #include <cmath>

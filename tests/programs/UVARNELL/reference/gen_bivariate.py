@@ -49,7 +49,7 @@ import sys
 from multiprocessing import Pool
 
 from mpmath import (mp, mpf, quad, exp, log, log10, cos, sin, sqrt, erfc, pi, acos, inf,
-                    nstr)
+                    nstr, atanh, cosh, sinh, tanh)
 
 mp.dps = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -302,6 +302,22 @@ def accuracy_points():
     r1 += [(hk_text(U(0, 100)), hk_text(U(0, 100)), "1") for _ in range(30)]
     r1 += [("2.44", "0", "1"), ("0", "2.44", "1"), ("3", "3", "1"), ("0", "0", "1")]
     groups.append(("r = 1", r1))
+    # The deepest tails held: the least exponent f between 9800 and 10800
+    # (values from about 1E-4250 to 1E-4700), where the error is largest,
+    # with the peak at the lower limit.
+    deep = []
+    while len(deep) < 100:
+        ht, kt, rt = hk_text(U(0, 100)), hk_text(U(0, 100)), r_text(U(-0.9999, 0.9999))
+        h, k, r = d(ht), d(kt), d(rt)
+        if abs(r) == 1:
+            continue
+        s = -atanh(r)
+        A, B = (h - k) ** 2 / 2, h * k
+        F = A * cosh(s) ** 2 + B * exp(s) * cosh(s)
+        slope = A * sinh(2 * s) + B * exp(2 * s) + tanh(s)
+        if slope >= 0 and 9800 < F < 10800:
+            deep.append((ht, kt, rt))
+    groups.append(("the deepest tails held, 1E-4250 to 1E-4700", deep))
     # The cut-off: h = k = 100 and 99, r from 0 down to where every value
     # counts as 0 (about -0.09 at 100); and points on either side of it.
     cut = []
