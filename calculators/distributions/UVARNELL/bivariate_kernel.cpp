@@ -47,8 +47,9 @@
 // 2.3e-17), and stays below 1e-15 for values above 1E-10 (7.3e-16). So the
 // seven digits shown are the true value rounded. Between 1E-4700 and the
 // cut-off the values dropped make the result fall short of the true
-// probability as the least exponent nears 11000 (2e-6 relative at
-// Nq(100,100;-0.09) = 4.5E-4778, 11 below it): no bound is claimed there. r = 1
+// probability as the least exponent nears 11000 (at Nq(100,100;-0.09) =
+// 4.516054E-4778, 11 below it, 4.515987E-4778 is shown: 1.5e-5 short), and
+// the pieces' rule meets the cut as a step: no bound is claimed there. r = 1
 // carries the normal integral's accuracy: up to 1.2e-7 relative for
 // max(h, k) below 3 (measured 1.03e-7 at 2.44), 2e-10 above (1.6e-10).
 #include "bivariate_kernel.h"
