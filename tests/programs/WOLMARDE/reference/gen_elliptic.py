@@ -93,6 +93,11 @@ for t in TS:
     for p in PS:
         f, e = integrals(d(t), d(p))
         FIXTURE.append(" ".join(("v", t, p, n30(f), n30(e))))
+# Just inside the trapezoid's part, next to the switch to R_F, where its
+# error is largest (some 7e-9 of F).
+for t, p in (("84.57183", "60.33732"), ("89.73313", "59.99211"), ("70", "55.3"), ("62", "35")):
+    f, e = integrals(d(t), d(p))
+    FIXTURE.append(" ".join(("v", t, p, n30(f), n30(e))))
 for p in PS:
     f, e = integrals(mpf(90), d(p))
     FIXTURE.append(" ".join(("v", "90", p, "inf" if f is None else n30(f), n30(e))))
