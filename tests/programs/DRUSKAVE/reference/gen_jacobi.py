@@ -44,6 +44,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 PI = 3.141592653589793
@@ -204,15 +205,6 @@ def half_unit(v):
     return mpf("5e-7") * mpf(10) ** int(floor(log10(abs(v))))
 
 
-def approx(v, rel, absolute=None):
-    """The expected line of a printed value v within rel of it (or within
-    absolute of it), plus half a unit of the seventh digit shown."""
-    line = "~ %s rel %s" % (nstr(v, 20), nstr((rel + half_unit(v) / abs(v)) * mpf("1.0001"), 3))
-    if absolute is not None:
-        line += " abs %s" % nstr((absolute + half_unit(abs(v) + absolute)) * mpf("1.0001"), 3)
-    return line
-
-
 def case_lines(title, points, near_zero=True):
     """One case: u and k pasted, Calculation, the three results printed.
     near_zero: the absolute bound next to a zero of sn or cn applies."""
@@ -223,7 +215,9 @@ def case_lines(title, points, near_zero=True):
         u, k = d(u_text), d(k_text)
         for i, v in enumerate(true_values(u, k)[:3]):
             rel = mpf("7e-7") if (i == 1 and k_text == "0.9999999") else mpf("5e-8")
-            expected.append(approx(v, rel, mpf("2e-8") if near_zero else None))
+            # The absolute bound, where it applies, with the half unit shown.
+            absolute = mpf("2e-8") + half_unit(abs(v) + mpf("2e-8")) if near_zero else None
+            expected.append(expect_line(v, rel, absolute))
     return ["", "=== " + title] + script + ["--- expected"] + expected
 
 

@@ -35,12 +35,13 @@ import os
 import random
 import sys
 
-from mpmath import mp, mpf, gammainc, gamma, exp, floor, log, log10, nstr
+from mpmath import mp, mpf, gammainc, gamma, exp, log, log10, nstr
 
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, etext, trimmed_real, tab_points, write_crlf  # noqa: E402
 
 
@@ -145,10 +146,7 @@ def expected_line(s_text, x_text, gerfc):
     L = log10(v)
     if gerfc and L <= -10000:
         return "Ans. <= 1E-10000"
-    k = int(floor(L))
-    mant = mpf(10) ** (L - k)
-    rel = (bound(s, x, gerfc) + mpf("5e-7") / mant) * mpf("1.0001")
-    return "~ %se%d rel %s" % (nstr(mant, 20), k, nstr(rel, 3))
+    return expect_line(v, bound(s, x, gerfc))
 
 
 def accuracy_tables():

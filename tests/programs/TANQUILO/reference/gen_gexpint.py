@@ -40,6 +40,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 FIXTURE = ["# E s x log10(E(s,x))   (mpmath, 25 digits)"]
@@ -127,12 +128,7 @@ def expected_line(s_text, x_text):
     s, x = d(s_text), d(x_text)
     if x == 0:
         return text(s_text, x_text)
-    v = expint(s, x)
-    L = log10(v)
-    k = int(floor(L))
-    mant = mpf(10) ** (L - k)
-    rel = (bound(s, x) + mpf("5e-7") / mant) * mpf("1.0001")
-    return "~ %se%d rel %s" % (nstr(mant, 20), k, nstr(rel, 3))
+    return expect_line(expint(s, x), bound(s, x))
 
 
 def accuracy_table():

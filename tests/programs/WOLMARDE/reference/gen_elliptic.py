@@ -38,6 +38,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 
@@ -142,14 +143,6 @@ write("tab90_en.expected.xls", [HEAD[False], "", " t = 12.5 (deg)", "", COLUMNS]
 
 
 # The accuracy table.
-def approx(v, rel):
-    """The expected line of a printed value v: within rel of it, plus half a
-    unit of the seventh digit that the E-notation shows."""
-    mant = v / mpf(10) ** int(mp.floor(log10(v)))
-    bound = rel + mpf("5e-7") / mant
-    return "~ %s rel %s" % (nstr(v, 20), nstr(bound * mpf("1.0001"), 3))
-
-
 def case_lines(title, points):
     script, expected = [], []
     for t_text, p_text in points:
@@ -157,7 +150,7 @@ def case_lines(title, points):
         t, p = d(t_text), d(p_text)
         f, e = integrals(t, p)
         for v in (f, e):
-            expected.append("ERROR" if v is None else "0E+00" if v == 0 else approx(v, mpf("1e-8")))
+            expected.append("ERROR" if v is None else "0E+00" if v == 0 else expect_line(v, mpf("1e-8")))
     return ["", "=== " + title] + script + ["--- expected"] + expected
 
 
