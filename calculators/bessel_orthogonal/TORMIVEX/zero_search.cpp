@@ -28,6 +28,7 @@
 // first zero and the walk, which only moves right, returns a later one.
 #include "zero_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bessel_recurrence.h"
@@ -159,14 +160,19 @@ evaluation value_negative(double w, double x, const zero_method &m, int *status)
     return {m.neumann ? j * s + n * c : j * c - n * s, false};
 }
 
-// The walk from start - 0.2 (at least 1e-5) to the first sign change.
+// The walk's unit at x: 1 from x = 1 up, x below it, so that a zero of any
+// size is closed in on to the same relative width (from 1 up the walk is the
+// plain one, in absolute steps).
+double walk_unit(double x) { return x < 1 ? x : 1; }
+
+// The walk from start - 0.2 units to the first sign change: steps of 0.1
+// units, back to the last point of the first value's sign and the step shrunk
+// by 0.1 at each change, until the step is at most 1e-8.
 template <class F>
 double walk(double start, const zero_method &m, int *status, const F &value)
 {
     const long double shrink = 0.1L;
-    double x = start - 2 * 0.1;
-    if (x < 1e-5)
-        x = 1e-5;
+    double x = start - 2 * 0.1 * walk_unit(start);
     double step = 0.1, x_prev = x, f_first = 0;
     for (int count = 0; count < m.max_evaluations; count++) {
         const evaluation e = value(x);
@@ -179,19 +185,154 @@ double walk(double start, const zero_method &m, int *status, const F &value)
         if (count == 0) {
             x_prev = x;
             f_first = e.f;
-            x = x + step;
+            x = x + step * walk_unit(x);
         } else if (e.f * f_first > 0) {
             x_prev = x;
-            x = x + step;
+            x = x + step * walk_unit(x);
         } else {
             step = (double)(step * shrink);
-            x = x_prev + step;
+            x = x_prev + step * walk_unit(x_prev);
         }
         if (step <= 1e-8)
             return x;
     }
     *status = ZERO_NOT_CONVERGED;
     return x;
+}
+
+// The phase of the order w >= 0: J_w = M cos phi, N_w = M sin phi, and
+// psi = phi + pi/2, which rises steadily from 0 (x -> 0, where N_w runs to
+// -infinity) with dpsi/dx = 2 / (pi x M^2). A function
+// cos(t) J_w - sin(t) N_w = M cos(phi + t) changes sign exactly where psi
+// passes pi/2 - t + k pi, so its n-th zero is the point where psi reaches
+// the n-th of these levels above 0.
+struct phase_value {
+    long double psi;
+    long double m2;  // M^2
+};
+
+// The rough phase that picks psi's branch: 0 up to x = w, beyond it Debye's
+// pi/4 + w (sqrt(z^2 - 1) - arccos(1/z)), z = x/w (x + pi/4 for w = 0).
+// Measured against mpmath over w = 0 ... 100, x = 1e-6 ... 450 it is off by
+// at most 0.68, far less than the pi that would pick a wrong branch.
+double rough_phase(double w, double x)
+{
+    const double quarter = std::acos(-1.0) / 4;
+    if (w == 0)
+        return quarter + x;
+    if (x <= w)
+        return 0;
+    const double z = x / w;
+    return quarter + w * (std::sqrt(z * z - 1) - std::acos(1 / z));
+}
+
+// psi at x by recursion, its branch chosen next to the rough phase; false
+// after an Esc stop.
+bool phase_at(double w, double x, esc_poll *poll, phase_value &out)
+{
+    long double j, n;
+    if (is_integer(w)) {
+        j = do_bessel_j_miller(w, x, poll);
+        if (poll && poll->stopped)
+            return false;
+        n = do_bessel_n_integer(w, x, poll);
+    } else {
+        j = do_bessel_j_miller(w, x, poll);
+        if (poll && poll->stopped)
+            return false;
+        const long double b = do_bessel_j_negative(w, x, poll);
+        n = (j * std::cos(w * pi_double) - b) / std::sin(w * pi_double);
+    }
+    if (poll && poll->stopped)
+        return false;
+    const long double two_pi = 2 * (long double)std::acos(-1.0);
+    const long double a = std::atan2(j, -n);
+    long double psi = a + two_pi * std::round((rough_phase(w, x) - a) / two_pi);
+    if (psi <= 0)
+        psi = psi + two_pi;
+    out = {psi, j * j + n * n};
+    return true;
+}
+
+// The point where psi reaches the level (> 0): Newton's method on ln psi
+// against ln x, which is close to a straight line both near 0 (psi grows as
+// x^(2w)) and far out (psi ~ x), each step at most a factor e and kept inside
+// the bracket found so far. A first guess from the rough phase, or below
+// x = w from psi ~ pi (x/2)^(2w) / (w Gamma(w)^2). Returns 0 after an Esc
+// stop.
+double phase_point(double w, double level, esc_poll *poll)
+{
+    const double quarter = std::acos(-1.0) / 4;
+    double x;
+    if (level > quarter || w == 0) {
+        double lo = w, hi = w + level + 10;
+        for (int i = 0; i < 100; i++) {
+            const double mid = 0.5 * (lo + hi);
+            (rough_phase(w, mid) < level ? lo : hi) = mid;
+        }
+        x = 0.5 * (lo + hi);
+    } else {
+        const double ln_x = std::log(2.0) + (std::log(level) + std::log(w) + 2 * std::lgamma(w) -
+                                             std::log(std::acos(-1.0))) / (2 * w);
+        x = std::min(std::exp(ln_x), w);
+    }
+    double lo = 0, hi = 0;  // 0: not found yet
+    for (int i = 0; i < 100; i++) {
+        phase_value p;
+        if (!phase_at(w, x, poll, p))
+            return 0;
+        if (p.psi < level)
+            lo = x;
+        else
+            hi = x;
+        const long double r = std::log(p.psi / level);
+        long double du = -r * std::acos(-1.0L) * p.m2 * p.psi / 2;
+        if (!std::isfinite((double)du) || du > 1 || du < -1)
+            du = r > 0 ? -1 : 1;
+        double next = x * std::exp((double)du);
+        if (next > 1000)
+            next = 1000;
+        if (std::fabs(next - x) <= 1e-9 * x)
+            return next;
+        if (lo > 0 && hi > 0 && (next <= lo || next >= hi))
+            next = std::sqrt(lo * hi);
+        x = next;
+    }
+    return x;
+}
+
+// The level of psi at the n-th zero, in units of pi: J_w n, N_w n - 1/2;
+// for a non-integer w, J_-w = cos(w pi) J_w - sin(w pi) N_w: n - frac(w),
+// and N_-w = sin(w pi) J_w + cos(w pi) N_w: n - 1/2 - frac(w), or
+// n + 1/2 - frac(w) when frac(w) >= 1/2.
+double zero_level(double w, int n, int f, bool negative)
+{
+    if (!negative)
+        return f == 1 ? n - 0.5 : n;
+    const double frac = w - std::floor(w);
+    if (f == 0)
+        return n - frac;
+    return frac >= 0.5 ? n + 0.5 - frac : n - 0.5 - frac;
+}
+
+// The start of the walk: the old rule's value when the walk's first point
+// from it lies between the (n-1)-th and the n-th zero, else the point of
+// the n-th zero's phase level, found by recursion in either mode.
+double start_value(double w, int n, int f, bool negative, double old_start, esc_poll *poll)
+{
+    const double level = zero_level(w, n, f, negative) * std::acos(-1.0);
+    if (old_start > 0) {
+        const double first = old_start - 2 * 0.1 * walk_unit(old_start);
+        phase_value p;
+        if (first > 0) {
+            if (!phase_at(w, first, poll, p))
+                return 0;
+            const double pi = std::acos(-1.0);
+            if (p.psi < level - 1e-6 && p.psi > level - pi + 1e-6)
+                return old_start;
+        }
+    }
+    return phase_point(w, level, poll);
 }
 
 }  // namespace
@@ -238,15 +379,19 @@ int do_zero_index_negative(double w, int n, int f)
 
 double do_search_zero(double v, int n, const zero_method &m, int *status)
 {
-    return walk(do_zero_start(v, n, m.neumann), m, status,
-                [&](double x) { return value_positive(v, x, m, status); });
+    const double start = start_value(v, n, m.neumann, false, do_zero_start(v, n, m.neumann), m.poll);
+    if (stopped(m))
+        return 0;
+    return walk(start, m, status, [&](double x) { return value_positive(v, x, m, status); });
 }
 
 double do_search_zero_negative(double w, int n, const zero_method &m, int *status)
 {
     const int k = do_zero_index_negative(w, n, m.neumann);
-    return walk(do_zero_start_negative(w, k, m.neumann), m, status,
-                [&](double x) { return value_negative(w, x, m, status); });
+    const double start = start_value(w, n, m.neumann, true, do_zero_start_negative(w, k, m.neumann), m.poll);
+    if (stopped(m))
+        return 0;
+    return walk(start, m, status, [&](double x) { return value_negative(w, x, m, status); });
 }
 
 double do_find_zero(double v, int n, const zero_method &m, int *status)
