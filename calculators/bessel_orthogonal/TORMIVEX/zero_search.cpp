@@ -7,25 +7,54 @@
 //
 // Method: a start value from McMahon's expansion up to beta^-7
 // (pi = acos(-1)), or from five-piece linear fits for the first zero of N_v,
-// v < 0.5, and of J_-w, 0.5 <= w < 1. The walk starts 0.2 below it (not
-// below 1e-5) and steps right by 0.1; at each sign change against the first
-// value it steps back to the last point of that sign and the step shrinks
-// by 0.1L (kept as a double), ending when the step is at most 1e-8 (after
-// the eighth reduction) or after the evaluation cap ("NOT CONVERGED"). The
-// values come by recursion (the family's shared routines) or by integrals
-// (zero_values.h); a negative non-integer order combines J_w and N_w by the
-// reflection formulas with the double w x 3.141592653589793. The index of
-// the zero of N_-w is n + floor(w), plus one when frac(w) >= 1/2: the start
-// rule's own n + floor(w) + 1 skips the first zero whenever frac(w) < 1/2.
-// The zero goes to the formatter as its library log10.
+// v < 0.5, and of J_-w, 0.5 <= w < 1. The walk starts 0.2 below it and steps
+// right by 0.1; at each sign change against the first value it steps back to
+// the last point of that sign and the step shrinks by 0.1L (kept as a
+// double), ending when the step is at most 1e-8 (after the eighth
+// reduction) or after the evaluation cap ("NOT CONVERGED"). Below x = 1 the
+// steps (and the 0.2) are in units of x, and the walk ends at 1e-9 (one
+// reduction more), so that a zero of any size gets its seven digits.
+//
+// The walk must begin between the (n-1)-th and the n-th zero, which
+// McMahon's value does not ensure (for larger orders it lies above the
+// first zeros; for small negative orders the fits and the index rule miss).
+// So the start is checked by the phase of the order w = |v|: with
+// J_w = M cos phi and N_w = M sin phi, psi = phi + pi/2 rises steadily from
+// 0 at x -> 0 (dpsi/dx = 2 / (pi x M^2)), and every function of the search
+// is cos(t) J_w - sin(t) N_w = M cos(phi + t) for a fixed t, so its n-th
+// zero, counted from x = 0, is where psi reaches the n-th level of
+// pi/2 - t + k pi above 0: n pi for J_w, (n - 1/2) pi for N_w,
+// (n - frac w) pi for J_-w, and (n -+ 1/2 - frac w) pi for N_-w (+ when
+// frac w >= 1/2; this is the program's index n + floor(w), one more for
+// N_-w when frac w >= 1/2). psi comes from atan2(J_w, -N_w) by recursion,
+// its branch chosen next to a rough phase (0 up to x = w, Debye's
+// pi/4 + w (sqrt(z^2 - 1) - arccos(1/z)), z = x/w, beyond), which measured
+// against mpmath for w = 0 ... 100 is never off by more than 0.68 (a wrong
+// branch needs pi). When the walk's first point from McMahon's value lies
+// strictly between the two levels, that start is kept (the walk is the one
+// it always was); otherwise Newton's method on ln psi against ln x, safe-
+// guarded by a bracket and steps of at most a factor e, finds where psi
+// reaches the n-th level, and the walk starts there. Both modes use this
+// rule, with recursion values.
+//
+// The values come by recursion (the family's shared routines) or by
+// integrals (zero_values.h); a negative non-integer order combines J_w and
+// N_w by the reflection formulas with the double w x 3.141592653589793. The
+// zero goes to the formatter as its library log10.
 //
 // Domain: -100 <= v <= 100, n = 1 ... 100.
 //
-// Accuracy against mpmath besseljzero / besselyzero and bracketed zeros of
-// negative orders (tests/programs/TORMIVEX): the walk ends within about
-// 1e-9 of the sign change, so by recursion every digit shown; by integrals
-// within 1e-6 relative. For larger orders McMahon's start lies above the
-// first zero and the walk, which only moves right, returns a later one.
+// Accuracy against mpmath's n-th positive zero (besseljzero / besselyzero,
+// and for negative non-integer orders the n-th sign change counted from
+// x = 1e-12; tests/programs/TORMIVEX): by recursion the walk ends within
+// 1e-8 of the zero (1e-9 x below x = 1), so every digit shown is right but
+// where the zero lies that close to a rounding boundary of its seventh
+// digit (775 points in the tables, 1800 more by hand, all within that
+// bound); by integrals within 1.2e-6 relative for zeros of 0.4 and more
+// (worst measured 9.7e-7, N_-1.49, n = 1), within 1e-5 below (the first
+// zeros of N_-w, frac w just below 1/2, where the integrals of J_w and N_w
+// nearly cancel: 4.7e-6 at N_-0.495): where the zero by integrals parts from
+// the recursion's by more than 1e-5 relative the recursion's is taken.
 #include "zero_search.h"
 
 #include <algorithm>
@@ -39,6 +68,9 @@
 namespace {
 
 const double pi_double = 3.141592653589793;
+// By integrals, a zero further than this (relative) from the recursion's
+// shows the recursion's.
+const double kIntegralsAgreement = 1e-5;
 
 bool is_integer(double v) { return std::floor(v) == v; }
 
@@ -167,7 +199,9 @@ double walk_unit(double x) { return x < 1 ? x : 1; }
 
 // The walk from start - 0.2 units to the first sign change: steps of 0.1
 // units, back to the last point of the first value's sign and the step shrunk
-// by 0.1 at each change, until the step is at most 1e-8.
+// by 0.1 at each change, until the step is at most 1e-8 (1e-9 below x = 1,
+// where the unit is x itself: the zero then lies within 1e-9 x, so that the
+// seventh digit of a zero below 1 is as safe as that of one from 1 to 10).
 template <class F>
 double walk(double start, const zero_method &m, int *status, const F &value)
 {
@@ -193,7 +227,7 @@ double walk(double start, const zero_method &m, int *status, const F &value)
             step = (double)(step * shrink);
             x = x_prev + step * walk_unit(x_prev);
         }
-        if (step <= 1e-8)
+        if (step <= (x_prev < 1 ? 1e-9 : 1e-8))
             return x;
     }
     *status = ZERO_NOT_CONVERGED;
@@ -394,13 +428,38 @@ double do_search_zero_negative(double w, int n, const zero_method &m, int *statu
     return walk(start, m, status, [&](double x) { return value_negative(w, x, m, status); });
 }
 
-double do_find_zero(double v, int n, const zero_method &m, int *status)
+namespace {
+
+double search(double v, int n, const zero_method &m, int *status)
 {
     if (v >= 0)
         return do_search_zero(v, n, m, status);
     if (is_integer(v))
         return do_search_zero(-v, n, m, status);
     return do_search_zero_negative(-v, n, m, status);
+}
+
+}  // namespace
+
+double do_find_zero(double v, int n, const zero_method &m, int *status)
+{
+    const double x = search(v, n, m, status);
+    if (m.recursion || stopped(m) || *status != ZERO_OK)
+        return x;
+    // By integrals, the first zero of N of an order just below -1/2, -3/2,
+    // ... lies where J_w and N_w are small differences of their integrals,
+    // whose error moves it by up to 2.4e-4 (N_-0.49999: 3.141702E-05 against
+    // 3.140958E-05). The zero by recursion, cheap beside the integrals, shows
+    // it: where the two part by more than 1e-5 relative, the recursion's
+    // zero is taken.
+    int recursion_status = ZERO_OK;
+    const zero_method r = {m.neumann, 1, m.max_evaluations, m.poll};
+    const double xr = search(v, n, r, &recursion_status);
+    if (stopped(m))
+        return 0;
+    if (recursion_status == ZERO_OK && std::fabs(x - xr) > kIntegralsAgreement * xr)
+        return xr;
+    return x;
 }
 
 void do_calc_bessel_zero(double v, int n, const zero_method &m, int *status)
