@@ -24,9 +24,9 @@
 // is cos(t) J_w - sin(t) N_w = M cos(phi + t) for a fixed t, so its n-th
 // zero, counted from x = 0, is where psi reaches the n-th level of
 // pi/2 - t + k pi above 0: n pi for J_w, (n - 1/2) pi for N_w,
-// (n - frac w) pi for J_-w, and (n -+ 1/2 - frac w) pi for N_-w (+ when
-// frac w >= 1/2; this is the program's index n + floor(w), one more for
-// N_-w when frac w >= 1/2). psi comes from atan2(J_w, -N_w) by recursion,
+// (n - frac w) pi for J_-w, and (n - 1/2 - frac w) pi for N_-w, or
+// (n + 1/2 - frac w) pi when frac w >= 1/2 (the levels of the program's
+// index n + floor(w), one more for N_-w when frac w >= 1/2). psi comes from atan2(J_w, -N_w) by recursion,
 // its branch chosen next to a rough phase (0 up to x = w, Debye's
 // pi/4 + w (sqrt(z^2 - 1) - arccos(1/z)), z = x/w, beyond), which measured
 // against mpmath for w = 0 ... 100 is never off by more than 0.68 (a wrong
