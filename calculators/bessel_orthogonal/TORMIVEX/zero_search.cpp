@@ -49,7 +49,7 @@
 // x = 1e-12; tests/programs/TORMIVEX): by recursion the walk ends within
 // 1e-8 of the zero (1e-9 x below x = 1), so every digit shown is right but
 // where the zero lies that close to a rounding boundary of its seventh
-// digit (775 points in the tables, 1800 more by hand, all within that
+// digit (775 points in the tables, 2500 more by hand, all within that
 // bound); by integrals within 1.2e-6 relative for zeros of 0.4 and more
 // (worst measured 9.7e-7, N_-1.49, n = 1), within 1e-5 below (the first
 // zeros of N_-w, frac w just below 1/2, where the integrals of J_w and N_w
