@@ -26,7 +26,9 @@
 // Accuracy measured against mpmath (the density of r integrated and
 // inverted; tests/programs/PALVIRET/reference/gen_accuracy.py): every bound
 // right to its five printed digits, within 5e-5 relative or 1e-6 absolute
-// (ACCURACY_SUMMARY). Where the early stop accepts an angle above
+// (234 intervals, 468 bounds, random over the whole range and at the edges
+// N = 3, 4, 25 and c = 80, 99.99: worst 3.8e-5 relative, the rounding of
+// the fifth digit). Where the early stop accepts an angle above
 // 1.5668693359779093 the bound r lies in 0.99996 ... 1 and is printed from
 // that angle: within 4e-5 of the true one.
 #include "exact_interval_kernel.h"

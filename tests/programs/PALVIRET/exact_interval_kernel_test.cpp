@@ -240,7 +240,8 @@ const IntervalCase kFigures[] = {
     // early stop accepts it and the range check refuses it (the true upper
     // limit is 0.9999948; the lower one 0.866877).
     {true, 3, 95, 0.9999, "ERROR", "8.6688E-01"},
-    // Both limits (about 0.999) lie where the series does not converge.
+    // Both limits (0.999562 and 0.999975) lie where the series does not
+    // converge.
     {true, 25, 99.9, 0.9999, "NOT CONVERGED", "NOT CONVERGED"},
 };
 
