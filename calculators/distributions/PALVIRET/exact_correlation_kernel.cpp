@@ -11,15 +11,16 @@
 // Method: the integrals by Gauss-Legendre quadrature over the angle, 16
 // points a panel: panels graded geometrically towards x, where the cosine's
 // power falls steeply (it falls like exp(-(N-3) tan x (t - x))), over the
-// first 0.25 (twelve halvings), then panels at most 0.125 wide, narrow
+// first 0.25 (six halvings), then panels at most 0.125 wide, narrow
 // enough for the sine's power near +-pi/2. The points are passed to the C
 // library's cos and sin as doubles, the powers formed by repeated
 // multiplication in 80 bits. The series terms are built in the log domain
 // (ln Gamma of integers and half-integers by sums of logarithms) and summed
-// until two terms in a row fall below 1e-16 of the sum (or below 1e-20 of
-// the sum of their sizes, what its rounding blurs); a series still falling
-// steadily at its 2000th term is finished by its geometric remainder when
-// that is below 1e-7 of the sum, otherwise the tail gives up with -100
+// until the last two terms, continued as a geometric series, fall below
+// 1e-14 of the sum (or below 1e-20 of the sum of the terms' sizes, what its
+// rounding blurs); a series still falling steadily at its 2000th term is
+// finished by its geometric remainder when that is below 1e-7 of the sum,
+// otherwise the tail gives up with -100
 // ("NOT CONVERGED": for |rho| near 1 the terms fall like |rho|^i after a
 // peak near i = (N - 2)/(2(1 - |rho|)), too slowly). Esc is polled at every
 // quadrature point. The terms of one series share the points: the cosine
@@ -50,8 +51,9 @@
 static const long double kHalfPi = 1.5707963267948966;
 static const long double kOneOverPi = 0.3183098861837907;
 static const long double kPi = 3.141592653589793;
-// The series stops where its terms fall below this fraction of the sum.
-static const long double kSeriesTolerance = 1e-16L;
+// The series stops where the rest of it, estimated geometrically, falls
+// below this fraction of the sum.
+static const long double kSeriesTolerance = 1e-14L;
 
 long double do_log_gamma_int(int n)
 {
@@ -111,14 +113,14 @@ const gauss_rule &gauss() {
 // The quadrature's points on the angle interval [x, pi/2] (upper) or
 // [-pi/2, x]: Gauss-Legendre panels, graded geometrically towards x (where
 // the integrand is steepest: cos^(N-3) t falls like exp(-(N-3) tan x (t - x))
-// there) over the first kGradedSpan, halving twelve times, then panels at
-// most kPanelWidth wide to the other end (wide enough apart for the sine's
+// there) over the first kGradedSpan, halving six times, then panels at
+// most kPanelWidth wide to the other end (narrow enough for the sine's
 // power, whose peak near +-pi/2 is about 1/sqrt(i) wide). At each point t
 // its weight, the power cos^(N-3) t (repeated multiplication from 1) and
 // sin t, the cosine and sine from the C library at the point rounded to a
 // double. The same at every term of a series, so the series takes them once.
 const long double kGradedSpan = 0.25;
-const int kGradedLevels = 12;
+const int kGradedLevels = 6;
 const long double kPanelWidth = 0.125;
 
 struct angle_points {
@@ -263,20 +265,22 @@ long double do_corr_tail_series(int N, long double rho, const std::function<long
             T = -T;
         S += T;
         magnitudes += do_fabs_ext(T);
-        // Two terms in a row below 1e-16 of the sum (past their peak the
-        // terms fall at least like |rho|^i, so the rest adds less than
-        // 1e-16 / (1 - |rho|) of it), or below what the sum's rounding
-        // already blurs: the sum is complete.
+        // Past their peak the terms fall about geometrically, by q = |T /
+        // T_prev| a term: once the last two, continued as a geometric
+        // series (their size over 1 - q), stay below 1e-14 of the sum, or
+        // below what the sum's rounding already blurs, the sum is complete.
         const long double last_two = do_fabs_ext(T) + do_fabs_ext(T_prev);
-        if (i > 0 && (last_two <= kSeriesTolerance * do_fabs_ext(S) || last_two <= 1e-20L * magnitudes))
+        const long double q = T_prev != 0 ? do_fabs_ext(T / T_prev) : 1;
+        if (i > 0 && ((q < 1 && last_two <= kSeriesTolerance * (1 - q) * do_fabs_ext(S)) ||
+                      last_two <= 1e-20L * magnitudes))
             return C * S;
         if (i == 1999 && T_prev != 0) {
             // At the last term, a series still falling steadily is finished
             // by its geometric remainder T q / (1 - q), q the last ratio,
             // when that is below 1e-7 of the sum (its error then some 1e-8).
-            const long double q = T / T_prev;
-            if (do_fabs_ext(q) < 1) {
-                const long double rest = T * q / (1 - q);
+            const long double ratio = T / T_prev;
+            if (do_fabs_ext(ratio) < 1) {
+                const long double rest = T * ratio / (1 - ratio);
                 if (do_fabs_ext(rest) <= 1e-7L * do_fabs_ext(S))
                     return C * (S + rest);
             }

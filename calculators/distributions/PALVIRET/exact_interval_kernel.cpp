@@ -6,10 +6,10 @@
 //     interval of rho given r:  P(R >= |r| | rho_lower) = a,
 //                               P(R >= |r| | rho_upper) = 1 - a.
 //
-// Method: decimal searches with a relative tolerance 1e-7 on P, measured
+// Method: decimal searches with a relative tolerance 1e-6 on P, measured
 // against the smaller of the target and its complement (against 1 - a the
-// tolerance 1e-7 a, not 1e-7 (1 - a), which left the bound searched against
-// 1 - a off by up to 2e-3 relative). For r the search runs on the angle X
+// tolerance 1e-6 a; the tolerance 1e-5 (1 - a) left the bound searched
+// against 1 - a off by up to 6e-3 relative). For r the search runs on the angle X
 // (r = sin X) from 0 with steps of pi/20, for rho on rho itself from 0 with
 // steps of 0.1: while the first trial misses on the far side the start moves
 // one step and the search restarts; afterwards each overshoot goes back to
@@ -72,7 +72,7 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
 {
     // The mismatch is measured against the smaller of the two tails, so
     // the bound searched against 1 - a is as sharp as the one against a.
-    const long double tolerance = 1e-7;
+    const long double tolerance = 1e-6;
     const long double scale = target < 1 - target ? target : 1 - target;
     search_value X = 0, X_prev = 0, step = plan.step;
     int k = 0;
