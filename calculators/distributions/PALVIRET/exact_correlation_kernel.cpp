@@ -35,10 +35,11 @@
 // tests/programs/PALVIRET, tail rows of exact.txt, 128 tails N = 3 ... 25,
 // rho -0.6 ... 0.9, both tails): within 3.4e-12 relative for tails >= 1e-5,
 // and within 4e-17 absolute below (a small lower tail is the difference of
-// terms near 1 and keeps their 80-bit rounding: 2.6e-9 relative at 1.4e-8). Lower and upper tails add up to
-// 1 within 1e-14. (The trapezoid with about 1000 points per pi that this
-// replaced erred by up to 7.6e-4 relative for N = 25, the absolute stop of
-// the series at 1e-6 by up to 1e-3 relative in tails near 1e-4.)
+// terms near 1 and keeps their 80-bit rounding: 2.6e-9 relative at 1.4e-8).
+// Lower and upper tails add up to 1 within 1e-14. (The trapezoid with
+// about 1000 points per pi that this replaced erred by up to 7.6e-4
+// relative for N = 25, and the series' absolute stop at a change of 1e-6
+// left small tails only that absolute accuracy.)
 
 #include "exact_correlation_kernel.h"
 
