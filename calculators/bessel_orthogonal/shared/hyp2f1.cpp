@@ -80,6 +80,247 @@ long double limit_as_written(double z, double a, double b, double c, bool &faile
     return prefactor * limit.sum;
 }
 
+
+// --- Towards z = 1 ---------------------------------------------------------
+
+// Relative rounding of one long double operation, and the share of a gamma
+// value from the library (a few units of it).
+const long double unit = 1.1e-19L;
+const long double gamma_units = 8;
+
+// Where the sums in 1 - z take over from the power series in z.
+const double near_one = 0.9;
+// |c - a - b - m| below this counts as the integer m: 15.8.4's two terms
+// grow as 1/|c - a - b - m| and cancel; the limiting form at m is off by
+// about that difference times the value's slope in c.
+const long double integer_gap = 1e-9L;
+
+bool non_positive_integer_ext(long double p) { return p <= 0 && std::floor(p) == p; }
+
+// 1/Gamma(x), exactly 0 at the poles.
+long double rgamma(long double x)
+{
+    if (non_positive_integer_ext(x))
+        return 0;
+    return 1 / std::tgamma(x);
+}
+
+// cot(pi x), reduced to |x| <= 1/2 first so that pi x keeps its digits next
+// to an integer.
+long double cot_pi(long double x)
+{
+    const long double pi = 3.141592653589793;
+    long double r = x - std::nearbyint(x);
+    return std::cos(pi * r) / std::sin(pi * r);
+}
+
+// psi(x), the digamma function, for x not a non-positive integer:
+// reflection below 1/2, the recurrence up to 12, then the asymptotic series.
+long double digamma(long double x)
+{
+    long double shift = 0;
+    if (x < 0.5L) {
+        const long double pi = 3.141592653589793;
+        shift = -pi * cot_pi(x);
+        x = 1 - x;
+    }
+    for (; x < 12; x += 1)
+        shift -= 1 / x;
+    const long double w = 1 / (x * x);
+    // B_2k / (2k) for k = 1 .. 8.
+    const long double b[] = {1.0L / 12, -1.0L / 120, 1.0L / 252, -1.0L / 240, 1.0L / 132,
+                             -691.0L / 32760, 1.0L / 12, -3617.0L / 8160};
+    long double tail = 0, p = w;
+    for (long double bk : b) {
+        tail += bk * p;
+        p *= w;
+    }
+    return shift + std::log(x) - 0.5L / x - tail;
+}
+
+// A value with its estimated relative error.
+struct estimated {
+    long double value;
+    long double error;
+};
+
+// The polynomial 2F1(-n, b; c; z) (a = -n) re-expanded in 1 - z:
+//   sum_j (-n)_j (b)_j (c - b)_(n-j) (-1)^j / (j! (c)_n) (1 - z)^j,
+// from 2F1(-m, B; C; 1) = (C - B)_m / (C)_m; exact at z = 1.
+estimated polynomial_near_one(int n, long double b, long double c, long double y)
+{
+    // (c - b)_(n-j) for j = n .. 0, built downwards.
+    long double upper[2001];
+    upper[n] = 1;
+    for (int j = n - 1; j >= 0; j--)
+        upper[j] = upper[j + 1] * ((c - b) + (n - 1 - j));
+    long double cn = 1;
+    for (int k = 0; k < n; k++)
+        cn *= c + k;
+    long double coef = 1, sum = 0, largest = 0;
+    for (int j = 0; j <= n; j++) {
+        long double term = coef * upper[j];
+        sum += term;
+        largest = std::fmax(largest, std::fabs(term));
+        coef = coef * (-n + j) * (b + j) * -y / (j + 1);
+    }
+    sum /= cn;
+    largest /= std::fabs(cn);
+    if (largest == 0)
+        return {0, 0};
+    return {sum, sum == 0 ? inf : (4 * n + 4) * unit * largest / std::fabs(sum)};
+}
+
+// The terminating series at z > 1/2: the power series in z or the
+// re-expansion in 1 - z, whichever cancels less.
+estimated polynomial(long double a, long double b, long double c, double z)
+{
+    if (!non_positive_integer_ext(a))
+        std::swap(a, b);
+    const long double upper[2] = {a, b};
+    hyp_sum direct = do_hyp_series(upper, 2, c, z, HYP_STOP_FULL);
+    estimated in_z = {direct.sum, (-4 * a + 4) * unit * direct.spread};
+    if (-a > 2000)
+        return in_z;
+    estimated in_y = polynomial_near_one((int)-a, b, c, 1 - (long double)z);
+    if (direct.status != HYP_CONVERGED || in_y.error < in_z.error)
+        return in_y;
+    return in_z;
+}
+
+// A series in y = 1 - z to the working precision, with its error.
+estimated series_in_y(long double a, long double b, long double c, long double y, bool &failed)
+{
+    const long double upper[2] = {a, b};
+    hyp_sum s = do_hyp_series(upper, 2, c, y, HYP_STOP_FULL);
+    if (s.status != HYP_CONVERGED)
+        failed = true;
+    return {s.sum, 4 * unit * s.spread};
+}
+
+// DLMF 15.8.4, c - a - b = s not an integer:
+//   2F1 = G(c) G(s) / (G(c-a) G(c-b)) F(a, b; 1 - s; y)
+//       + y^s G(c) G(-s) / (G(a) G(b)) F(c-a, c-b; 1 + s; y),   y = 1 - z.
+estimated linear_transformation(long double a, long double b, long double c, long double s, long double y,
+                                bool &failed)
+{
+    const long double gc = std::tgamma(c);
+    long double t1 = 0, t2 = 0, e1 = 0, e2 = 0;
+    long double r1 = rgamma(c - a) * rgamma(c - b);
+    if (r1 != 0) {
+        estimated f = series_in_y(a, b, 1 - s, y, failed);
+        t1 = gc * std::tgamma(s) * r1 * f.value;
+        e1 = std::fabs(t1) * (f.error + 4 * gamma_units * unit);
+    }
+    long double r2 = rgamma(a) * rgamma(b);
+    if (r2 != 0) {
+        estimated f = series_in_y(c - a, c - b, 1 + s, y, failed);
+        t2 = std::pow(y, s) * gc * std::tgamma(-s) * r2 * f.value;
+        e2 = std::fabs(t2) * (f.error + 4 * gamma_units * unit + std::fabs(s * std::log(y)) * unit);
+    }
+    long double sum = t1 + t2;
+    return {sum, sum == 0 ? 0 : (e1 + e2) / std::fabs(sum) + 2 * unit};
+}
+
+// DLMF 15.8.10, c = a + b + m with an integer m >= 0 (a, b not
+// non-positive integers), y = 1 - z > 0:
+//   2F1 = G(m) G(c) / (G(a+m) G(b+m)) sum_(k<m) (a)_k (b)_k / (k! (1-m)_k) y^k
+//       - (-y)^m G(c) / (G(a) G(b)) sum_k (a+m)_k (b+m)_k / (k! (k+m)!) y^k
+//         [ln y - psi(k+1) - psi(k+m+1) + psi(a+k+m) + psi(b+k+m)].
+estimated limiting_form(long double a, long double b, int m, long double y, bool &failed)
+{
+    const long double c = a + b + m;
+    const long double gc = std::tgamma(c);
+    long double finite = 0, finite_largest = 0;
+    if (m > 0) {
+        long double term = 1;
+        for (int k = 0; k < m; k++) {
+            finite += term;
+            finite_largest = std::fmax(finite_largest, std::fabs(term));
+            term = term * (a + k) * (b + k) / ((k + 1) * (1.0L - m + k)) * y;
+        }
+        long double f = std::tgamma((long double)m) * gc * rgamma(a + m) * rgamma(b + m);
+        finite *= f;
+        finite_largest *= std::fabs(f);
+    }
+    const long double ln_y = std::log(y);
+    long double psi_k1 = digamma(1), psi_km1 = digamma(m + 1);
+    long double psi_a = digamma(a + m), psi_b = digamma(b + m);
+    long double coef = 1;
+    for (int k = 1; k <= m; k++)
+        coef /= k;
+    long double sum = 0, largest = 0;
+    int k = 0;
+    for (;; k++) {
+        long double term = coef * (ln_y - psi_k1 - psi_km1 + psi_a + psi_b);
+        sum += term;
+        largest = std::fmax(largest, std::fabs(term));
+        if (k > 0 && (term == 0 || std::fabs(term) <= 1e-21L * std::fabs(sum)) && std::fabs(coef) < std::fabs(largest))
+            break;
+        if (k == 2000) {
+            failed = true;
+            break;
+        }
+        coef = coef * (a + m + k) * (b + m + k) / ((k + 1) * (long double)(k + m + 1)) * y;
+        psi_k1 += 1.0L / (k + 1);
+        psi_km1 += 1.0L / (k + m + 1);
+        psi_a += 1 / (a + m + k);
+        psi_b += 1 / (b + m + k);
+    }
+    long double f = -std::pow(-y, (long double)m) * gc * rgamma(a) * rgamma(b);
+    sum *= f;
+    largest *= std::fabs(f);
+    long double value = finite + sum;
+    long double error = (finite_largest * (2 * m + 4 * gamma_units) + largest * (8 + 4 * gamma_units)) * unit;
+    return {value, value == 0 ? 0 : error / std::fabs(value) + 2 * unit};
+}
+
+// 2F1 for near_one <= z <= 1 without a closed form or a terminating series:
+// Euler's transformation where c - a or c - b is a non-positive integer
+// (a power of 1 - z times a polynomial), Gauss's sum at z = 1, else
+// 15.8.4 or, where c - a - b is an integer, 15.8.10 (after Euler's
+// transformation 2F1 = (1 - z)^(c-a-b) 2F1(c-a, c-b; c; z) when it is
+// negative). failed where a sum does not settle or the value at 1 is
+// infinite.
+estimated near_one_value(long double a, long double b, long double c, double z, bool &failed)
+{
+    const long double y = 1 - (long double)z;
+    const long double s = c - a - b;
+    if (non_positive_integer_ext(c - a) || non_positive_integer_ext(c - b)) {
+        if (z == 1) {
+            if (s > 0)
+                return {0, 0};
+            if (s < 0) {
+                failed = true;
+                return {0, 0};
+            }
+        }
+        estimated p = polynomial(c - a, c - b, c, z);
+        long double f = z == 1 ? 1 : std::pow(y, s);
+        return {p.value * f, p.error + std::fabs(s * std::log(y)) * unit};
+    }
+    if (z == 1) {
+        if (s <= 0) {
+            failed = true;
+            return {0, 0};
+        }
+        long double v = std::tgamma(c) * std::tgamma(s) * rgamma(c - a) * rgamma(c - b);
+        return {v, 4 * gamma_units * unit};
+    }
+    const long double m = std::nearbyint(s);
+    if (std::fabs(s - m) > integer_gap)
+        return linear_transformation(a, b, c, s, y, failed);
+    if (m >= 0) {
+        estimated v = limiting_form(a, b, (int)m, y, failed);
+        v.error += std::fabs(s - m) * (std::fabs(std::log(y)) + 10);
+        return v;
+    }
+    estimated v = limiting_form(c - a, c - b, (int)-m, y, failed);
+    v.value *= std::pow(y, s);
+    v.error += std::fabs(s - m) * (std::fabs(std::log(y)) + 10) + std::fabs(s * std::log(y)) * unit;
+    return v;
+}
+
 // Pfaff's transformation summed as a power series, for z < 0.
 bool pfaff_series(double z, double a, double b, double c, long double &value)
 {
@@ -122,10 +363,25 @@ long double do_hyp2f1_limit(double z, double a, double b, double c)
 long double do_hyp2f1(double z, double a, double b, double c)
 {
     long double value;
+    const bool terminating = non_positive_integer(a) || non_positive_integer(b);
     if (a == c || b == c) {
         value = closed_form(z, a == c ? -b : -a);
         ldHyp2f1Spread = 1;
-    } else if ((z <= -1 || z >= 1) && !non_positive_integer(a) && !non_positive_integer(b)) {
+    } else if (z >= near_one && z <= 1 && terminating) {
+        estimated p = polynomial(a, b, c, z);
+        value = p.value;
+        ldHyp2f1Spread = p.error / unit;
+    } else if (z >= near_one && z <= 1) {
+        bool failed = false;
+        estimated v = near_one_value(a, b, c, z, failed);
+        if (failed) {
+            iCalcError = 1;
+            ldHyp2f1Spread = inf;
+        } else {
+            ldHyp2f1Spread = v.error / unit;
+        }
+        value = v.value;
+    } else if ((z <= -1 || z >= 1) && !terminating) {
         value = do_hyp2f1_limit(z, a, b, c);
     } else {
         const long double upper[2] = {a, b};

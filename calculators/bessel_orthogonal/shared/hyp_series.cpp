@@ -11,14 +11,17 @@
 // overflowed. A series stops on two successive terms within 1e-10 of each
 // other only when the new term also shrinks (or, for a limit pass, is
 // itself at most 1e-10): the test on two terms alone ends a sum with ratio 1
-// at any size, and reports a wrong value as converged. The limit needs two
-// consecutive agreeing passes for the same reason.
+// at any size, and reports a wrong value as converged. A power series also
+// waits for a term within 1e-10 of its sum: on the absolute test alone a
+// value below about 1e-6 kept few digits. The limit needs two consecutive
+// agreeing passes for the same reason.
 //
 // Domain: real parameters whose lower parameter q is not a non-positive
 // integer reached by the series (the callers keep it away).
 //
-// Accuracy: an absolute 1e-10 per series (relative for HYP_STOP_RELATIVE)
-// plus the rounding of the terms, about 1e-19 times the spread. The
+// Accuracy: 1e-10 per series, absolute for a limit pass, relative to the
+// sum (and at most 1e-10 absolute) for a power series, about 1e-21 relative
+// for HYP_STOP_FULL; plus the rounding of the terms, about 1e-19 times the spread. The
 // callers' tests measure each use against mpmath.
 #include "hyp_series.h"
 
@@ -30,6 +33,7 @@
 namespace {
 
 const long double tolerance = 1e-10;
+const long double full_tolerance = 1e-21;
 const long double shrink_margin = 1 - 1e-6;
 const int cap = 2000;
 const long double log_guard = 4500;
@@ -58,11 +62,13 @@ bool converged(hyp_stop_rule rule, long double t, long double t_new, long double
     bool shrinks = t_new == 0 || size <= shrink_margin * std::fabs(t);
     switch (rule) {
     case HYP_STOP_SERIES:
-        return change <= tolerance && shrinks;
+        return change <= tolerance && shrinks && size <= tolerance * std::fabs(s);
     case HYP_STOP_PASS:
         return change <= tolerance && size <= tolerance;
     case HYP_STOP_RELATIVE:
         break;
+    case HYP_STOP_FULL:
+        return t_new == 0 || (shrinks && size <= full_tolerance * std::fabs(s));
     }
     long double scale = tolerance * std::fabs(s);
     return change <= scale && size <= scale && shrinks;
