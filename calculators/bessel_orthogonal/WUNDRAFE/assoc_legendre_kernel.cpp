@@ -60,12 +60,32 @@ long double gamma_guard(double D)
     return do_exp_ext(D);
 }
 
-// A part of exactly 0 adds nothing (its spread may be infinite).
-void add_part(assoc_guard &g, long double p, long double spread)
+// The error of the log-gamma polynomial at x (measured against an
+// accurate ln Gamma over 0 < x <= 101, with a margin): the polynomial up to
+// 2, Stirling's four terms above, whose first omitted term is largest just
+// above 2.
+double lgp_error(double x)
+{
+    if (x <= 2)
+        return 2.6e-7;
+    if (x <= 2.5)
+        return 1.2e-6;
+    if (x <= 3)
+        return 1.8e-7;
+    if (x <= 4)
+        return 4e-8;
+    return 1e-8;
+}
+
+// A part of exactly 0 adds nothing (its spread may be infinite). gamma_error
+// is what its gamma factor may be off by, relative; the rounding of a
+// series is about 1e-19 times its spread, taken twice for the roundings of
+// its many terms.
+void add_part(assoc_guard &g, long double p, long double spread, double gamma_error)
 {
     if (p == 0)
         return;
-    g.estimate += std::fabs(p) * (1e-6L + 1e-19L * spread);
+    g.estimate += std::fabs(p) * (gamma_error + 2e-19L * spread + 1e-15L);
     g.nonzero = true;
 }
 
@@ -96,7 +116,9 @@ long double series_half(double u, double v, double x, bool odd, bool q, assoc_gu
         h = F * std::pow(w, u / 2) * (-(std::pow(2.0, u - 1))) * std::sqrt(pi) * std::sin(s * pi / 2) * G;
     else
         h = F * x * std::pow(w, u / 2) * std::pow(2.0, u) * std::sqrt(pi) * std::cos(s * pi / 2) * G;
-    add_part(g, h, spread);
+    add_part(g, h, spread,
+             odd ? lgp_error((s + 2) / 2) + lgp_error((v - u + 1) / 2)
+                 : lgp_error((s + 1) / 2) + lgp_error((v - u + 2) / 2));
     return h;
 }
 
@@ -158,8 +180,8 @@ long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard 
     if (iCalcError)
         return 0;
     long double T2 = B * std::pow((1 - x) / (1 + x), u / 2) * (-0.5) * pi_ext / std::sin(u * pi) * G2;
-    add_part(g, T1, spreadA);
-    add_part(g, T2, spreadB);
+    add_part(g, T1, spreadA, lgp_error(u));
+    add_part(g, T2, spreadB, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
     return T1 + T2;
 }
 
@@ -183,7 +205,7 @@ long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard 
             return 0;
         p = A * inv_pi_ext * std::sin(u * pi) * G;
     }
-    add_part(g, p, spread);
+    add_part(g, p, spread, lgp_error(u < 1 ? 1 - u : u));
     return p;
 }
 
@@ -200,24 +222,60 @@ long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_gu
     if (iCalcError)
         return 0;
     long double p = A * G;
-    add_part(g, p, spread);
+    add_part(g, p, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1));
     return p;
 }
 
+namespace {
+
+using branch = long double (*)(double u, double v, double x, assoc_guard &g);
+
+// The estimate relative to the value: +infinity for 0 from non-zero parts.
+long double relative_estimate(long double value, const assoc_guard &g)
+{
+    if (value == 0)
+        return g.nonzero ? HUGE_VALL : 0;
+    return g.estimate / std::fabs(value);
+}
+
+// The value of the first branch, unless it failed or may be off by more
+// than 1e-5: then the other expansion is tried as well, and the one with
+// the smaller estimate is kept. Near x = 0.5 at high degree both the x^2
+// series and the one in (1 - x)/2 cancel, each by its own amount.
+long double first_or_other(branch first, branch other, double u, double v, double x, assoc_guard &g)
+{
+    long double value = first(u, v, x, g);
+    if (iCalcError != 1 && relative_estimate(value, g) <= 1e-5L)
+        return value;
+    const int first_error = iCalcError;
+    iCalcError = 0;
+    assoc_guard g2;
+    long double value2 = other(u, v, x, g2);
+    if (iCalcError == 0 && (first_error != 0 || relative_estimate(value2, g2) < relative_estimate(value, g))) {
+        g = g2;
+        return value2;
+    }
+    iCalcError = first_error;
+    return value;
+}
+
+}  // namespace
+
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
 {
-    if (std::floor(u) == u || x < 0.5)
+    if (std::floor(u) == u)
         return do_assoc_legendre_q_series(u, v, x, g);
-    return do_assoc_legendre_q_near1(u, v, x, g);
+    if (x < 0.5)
+        return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_near1, u, v, x, g);
+    return first_or_other(do_assoc_legendre_q_near1, do_assoc_legendre_q_series, u, v, x, g);
 }
 
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g)
 {
+    branch near1 = std::floor(u) == u ? do_assoc_legendre_p_int_order : do_assoc_legendre_p_near1;
     if (x < 0.5)
-        return do_assoc_legendre_p_series(u, v, x, g);
-    if (std::floor(u) == u)
-        return do_assoc_legendre_p_int_order(u, v, x, g);
-    return do_assoc_legendre_p_near1(u, v, x, g);
+        return first_or_other(do_assoc_legendre_p_series, near1, u, v, x, g);
+    return first_or_other(near1, do_assoc_legendre_p_series, u, v, x, g);
 }
 
 int do_assoc_guard_refuses(long double value, const assoc_guard &g)
