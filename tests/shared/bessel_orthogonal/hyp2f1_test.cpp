@@ -57,9 +57,15 @@ const Case kCases[] = {
     {1, 1, 2, 1, kInf, "(1 - z)^-2 at 1"},
     {1, 1, 0, 1, 1, "(1 - z)^0 at 1"},
     {1, 1, -1.5, 1, 0, "(1 - z)^1.5 at 1"},
-    // The absolute tolerance: the method's figure, the true value being
-    // -2.465000E-03.
-    {0.99, -2.5, 2, 1, -2.464616E-03L, "few digits of a small value"},
+    // A small value near z = 1 keeps its digits (mpmath -2.465000e-3; the
+    // absolute tolerance alone gave -2.464616e-3).
+    {0.99, -2.5, 2, 1, -2.465000E-03L, "a small value near z = 1"},
+    // Towards z = 1: the linear transformation, its limiting form at an
+    // integer c - a - b, Euler's transformation with a zero at z = 1 (mpmath).
+    {0.9999, 3.3, -4.5, 2.2, 8.183744E-04L, "15.8.4 near 1"},
+    {0.995, 1, 1, 2, 5.324942L, "c - a - b = 0"},
+    {1, 6.5, -7, 0.5, 0, "c - a = -6: Gauss's sum is 0"},
+    {1, 1, 1, 2.5, 3, "Gauss's sum Gamma(2.5) Gamma(0.5) / Gamma(1.5)^2"},
 };
 
 TEST_F(Hyp2f1, Cases)
@@ -98,7 +104,7 @@ TEST_F(Hyp2f1, Spread)
 {
     do_hyp2f1(0.5, 2, 2, 2);
     EXPECT_EQ(ldHyp2f1Spread, 1.0L);
-    do_hyp2f1(0.9, -20.5, 30, 1.5);  // z > 0: kept, its digits judged by the caller
+    do_hyp2f1(0.85, -20.5, 30, 1.5);  // z > 0: kept, its digits judged by the caller
     EXPECT_GT(ldHyp2f1Spread, 1e10L);
     do_hyp2f1(-0.5, 1, 1, 2);  // alternating, no cancellation
     EXPECT_GT(ldHyp2f1Spread, 1.0L);
