@@ -50,6 +50,9 @@ namespace {
 
 const long double inf = std::numeric_limits<long double>::infinity();
 const long double max_spread = 1e10;
+// A series in z (0 < z < 0.9) whose largest term passes its sum by this
+// much is checked against the sums in 1 - z.
+const long double cancelling_spread = 1e8;
 
 bool non_positive_integer(double p) { return p <= 0 && std::floor(p) == p; }
 
@@ -344,6 +347,18 @@ bool pfaff_series(double z, double a, double b, double c, long double &value)
     return true;
 }
 
+// The sums in 1 - z for 0 < z < 1; false where they fail.
+bool sums_in_y(double a, double b, double c, double z, bool terminating, estimated &value)
+{
+    if (terminating) {
+        value = polynomial(a, b, c, z);
+        return true;
+    }
+    bool failed = false;
+    value = near_one_value(a, b, c, z, failed);
+    return !failed;
+}
+
 }  // namespace
 
 long double do_hyp2f1_limit(double z, double a, double b, double c)
@@ -386,7 +401,16 @@ long double do_hyp2f1(double z, double a, double b, double c)
     } else {
         const long double upper[2] = {a, b};
         hyp_sum series = do_hyp_series(upper, 2, c, z, HYP_STOP_SERIES);
-        if (series.status == HYP_CONVERGED && !(z < 0 && series.spread > max_spread)) {
+        const bool converged = series.status == HYP_CONVERGED;
+        estimated other;
+        if (z > 0 && z < 1 && (!converged || series.spread > cancelling_spread) &&
+            sums_in_y(a, b, c, z, terminating, other) && (!converged || other.error / unit < series.spread)) {
+            // Where the series in z cancels or does not settle (large a + b -
+            // c next to z = 0.9), the sums in 1 - z (for a polynomial its
+            // re-expansion), when they do better.
+            value = other.value;
+            ldHyp2f1Spread = other.error / unit;
+        } else if (converged && !(z < 0 && series.spread > max_spread)) {
             value = series.sum;
             ldHyp2f1Spread = series.spread;
         } else {

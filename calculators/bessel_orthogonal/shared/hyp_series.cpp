@@ -14,7 +14,11 @@
 // at any size, and reports a wrong value as converged. A power series also
 // waits for a term within 1e-10 of its sum: on the absolute test alone a
 // value below about 1e-6 kept few digits. The limit needs two consecutive
-// agreeing passes for the same reason.
+// agreeing passes for the same reason. No sum stops while a factor
+// p + m - 1 of its ratio is still negative (unless the term is exactly 0):
+// a factor close to 0 there makes one term tiny and the following ones
+// large again (2F1(-0.08, 4.2; -14.03; 0.17) stopped at the tenth term,
+// 1.2e-7 short of its value).
 //
 // Domain: real parameters whose lower parameter q is not a non-positive
 // integer reached by the series (the callers keep it away).
@@ -81,10 +85,24 @@ long double spread_of(long double largest, long double s)
 
 }  // namespace
 
+// The last index whose term ratio still holds a negative factor p + m - 1
+// (p a negative parameter, not an integer for an upper one, whose zero ends
+// the series exactly): until then a factor near 0 can make a term small and
+// the next ones large again, so no test of convergence is made.
+int last_negative_factor(const long double *upper, int n_upper, long double lower)
+{
+    long double most = lower;
+    for (int i = 0; i < n_upper; i++)
+        if (!(upper[i] <= 0 && std::floor(upper[i]) == upper[i]))
+            most = std::fmin(most, upper[i]);
+    return most < 0 ? (int)std::fmin(-most + 1, (long double)cap) : 0;
+}
+
 hyp_sum do_hyp_series(const long double *upper, int n_upper, long double lower, long double w,
                       hyp_stop_rule rule)
 {
     long double s = 1, t = 1, largest = 1;
+    const int m_free = last_negative_factor(upper, n_upper, lower);
     for (int m = 1; m <= cap; m++) {
         long double r = (upper[0] + m - 1) * w;
         for (int i = 1; i < n_upper; i++)
@@ -101,7 +119,7 @@ hyp_sum do_hyp_series(const long double *upper, int n_upper, long double lower, 
         s = s + t_new;
         if (std::fabs(t_new) > largest)
             largest = std::fabs(t_new);
-        if (converged(rule, t, t_new, s))
+        if ((t_new == 0 || m > m_free) && converged(rule, t, t_new, s))
             return {m < cap ? HYP_CONVERGED : HYP_CAPPED, m < cap ? s : 0, spread_of(largest, s)};
         t = t_new;
     }

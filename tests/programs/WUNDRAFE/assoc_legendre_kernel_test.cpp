@@ -43,7 +43,9 @@ const TextCase kTexts[] = {
     {0, 0, 45, 0.5, "-1.227186E-01"},
     {0, 30.5, 30, -0.9, "1.72838E+29"},
     {1, 2.001, 3, 0.7, "5.90524E+00"},
-    {1, 0, 50, 0.9, "ERROR"},
+    {1, 0, 50, 0.9, "-1.281515E-03"},
+    // The guard: both expansions cancel beyond four digits (true 3302.18...).
+    {1, 11.4, 27.5, -0.999641, "ERROR"},
     {0, 50, 50, 0.5, "2.050976E+75"},
     // cos(u pi) exactly 0 at a half-integer order.
     {1, 30.5, 30, 0.99, "-2.952089E+14"},

@@ -104,8 +104,11 @@ TEST_F(Hyp2f1, Spread)
 {
     do_hyp2f1(0.5, 2, 2, 2);
     EXPECT_EQ(ldHyp2f1Spread, 1.0L);
-    do_hyp2f1(0.85, -20.5, 30, 1.5);  // z > 0: kept, its digits judged by the caller
-    EXPECT_GT(ldHyp2f1Spread, 1e10L);
+    // The series in z cancels (largest term 1e17 times the sum): the sums in
+    // 1 - z give the value with a far smaller spread (mpmath 65.93362984947702).
+    long double v = do_hyp2f1(0.85, -20.5, 30, 1.5);
+    EXPECT_LE(std::fabs(v / 65.93362984947702L - 1), 1e-12L);
+    EXPECT_LT(ldHyp2f1Spread, 1e8L);
     do_hyp2f1(-0.5, 1, 1, 2);  // alternating, no cancellation
     EXPECT_GT(ldHyp2f1Spread, 1.0L);
     EXPECT_LT(ldHyp2f1Spread, 2.0L);
