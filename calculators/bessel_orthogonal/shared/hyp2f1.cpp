@@ -5,11 +5,30 @@
 // Method, in this order:
 // - a = c or b = c: the closed form (1 - z)^-b or (1 - z)^-a (library pow);
 //   at z = 1 +infinity, 1 or 0 by the sign of the exponent.
-// - A terminating series (a or b a non-positive integer) at any z, and any
-//   series for |z| < 1: the power series (hyp_series.cpp). A series that
-//   overflows or does not converge in 2000 terms, or that cancels (z < 0 and
-//   its largest term above 1e10 times its sum), goes on as below.
-// - |z| >= 1 or a failed series: the limit g -> infinity of
+// - 0.9 <= z <= 1 (DLMF 15.8): a terminating series (a or b a non-positive
+//   integer, a = -n) as the power series in z or its re-expansion in y = 1 - z,
+//     sum_j (-n)_j (b)_j (c - b)_(n-j) (-1)^j / (j! (c)_n) y^j
+//   (from Chu-Vandermonde, exact at z = 1), whichever cancels less. Else,
+//   where c - a or c - b is a non-positive integer, Euler's transformation
+//   (1 - z)^(c-a-b) 2F1(c - a, c - b; c; z), a power times a polynomial
+//   (exactly 0 at z = 1 when c - a - b > 0); at z = 1 Gauss's sum
+//   G(c) G(c-a-b) / (G(c-a) G(c-b)) for c - a - b > 0 (divergent, a
+//   failure, otherwise); for c - a - b = s not an integer the linear
+//   transformation 15.8.4 to series in y; for s within 1e-9 of an integer
+//   m its limiting form 15.8.10 at m (after Euler's transformation when
+//   m < 0), whose bracket ln y - psi(k+1) - psi(k+m+1) + psi(a+k+m) +
+//   psi(b+k+m) follows psi by its recurrence. Gamma is the library's tgammal
+//   (80 bits), 1/Gamma exactly 0 at its poles; psi by reflection, recurrence
+//   to 12 and eight Stirling terms. The series in y run to the working
+//   precision (1e-21 of the sum).
+// - A terminating series at any other z, and any series for |z| < 1: the
+//   power series (hyp_series.cpp), stopping on a term within 1e-10 of the
+//   sum and absolutely. For 0 < z < 0.9, where it does not settle within
+//   2000 terms or its largest term exceeds 1e8 times its sum, the sums in
+//   1 - z above are taken when their estimated error is smaller. A series
+//   that overflows or does not converge in 2000 terms, or that cancels
+//   (z < 0 and its largest term above 1e10 times its sum), goes on as below.
+// - |z| >= 1 (z != 1) or a failed series: the limit g -> infinity of
 //   2F1(A, B, g; C; w/g), g = 2 g0, 4 g0, ..., g0 = |z| (times 1.5 for a
 //   non-positive integer z), with Pfaff's transformation
 //   2F1(a, b; c; z) = (1 - z)^-a 2F1(a, c - b; c; z/(z - 1)) for z outside
@@ -19,20 +38,25 @@
 //   converging for every z < 0 since z/(z - 1) lies in (0, 1):
 //   (1 - z)^-a 2F1(a, c - b; c; w) when a <= b, else
 //   (1 - z)^-b 2F1(c - a, b; c; w), to 1e-10 relative to its sum.
-// - No real value exists above z = 1 for a non-terminating series, and the
-//   value at 1 would need Gamma of arbitrary arguments: such z fail.
+// - No real value exists above z = 1 for a non-terminating series: such z
+//   fail.
+// ldHyp2f1Spread carries the estimated error of the value over 1e-19: the
+// series' spread, or for the sums in 1 - z the rounding of each term (a few
+// units of the library's gamma values) times its size over the value, plus
+// the step to the integer m in 15.8.10.
 //
 // Domain: c not a non-positive integer within the series' reach. The
 // library pow of a negative base with a non-integer exponent (closed forms
 // for z > 1, the Pfaff prefactor for z > 2) gives a NaN, returned as it is.
 //
-// Accuracy against mpmath hyp2f1 (tests/shared/bessel_orthogonal), on a grid
-// of a, b in -2.5 ... 7.3, c in 0.5 ... 6.2: the sums stop on an absolute
-// 1e-10, so values below about 1e-8 have few correct digits; for
-// |z| <= 0.9 within 5.5e-7 relative where |value| > 1e-4, and for
-// -100 <= z <= -1 within 9.4e-9 relative (worst near z = -100, where Pfaff's
-// argument nears 1). Cost: at most about 0.25 ms (2000 terms and a failing
-// limit at z = 0.998; a failing pass and Pfaff's series at z = -100).
+// Accuracy against mpmath hyp2f1 (tests/shared/bessel_orthogonal, and
+// sweeps of 3000 random points each, a, b, c in -20 ... 20, c - a - b an
+// integer at a fifth of them, z dense towards 1): for 0 <= z <= 1 within
+// 1.1e-9 relative, the series in z's 1e-10 stop next to z = 0.9 the worst,
+// the sums in 1 - z within 1e-15; for -1 < z < 0 within 7e-10; for
+// -100 <= z <= -1 (|a|, |b|, |c| <= 10) within 4e-6 relative, where the
+// limit or Pfaff's series settles. Cost: about 3 us at z = 0.998, at most
+// about 0.2 ms (a failing pass and Pfaff's series at z = -100).
 #include "hyp2f1.h"
 
 #include <cmath>
