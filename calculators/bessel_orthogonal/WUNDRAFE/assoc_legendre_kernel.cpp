@@ -18,18 +18,29 @@
 // doubles, exponentiated only when within e^(+-4500) ("TOO LARGE", "TOO
 // SMALL" otherwise). The parity of an integer s from s truncated. cos(u
 // pi) is exactly 0 at a half-integer u, where the library's 1e-15 would
-// leave T1 huge. Each part p carries the estimate |p| (1e-6 + 1e-19 k),
-// 1e-6 the log-gamma polynomial's error on its gamma factor and k the
-// spread of its series (largest term over sum); a value whose estimates add
-// up to more than 1e-4 of it is "ERROR", as is 0 from non-zero parts: at
-// large degree, near x = -1 at large order, next to an integer u in Q's
-// expansion near 1, the series cancel beyond what the digits can show.
+// leave T1 huge. Each part p carries the estimate |p| (g + 2e-19 k +
+// 1e-15): g the log-gamma polynomial's error on its gamma factor, the sum
+// of a bound per argument (2.6e-7 up to 2, 1.2e-6 up to 2.5, where
+// Stirling's first omitted term peaks, 1.8e-7, 4e-8 and 1e-8 beyond), k the
+// spread of its series (its rounding over 1e-19, the sums in 1 - z
+// included). Where the Part's branch for x (the x^2 series below 0.5, the
+// expansion in (1 - x)/2 from 0.5) may be off by more than 1e-5, or fails,
+// the other one is evaluated too and the one with the smaller estimate
+// kept: near x = 0.5 at high degree the series in (1 - x)/2 cancels by up
+// to 1e14 while the x^2 halves do not, and the reverse. A value whose
+// estimates add up to more than 1e-4 of it is "ERROR", as is 0 from
+// non-zero parts: where both expansions cancel beyond what the digits can
+// show (Q next to x = -1 at high order and degree).
 //
-// Domain: u, v <= 50, u < v + 1, -1 < x < 1. The x^2 series do not settle
-// within 2000 terms for |x| above about 0.99 ("NOT CONVERGED").
+// Domain: u, v <= 50, u < v + 1, -1 < x < 1. The series in x^2 next to
+// |x| = 1 are summed in 1 - x^2 (the family's 2F1).
 //
-// Accuracy against mpmath legenp/legenq (type 2), u, v <= 50, |x| <= 0.99:
-// within 1e-5 relative plus 5e-6 absolute wherever a number is shown.
+// Accuracy against mpmath legenp/legenq (type 2), 12000 random points with
+// u, v <= 50 (a fifth at integer orders), x over (-1, 1), dense within 0.05
+// of x = 0.5 and towards +-1, and the tables accuracy_p and accuracy_q:
+// every number shown within 1e-5 relative for P (worst 5.9e-6) and 3e-5
+// for Q (worst 2.0e-5), before the rounding to seven digits; the estimate
+// above the true error at every point; 1 point in 12000 refused ("ERROR").
 #include "assoc_legendre_kernel.h"
 
 #include <cmath>
