@@ -4,14 +4,15 @@ scripts/accuracy_q.table, Ferrers' P_v(x) and Q_v(x) (mpmath legenp and
 legenq, type 2, at 30 digits, at the doubles the program receives).
 
 The bounds are the readme's, by region:
-- P of an integer degree (the recurrence): 1e-6 relative (the rounding of
-  the seven digits shown);
-- P of a non-integer degree up to 20 for x >= 0.5 (one series in
-  (1 - x)/2): 2e-6 relative;
-- every other value (the two series in x^2, whose halves cancel, each
-  carrying the log-gamma polynomial's error on Gamma((v+1)/2) / Gamma(v/2+1);
-  above degree 20 the recurrence from them): 3e-5 relative or 1.5e-6
-  absolute, the absolute bound next to a zero.
+- P of an integer degree (the recurrence), and P of a non-integer degree
+  for x >= 0.5 (one series in (1 - x)/2, then the recurrence above degree
+  20): 1e-6 relative (measured 4.7e-7, the rounding of the seven digits);
+- Q, and P of a non-integer degree for x < 0.5 (the two series in x^2, whose
+  halves cancel, each carrying the log-gamma polynomial's error on
+  Gamma((v+1)/2) / Gamma(v/2+1); above degree 20 the recurrence from
+  them): 3e-5 relative or 2e-6 absolute, the absolute bound next to a zero
+  and towards x = -1 and 1 (measured over 6000 points: 2.5e-5 relative,
+  1.35e-6 absolute where the relative error is larger).
 Points: v random in [0, 100] (half of them up to 20, a fifth integers), x
 uniform in (-1, 1), dense around the switch at x = 0.5, towards -1 and 1,
 and the values the readme quotes.
@@ -43,11 +44,9 @@ def text(v, decimals):
 
 def bound(q, v, x):
     fv = float(v)
-    if not q and fv == int(fv):
+    if not q and (fv == int(fv) or float(x) >= 0.5):
         return "rel 1e-6"
-    if not q and float(x) >= 0.5 and fv <= 20:
-        return "rel 2e-6"
-    return "rel 3e-5 abs 1.5e-6"
+    return "rel 3e-5 abs 2e-6"
 
 
 def points(q, seed):
