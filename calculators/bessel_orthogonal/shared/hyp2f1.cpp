@@ -20,7 +20,10 @@
 //   psi(b+k+m) follows psi by its recurrence. Gamma is the library's tgammal
 //   (80 bits), 1/Gamma exactly 0 at its poles; psi by reflection, recurrence
 //   to 12 and eight Stirling terms. The series in y run to the working
-//   precision (1e-21 of the sum).
+//   precision (1e-21 of the sum). Where their estimated error passes 1e-12
+//   (15.8.4's terms cancel by up to 1e11 next to z = 0.9 when c - a - b
+//   lies within about 1e-7 of an integer) the power series in z is taken
+//   instead when it settles with a smaller estimate.
 // - A terminating series at any other z, and any series for |z| < 1: the
 //   power series (hyp_series.cpp), stopping on a term within 1e-10 of the
 //   sum and absolutely. For 0 < z < 0.9, where it does not settle within
@@ -53,7 +56,8 @@
 // sweeps of 3000 random points each, a, b, c in -20 ... 20, c - a - b an
 // integer at a fifth of them, z dense towards 1): for 0 <= z <= 1 within
 // 1.1e-9 relative, the series in z's 1e-10 stop next to z = 0.9 the worst,
-// the sums in 1 - z within 1e-15; for -1 < z < 0 within 7e-10; for
+// the sums in 1 - z mostly within 1e-15 (the fixture's grid with c - a - b
+// next to an integer within 7e-11); for -1 < z < 0 within 7e-10; for
 // -100 <= z <= -1 (|a|, |b|, |c| <= 10) within 4e-6 relative, where the
 // limit or Pfaff's series settles. Cost: about 3 us at z = 0.998, at most
 // about 0.2 ms (a failing pass and Pfaff's series at z = -100).
@@ -121,6 +125,9 @@ const double near_one = 0.9;
 // grow as 1/|c - a - b - m| and cancel; the limiting form at m is off by
 // about that difference times the value's slope in c.
 const long double integer_gap = 1e-9L;
+// An estimate of the sums in 1 - z above which the power series in z is
+// tried as well.
+const long double near_one_doubt = 1e-12L;
 
 bool non_positive_integer_ext(long double p) { return p <= 0 && std::floor(p) == p; }
 
@@ -371,6 +378,24 @@ bool pfaff_series(double z, double a, double b, double c, long double &value)
     return true;
 }
 
+// Next to z = 0.9 with c - a - b close to an integer, 15.8.4's two terms
+// cancel by up to 1e11 while the power series in z still settles: it
+// replaces the sums in 1 - z when its estimate, the rounding of its largest
+// term and its stop (a term within 1e-10 of the sum, the tail about
+// 1/(1 - z) times that), is smaller.
+void power_series_instead(double a, double b, double c, double z, bool &failed, estimated &v)
+{
+    const long double upper[2] = {a, b};
+    hyp_sum series = do_hyp_series(upper, 2, c, z, HYP_STOP_SERIES);
+    if (series.status != HYP_CONVERGED)
+        return;
+    const long double error = 4 * unit * series.spread + 1e-10L / (1 - (long double)z);
+    if (failed || error < v.error) {
+        failed = false;
+        v = {series.sum, error};
+    }
+}
+
 // The sums in 1 - z for 0 < z < 1; false where they fail.
 bool sums_in_y(double a, double b, double c, double z, bool terminating, estimated &value)
 {
@@ -413,6 +438,8 @@ long double do_hyp2f1(double z, double a, double b, double c)
     } else if (z >= near_one && z <= 1) {
         bool failed = false;
         estimated v = near_one_value(a, b, c, z, failed);
+        if (z < 1 && (failed || v.error > near_one_doubt))
+            power_series_instead(a, b, c, z, failed, v);
         if (failed) {
             iCalcError = 1;
             ldHyp2f1Spread = inf;

@@ -1,6 +1,6 @@
 // The Gauss hypergeometric routines: closed forms, the branches of the
-// limit, the mended stops and fallbacks, the spread, and a grid against
-// mpmath (reference/hyp2f1.txt).
+// limit, the mended stops and fallbacks, the sums in 1 - z, the spread, and
+// grids against mpmath (reference/hyp2f1.txt).
 #include "hyp2f1.h"
 
 #include <gtest/gtest.h>
@@ -141,10 +141,14 @@ TEST_F(Hyp2f1, AgainstMpmath)
             continue;
         }
         EXPECT_EQ(iCalcError, 0) << where;
-        // Inside, the absolute tolerance leaves small values few digits.
-        if (inner && std::fabs(want) <= 1e-4L)
-            continue;
-        EXPECT_LE(std::fabs((got - want) / want), inner ? 1e-6L : 1e-7L) << where << " got " << (double)got;
+        // Inside, small values keep their digits too; towards 1 the sums in
+        // 1 - z (or the series in z where they cancel) within 1e-10.
+        const bool near = field(row, 0) == "near";
+        const long double bound = inner ? 1e-6L : near ? 1e-10L : 1e-7L;
+        if (want == 0)
+            EXPECT_EQ(got, 0) << where;
+        else
+            EXPECT_LE(std::fabs((got - want) / want), bound) << where << " got " << (double)got;
     }
 }
 
