@@ -36,11 +36,41 @@ struct piece {
     bool blank;
 };
 
+// The end of the bracketed formula that opens at para[i] ("[" ... its
+// matching "]"), just past the "]"; npos when none closes it.
+std::size_t bracket_end(const std::string &para, std::size_t i)
+{
+    int depth = 0;
+    for (std::size_t k = i; k < para.size(); ++k) {
+        if (para[k] == '[')
+            ++depth;
+        else if (para[k] == ']' && --depth == 0)
+            return k + 1;
+    }
+    return std::string::npos;
+}
+
 std::vector<piece> pieces_of(const std::string &para)
 {
     std::vector<piece> out;
     std::size_t i = 0;
     while (i < para.size()) {
+        // A bracketed formula is one piece, its blanks and all: a line
+        // never breaks inside it.
+        if (para[i] == '[') {
+            const std::size_t end = bracket_end(para, i);
+            if (end != std::string::npos) {
+                const std::string formula = para.substr(i, end - i);
+                i = end;
+                if (!out.empty() && !out.back().blank &&
+                    static_cast<unsigned char>(out.back().text.back()) < 0x80 &&
+                    utf8_len(static_cast<unsigned char>(out.back().text[0])) == 1)
+                    out.back().text += formula;  // joined to the Latin word before it
+                else
+                    out.push_back({formula, false});
+                continue;
+            }
+        }
         const int n = utf8_len(static_cast<unsigned char>(para[i]));
         const std::string ch = para.substr(i, static_cast<std::size_t>(n));
         i += static_cast<std::size_t>(n);
@@ -101,6 +131,64 @@ font_desc dialog_font(const dialog_template &tpl)
     return font;
 }
 
+namespace {
+
+// The lines of one paragraph (a text without "\n") within width. Its
+// leading blanks, an indent, start each of its lines, so that they all
+// share one left edge.
+std::vector<std::string> wrap_paragraph(const std::string &para, int width,
+                                        const std::function<int(const std::string &)> &measure)
+{
+    std::vector<std::string> lines;
+    const std::size_t body = para.find_first_not_of(' ');
+    const std::string indent = para.substr(0, body == std::string::npos ? para.size() : body);
+    std::string line = indent;
+    for (const piece &p : pieces_of(body == std::string::npos ? std::string() : para.substr(body))) {
+        if (p.blank) {
+            if (line.size() > indent.size()) line += p.text;
+            continue;
+        }
+        std::string tried = line + p.text;
+        if (measure(tried) <= width) {
+            line = tried;
+            continue;
+        }
+        trim_right(line);
+        if (line.size() > indent.size()) {
+            lines.push_back(line);
+            line = indent;
+        }
+        if (measure(line + p.text) <= width)
+            line += p.text;
+        else
+            break_long(p.text, width, measure, lines, line);
+    }
+    if (line.size() > indent.size()) trim_right(line);
+    lines.push_back(line);
+    return lines;
+}
+
+// The characters of a line that carry its text: blanks and closing marks
+// not counted.
+int text_chars(const std::string &line)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t l = static_cast<std::size_t>(utf8_len(static_cast<unsigned char>(line[i])));
+        const std::string ch = line.substr(i, l);
+        if (ch != " " && !closing_mark(ch)) ++n;
+        i += l;
+    }
+    return n;
+}
+
+}  // namespace
+
+int wrapped_last_line_short(const std::vector<std::string> &para_lines)
+{
+    return para_lines.size() > 1 && text_chars(para_lines.back()) < MIN_LAST_LINE_CHARS;
+}
+
 std::vector<std::string> wrap_text(const std::string &text, int width,
                                    const std::function<int(const std::string &)> &measure)
 {
@@ -109,33 +197,38 @@ std::vector<std::string> wrap_text(const std::string &text, int width,
     for (;;) {
         const std::size_t nl = text.find('\n', start);
         const std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        std::string line;
-        for (const piece &p : pieces_of(para)) {
-            if (p.blank) {
-                if (!line.empty()) line += p.text;
-                continue;
+        std::vector<std::string> own = wrap_paragraph(para, width, measure);
+        // A last line too short to stand alone: the paragraph broken
+        // earlier, at a narrower width that gives as many lines with a
+        // longer last one (no narrower than three quarters of the width).
+        if (wrapped_last_line_short(own)) {
+            for (int w = width - 1; w >= width * 3 / 4 && w > 0; --w) {
+                std::vector<std::string> narrower = wrap_paragraph(para, w, measure);
+                if (narrower.size() != own.size()) break;
+                if (!wrapped_last_line_short(narrower)) {
+                    own = narrower;
+                    break;
+                }
             }
-            std::string tried = line + p.text;
-            if (measure(tried) <= width) {
-                line = tried;
-                continue;
-            }
-            trim_right(line);
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
-            }
-            if (measure(p.text) <= width)
-                line = p.text;
-            else
-                break_long(p.text, width, measure, lines, line);
         }
-        trim_right(line);
-        lines.push_back(line);
+        lines.insert(lines.end(), own.begin(), own.end());
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
     return lines;
+}
+
+int widest_formula(const std::string &text, const std::function<int(const std::string &)> &measure)
+{
+    int widest = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '[') continue;
+        const std::size_t end = bracket_end(text.substr(0, text.find('\n', i)), i);
+        if (end == std::string::npos) continue;
+        widest = std::max(widest, measure(text.substr(i, end - i)));
+        i = end - 1;
+    }
+    return widest;
 }
 
 laid_out_dialog lay_out_dialog(const dialog_template &tpl, const std::function<int(const std::string &)> &measure,
@@ -156,6 +249,8 @@ laid_out_dialog lay_out_dialog(const dialog_template &tpl, const std::function<i
         int need = 0;
         if (c.kind == DCTL_STATIC && is_label(t.c_str()) && measure(t) > c.cx)
             need = measure(t);
+        else if (c.kind == DCTL_STATIC && widest_formula(t, measure) > c.cx)
+            need = widest_formula(t, measure);  // a formula is never broken
         else if ((c.kind == DCTL_CHECKBOX || c.kind == DCTL_RADIO) && !t.empty() && mark_width + measure(t) > c.cx)
             need = mark_width + measure(t);
         if (!need) continue;

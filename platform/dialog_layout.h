@@ -14,11 +14,26 @@
 // counts: a line breaks at a blank, and between any two characters of which
 // one is not Latin (a Japanese text breaks anywhere), except before a
 // closing mark ("、", "。", ")" ...), which stays with the character before
-// it. A blank at a break is dropped; "\n" breaks a line. A word wider than
-// the whole width is broken between its characters, so no line is wider
-// than width unless a single character is.
+// it, and never inside a bracketed formula ("[ s(max) <= ... ]"). A blank
+// at a break is dropped; "\n" breaks a line. The leading blanks of a line
+// of the text (an indent) start each line it wraps into. A wrapped line
+// that would end with fewer than MIN_LAST_LINE_CHARS characters is avoided
+// by breaking earlier where the same number of lines allows it. A word
+// wider than the whole width is broken between its characters, so no line
+// is wider than width unless a single character is.
 std::vector<std::string> wrap_text(const std::string &text, int width,
                                    const std::function<int(const std::string &)> &measure);
+
+// The fewest characters (blanks and closing marks not counted) the last
+// line of a wrapped line of text holds.
+constexpr int MIN_LAST_LINE_CHARS = 3;
+
+// 1 when the lines one line of text wrapped into end with a line of fewer
+// than MIN_LAST_LINE_CHARS characters.
+int wrapped_last_line_short(const std::vector<std::string> &para_lines);
+
+// The width of the widest bracketed formula ("[" ... "]") of text; 0 none.
+int widest_formula(const std::string &text, const std::function<int(const std::string &)> &measure);
 
 // The font a dialog's controls are drawn in: the template's face (Helv
 // when it names none) and character set, with a 13-pixel cell.
@@ -35,7 +50,9 @@ struct laid_out_dialog {
 // Lays out tpl in dialog units: measure gives a text's width and
 // line_height a line's height in dialog units, in the dialog's font.
 //   - A static label (its text ends with ":") that would wrap is widened to
-//     its text, the dialog growing to the right to keep a 10-unit margin.
+//     its text, the dialog growing to the right to keep a 10-unit margin;
+//     any other static is widened the same way to its widest bracketed
+//     formula, which is never broken.
 //   - A check box or radio button is widened the same way to its mark
 //     (mark_width units) and caption.
 //   - Any other static whose lines need more height than it has grows

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -302,6 +303,55 @@ static std::string resolve_target(const char *path)
 
 namespace {
 
+// The temporary file being written beside its target ("" none), for the
+// handler of the signals that end the program: it is set and cleared with
+// those signals held, so the handler never reads half a path, and never
+// names a file already renamed over its target.
+char szTempInFlight[PATH_MAX];
+const int aiEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t ending_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : aiEndingSignals)
+        sigaddset(&set, sig);
+    return set;
+}
+
+// Holds the ending signals for as long as it lives; one that arrives
+// meanwhile is delivered when it goes.
+class ending_signals_held {
+public:
+    ending_signals_held()
+    {
+        const sigset_t set = ending_signals();
+        sigprocmask(SIG_BLOCK, &set, &old_);
+    }
+    ~ending_signals_held() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    ending_signals_held(const ending_signals_held &) = delete;
+    ending_signals_held &operator=(const ending_signals_held &) = delete;
+
+private:
+    sigset_t old_;
+};
+
+void set_temp_in_flight(const std::string &path)
+{
+    std::snprintf(szTempInFlight, sizeof szTempInFlight, "%s", path.c_str());
+}
+
+// Removes the temporary file in flight, then ends the program by the same
+// signal with its default action (the handler was reset on entry; the
+// signal raised again is delivered when the handler returns). Only
+// async-signal-safe calls.
+extern "C" void remove_temp_and_end(int sig)
+{
+    if (szTempInFlight[0])
+        unlink(szTempInFlight);
+    raise(sig);
+}
+
 // The user's temporary directory: TMPDIR when it names one, else /tmp.
 std::string temp_directory()
 {
@@ -428,6 +478,15 @@ bool copy_in_place(save_file &sf)
     return ftruncate(fd, (off_t)size) == 0 && fsync(fd) == 0;
 }
 
+// The temporary file removed and forgotten.
+void remove_temp(save_file &sf)
+{
+    ending_signals_held held;
+    unlink(sf.temp.c_str());
+    sf.temp.clear();
+    szTempInFlight[0] = '\0';
+}
+
 }  // namespace
 
 int do_file_open(save_file &sf, const char *path)
@@ -447,7 +506,13 @@ int do_file_open(save_file &sf, const char *path)
     std::string dir = slash == std::string::npos ? std::string() : sf.target.substr(0, slash + 1);
     // A short fixed name, so that even a name at the length limit gets one.
     std::string buffer = dir + ".calc-save-XXXXXX";
-    int fd = mkstemp(buffer.data());
+    int fd;
+    {
+        ending_signals_held held;
+        fd = mkstemp(buffer.data());
+        if (fd >= 0)
+            set_temp_in_flight(buffer);
+    }
     if (fd < 0) {
         // No file can be made beside it (a directory the user may not write)
         // but the file itself is writable: it is rewritten in place, its old
@@ -486,8 +551,7 @@ int do_file_open(save_file &sf, const char *path)
     sf.fp = fdopen(fd, "wb");
     if (!sf.fp) {
         close(fd);
-        unlink(sf.temp.c_str());
-        sf.temp.clear();
+        remove_temp(sf);
         return 0;
     }
     return 1;
@@ -508,11 +572,13 @@ int do_file_commit(save_file &sf)
     if (std::fclose(sf.fp) != 0)
         ok = false;
     sf.fp = nullptr;
+    ending_signals_held held;
     if (ok && std::rename(sf.temp.c_str(), sf.target.c_str()) != 0)
         ok = false;
     if (!ok)
         unlink(sf.temp.c_str());
     sf.temp.clear();
+    szTempInFlight[0] = '\0';
     return ok ? 1 : 0;
 }
 
@@ -526,13 +592,26 @@ void do_file_abort(save_file &sf)
         std::fclose(sf.fp);
         sf.fp = nullptr;
     }
-    if (!sf.temp.empty()) {
-        unlink(sf.temp.c_str());
-        sf.temp.clear();
-    }
+    if (!sf.temp.empty())
+        remove_temp(sf);
 }
 
 void do_ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void do_remove_temp_file_on_signal()
+{
+    for (int sig : aiEndingSignals) {
+        struct sigaction old;
+        // A signal the program was started to ignore (nohup) stays ignored.
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction sa {};
+        sa.sa_handler = remove_temp_and_end;
+        sa.sa_mask = ending_signals();
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Disk space and extension

@@ -107,6 +107,12 @@ void do_file_abort(save_file &sf);
 // once at the start of a program.
 void do_ignore_file_size_signal();
 
+// Makes SIGTERM, SIGINT and SIGHUP remove the temporary file of a Save or a
+// Tabulation in flight before they end the program, so that none is left
+// beside the target (which keeps its old bytes). A signal the program was
+// started to ignore stays ignored. Called once at the start of a program.
+void do_remove_temp_file_on_signal();
+
 // Disk space. The check asks 1000 bytes beyond the estimate; all arithmetic
 // is 64-bit, so large disks never wrap round to "too little".
 std::uint64_t do_disk_need(std::uint64_t bytes);

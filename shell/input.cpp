@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "exact.h"
 #include "painters.h"
@@ -54,6 +55,27 @@ int do_is_decimal_number(const char *t, int exponent_ok)
     return *p == '\0';
 }
 
+int do_is_exponent_beginning(const char *t)
+{
+    if (!t)
+        return 0;
+    const char *e = std::strpbrk(t, "eE");
+    if (!e)
+        return 0;
+    const char *rest = e + 1;
+    if (*rest == '+' || *rest == '-')
+        ++rest;
+    if (*rest)
+        return 0;
+    std::string mantissa(t, static_cast<std::size_t>(e - t));
+    return do_is_decimal_number(mantissa.c_str(), 0);
+}
+
+int do_is_typed_number_complete(const input_desc &in, const char *t)
+{
+    return in.pfnFilter != do_edit_filter_pct || do_is_decimal_number(t, 1);
+}
+
 filter_verdict do_filter_verdict(filter_kind kind, const char *t, int exponent_ok)
 {
     bool is_signed = kind == FILTER_SIGNED || kind == FILTER_SIGNED_4DEC;
@@ -70,7 +92,7 @@ filter_verdict do_filter_verdict(filter_kind kind, const char *t, int exponent_o
     bool exponent = kind == FILTER_PCT && exponent_ok;
     if (!exponent && (std::strchr(t, 'e') || std::strchr(t, 'E')))
         return FILTER_CUT;
-    if (!do_is_decimal_number(t, exponent))
+    if (!do_is_decimal_number(t, exponent) && !(exponent && do_is_exponent_beginning(t)))
         return FILTER_CUT;
     if (kind == FILTER_SIGNED_4DEC) {
         const char *point = std::strchr(t, '.');
@@ -303,7 +325,9 @@ int read_input(int i, int bTab, int bEmptyOnly = 0)
         return CHECK_PASS;
     }
     c.get_text(in.idCtl, t, CALC_READ_CHARS);
-    if (in.bSignAloneIsZero ? !t[0] : !do_has_digit(t)) {
+    // A text typed only as far as its exponent letter or sign ("1e-") holds
+    // no number yet: it counts as empty.
+    if ((in.bSignAloneIsZero ? !t[0] : !do_has_digit(t)) || !do_is_typed_number_complete(in, t)) {
         const bool tab = bTab && in.ltTabEmptyMsg.eng;
         const char *eng = tab ? in.ltTabEmptyMsg.eng : in.altEmptyMsg[mode].eng ? in.altEmptyMsg[mode].eng : in.ltEmptyMsg.eng;
         const char *jpn = tab ? in.ltTabEmptyMsg.jpn : in.altEmptyMsg[mode].jpn ? in.altEmptyMsg[mode].jpn : in.ltEmptyMsg.jpn;

@@ -32,8 +32,20 @@ constexpr int CALC_READ_CHARS = 13;
 // no blanks, no "inf", "nan" or hexadecimal forms.
 int do_is_decimal_number(const char *t, int exponent_ok);
 
+// 1 when t is a complete number without exponent followed by the exponent
+// letter and at most its sign ("1e", "1e-", "2.5E+"): the beginning of a
+// number with an exponent, as it stands while the exponent is typed.
+int do_is_exponent_beginning(const char *t);
+
+// 1 when t, read from input in's edit, is a complete number as far as its
+// filter can tell: an edit filtered by do_edit_filter_pct may hold the
+// beginning of an exponent, which is not one; other filters keep only
+// complete numbers.
+int do_is_typed_number_complete(const input_desc &in, const char *t);
+
 // The verdict of a filter on text t. exponent_ok: the exponent letter is
-// accepted (FILTER_PCT in the percentage-point mode).
+// accepted (FILTER_PCT in the percentage-point mode), and so is the
+// beginning of an exponent, so that one can be typed key by key.
 filter_verdict do_filter_verdict(filter_kind kind, const char *t, int exponent_ok);
 
 // 1 when v lies within [min, max], a bound excluded when it is open. NaN

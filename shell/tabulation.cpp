@@ -78,18 +78,6 @@ void fill_integers(Dialog &dlg, int id, int first, int last, int sel)
     dlg.combo_select(id, sel);
 }
 
-// Reads a range edit (at most 15 characters) into text and its value; a
-// text without a digit is missing.
-void read_range_edit(Dialog &dlg, int id, char (&text)[16], double &value)
-{
-    std::memset(text, 0, sizeof text);
-    dlg.get_text(id, text, 15);
-    if (!do_has_digit(text))
-        bTabInputMissing = 1;
-    else
-        value = do_atof_c(text);
-}
-
 filter_fn range_filter()
 {
     const tab_desc &t = tab();
@@ -99,6 +87,19 @@ filter_fn range_filter()
     if (t.pfnTabFilter)
         return t.pfnTabFilter;
     return g_desc->aInput[do_tab_input()].pfnFilter;
+}
+
+// Reads a range edit (at most 15 characters) into text and its value; a
+// text without a digit is missing, and so is one typed only as far as its
+// exponent letter or sign ("1e-"), which the percentage filter lets stand.
+void read_range_edit(Dialog &dlg, int id, char (&text)[16], double &value)
+{
+    std::memset(text, 0, sizeof text);
+    dlg.get_text(id, text, 15);
+    if (!do_has_digit(text) || (range_filter() == do_edit_filter_pct && !do_is_decimal_number(text, 1)))
+        bTabInputMissing = 1;
+    else
+        value = do_atof_c(text);
 }
 
 // What every tabulation dialog does with Cancel and its Close box.

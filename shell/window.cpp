@@ -361,6 +361,7 @@ bool do_open_main_window(const calculator_desc &desc)
 int run_program(const calculator_desc &desc)
 {
     do_ignore_file_size_signal();
+    do_remove_temp_file_on_signal();
     if (!do_open_main_window(desc))
         return 0;
     return platform().run_message_loop();

@@ -14,7 +14,12 @@
 //   - after a click on a mode control, ink of the state before stays where
 //     the repaint did not reach (the window differs from a fresh paint);
 //   - a dialog's static text, wrapped as the dialog wraps it, needs more
-//     room than its control has, or a control reaches outside its dialog.
+//     room than its control has, or a control reaches outside its dialog;
+//   - a wrapped line of a dialog's static text leaves fewer than three
+//     characters on its last line, breaks inside a bracketed formula, or
+//     starts a line away from the left edge of the line before it (an
+//     indent lost, a centred note's lines at different edges);
+//   - a static's text comes within 5 pixels of the group frame around it.
 //
 // Usage: fltk_drawing_check KNOWN [SHOTS_DIR]. KNOWN lists findings still
 // expected, one a line; the check fails on any other finding and on a
@@ -32,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -685,6 +691,9 @@ void check_program(const program_entry &e, int jpn, const char *shots)
 // ---------------------------------------------------------------------------
 // Dialogs: every template the program can show, in the real dialog font.
 
+// The room a static's text keeps from the group frame around it, in pixels.
+constexpr int FRAME_CLEARANCE = 5;
+
 // Dialog units to pixels, as the real-window backend converts them.
 int du_x(int v) { return (v * 6 + 2) / 4; }
 int du_y(int v) { return (v * 13 + 4) / 8; }
@@ -711,6 +720,47 @@ const char *procedure_text(const calculator_desc &d, int jpn, int id, std::strin
     return nullptr;
 }
 
+
+// The lines of a text as written, one per "\n".
+std::vector<std::string> paragraphs_of(const std::string &text)
+{
+    std::vector<std::string> v;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', start);
+        v.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return v;
+}
+
+// How a static's lines sit: a short last line, a formula broken, a line
+// that does not start where the one before it starts.
+void check_wrapped_lines(const dialog_control &c, const std::string &text, int w,
+                         const std::function<int(const std::string &)> &px, const std::string &where)
+{
+    for (const std::string &para : paragraphs_of(text)) {
+        const std::vector<std::string> lines = wrap_text(para, w, px);
+        if (wrapped_last_line_short(lines))
+            g_findings.insert(where + ": wrapped text leaves a short last line " + quoted(lines.back()) + ": " +
+                              quoted(para));
+        const std::size_t indent = std::min(para.find_first_not_of(' '), para.size());
+        for (const std::string &l : lines)
+            if (std::min(l.find_first_not_of(' '), l.size()) != indent)
+                g_findings.insert(where + ": a line loses the indent of its text: " + quoted(para));
+        if (lines.size() < 2) continue;
+        for (const std::string &l : lines) {
+            int depth = 0;
+            for (char ch : l) depth += ch == '[' ? 1 : ch == ']' ? -1 : 0;
+            if (depth != 0)
+                g_findings.insert(where + ": a line breaks inside a bracketed formula: " + quoted(para));
+        }
+        if (c.style & (DSTYLE_CENTER | DSTYLE_RIGHT))
+            g_findings.insert(where + ": a centred or right-aligned text wraps, its lines at different left edges: " +
+                              quoted(para));
+    }
+}
 
 // The template laid out as the real dialog lays it out, then each control
 // in pixels: a static's lines (wrapped at its width in pixels, as it draws
@@ -755,6 +805,19 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
                                   " lines, more than its control holds: " + quoted(text));
             if (is_label_text(text) && lines.size() > 1)
                 g_findings.insert(where + ": label wraps: " + quoted(text));
+            check_wrapped_lines(c, text, w, px, where);
+            // Clear of a group frame around it: the frame's lines are drawn
+            // 2 pixels inside the group's right and bottom edges.
+            int widest = 0;
+            for (const std::string &l : lines) widest = std::max(widest, px(l));
+            for (const dialog_control &g : laid.controls) {
+                if (g.kind != DCTL_GROUP) continue;
+                const int GX = du_x(g.x), GY = du_y(g.y), GR = GX + du_x(g.cx) - 2, GB = GY + du_y(g.cy) - 2;
+                if (X < GX || Y < GY || X >= GR || Y >= GB) continue;
+                if (X + widest > GR - FRAME_CLEARANCE || Y + need > GB - FRAME_CLEARANCE)
+                    g_findings.insert(where + ": static text within " + std::to_string(FRAME_CLEARANCE) +
+                                      " pixels of its group frame: " + quoted(text));
+            }
         } else if (c.kind == DCTL_RADIO || c.kind == DCTL_CHECKBOX) {
             if (px(text) + fltk_backend::mark_button_room() > w)
                 g_findings.insert(where + ": " + (c.kind == DCTL_RADIO ? "radio button" : "check box") +

@@ -41,6 +41,17 @@ TEST(DialogLayout, WhereALineBreaks)
         {"[s(min)]", 5, {"[s(mi", "n)]"}},
         // A line break of the text.
         {"a b\nc", 10, {"a b", "c"}},
+        // A last line of fewer than three characters (closing marks not
+        // counted) is avoided by breaking earlier, where as many lines do.
+        {"100<=N とすると、時間がかかります.", 31, {"100<=N とすると、時間がかか", "ります."}},
+        {"the value is x.", 13, {"the value", "is x."}},
+        {"the value is x.", 15, {"the value is x."}},
+        // A bracketed formula is never broken: the line breaks before it.
+        {"0 < P < 1.0 [Xsq分布, F分布]", 20, {"0 < P < 1.0", "[Xsq分布, F分布]"}},
+        {"s [ s(max) <= min(s,M) ]", 23, {"s", "[ s(max) <= min(s,M) ]"}},
+        // An indent starts every line its text wraps into.
+        {"定義は次です.\n   b(x,p,q) = B(p,q) - B(x,p,q)", 20,
+         {"定義は次です.", "   b(x,p,q) = B(p,q)", "   - B(x,p,q)"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(wrap_text(c.text, c.width, units), c.lines) << c.text;
@@ -83,6 +94,26 @@ TEST(DialogLayout, NotesGrowDownwardLabelsWiden)
     EXPECT_EQ(lw.controls[0].cx, 151);
     EXPECT_EQ(lw.tpl.cx, 171);
     EXPECT_EQ(lw.tpl.cy, 40);
+}
+
+// A note holding a bracketed formula wider than the note widens to the
+// formula, on one line, and the dialog grows to the right to keep its
+// 10-unit margin.
+TEST(DialogLayout, NotesWidenToTheirFormula)
+{
+    const dialog_control controls[] = {
+        {DCTL_STATIC, -1, "[ s(max) <= min(s+L-1,M+N,M+n) ]", 20, 70, 20, 10, 0},
+        {DCTL_BUTTON, 1, "OK", 10, 90, 50, 15, 0},
+    };
+    const dialog_template tpl{"T", "", "Helv", 8, 0, 40, 110, controls, 2};
+    const laid_out_dialog laid = lay_out_dialog(tpl, units, 10, 10);
+    const int formula = units("[ s(max) <= min(s+L-1,M+N,M+n) ]");
+    EXPECT_EQ(laid.controls[0].cx, formula);
+    EXPECT_EQ(laid.lines[0], (std::vector<std::string>{"[ s(max) <= min(s+L-1,M+N,M+n) ]"}));
+    EXPECT_EQ(laid.controls[0].cy, 10);
+    EXPECT_EQ(laid.controls[1].y, 90);
+    EXPECT_EQ(laid.tpl.cx, 20 + formula + 10);
+    EXPECT_EQ(laid.tpl.cy, 110);
 }
 
 }  // namespace

@@ -293,6 +293,7 @@ int headless_calc_run(const program_entry *programs, const char *program, std::i
     }
 
     do_ignore_file_size_signal();
+    do_remove_temp_file_on_signal();
     HeadlessPlatform hp;
     hp.set_locale("en_US.UTF-8");
     hp.on_message_box = [&out](const std::string &caption, const std::string &text) {

@@ -11,12 +11,14 @@
 //
 // Domain: 0.1 <= s <= 1, 0 <= x <= 1000; 1e-10 <= q <= 1.
 //
-// Accuracy: against mpmath erfc(ln(x)/(s sqrt 2))/2: Lq within a relative
-// 1.1e-7 (the trapezoid's error for g below 3, largest near g = 2.4; some
-// 1e-10 above 3), the percentage point within a relative 5e-8 (the search
-// stops at a relative 1e-8 of q; the rest is the trapezoid's error divided
-// by the slope of ln Lq). On the tested grid every text shown equals that of
-// the method replayed in mpmath.
+// Accuracy: against mpmath erfc(ln(x)/(s sqrt 2))/2 and its inverse at
+// random points and dense ones at each switch (tests/programs/DAVESTRO):
+// Lq within 1.1e-7 relative for x > 1 with g below 3 (the trapezoid's error,
+// worst 1.03e-7 near g = 2.44), 5e-10 for g from 3 (worst 1.6e-10), 1e-8
+// for x < 1 (worst 5.8e-9: there Lq = 1 - Nq(g)/2 dilutes Nq's error); the
+// percentage point within 5e-8 relative (worst 3.8e-8; the search stops at a
+// relative 1e-8 of q, and the trapezoid's error is divided by the slope of
+// ln Lq).
 #include "lognormal_kernel.h"
 
 #include <cmath>

@@ -8,16 +8,20 @@
 // below the range of a double are shown. The tail forms (x/p)^q as
 // exp(q ln(x/p)) in 80 bits (exp guarded at 4500) and hands -(x/p)^q / ln 10
 // to the formatter; at or below 1E-100000 it answers "Ans. <= 1E-100000".
-// The percentage point solves exp(-g) = W for g = (x/p)^q by the shared
-// decimal search (steps 10, 1, 0.1, ... refined at each overshoot, relative
-// tolerance 1e-8 on W) and forms log10 x = log10 p + log10(g) / q.
+// The percentage point is closed too: g = (x/p)^q = -ln W (as
+// -log1p(W - 1) from W = 0.5 up, W - 1 exact), then
+// log10 x = log10 p + log10(g) / q, all in 80 bits, to the formatter as the
+// logarithm; "Ans. <= 1E-100000" at or below 1E-100000.
 //
 // Domain: 0 <= x <= 10000; 1e-100 <= W <= 1; 0 < p, q <= 100.
 //
-// Accuracy: measured against mpmath (tests/programs/JUNTALVE): the tail's
-// decimal logarithm lies within 3e-11 of the true one over the domain (a
-// relative 7e-11 in W, far inside the seven digits shown); the percentage
-// point within the search's tolerance, a relative 1e-8 / (q (-ln W)) in x.
+// Accuracy: measured against mpmath at random and edge points
+// (tests/programs/JUNTALVE): the tail within 1e-10 relative down to
+// W = 1E-1000 (worst 3e-11); below, q ln(x/p) rounded to a double is
+// magnified by (x/p)^q, up to 4e-9 next to 1E-100000 (worst 2.4e-9 in 6000
+// points with q from 50 to 100). The percentage point within 1e-9 relative
+// (worst 6.3e-10, at the smallest q, where log10 x near 2.4e6 is handed over
+// as a double); 1e-14 for q above 0.05.
 #include "weibull_kernel.h"
 
 #include <cmath>
@@ -25,7 +29,6 @@
 
 #include "format.h"
 #include "numeric.h"
-#include "percentage_search.h"
 
 void do_calc_weibull(double x, double p, double q)
 {
@@ -47,32 +50,31 @@ void do_calc_weibull(double x, double p, double q)
     do_make_szResult_string(L == 0 ? 0.0 : L);
 }
 
-// log10 exp(-g) for the decimal search; past g = 705, where exp(-g) leaves
-// the range of a double, the search's failure mark.
-static double log10_exp_minus(double g, const void *)
-{
-    if (g > 705)
-        return 100.0;
-    const double M = std::log10(std::exp(1.0));
-    return -g * M;
-}
-
 void do_calc_weibull_percentage_point(double W, double p, double q)
 {
     if (W == 1) {
         do_make_szResult_string_mant_exp(0, 0);
         return;
     }
-    double g;  // (x/p)^q = -ln W
-    const search_status status = do_percentage_point_search(log10_exp_minus, nullptr, W, &g);
-    if (status != SEARCH_CONVERGED) {
-        do_copy_search_status(status);
+    // A W within a relative 1e-8 of 1 (closer than an eight-character edit
+    // can type) stays "ERROR", as the readme says.
+    if ((1.0 - W) / W <= 1e-8) {
+        std::strcpy(szResult, SZ_ERROR);
         return;
     }
-    const double L = std::log10(p) + std::log10(g) / q;
+    // g = (x/p)^q = -ln W. From W = 0.5 up, W - 1 is exact in double and
+    // log1p keeps every digit of a small g; below, ln W does not cancel.
+    const long double g = W >= 0.5 ? -std::log1p((long double)(W - 1.0)) : -std::log((long double)W);
+    // exp(-g) below the double range: beyond the limits (W >= 1e-100 keeps
+    // g below 231).
+    if (g > 705) {
+        std::strcpy(szResult, SZ_ERROR);
+        return;
+    }
+    const long double L = std::log10((long double)p) + std::log10(g) / q;
     if (L <= -100000) {
         std::strcpy(szResult, SZ_ANS_TINY);
         return;
     }
-    do_make_szResult_string(L);
+    do_make_szResult_string((double)L);
 }

@@ -8,14 +8,18 @@
 // log; the result goes to the signed formatter as log10 |value|:
 //   x > 0:  ln L = -ln(1 + e^(-x/b)); L is taken as 1 once x/b >= 30;
 //   x < 0:  ln L = x/b - ln(1 + e^(x/b)), the last term dropped below x/b = -500;
-//   p:      x = (ln p - ln(1 - p)) b, its logarithm and sign.
+//   p:      x = (ln p - ln(1 - p)) b, its logarithm and sign; within 1e-6
+//           of p = 1/2, where the two logarithms cancel, b log1p((2p - 1)/(1 - p)).
 //
 // Domain: 0.1 <= b <= 10, |x| <= 1000; 1e-10 <= p <= 0.9999999999.
 //
-// Accuracy: against mpmath at 50 digits (150 points over this domain, exact
-// values for the double arguments), log10 |value| within 3e-14 absolute
-// (5e-14 for p near 1/2, where ln p - ln(1 - p) cancels), so the seven digits
-// shown are the correctly rounded ones.
+// Accuracy: against mpmath at random points and dense ones at each switch
+// (tests/programs/XANTHEVO): L within 1e-15 relative for x > 0 (worst
+// 1.4e-16) and 1e-12 for x < 0 (worst 7.9e-13 at x/b near -5600, where
+// ln L is large and its decimal logarithm is rounded to a double); the
+// percentage point within 1e-10 relative for p within 0.01 of 1/2 (worst
+// 2.1e-11 just beyond 1e-6 of it, where ln p - ln(1 - p) still cancels),
+// 1e-13 farther away (worst 2.4e-14).
 #include "logistic_kernel.h"
 
 #include <cmath>
@@ -46,7 +50,12 @@ logistic_value do_logistic_log10(double b, double v, int bPercent)
     const double p = v;
     if (p == 0.5)
         return {LOGISTIC_ZERO, 0, 0};
-    const double y = (std::log(p) - std::log(1 - p)) * b;
+    // Within 1e-6 of 1/2 (tabulation points a few units of the last place
+    // from it) ln p - ln(1 - p) would keep only the rounding of the two
+    // logarithms: there ln(p/(1 - p)) = log1p((2p - 1)/(1 - p)), 2p - 1
+    // exact.
+    const double y = std::fabs(p - 0.5) < 1e-6 ? std::log1p((2 * p - 1) / (1 - p)) * b
+                                                : (std::log(p) - std::log(1 - p)) * b;
     if (y < 0)
         return {LOGISTIC_NUMBER, log10e * std::log(-y), 1};
     return {LOGISTIC_NUMBER, log10e * std::log(y), 0};

@@ -13,15 +13,21 @@
 // percentage_search.cpp on log10 Nq; its trials below 3 first ask a quick
 // estimate of the same trapezoid (exp(-t^2/2) carried from point to point by
 // products) with a bound on its distance, and compute the trapezoid point by
-// point only where the bound leaves the verdict open.
+// point only where the bound leaves the verdict open. Above p = 0.9 the
+// search would leave few digits of the small x, so the point is solved on
+// 1 - p = erf(x/sqrt 2) by the error function's power series and Newton
+// steps instead.
 //
 // Domain: 0 <= x <= 100; 1e-100 <= p <= 1.
 //
-// Accuracy: against mpmath erfc(x/sqrt 2): up to 1.1e-7 relative below 3 (the
-// trapezoid overestimates; worst near x = 2.44, 5e-10 near 0), below 2e-10
-// above 3 (the continued fraction stops at an absolute change of 1e-10).
-// The percentage point meets this Nq(x) = p within the search's relative
-// 1e-8, so near p = 0.05 x is off by a few units in its eighth digit.
+// Accuracy, measured against mpmath erfc(x/sqrt 2) and its inverse at random
+// points and dense ones at each switch (tests/programs/QUEVARLO): Nq within
+// 1.1e-7 relative below 3 (the trapezoid overestimates; worst 1.03e-7 near
+// x = 2.44, 5e-10 near 0), within 5e-10 from 3 (the continued fraction
+// stops at an absolute change of 1e-10; worst 1.6e-10). The percentage
+// point within 1e-7 up to p = 0.9 (worst 8e-8; the search's relative 1e-8
+// on Nq would leave only six digits of the smaller x above 0.9), within
+// 1e-12 above 0.9 (worst 1.1e-15).
 //
 // The constants 1/sqrt 2, sqrt 2, pi and the tolerances are double values
 // widened to 80 bits, so the digits match only with these same doubles.
@@ -268,10 +274,50 @@ void do_calc_nq(double x)
     do_make_szResult_string(L);
 }
 
+namespace {
+
+// The x with Nq(x) = p for 0.9 < p < 1, where x < 0.126: 1 - Nq(x) =
+// erf(x/sqrt 2) = c = 1 - p, exact in double. The power series
+// sqrt(2/pi) sum (-1)^n x^(2n+1) / (2^n n! (2n+1)) does not cancel at such
+// x (each term is below x^2/2 < 0.008 of the one before); Newton steps from
+// x = c sqrt(pi/2), with the derivative sqrt(2/pi) exp(-x^2/2), until the
+// step is below 1e-12 of x.
+long double nq_point_near_one(double p)
+{
+    const long double sqrt_2_over_pi = 0.7978845608028654;
+    const long double c = 1.0 - p;
+    long double x = c / sqrt_2_over_pi;
+    for (int k = 0; k < 50; k++) {
+        const long double xx = x * x;
+        long double term = x, sum = x;
+        for (int n = 1; n < 40; n++) {
+            term *= -xx * (2 * n - 1) / (2 * n * (long double)(2 * n + 1));
+            sum += term;
+            if (std::fabs(term) <= 1e-22L * sum)
+                break;
+        }
+        const long double erf_value = sqrt_2_over_pi * sum;
+        const long double slope = sqrt_2_over_pi / do_exp_ext(xx * 0.5);
+        const long double dx = (erf_value - c) / slope;
+        x -= dx;
+        if (std::fabs(dx) <= 1e-12L * x)
+            break;
+    }
+    return x;
+}
+
+}  // namespace
+
 void do_calc_nq_percentage_point(double p)
 {
     if (p == 1) {
         do_make_szResult_string_mant_exp(0, 0);
+        return;
+    }
+    // Near 1 the search's relative 1e-8 on Nq leaves few digits of the
+    // small x: solve on 1 - p instead.
+    if (p > 0.9) {
+        do_make_szResult_string((double)std::log10(nq_point_near_one(p)));
         return;
     }
     double x;

@@ -53,11 +53,12 @@ const TextCase kTexts[] = {
     {1, 0.5, 1, 1, 1, "6.931472E-01"},
     // g = 100 ln 10 = 230.2585...: x = 100 g^(1/100) = 105.5898...
     {1, 1e-100, 100, 100, 0, "1.055898E+02"},
-    // Within a relative 1e-8 of 1 the search stops at g = 0.
+    // Within a relative 1e-8 of 1 (closer than the edit can type): "ERROR",
+    // as the readme says.
     {1, 0.999999995, 1, 1, 0, "ERROR"},
     {1, 0.999999995, 1, 1, 1, "ERROR"},
-    // Below the input limits: g passes 705, where exp(-g) leaves the range
-    // of a double, and the search gives up.
+    // Below the input limits: g = -ln W passes 705, where exp(-g) leaves
+    // the range of a double: "ERROR".
     {1, 1e-310, 1, 1, 0, "ERROR"},
     // W close to 1 with a tiny q: x far below 1E-100000.
     {1, 0.9999, 1, 0.000001, 0, "Ans. <= 1E-100000"},
@@ -145,10 +146,10 @@ TEST_F(WeibullKernel, PercentagePointAgreesWithMpmath)
         double W = std::atof(r.arg.c_str()), p = std::atof(r.p.c_str()), q = std::atof(r.q.c_str());
         std::memset(szResult, 0, sizeof szResult);
         do_calc_weibull_percentage_point(W, p, q);
-        // The search stops within a relative 1e-8 of W, that is within 1e-8 of
-        // g, a relative 1e-8 / (g q) in x.
-        long double tol = kShown + 1.01e-8L / (r.g * q * std::log(10.0L)) +
-                          1e-15L * (1 + std::fabs(r.log10_value));
+        // The closed form in 80 bits: x within a relative 1e-9 (its
+        // logarithm handed over as a double, an ulp of up to 2.4e6 at the
+        // smallest q).
+        long double tol = kShown + 1e-9L / std::log(10.0L);
         expect_value(r, tol, "");
     }
     EXPECT_GT(n, 0);

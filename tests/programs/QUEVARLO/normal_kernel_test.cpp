@@ -79,14 +79,28 @@ TEST(NormalKernel, TextsOfTheExamples)
         {do_calc_nq, 3.0, "2.699796E-03", "2.699796E-03"},         // tail term alone
         {do_calc_nq, 100.0, "2.688358E-2174", "2.688358E-2174"},  // far below the double range
         {do_calc_nq_percentage_point, 1.0, "0E+00", "0.000000E+00"},
-        // Within 1e-8 of 1: converged at x = 0 on the first trial.
-        {do_calc_nq_percentage_point, 0.999999995, "ERROR", "ERROR"},
+        // Within 1e-8 of 1 (closer than the edit can type): solved on
+        // 1 - p like every p above 0.99, x = 5e-9 sqrt(pi/2).
+        {do_calc_nq_percentage_point, 0.999999995, "6.266571E-09", "6.266571E-09"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(result_text(c.kernel, c.v, false), c.text) << c.v;
         EXPECT_EQ(result_text(c.kernel, c.v, true), c.tabulating) << c.v;
     }
     EXPECT_EQ(do_log10_nq(0.0), 0.0);
+}
+
+TEST(NormalKernel, PercentagePointsNextToOne)
+{
+    // Above 0.99 the point comes from 1 - p and the error function's
+    // series: the true point's seven digits.
+    auto rows = load_rows("pn");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &r : rows) {
+        double p = to_double(r[1]);
+        EXPECT_EQ(result_text(do_calc_nq_percentage_point, p, false), r[3]) << "p = " << r[1];
+        EXPECT_EQ(result_text(do_calc_nq_percentage_point, p, true), r[4]) << "p = " << r[1];
+    }
 }
 
 TEST(NormalKernel, BranchesMeetAtThree)

@@ -21,12 +21,21 @@ files of the headless-calc scripts (../scripts/*.expected.xls, *.txt):
     lq S X LOG10_TRUE TEXT TEXT_TABULATING
     pp S Q X_TRUE TEXT TEXT_TABULATING
 
+It also writes the accuracy tables ../scripts/accuracy_x.table and
+../scripts/accuracy_percentage.table: random inputs (seed 104) over the
+whole ranges and dense ones where the method changes (x = 1, g = 3 where
+the trapezoid hands over to the continued fraction, q = 0.5, q next to 0
+and 1), each printed value checked against the true one within the bounds
+the readme states.
+
 Rerun from the repository root (needs Debian's python3-mpmath; a few
 minutes):
     /usr/bin/python3 tests/programs/DAVESTRO/reference/gen_lognormal.py
+(with --accuracy-only, only the accuracy tables).
 """
 import math
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, erfc, erfinv, exp, log, sqrt, nstr
@@ -39,6 +48,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "QUEVARLO", "reference"))
 import gen_normal as N  # noqa: E402
 from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
 
 NQ_LOG10 = N.method_log10  # do_log10_nq
 mp.dps = 50
@@ -180,5 +190,89 @@ def main():
     # Esc held from the start: the heading block and the first row only.
     write_tab("tab_esc.expected.xls", HEADING_EN, "1", b" x\t Lq(s;x)", rows_x[:1])
 
+def accuracy_tables():
+    rng = random.Random(104)
+
+    # The readme's bounds: the trapezoid for g = |ln x|/s below 3 (x > 1),
+    # the continued fraction from 3, one minus half of Nq below x = 1; the
+    # search's point.
+    def x_bound(s, x):
+        if x < 1:
+            return mpf("1e-8")
+        return mpf("1.1e-7") if math.log(x) / s < 3 else mpf("5e-10")
+
+    P_BOUND = mpf("5e-8")
+
+    def case(name, mode, rows):
+        script = ["click 108"] if mode == 1 else []
+        expected = []
+        last_s = None
+        for st, vt in rows:
+            assert len(st) <= 9 and len(vt) <= 9, (st, vt)
+            s, v = float(st), float(vt)
+            if st != last_s:
+                script.append("paste 101 " + st)
+                last_s = st
+            script += ["paste 102 " + vt, "click 107", "print 103"]
+            if mode == 0:
+                expected.append("1E+00" if v == 0 else "5E-01" if v == 1
+                                else expect_line(true_lq(s, v), x_bound(s, v)))
+            else:
+                expected.append("0E+00" if v == 1 else "1E+00" if v == 0.5
+                                else expect_line(true_point(s, v), P_BOUND))
+        return (name, script, expected)
+
+    def rs():
+        return typed(rng.uniform(0.1, 1), 9)
+
+    def at_g(g):
+        # an s for which x = e^(s g) lies within the limits and the edit
+        while True:
+            s = rs()
+            x = math.exp(float(s) * g)
+            if 1e-7 <= x <= 1000 and typed(x, 9):
+                return (s, typed(x, 9))
+
+    x_cases = [
+        case("random s and x over the whole range", 0,
+             [(rs(), typed(rng.uniform(0, 1000) if rng.random() < 0.3 else log_uniform(rng, 1e-7, 1000), 9))
+              for _ in range(150)]),
+        case("x above 1 with g below 3: the trapezoid", 0, [at_g(rng.uniform(0, 3)) for _ in range(120)]),
+        case("the trapezoid's worst, g from 2.3 to 2.6", 0, [at_g(rng.uniform(2.3, 2.6)) for _ in range(60)]),
+        case("next to g = 3, where the continued fraction takes over", 0,
+             [at_g(rng.uniform(2.97, 3.03)) for _ in range(80)]),
+        case("x above 1 with g from 3: the continued fraction", 0, [at_g(rng.uniform(3, 69)) for _ in range(80)]),
+        case("x below 1", 0, [at_g(-rng.uniform(0, 16)) for _ in range(100)]),
+        case("x next to 1", 0, [(rs(), "%.7f" % (1 + rng.randint(-20000, 20000) * 1e-7)) for _ in range(60)]),
+        case("the ends", 0, [("0.1", "1000"), ("1", "1000"), ("0.1", "0.0000001"), ("1", "0.0000001"),
+                             ("0.5", "0"), ("0.5", "1")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_x.table"),
+                ["DAVESTRO: Lq(s;x) against mpmath, written by reference/gen_lognormal.py.",
+                 "Each printed value within half a unit of its seventh digit plus the",
+                 "readme's bound of the true value: 1.1e-7 relative for x > 1 with",
+                 "ln(x)/s below 3, 5e-10 from 3, 1e-8 for x < 1."],
+                x_cases)
+    p_cases = [
+        case("random s and q over the whole range", 1,
+             [(rs(), typed(rng.uniform(0, 1) if rng.random() < 0.5 else log_uniform(rng, 1e-7, 1), 9))
+              for _ in range(120)]),
+        case("q next to 1/2", 1, [(rs(), "%.7f" % (0.5 + rng.randint(-20000, 20000) * 1e-7)) for _ in range(60)]),
+        case("q next to 0", 1, [(rs(), "%.7f" % (rng.randint(1, 10000) * 1e-7)) for _ in range(50)]),
+        case("q next to 1", 1, [(rs(), "%.7f" % (1 - rng.randint(1, 10000) * 1e-7)) for _ in range(50)]),
+        case("the ends", 1, [("0.1", "0.0000001"), ("1", "0.0000001"), ("0.1", "0.9999999"),
+                             ("1", "0.9999999"), ("0.5", "0.5"), ("0.5", "1")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_percentage.table"),
+                ["DAVESTRO: the percentage point against mpmath, written by",
+                 "reference/gen_lognormal.py. Each printed value within half a unit of",
+                 "its seventh digit plus the readme's bound, 5e-8 relative, of the true value."],
+                p_cases)
+
+
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["--accuracy-only"]:
+        accuracy_tables()
+    else:
+        main()
+        accuracy_tables()

@@ -21,7 +21,9 @@ lies too close to a rounding boundary for the method's accuracy is refused.
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/JUNTALVE/reference/gen_weibull.py
 """
+import math
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, log, log10, nstr
@@ -31,6 +33,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, etext, FixtureLines, tab_points, trimmed_real, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
 
 FIXTURE = FixtureLines()
 fixture = FIXTURE.fixture
@@ -84,8 +87,8 @@ def point(W, p, q, tab=False):
     L = log10(d(p)) + log10(g) / d(q)
     if L <= -100000:
         return "Ans. <= 1E-100000"
-    # the search stops within 1e-8 of g
-    return etext(L, tab, mpf("1.01e-8") / (g * d(q) * log(10)) + mpf("1e-14"))
+    # closed form in 80 bits: within 1e-9 relative
+    return etext(L, tab, mpf("1e-9") / log(10) + mpf("1e-14"))
 
 
 CASES_TAIL = [
@@ -151,3 +154,151 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     rows = ["%14.6E" % W + "\t" + point(repr(W), "2", "50", True) for W in tab_points(0.1, 1.0, 10)]
     write("tab_w_%s.expected.xls" % lang,
           [HEAD[jpn], "", " p = 2", " q = 50", "", " W(p,q;x)\t x"] + rows)
+
+
+# ---------------------------------------------------------------------------
+# Accuracy tables. Every text is as typed into the eight-character edits.
+
+# The readme's bounds: the tail within 1e-10 relative down to 1E-1000 and
+# 4e-9 below, the percentage point within 1e-9.
+POINT_REL = mpf("1e-9")
+
+
+def tail_rel(g):
+    return mpf("1e-10") if g < 1000 * log(10) else mpf("4e-9")
+rng = random.Random(105)
+
+
+def tail_expect(xt, pt, qt):
+    x, p, q = d(xt), d(pt), d(qt)
+    if x == 0:
+        return "1E+00"
+    g = (x / p) ** q
+    L = -g / log(10)
+    if L <= -100000 * (1 + mpf("1e-9")):
+        return "Ans. <= 1E-100000"
+    if L <= -100000 * (1 - mpf("1e-9")):
+        return None  # too close to the edge to say which side
+    return expect_line(mp.exp(-g), tail_rel(g))
+
+
+def point_expect(Wt, pt, qt):
+    W, p, q = d(Wt), d(pt), d(qt)
+    if W == 1:
+        return "0E+00"
+    g = -log(W)
+    L = log10(p) + log10(g) / q
+    if L <= -100000 - mpf("1e-6"):
+        return "Ans. <= 1E-100000"
+    if L <= -100000 + mpf("1e-6"):
+        return None
+    return expect_line(mpf(10) ** L, POINT_REL)
+
+
+def calc_case(name, mode, rows, expect):
+    script = ["click 109"] if mode == 1 else []
+    expected = []
+    last = (None, None)
+    for a, pt, qt in rows:
+        assert max(len(a), len(pt), len(qt)) <= 8, (a, pt, qt)
+        e = expect(a, pt, qt)
+        if e is None:
+            continue
+        if (pt, qt) != last:
+            script += ["paste 102 " + pt, "paste 103 " + qt]
+            last = (pt, qt)
+        script += ["paste 101 " + a, "click 108", "print 104"]
+        expected.append(e)
+    return (name, script, expected)
+
+
+def rand_pq():
+    p = typed(log_uniform(rng, 1e-6, 100), 8)
+    q = typed(log_uniform(rng, 1e-6, 100), 8)
+    return p, q
+
+
+tail_cases = []
+rows = []
+for _ in range(150):
+    p, q = rand_pq()
+    x = typed(rng.uniform(0, 10000) if rng.random() < 0.3 else log_uniform(rng, 1e-6, 10000), 8)
+    rows.append((x, p, q))
+tail_cases.append(calc_case("random x, p and q over the whole range", 0, rows, tail_expect))
+rows = []
+for _ in range(150):
+    # x/p within a few e-folds of 1: the tail away from 0 and 1
+    p = typed(log_uniform(rng, 0.01, 100), 8)
+    q = typed(log_uniform(rng, 0.05, 100), 8)
+    g = log_uniform(rng, 1e-3, 200)
+    x = typed(float(d(p) * mpf(g) ** (1 / d(q))), 8)
+    if x is not None and float(x) <= 10000:
+        rows.append((x, p, q))
+tail_cases.append(calc_case("(x/p)^q from 1e-3 to 200", 0, rows, tail_expect))
+rows = []
+for _ in range(150):
+    # next to the "Ans. <= 1E-100000" edge, (x/p)^q near 100000 ln 10
+    p = typed(log_uniform(rng, 0.001, 100), 8)
+    q = typed(rng.uniform(1.3, 100), 8)
+    g = 100000 * math.log(10) * rng.uniform(0.98, 1.02)
+    x = typed(float(d(p) * mpf(g) ** (1 / d(q))), 8)
+    if x is not None and float(x) <= 10000:
+        rows.append((x, p, q))
+tail_cases.append(calc_case("next to the Ans. <= 1E-100000 edge", 0, rows, tail_expect))
+rows = [("10000", "1", "2"), ("10000", "0.000001", "100"), ("0.000001", "100", "100"),
+        ("0", "3", "7"), ("0.000001", "0.000001", "0.000001"), ("10000", "100", "100")]
+tail_cases.append(calc_case("the ends of the ranges", 0, rows, tail_expect))
+write_table(os.path.join(SCRIPTS, "accuracy_tail.table"),
+            ["JUNTALVE: the tail W(p,q;x) against mpmath, written by",
+             "reference/gen_weibull.py. Each printed value within half a unit of its",
+             "seventh digit plus the readme's bound of the true value: 1e-10 relative",
+             "down to 1E-1000, 4e-9 below."],
+            tail_cases)
+
+point_cases = []
+rows = []
+for _ in range(150):
+    p, q = rand_pq()
+    W = typed(log_uniform(rng, 1e-100, 1), 8, exponent=True)
+    rows.append((W, p, q))
+point_cases.append(calc_case("random W, p and q over the whole range", 1, rows, point_expect))
+rows = []
+for _ in range(150):
+    # W next to 1, where g = -ln W is small and 1/q magnifies its error
+    p, q = rand_pq()
+    W = "%.6f" % (1 - rng.randint(1, 10 ** rng.randint(1, 5)) * 1e-6)
+    rows.append((W.rstrip("0"), p, q))
+point_cases.append(calc_case("W from 0.9 to 0.999999", 1, rows, point_expect))
+rows = []
+for _ in range(150):
+    # small q: x = p g^(1/q) with a huge or tiny exponent
+    p = typed(log_uniform(rng, 1e-6, 100), 8)
+    q = typed(log_uniform(rng, 1e-6, 0.05), 8)
+    W = typed(log_uniform(rng, 1e-100, 0.9999999), 8, exponent=True)
+    rows.append((W, p, q))
+point_cases.append(calc_case("q below 0.05", 1, rows, point_expect))
+rows = []
+for _ in range(150):
+    # next to x = 1E-100000: log10 p + log10(g)/q near -100000
+    p = typed(log_uniform(rng, 1e-6, 100), 8)
+    q = typed(log_uniform(rng, 1e-6, 1e-4), 8)
+    target = -100000 * rng.uniform(0.99, 1.01)
+    lg = (target - math.log10(float(p))) * float(q)
+    g = 10 ** lg
+    if not (1e-7 < g < 230):
+        continue
+    W = typed(math.exp(-g), 8, exponent=True)
+    if W is None or float(W) >= 1:
+        continue
+    rows.append((W, p, q))
+point_cases.append(calc_case("next to the Ans. <= 1E-100000 edge", 1, rows, point_expect))
+rows = [("1e-100", "100", "100"), ("1e-100", "0.000001", "0.000001"), ("1e-100", "100", "0.000001"),
+        ("0.999999", "100", "0.000001"), ("0.999999", "100", "100"), ("0.999999", "0.000001", "100"),
+        ("1", "5", "5"), ("0.5", "1", "1"), ("0.999904", "0.000034", "0.002733"),
+        ("0.965088", "2.5", "0.001098"), ("0.9999", "50", "0.02"), ("0.9", "1", "0.001")]
+point_cases.append(calc_case("the ends of the ranges and the faults mended", 1, rows, point_expect))
+write_table(os.path.join(SCRIPTS, "accuracy_percentage.table"),
+            ["JUNTALVE: the percentage point against mpmath, written by",
+             "reference/gen_weibull.py. Each printed value within half a unit of its",
+             "seventh digit plus 1e-9 relative of the true value (the readme's bound)."],
+            point_cases)

@@ -31,10 +31,18 @@ close to a rounding boundary for the double-precision method is refused.
 Tabulation points are j * step + min in the 80-bit format, stored as doubles,
 the last one the maximum, as the Tabulation command computes them.
 
+It also writes the accuracy tables ../scripts/accuracy_x.table and
+../scripts/accuracy_percentage.table (random inputs, seed 119, over the
+whole ranges and dense ones at each switch of the method: x/b = 30 and
+-500, p next to 0, 1/2 and 1), each printed value checked against the true
+one within the bounds the readme states, and the expected files of
+tabulations whose points fall a unit of the last place from 1/2.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/XANTHEVO/reference/gen_logistic.py
 """
 import os
+import random
 import sys
 from fractions import Fraction
 
@@ -46,6 +54,7 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 import calc_texts  # noqa: E402
 from calc_texts import d, FixtureLines, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
 
 FIXTURE = FixtureLines()
 fixture = FIXTURE.fixture
@@ -200,3 +209,90 @@ if __name__ == "__main__":
     tab_file("tab_p_ja.expected.xls", "ja", 1, "0.5", "0.25", "0.75", 10)
     # Esc held from the start: the row in hand is written.
     tab_file("tab_esc_en.expected.xls", "en", 0, "1", "-100", "100", 100, rows=1)
+
+    # Tabulations of p whose middle point is 0.5 less (or more) a unit of
+    # the last place: 0.15 to 0.85 in 100 divisions, 0.35 to 0.95 in 500.
+    tab_file("tab_half_a.expected.xls", "en", 1, "1", "0.15", "0.85", 100)
+    tab_file("tab_half_b.expected.xls", "en", 1, "7.5", "0.35", "0.95", 500)
+
+
+def accuracy_tables():
+    rng = random.Random(119)
+
+    # The readme's bounds.
+    def x_bound(b, x):
+        return mpf("1e-15") if x > 0 else mpf("1e-12")
+
+    def p_bound(p):
+        return mpf("1e-13") if abs(p - 0.5) >= 0.01 else mpf("1e-10")
+
+    def case(name, mode, rows):
+        script = ["click 108"] if mode == 1 else []
+        expected = []
+        last_b = None
+        for bt, vt in rows:
+            assert len(bt) <= 9 and len(vt) <= 9, (bt, vt)
+            b, v = float(bt), float(vt)
+            if bt != last_b:
+                script.append("paste 101 " + bt)
+                last_b = bt
+            script += ["paste 102 " + vt, "click 107", "print 103"]
+            if mode == 0:
+                if v == 0:
+                    expected.append("5E-01")
+                elif v > 0 and round_bits(Fraction(v) / Fraction(b), 64) >= 30:
+                    expected.append("1E+00")
+                else:
+                    expected.append(expect_line(value(0, bt, vt), x_bound(b, v)))
+            else:
+                expected.append("0E+00" if v == 0.5 else expect_line(value(1, bt, vt), p_bound(v)))
+        return (name, script, expected)
+
+    def rb():
+        return typed(rng.uniform(0.1, 10), 9)
+
+    def signed(v):
+        t = typed(abs(v), 8 if v < 0 else 9)
+        return ("-" + t) if v < 0 else t
+
+    x_cases = [
+        case("random b and x over the whole range", 0,
+             [(rb(), signed(rng.uniform(-1000, 1000))) for _ in range(150)]),
+        case("x/b from -40 to 40", 0,
+             [(b, signed(float(b) * rng.uniform(-40, 40))) for b in (rb() for _ in range(150))]),
+        case("next to x/b = 30, where 1E+00 takes over", 0,
+             [(b, signed(float(b) * rng.uniform(29.9, 30.1))) for b in (rb() for _ in range(60))]),
+        case("next to x/b = -500, where ln(1 + e^(x/b)) is dropped", 0,
+             [(b, signed(float(b) * rng.uniform(-501, -499))) for b in
+              (typed(rng.uniform(0.1, 2), 9) for _ in range(60))]),
+        case("small x", 0, [(rb(), signed(rng.choice((-1, 1)) * log_uniform(rng, 1e-6, 0.01)))
+                            for _ in range(60)]),
+        case("the ends", 0, [("0.1", "-1000"), ("10", "-1000"), ("0.1", "1000"), ("10", "1000"),
+                             ("1", "0"), ("10", "0.0000001"), ("10", "-0.000001")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_x.table"),
+                ["XANTHEVO: L(b;x) against mpmath, written by reference/gen_logistic.py.",
+                 "Each printed value within half a unit of its seventh digit plus the",
+                 "readme's bound of the true value: 1e-15 relative for x > 0, 1e-12 for x < 0."],
+                x_cases)
+    p_cases = [
+        case("random b and p over the whole range", 1,
+             [(rb(), typed(rng.uniform(0, 1), 9)) for _ in range(150)]),
+        case("p next to 1/2", 1,
+             [(rb(), "%.7f" % (0.5 + rng.randint(-20000, 20000) * 1e-7)) for _ in range(100)]
+             + [(rb(), "%.7f" % (0.5 + k * 1e-7)) for k in range(-12, 13)]),
+        case("p next to 0", 1, [(rb(), "%.7f" % (rng.randint(1, 100000) * 1e-7)) for _ in range(60)]),
+        case("p next to 1", 1, [(rb(), "%.7f" % (1 - rng.randint(1, 100000) * 1e-7)) for _ in range(60)]),
+        case("the ends", 1, [("0.1", "0.0000001"), ("10", "0.0000001"), ("0.1", "0.9999999"),
+                             ("10", "0.9999999"), ("1", "0.5")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_percentage.table"),
+                ["XANTHEVO: the percentage point against mpmath, written by",
+                 "reference/gen_logistic.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound of the true value: 1e-13 relative",
+                 "for p at least 0.01 from 1/2, 1e-10 nearer."],
+                p_cases)
+
+
+if __name__ == "__main__":
+    accuracy_tables()

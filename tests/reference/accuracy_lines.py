@@ -1,0 +1,83 @@
+"""Lines of the accuracy tables: script tables whose expected lines are
+numeric ("~ TRUE rel BOUND"), checked by headless_table_check against the
+true values from mpmath.
+
+A printed result has seven significant digits, so it lies within half a
+unit of its seventh digit of the value the program computed. The bound of
+a line is that half unit, relative to the true value, plus the relative
+error the readme allows the method there: a printed number passes when its
+digits are right up to the method's stated error.
+
+Imported by the generator scripts beside the tables
+(tests/programs/*/reference/), which put this directory on sys.path.
+"""
+import math
+import random
+
+from mpmath import mp, mpf, floor, log10, nstr
+
+
+def bound_text(b):
+    """A bound rounded up to three significant digits."""
+    b = float(b)
+    e = math.floor(math.log10(b))
+    m = math.ceil(b / 10 ** (e - 2) * (1 + 1e-12))
+    return "%de%d" % (m, e - 2)
+
+
+def shown_half_unit(v):
+    """Half a unit of the seventh significant digit of |v|, relative to v."""
+    v = abs(mpf(v))
+    k = int(floor(log10(v)))
+    return mpf(5) * mpf(10) ** (k - 7) / v
+
+
+def expect_line(v, rel, abs_bound=None):
+    """The expected line for a printed value whose true value is v (non-zero)
+    and whose method is within rel of it; abs_bound, where given, is an
+    absolute error that suffices as well (next to a zero)."""
+    line = "~ %s rel %s" % (nstr(mpf(v), 17, min_fixed=1, max_fixed=0), bound_text(shown_half_unit(v) + rel))
+    if abs_bound is not None:
+        line += " abs %s" % bound_text(abs_bound)
+    return line
+
+
+def typed(v, width, exponent=False):
+    """The text of at most width characters, as a user types it, nearest to
+    the positive value v: a decimal number, or (exponent True) with an
+    exponent where that comes nearer ("3.41e-57"). None when nothing of
+    that width is positive."""
+    best = None
+    for dec in range(width, -1, -1):
+        s = "%.*f" % (dec, v)
+        if len(s) <= width and float(s) > 0:
+            best = s.rstrip("0").rstrip(".") if "." in s else s
+            break
+    if exponent:
+        for dd in range(width, -1, -1):
+            s = "%.*e" % (dd, v)
+            mant, ex = s.split("e")
+            s = mant + "e" + str(int(ex))
+            if len(s) <= width:
+                if best is None or abs(float(s) - v) < abs(float(best) - v):
+                    best = s
+                break
+    return best
+
+
+def log_uniform(rng, lo, hi):
+    """A random value between lo and hi, uniform in its logarithm."""
+    return math.exp(rng.uniform(math.log(lo), math.log(hi)))
+
+
+def write_table(path, header, cases):
+    """Writes a script table: header comment lines, then each case (name,
+    script lines, expected lines)."""
+    with open(path, "w") as out:
+        for line in header:
+            out.write(("# " + line).rstrip() + "\n")
+        for name, script, expected in cases:
+            out.write("\n=== %s\n" % name)
+            out.write("\n".join(script) + "\n")
+            out.write("--- expected\n")
+            out.write("\n".join(expected) + "\n")
