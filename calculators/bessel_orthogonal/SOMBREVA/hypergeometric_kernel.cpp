@@ -13,18 +13,29 @@
 // library's e^x for x <= -1, reached at the second successive pass within
 // 1e-10 of the one before. The series and the passes share the family's
 // summation loop, so a term ratio that rounds to 1 no longer ends a sum
-// whose terms are not small. The Gauss mode is the family's do_hyp2f1,
-// whose failure shows as "NOT CONVERGED" rather than +infinity; its
-// closed form at x = 1 with a negative exponent is "+infinity", and a
-// power of a negative base without a real value is "ERROR".
+// whose terms are not small, a power series stops only on a term within
+// 1e-10 of its sum as well, and no sum stops while a factor of its ratio is
+// still negative. The Gauss mode is the family's do_hyp2f1 (from x = 0.9 to
+// 1 the transformations to 1 - x, Gauss's sum at x = 1), whose failure
+// shows as "NOT CONVERGED" rather than +infinity; so does a value on
+// 0 <= x <= 1 whose estimated error passes 1e-7. Its closed form at x = 1
+// with a negative exponent is "+infinity", and a power of a negative base
+// without a real value is "ERROR".
 //
 // Domain: |x| <= 100, |a|, |b|, |c| <= 100, c neither 0 nor a negative
 // integer. "NOT CONVERGED" where no sum settles: 2F1 at x > 1 that does
-// not terminate, and at x = 1 without a closed form.
+// not terminate, at x = 1 where c - a - b <= 0 (the sum diverges), and for
+// some x <= -1 where neither the limit nor Pfaff's series settles.
 //
-// Accuracy against mpmath hyp1f1 over x from -100 to 100, a and c from -10
-// to 10: within 1e-6 relative wherever |value| > 1e-4; the absolute
-// tolerance 1e-10 leaves few digits below about 1e-8.
+// Accuracy against mpmath (tests/programs/SOMBREVA/scripts/accuracy_*.table
+// and sweeps of random points, a, b, c in -10 ... 10): 2F1 on 0 <= x <= 1
+// within 1e-9 relative before the rounding to seven digits (printed within
+// 5e-7, 11000 points, x dense towards 1 and at c - a - b next to an
+// integer; 1.1e-9 for |a|, |b|, |c| <= 20); 1F1 over -100 ... 100 within
+// 5e-7 as printed (5500 points), except where c - a is a non-positive
+// integer as typed but not in binary (4.77 and 3.77): at x = -87.76333 the
+// value of the typed parameters, -1.709124E-37, where the binary numbers'
+// function is -1.21e-24.
 #include "hypergeometric_kernel.h"
 
 #include <cmath>
@@ -70,7 +81,11 @@ void do_calc_hypergeometric(double x, double a, double b, double c, int gauss)
     iCalcError = 0;
     long double value = gauss ? do_hyp2f1(x, a, b, c) : do_hyp1f1(x, a, c);
     const char *status = nullptr;
-    if (iCalcError)
+    // On 0 <= x <= 1 the Gauss value comes with its rounding (1e-19 times
+    // its spread): one that may be off by more than 1e-7 is not shown. A
+    // terminating series that sums to exactly 0 shows "0E+00" as before.
+    const bool unsure = gauss && x >= 0 && x <= 1 && value != 0 && ldHyp2f1Spread * 1.1e-19L > 1e-7L;
+    if (iCalcError || unsure)
         status = SZ_NOT_CONVERGED;
     else if (value == HUGE_VALL)
         status = "+infinity";

@@ -18,18 +18,29 @@
 // doubles, exponentiated only when within e^(+-4500) ("TOO LARGE", "TOO
 // SMALL" otherwise). The parity of an integer s from s truncated. cos(u
 // pi) is exactly 0 at a half-integer u, where the library's 1e-15 would
-// leave T1 huge. Each part p carries the estimate |p| (1e-6 + 1e-19 k),
-// 1e-6 the log-gamma polynomial's error on its gamma factor and k the
-// spread of its series (largest term over sum); a value whose estimates add
-// up to more than 1e-4 of it is "ERROR", as is 0 from non-zero parts: at
-// large degree, near x = -1 at large order, next to an integer u in Q's
-// expansion near 1, the series cancel beyond what the digits can show.
+// leave T1 huge. Each part p carries the estimate |p| (g + 2e-19 k +
+// 1e-15): g the log-gamma polynomial's error on its gamma factor, the sum
+// of a bound per argument (2.6e-7 up to 2, 1.2e-6 up to 2.5, where
+// Stirling's first omitted term peaks, 1.8e-7, 4e-8 and 1e-8 beyond), k the
+// spread of its series (its rounding over 1e-19, the sums in 1 - z
+// included). Where the Part's branch for x (the x^2 series below 0.5, the
+// expansion in (1 - x)/2 from 0.5) may be off by more than 1e-5, or fails,
+// the other one is evaluated too and the one with the smaller estimate
+// kept: near x = 0.5 at high degree the series in (1 - x)/2 cancels by up
+// to 1e14 while the x^2 halves do not, and the reverse. A value whose
+// estimates add up to more than 1e-4 of it is "ERROR", as is 0 from
+// non-zero parts: where both expansions cancel beyond what the digits can
+// show (Q next to x = -1 at high order and degree).
 //
-// Domain: u, v <= 50, u < v + 1, -1 < x < 1. The x^2 series do not settle
-// within 2000 terms for |x| above about 0.99 ("NOT CONVERGED").
+// Domain: u, v <= 50, u < v + 1, -1 < x < 1. The series in x^2 next to
+// |x| = 1 are summed in 1 - x^2 (the family's 2F1).
 //
-// Accuracy against mpmath legenp/legenq (type 2), u, v <= 50, |x| <= 0.99:
-// within 1e-5 relative plus 5e-6 absolute wherever a number is shown.
+// Accuracy against mpmath legenp/legenq (type 2), 12000 random points with
+// u, v <= 50 (a fifth at integer orders), x over (-1, 1), dense within 0.05
+// of x = 0.5 and towards +-1, and the tables accuracy_p and accuracy_q:
+// every number shown within 1e-5 relative for P (worst 5.9e-6) and 3e-5
+// for Q (worst 2.0e-5), before the rounding to seven digits; the estimate
+// above the true error at every point; 1 point in 12000 refused ("ERROR").
 #include "assoc_legendre_kernel.h"
 
 #include <cmath>
@@ -60,12 +71,32 @@ long double gamma_guard(double D)
     return do_exp_ext(D);
 }
 
-// A part of exactly 0 adds nothing (its spread may be infinite).
-void add_part(assoc_guard &g, long double p, long double spread)
+// The error of the log-gamma polynomial at x (measured against an
+// accurate ln Gamma over 0 < x <= 101, with a margin): the polynomial up to
+// 2, Stirling's four terms above, whose first omitted term is largest just
+// above 2.
+double lgp_error(double x)
+{
+    if (x <= 2)
+        return 2.6e-7;
+    if (x <= 2.5)
+        return 1.2e-6;
+    if (x <= 3)
+        return 1.8e-7;
+    if (x <= 4)
+        return 4e-8;
+    return 1e-8;
+}
+
+// A part of exactly 0 adds nothing (its spread may be infinite). gamma_error
+// is what its gamma factor may be off by, relative; the rounding of a
+// series is about 1e-19 times its spread, taken twice for the roundings of
+// its many terms.
+void add_part(assoc_guard &g, long double p, long double spread, double gamma_error)
 {
     if (p == 0)
         return;
-    g.estimate += std::fabs(p) * (1e-6L + 1e-19L * spread);
+    g.estimate += std::fabs(p) * (gamma_error + 2e-19L * spread + 1e-15L);
     g.nonzero = true;
 }
 
@@ -96,7 +127,9 @@ long double series_half(double u, double v, double x, bool odd, bool q, assoc_gu
         h = F * std::pow(w, u / 2) * (-(std::pow(2.0, u - 1))) * std::sqrt(pi) * std::sin(s * pi / 2) * G;
     else
         h = F * x * std::pow(w, u / 2) * std::pow(2.0, u) * std::sqrt(pi) * std::cos(s * pi / 2) * G;
-    add_part(g, h, spread);
+    add_part(g, h, spread,
+             odd ? lgp_error((s + 2) / 2) + lgp_error((v - u + 1) / 2)
+                 : lgp_error((s + 1) / 2) + lgp_error((v - u + 2) / 2));
     return h;
 }
 
@@ -158,8 +191,8 @@ long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard 
     if (iCalcError)
         return 0;
     long double T2 = B * std::pow((1 - x) / (1 + x), u / 2) * (-0.5) * pi_ext / std::sin(u * pi) * G2;
-    add_part(g, T1, spreadA);
-    add_part(g, T2, spreadB);
+    add_part(g, T1, spreadA, lgp_error(u));
+    add_part(g, T2, spreadB, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
     return T1 + T2;
 }
 
@@ -183,7 +216,7 @@ long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard 
             return 0;
         p = A * inv_pi_ext * std::sin(u * pi) * G;
     }
-    add_part(g, p, spread);
+    add_part(g, p, spread, lgp_error(u < 1 ? 1 - u : u));
     return p;
 }
 
@@ -200,24 +233,60 @@ long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_gu
     if (iCalcError)
         return 0;
     long double p = A * G;
-    add_part(g, p, spread);
+    add_part(g, p, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1));
     return p;
 }
 
+namespace {
+
+using branch = long double (*)(double u, double v, double x, assoc_guard &g);
+
+// The estimate relative to the value: +infinity for 0 from non-zero parts.
+long double relative_estimate(long double value, const assoc_guard &g)
+{
+    if (value == 0)
+        return g.nonzero ? HUGE_VALL : 0;
+    return g.estimate / std::fabs(value);
+}
+
+// The value of the first branch, unless it failed or may be off by more
+// than 1e-5: then the other expansion is tried as well, and the one with
+// the smaller estimate is kept. Near x = 0.5 at high degree both the x^2
+// series and the one in (1 - x)/2 cancel, each by its own amount.
+long double first_or_other(branch first, branch other, double u, double v, double x, assoc_guard &g)
+{
+    long double value = first(u, v, x, g);
+    if (iCalcError != 1 && relative_estimate(value, g) <= 1e-5L)
+        return value;
+    const int first_error = iCalcError;
+    iCalcError = 0;
+    assoc_guard g2;
+    long double value2 = other(u, v, x, g2);
+    if (iCalcError == 0 && (first_error != 0 || relative_estimate(value2, g2) < relative_estimate(value, g))) {
+        g = g2;
+        return value2;
+    }
+    iCalcError = first_error;
+    return value;
+}
+
+}  // namespace
+
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
 {
-    if (std::floor(u) == u || x < 0.5)
+    if (std::floor(u) == u)
         return do_assoc_legendre_q_series(u, v, x, g);
-    return do_assoc_legendre_q_near1(u, v, x, g);
+    if (x < 0.5)
+        return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_near1, u, v, x, g);
+    return first_or_other(do_assoc_legendre_q_near1, do_assoc_legendre_q_series, u, v, x, g);
 }
 
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g)
 {
+    branch near1 = std::floor(u) == u ? do_assoc_legendre_p_int_order : do_assoc_legendre_p_near1;
     if (x < 0.5)
-        return do_assoc_legendre_p_series(u, v, x, g);
-    if (std::floor(u) == u)
-        return do_assoc_legendre_p_int_order(u, v, x, g);
-    return do_assoc_legendre_p_near1(u, v, x, g);
+        return first_or_other(do_assoc_legendre_p_series, near1, u, v, x, g);
+    return first_or_other(near1, do_assoc_legendre_p_series, u, v, x, g);
 }
 
 int do_assoc_guard_refuses(long double value, const assoc_guard &g)

@@ -4,8 +4,10 @@
 
 // What the parts of a value may be off by: each branch ends with one part
 // or two (the halves of the x^2 series, T1 and T2, or one product), and
-// each part p adds |p| (1e-6 + 1e-19 k) to the estimate, k the spread of
-// its hypergeometric series; nonzero records a part that is not 0.
+// each part p adds |p| (g + 2e-19 k + 1e-15) to the estimate, g the
+// log-gamma polynomial's measured error on its gamma factor and k the
+// spread of its hypergeometric series; nonzero records a part that is not
+// 0.
 struct assoc_guard {
     long double estimate = 0;
     bool nonzero = false;
@@ -22,7 +24,10 @@ enum { ASSOC_TOO_LARGE = 2, ASSOC_TOO_SMALL = 3 };
 void do_calc_assoc_legendre(double u, double v, double x, int q_mode);
 
 // The dispatchers and branches; each adds its parts to g and returns at once
-// (the value unused) when iCalcError is set.
+// (the value unused) when iCalcError is set. The dispatchers take the
+// Part's branch for x and, where it fails or its estimate passes 1e-5 of
+// the value, also the other expansion, keeping the one with the smaller
+// estimate (Q of an integer order has only the x^2 series).
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_p_series(double u, double v, double x, assoc_guard &g);

@@ -21,14 +21,20 @@
 // bits, stable on the cut for both kinds. Q at x = -1 with a non-integer v
 // is -sign(cos v pi) infinity, finite -(pi/2) sin(v pi) at a half-integer v.
 //
-// Domain: 0 <= v <= 100, -1 <= x <= 1. The x^2 series do not settle within
-// 2000 terms for |x| above about 0.997: Q there, and P with a non-integer v
-// for x below about -0.997, is "NOT CONVERGED".
+// Domain: 0 <= v <= 100, -1 <= x <= 1. Next to x = -1 and 1 the family's
+// 2F1 sums the x^2 series in 1 - x^2 (the limiting form of the linear
+// transformation: c - a - b is 0 for both).
 //
-// Accuracy against mpmath legenp/legenq (type 2), v <= 100, |x| <= 0.995:
-// within 3e-6 relative plus 5e-6 absolute; the log-gamma polynomial's
-// 3e-7 error in R(v) bounds the non-integer degrees (Q_0.5(0.5) shows
-// -2.655958E-01, true -2.655964E-01); P_n to a few units of 1e-16.
+// Accuracy against mpmath legenp/legenq (type 2), 6000 random points with v
+// up to 100 (a fifth integers), x over (-1, 1), dense at 0.5 and towards
+// -1 and 1 (and the tables accuracy_p and accuracy_q): P_n within 1e-6
+// relative as printed (a few units of 1e-16 before the rounding); P of a
+// non-integer degree for x >= 0.5 within 1e-6 (measured 4.6e-7); Q, and P
+// of a non-integer degree for x < 0.5, within 3e-5 relative or 2e-6
+// absolute (measured 2.5e-5 and 1.35e-6): the log-gamma polynomial's error
+// of up to 1.2e-6 in R(v) is carried by the two halves, which cancel next
+// to a zero and grow like ln(1 - x^2) towards the ends (Q_1.5(0.9) shows
+// -2.457742E-02, true -2.457800E-02).
 #include "legendre_kernel.h"
 
 #include <cmath>

@@ -11,15 +11,22 @@
 // overflowed. A series stops on two successive terms within 1e-10 of each
 // other only when the new term also shrinks (or, for a limit pass, is
 // itself at most 1e-10): the test on two terms alone ends a sum with ratio 1
-// at any size, and reports a wrong value as converged. The limit needs two
-// consecutive agreeing passes for the same reason.
+// at any size, and reports a wrong value as converged; the limit needs two
+// consecutive agreeing passes for the same reason. A power series also
+// waits for a term within 1e-10 of its sum: on the absolute test alone a
+// value below about 1e-6 kept few digits. No sum stops while a factor
+// p + m - 1 of its ratio is still negative (unless the term is exactly 0):
+// a factor close to 0 there makes one term tiny and the following ones
+// large again (2F1(-0.08, 4.2; -14.03; 0.17) stopped at the tenth term,
+// 1.2e-7 short of its value).
 //
 // Domain: real parameters whose lower parameter q is not a non-positive
 // integer reached by the series (the callers keep it away).
 //
-// Accuracy: an absolute 1e-10 per series (relative for HYP_STOP_RELATIVE)
-// plus the rounding of the terms, about 1e-19 times the spread. The
-// callers' tests measure each use against mpmath.
+// Accuracy: 1e-10 per series, absolute for a limit pass, relative to the
+// sum (and at most 1e-10 absolute) for a power series, about 1e-21 relative
+// for HYP_STOP_FULL; plus the rounding of the terms, about 1e-19 times the
+// spread. The callers' tests measure each use against mpmath.
 #include "hyp_series.h"
 
 #include <cmath>
@@ -30,6 +37,7 @@
 namespace {
 
 const long double tolerance = 1e-10;
+const long double full_tolerance = 1e-21;
 const long double shrink_margin = 1 - 1e-6;
 const int cap = 2000;
 const long double log_guard = 4500;
@@ -58,11 +66,13 @@ bool converged(hyp_stop_rule rule, long double t, long double t_new, long double
     bool shrinks = t_new == 0 || size <= shrink_margin * std::fabs(t);
     switch (rule) {
     case HYP_STOP_SERIES:
-        return change <= tolerance && shrinks;
+        return change <= tolerance && shrinks && size <= tolerance * std::fabs(s);
     case HYP_STOP_PASS:
         return change <= tolerance && size <= tolerance;
     case HYP_STOP_RELATIVE:
         break;
+    case HYP_STOP_FULL:
+        return t_new == 0 || (shrinks && size <= full_tolerance * std::fabs(s));
     }
     long double scale = tolerance * std::fabs(s);
     return change <= scale && size <= scale && shrinks;
@@ -75,10 +85,25 @@ long double spread_of(long double largest, long double s)
 
 }  // namespace
 
+// The first index after the one whose factor p + m - 1 is the first
+// non-negative one (p a negative parameter, not an integer for an upper
+// one, whose zero ends the series exactly): until then a factor near 0 can
+// make a term small and the next ones large again, so no test of
+// convergence is made.
+int last_negative_factor(const long double *upper, int n_upper, long double lower)
+{
+    long double most = lower;
+    for (int i = 0; i < n_upper; i++)
+        if (!(upper[i] <= 0 && std::floor(upper[i]) == upper[i]))
+            most = std::fmin(most, upper[i]);
+    return most < 0 ? (int)std::fmin(std::ceil(-most) + 2, (long double)cap) : 0;
+}
+
 hyp_sum do_hyp_series(const long double *upper, int n_upper, long double lower, long double w,
                       hyp_stop_rule rule)
 {
     long double s = 1, t = 1, largest = 1;
+    const int m_free = last_negative_factor(upper, n_upper, lower);
     for (int m = 1; m <= cap; m++) {
         long double r = (upper[0] + m - 1) * w;
         for (int i = 1; i < n_upper; i++)
@@ -95,7 +120,7 @@ hyp_sum do_hyp_series(const long double *upper, int n_upper, long double lower, 
         s = s + t_new;
         if (std::fabs(t_new) > largest)
             largest = std::fabs(t_new);
-        if (converged(rule, t, t_new, s))
+        if ((t_new == 0 || m >= m_free) && converged(rule, t, t_new, s))
             return {m < cap ? HYP_CONVERGED : HYP_CAPPED, m < cap ? s : 0, spread_of(largest, s)};
         t = t_new;
     }

@@ -15,13 +15,17 @@
 // ratio is 1 and whose terms are not small from ending as if converged.
 enum hyp_stop_rule {
     // A power series: also the new term is exactly 0 or at most
-    // (1 - 1e-6) times the previous one in magnitude.
+    // (1 - 1e-6) times the previous one in magnitude, and at most 1e-10 of
+    // |S| (a small sum keeps its digits).
     HYP_STOP_SERIES,
     // A pass of a limit: also the new term itself is at most 1e-10.
     HYP_STOP_PASS,
     // A series that must be right relative to its sum: the two tests of
     // HYP_STOP_SERIES, with |T - T'| and the new term each within 1e-10 of |S|.
     HYP_STOP_RELATIVE,
+    // A series summed to the working precision: the new term is exactly 0,
+    // or it shrinks and lies within 1e-21 of |S| (no 1e-10 test).
+    HYP_STOP_FULL,
 };
 
 enum hyp_status {

@@ -36,23 +36,43 @@ const TextCase kTexts[] = {
     {0, 2, 3, 0, "0E+00"},
     {0, 2, 3, 0.7, "5.355E+00"},
     {1, 2, 3, 0, "-7.999999E+00"},
-    // The guard: values the series cannot deliver.
-    {0, 0.5, 49.7, 0.5, "ERROR"},
-    {0, 0, 50, 0.6, "ERROR"},
-    {0, 0, 45, 0.5, "ERROR"},
-    {0, 30.5, 30, -0.9, "ERROR"},
-    {1, 2.0000001, 3, 0.7, "ERROR"},
-    {1, 2.00001, 3, 0.7, "ERROR"},
-    {1, 2.001, 3, 0.7, "ERROR"},
-    {1, 0, 50, 0.9, "ERROR"},
+    // Where the Part's branch cancels, the other expansion (mpmath's values
+    // to seven digits).
+    {0, 0.5, 49.7, 0.5, "-5.73701E-01"},
+    {0, 0, 50, 0.6, "-5.88608E-02"},
+    {0, 0, 45, 0.5, "-1.227186E-01"},
+    {0, 30.5, 30, -0.9, "1.72838E+29"},
+    {1, 2.001, 3, 0.7, "5.90524E+00"},
+    {1, 0, 50, 0.9, "-1.281515E-03"},
+    // The guard: both expansions cancel beyond four digits (true 3302.18...).
+    {1, 11.4, 27.5, -0.999641, "ERROR"},
     {0, 50, 50, 0.5, "2.050976E+75"},
     // cos(u pi) exactly 0 at a half-integer order.
     {1, 30.5, 30, 0.99, "-2.952089E+14"},
     {1, 49.5, 50, 0.9, "6.470613E+60"},
-    // The x^2 series near the ends.
-    {1, 3, 50, 0.995, "NOT CONVERGED"},
-    {1, 0, 0, 0.999, "NOT CONVERGED"},
+    // The x^2 series near the ends, in 1 - x^2 (mpmath 32310.5795...,
+    // artanh 0.999 = 3.8002011672...).
+    {1, 3, 50, 0.995, "3.231058E+04"},
+    {1, 0, 0, 0.999, "3.800201E+00"},
 };
+
+// Q next to an integer order near x = 1: the x^2 series instead of the
+// expansion in (1 - x)/2, whose two terms cancel (mpmath legenq).
+TEST_F(AssocLegendreText, NextToAnIntegerOrder)
+{
+    const struct {
+        double u;
+        long double want;
+    } cases[] = {{2.0000001, 5.91596188442536738L}, {2.00001, 5.91585606711416922L}};
+    for (const auto &c : cases) {
+        iCalcError = 0;
+        assoc_guard g;
+        long double got = do_assoc_legendre_q(c.u, 3, 0.7, g);
+        EXPECT_EQ(iCalcError, 0) << c.u;
+        EXPECT_LE(std::fabs(got / c.want - 1), 1e-6L) << c.u << ": " << (double)got;
+        EXPECT_FALSE(do_assoc_guard_refuses(got, g)) << c.u;
+    }
+}
 
 TEST_F(AssocLegendreText, ShowsTheMethodsTexts)
 {

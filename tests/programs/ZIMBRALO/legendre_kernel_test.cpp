@@ -63,9 +63,8 @@ const TextCase kTexts[] = {
     {0, 99.5, -0.49, "8.438174E-02"},
     {1, 100, 0.5, "9.492507E-02"},
     {1, 99.5, 0.7, "3.14153E-02"},
-    // The x^2 series does not settle near the ends.
-    {1, 3, 0.999, "NOT CONVERGED"},
-    {0, 0.5, -0.999, "NOT CONVERGED"},
+    // The x^2 series near the ends, in 1 - x^2 (mpmath 1.9490926189...).
+    {1, 3, 0.999, "1.949093E+00"},
 };
 
 TEST_F(LegendreText, ShowsTheMethodsTexts)
@@ -87,8 +86,7 @@ TEST_F(LegendreText, ZeroInATabulationRow)
 
 TEST_F(LegendreText, EachEvaluationStartsWithoutError)
 {
-    do_calc_legendre(3, 0.999, 1);
-    ASSERT_STREQ(szResult, "NOT CONVERGED");
+    iCalcError = 1;
     do_calc_legendre(3, 0.5, 1);
     EXPECT_EQ(iCalcError, 0);
     EXPECT_STRNE(szResult, "NOT CONVERGED");

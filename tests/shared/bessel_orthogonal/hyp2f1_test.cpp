@@ -1,6 +1,6 @@
 // The Gauss hypergeometric routines: closed forms, the branches of the
-// limit, the mended stops and fallbacks, the spread, and a grid against
-// mpmath (reference/hyp2f1.txt).
+// limit, the mended stops and fallbacks, the sums in 1 - z, the spread, and
+// grids against mpmath (reference/hyp2f1.txt).
 #include "hyp2f1.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +57,15 @@ const Case kCases[] = {
     {1, 1, 2, 1, kInf, "(1 - z)^-2 at 1"},
     {1, 1, 0, 1, 1, "(1 - z)^0 at 1"},
     {1, 1, -1.5, 1, 0, "(1 - z)^1.5 at 1"},
-    // The absolute tolerance: the method's figure, the true value being
-    // -2.465000E-03.
-    {0.99, -2.5, 2, 1, -2.464616E-03L, "few digits of a small value"},
+    // A small value near z = 1 keeps its digits (mpmath -2.465000e-3; the
+    // absolute tolerance alone gave -2.464616e-3).
+    {0.99, -2.5, 2, 1, -2.465000E-03L, "a small value near z = 1"},
+    // Towards z = 1: the linear transformation, its limiting form at an
+    // integer c - a - b, Euler's transformation with a zero at z = 1 (mpmath).
+    {0.9999, 3.3, -4.5, 2.2, 8.183744E-04L, "15.8.4 near 1"},
+    {0.995, 1, 1, 2, 5.324942L, "c - a - b = 0"},
+    {1, 6.5, -7, 0.5, 0, "c - a = -6: Gauss's sum is 0"},
+    {1, 1, 1, 2.5, 3, "Gauss's sum Gamma(2.5) Gamma(0.5) / Gamma(1.5)^2"},
 };
 
 TEST_F(Hyp2f1, Cases)
@@ -98,8 +104,11 @@ TEST_F(Hyp2f1, Spread)
 {
     do_hyp2f1(0.5, 2, 2, 2);
     EXPECT_EQ(ldHyp2f1Spread, 1.0L);
-    do_hyp2f1(0.9, -20.5, 30, 1.5);  // z > 0: kept, its digits judged by the caller
-    EXPECT_GT(ldHyp2f1Spread, 1e10L);
+    // The series in z cancels (largest term 1e17 times the sum): the sums in
+    // 1 - z give the value with a far smaller spread (mpmath 65.93362984947702).
+    long double v = do_hyp2f1(0.85, -20.5, 30, 1.5);
+    EXPECT_LE(std::fabs(v / 65.93362984947702L - 1), 1e-12L);
+    EXPECT_LT(ldHyp2f1Spread, 1e8L);
     do_hyp2f1(-0.5, 1, 1, 2);  // alternating, no cancellation
     EXPECT_GT(ldHyp2f1Spread, 1.0L);
     EXPECT_LT(ldHyp2f1Spread, 2.0L);
@@ -132,10 +141,14 @@ TEST_F(Hyp2f1, AgainstMpmath)
             continue;
         }
         EXPECT_EQ(iCalcError, 0) << where;
-        // Inside, the absolute tolerance leaves small values few digits.
-        if (inner && std::fabs(want) <= 1e-4L)
-            continue;
-        EXPECT_LE(std::fabs((got - want) / want), inner ? 1e-6L : 1e-7L) << where << " got " << (double)got;
+        // Inside, small values keep their digits too; towards 1 the sums in
+        // 1 - z (or the series in z where they cancel) within 1e-10.
+        const bool near = field(row, 0) == "near";
+        const long double bound = inner ? 1e-6L : near ? 1e-10L : 1e-7L;
+        if (want == 0)
+            EXPECT_EQ(got, 0) << where;
+        else
+            EXPECT_LE(std::fabs((got - want) / want), bound) << where << " got " << (double)got;
     }
 }
 

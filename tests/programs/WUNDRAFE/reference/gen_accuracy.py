@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Accuracy tables of WUNDRAFE against mpmath: scripts/accuracy_p.table and
+scripts/accuracy_q.table, Ferrers' P^u_v(x) and Q^u_v(x) (mpmath legenp and
+legenq, type 2, at 30 digits, at the doubles the program receives).
+
+The bounds are the readme's: a number shown is within 1e-5 relative for P
+and 3e-5 for Q (the measured worst, 5.9e-6 and 2.0e-5 over 12000 random
+points, with a margin; the guard refuses a value whose estimated error
+passes 1e-4). Points:
+u, v random in [0, 50] with u < v + 1 (a fifth of them integer orders),
+x uniform in (-1, 1), dense within 0.01 of the switch at x = 0.5 (where
+both expansions cancel at high degree), towards x = -1 and 1, and from 0.5
+to 0.75 at degrees above 40, and with the order next to the degree near
+x = 0, where the halves in x^2 cancel (the largest errors shown). Points
+whose value the program refuses ("ERROR": its error estimate exceeds 1e-4
+of the value) are listed in REFUSED and left out.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/WUNDRAFE/reference/gen_accuracy.py
+"""
+import os
+import random
+
+from mpmath import mp, mpf, legenp, legenq, nstr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+mp.dps = 30
+
+# (q, u, v, x) the program shows as "ERROR".
+REFUSED = {(1, "11.4", "27.5", "-0.999641"), (1, "0.2062", "49.633", "0.67923")}
+
+
+def d(text):
+    return mpf(float(text))
+
+
+def text(v, decimals):
+    s = "%.*f" % (decimals, v)
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    if s in ("-0", ""):
+        s = "0"
+    return s[:9]
+
+
+def points(q, seed):
+    random.seed(seed)
+    pts = [] if q else [("22", "47.0971", "0.504917")]
+    if q:
+        pts.append(("33.696", "45.5553", "0.502195"))
+    def order_degree():
+        while True:
+            u = str(random.randint(0, 50)) if random.random() < 0.2 else text(random.uniform(0, 50), random.choice([1, 3, 4]))
+            v = text(random.uniform(0, 50), random.choice([0, 1, 3, 4]))
+            if float(v) > float(u) - 1:
+                return u, v
+    while len(pts) < 150:
+        pts.append(order_degree() + (text(random.uniform(-1, 1), random.choice([2, 4, 6])),))
+    while len(pts) < 250:
+        pts.append(order_degree() + (text(0.5 + random.uniform(-0.01, 0.01), 6),))
+    while len(pts) < 300:
+        pts.append(order_degree() + (text(random.choice([-1, 1]) * (1 - 10 ** random.uniform(-4, -1)), 6),))
+    while len(pts) < 400:  # high degree just above the switch: the worst cancellation shown
+        u, v = text(random.uniform(0, 30), random.choice([1, 3, 4])), text(random.uniform(40, 50), 3)
+        pts.append((u, v, text(random.uniform(0.5, 0.75), 5)))
+    while len(pts) < 500:  # order next to the degree, x near 0: the x^2 halves cancel
+        n = random.randint(10, 50)
+        u = str(n) if random.random() < 0.5 else text(n + random.uniform(-0.5, 0.5), 3)
+        v = text(n + random.uniform(-0.9, 2), 4)
+        if float(v) > float(u) - 1 and float(u) <= 50 and float(v) <= 50:
+            pts.append((u, v, text(random.uniform(-0.1, 0.1), 5)))
+    return [p for p in pts if abs(float(p[2])) < 1 and (q,) + p not in REFUSED]
+
+
+def main():
+    for q, name, bound in ((0, "p", "1e-5"), (1, "q", "3e-5")):
+        pts = points(q, 71 + q)
+        f = legenq if q else legenp
+        with open(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % name), "w") as out:
+            out.write("# WUNDRAFE, %s^u_v(x): every number shown within %s relative of mpmath's\n"
+                      "# legen%s (type 2) (written by reference/gen_accuracy.py).\n" % (name.upper(), bound, name))
+            for i in range(0, len(pts), 100):
+                chunk = pts[i:i + 100]
+                out.write("\n=== %s, points %d to %d\n" % (name.upper(), i + 1, i + len(chunk)))
+                if q:
+                    out.write("click 109\n")
+                for u, v, x in chunk:
+                    out.write("paste 101 %s\npaste 102 %s\npaste 103 %s\nclick 108\nprint 104\n" % (u, v, x))
+                out.write("--- expected\n")
+                for u, v, x in chunk:
+                    val = f(d(v), d(u), d(x), type=2)
+                    out.write("0E+00\n" if val == 0 else "~ %s rel %s\n" % (nstr(val, 20), bound))
+
+
+if __name__ == "__main__":
+    main()

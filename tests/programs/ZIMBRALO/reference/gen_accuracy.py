@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Accuracy tables of ZIMBRALO against mpmath: scripts/accuracy_p.table and
+scripts/accuracy_q.table, Ferrers' P_v(x) and Q_v(x) (mpmath legenp and
+legenq, type 2, at 30 digits, at the doubles the program receives).
+
+The bounds are the readme's, by region:
+- P of an integer degree (the recurrence), and P of a non-integer degree
+  for x >= 0.5 (one series in (1 - x)/2, then the recurrence above degree
+  20): 1e-6 relative (measured 4.7e-7, the rounding of the seven digits);
+- Q, and P of a non-integer degree for x < 0.5 (the two series in x^2, whose
+  halves cancel, each carrying the log-gamma polynomial's error on
+  Gamma((v+1)/2) / Gamma(v/2+1); above degree 20 the recurrence from
+  them): 3e-5 relative or 2e-6 absolute, the absolute bound next to a zero
+  and towards x = -1 and 1 (measured over 6000 points: 2.5e-5 relative,
+  1.35e-6 absolute where the relative error is larger).
+Points: v random in [0, 100] (half of them up to 20, a fifth integers), x
+uniform in (-1, 1), dense around the switch at x = 0.5, towards -1 and 1,
+and the values the readme quotes.
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/ZIMBRALO/reference/gen_accuracy.py
+"""
+import os
+import random
+
+from mpmath import mp, mpf, legenp, legenq, nstr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+mp.dps = 30
+
+
+def d(text):
+    return mpf(float(text))
+
+
+def text(v, decimals):
+    s = "%.*f" % (decimals, v)
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    if s in ("-0", ""):
+        s = "0"
+    return s[:9]
+
+
+def bound(q, v, x):
+    fv = float(v)
+    if not q and (fv == int(fv) or float(x) >= 0.5):
+        return "rel 1e-6"
+    return "rel 3e-5 abs 2e-6"
+
+
+def points(q, seed):
+    random.seed(seed)
+    pts = [("1.5", "-0.9"), ("1.5", "0.9"), ("18", "0.996"), ("0.5", "0.5")]
+    def degree():
+        if random.random() < 0.2:
+            return str(random.randint(0, 100))
+        return text(random.uniform(0, 20 if random.random() < 0.5 else 100), random.choice([1, 3, 4]))
+    while len(pts) < 200:
+        pts.append((degree(), text(random.uniform(-1, 1), random.choice([2, 4, 6]))))
+    while len(pts) < 260:
+        pts.append((degree(), text(0.5 + random.uniform(-0.01, 0.01), 6)))
+    while len(pts) < 300:
+        pts.append((degree(), text(random.choice([-1, 1]) * (1 - 10 ** random.uniform(-5, -1.5)), 7)))
+    return [p for p in pts if abs(float(p[1])) < 1]
+
+
+def main():
+    for q, name in ((0, "p"), (1, "q")):
+        pts = points(q, 171 + q)
+        f = legenq if q else legenp
+        with open(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % name), "w") as out:
+            out.write("# ZIMBRALO, %s_v(x) against mpmath's legen%s (type 2), within the readme's\n"
+                      "# bounds per region (written by reference/gen_accuracy.py).\n" % (name.upper(), name))
+            for i in range(0, len(pts), 100):
+                chunk = pts[i:i + 100]
+                out.write("\n=== %s, points %d to %d\n" % (name.upper(), i + 1, i + len(chunk)))
+                if q:
+                    out.write("click 108\n")
+                for v, x in chunk:
+                    out.write("paste 101 %s\npaste 102 %s\nclick 107\nprint 103\n" % (v, x))
+                out.write("--- expected\n")
+                for v, x in chunk:
+                    val = f(d(v), 0, d(x), type=2)
+                    out.write("0E+00\n" if val == 0 else "~ %s %s\n" % (nstr(val, 20), bound(q, v, x)))
+
+
+if __name__ == "__main__":
+    main()
