@@ -123,7 +123,7 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # of li at 1.4513692 an absolute bound suffices as well.
 SERIES_REL = [(exp(-13), mpf("1e-11")), (mpf("0.001"), mpf("3e-9")), (10001, mpf("1e-11"))]
 SERIES_ZERO_ABS = mpf("3e-17")
-INTEGRATION_REL = [(mpf("0.01"), mpf("2e-6")), (10001, mpf("2e-6"))]
+INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("3e-8"))]
 INTEGRATION_ZERO_ABS = mpf("2e-13")
 
 
