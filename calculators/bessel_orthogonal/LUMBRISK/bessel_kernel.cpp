@@ -36,17 +36,27 @@
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 1000.
 //
-// Accuracy against mpmath besselj and bessely (tests/programs/LUMBRISK):
+// Accuracy against mpmath besselj and bessely (tests/programs/LUMBRISK,
+// accuracy.table and accuracy_integrals.table hold the program to these
+// bounds, the readme's):
 //   recursion: every digit shown (relative 1.3e-13 at worst, the shared
-//     routines' accuracy); within 1e-4 of an integer order N within
-//     1.4e-10 of the local amplitude sqrt(J^2 + N^2) (worst of 1200 random
-//     points, N_-93.000085(0.0022459); the reflection's loss at the nodes);
+//     routines' accuracy), but next to a zero, where the error is measured
+//     against the local amplitude M = sqrt(J^2 + N^2): J of every order and
+//     N of an integer order within 2e-14 of M; N of other orders by the
+//     reflection formula within 3e-12 of M (worst measured 2.1e-12,
+//     N_4.799(542.3734)); N within 1e-4 of an integer order within 1.2e-9
+//     of M (worst measured 9.6e-10, N_-1.999935(852.15491): the shared
+//     routines' 1.3e-13 at the nodes, divided by sin(pi h) ~ 3e-4), so
+//     there a value below about M/40 may be off in its last digits
+//     (N_4.9999(153.07149) -9.552271E-06 against -9.552265E-06); 720
+//     points, random and next to zeros and integer orders;
 //   integrals, integer order: about 1e-15 of the integrals' size;
 //   integrals, other orders: the tails' trapezoid error, about 1e-6 of the
 //     integrals' size S (J_0.5(1) shows 6.713965E-01 against 6.713967E-01);
 //     as S <= 10 |R| wherever the integrals' value is kept, every value
-//     within 1e-5 relative (worst measured 2.3e-6, J_-0.382(4.567), over
-//     450 random points with x from 1e-7 to 100).
+//     within 1e-5 relative (worst measured 5.0e-6, N_0.2462(4.6754), and
+//     2.6e-6 for J, J_-0.382(4.567), over 284 points with x from 1e-7 to
+//     200, random ones and the worst of earlier sweeps).
 #include "bessel_kernel.h"
 
 #include <cmath>

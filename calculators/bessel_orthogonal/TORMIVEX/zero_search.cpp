@@ -7,27 +7,57 @@
 //
 // Method: a start value from McMahon's expansion up to beta^-7
 // (pi = acos(-1)), or from five-piece linear fits for the first zero of N_v,
-// v < 0.5, and of J_-w, 0.5 <= w < 1. The walk starts 0.2 below it (not
-// below 1e-5) and steps right by 0.1; at each sign change against the first
-// value it steps back to the last point of that sign and the step shrinks
-// by 0.1L (kept as a double), ending when the step is at most 1e-8 (after
-// the eighth reduction) or after the evaluation cap ("NOT CONVERGED"). The
-// values come by recursion (the family's shared routines) or by integrals
-// (zero_values.h); a negative non-integer order combines J_w and N_w by the
-// reflection formulas with the double w x 3.141592653589793. The index of
-// the zero of N_-w is n + floor(w), plus one when frac(w) >= 1/2: the start
-// rule's own n + floor(w) + 1 skips the first zero whenever frac(w) < 1/2.
-// The zero goes to the formatter as its library log10.
+// v < 0.5, and of J_-w, 0.5 <= w < 1. The walk starts 0.2 below it and steps
+// right by 0.1; at each sign change against the first value it steps back to
+// the last point of that sign and the step shrinks by 0.1L (kept as a
+// double), ending when the step is at most 1e-8 (after the eighth
+// reduction) or after the evaluation cap ("NOT CONVERGED"). Below x = 1 the
+// steps (and the 0.2) are in units of x, and the walk ends at 1e-9 (one
+// reduction more), so that a zero of any size gets its seven digits.
+//
+// The walk must begin between the (n-1)-th and the n-th zero, which
+// McMahon's value does not ensure (for larger orders it lies above the
+// first zeros; for small negative orders the fits and the index rule miss).
+// So the start is checked by the phase of the order w = |v|: with
+// J_w = M cos phi and N_w = M sin phi, psi = phi + pi/2 rises steadily from
+// 0 at x -> 0 (dpsi/dx = 2 / (pi x M^2)), and every function of the search
+// is cos(t) J_w - sin(t) N_w = M cos(phi + t) for a fixed t, so its n-th
+// zero, counted from x = 0, is where psi reaches the n-th level of
+// pi/2 - t + k pi above 0: n pi for J_w, (n - 1/2) pi for N_w,
+// (n - frac w) pi for J_-w, and (n - 1/2 - frac w) pi for N_-w, or
+// (n + 1/2 - frac w) pi when frac w >= 1/2 (the levels of the program's
+// index n + floor(w), one more for N_-w when frac w >= 1/2). psi comes from atan2(J_w, -N_w) by recursion,
+// its branch chosen next to a rough phase (0 up to x = w, Debye's
+// pi/4 + w (sqrt(z^2 - 1) - arccos(1/z)), z = x/w, beyond), which measured
+// against mpmath for w = 0 ... 100 is never off by more than 0.68 (a wrong
+// branch needs pi). When the walk's first point from McMahon's value lies
+// strictly between the two levels, that start is kept (the walk is the one
+// it always was); otherwise Newton's method on ln psi against ln x, safe-
+// guarded by a bracket and steps of at most a factor e, finds where psi
+// reaches the n-th level, and the walk starts there. Both modes use this
+// rule, with recursion values.
+//
+// The values come by recursion (the family's shared routines) or by
+// integrals (zero_values.h); a negative non-integer order combines J_w and
+// N_w by the reflection formulas with the double w x 3.141592653589793. The
+// zero goes to the formatter as its library log10.
 //
 // Domain: -100 <= v <= 100, n = 1 ... 100.
 //
-// Accuracy against mpmath besseljzero / besselyzero and bracketed zeros of
-// negative orders (tests/programs/TORMIVEX): the walk ends within about
-// 1e-9 of the sign change, so by recursion every digit shown; by integrals
-// within 1e-6 relative. For larger orders McMahon's start lies above the
-// first zero and the walk, which only moves right, returns a later one.
+// Accuracy against mpmath's n-th positive zero (besseljzero / besselyzero,
+// and for negative non-integer orders the n-th sign change counted from
+// x = 1e-12; tests/programs/TORMIVEX): by recursion the walk ends within
+// 1e-8 of the zero (1e-9 x below x = 1), so every digit shown is right but
+// where the zero lies that close to a rounding boundary of its seventh
+// digit (775 points in the tables, 2500 more by hand, all within that
+// bound); by integrals within 1.2e-6 relative for zeros of 0.4 and more
+// (worst measured 9.7e-7, N_-1.49, n = 1), within 1e-5 below (the first
+// zeros of N_-w, frac w just below 1/2, where the integrals of J_w and N_w
+// nearly cancel: 4.7e-6 at N_-0.495): where the zero by integrals parts from
+// the recursion's by more than 1e-5 relative the recursion's is taken.
 #include "zero_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bessel_recurrence.h"
@@ -38,6 +68,9 @@
 namespace {
 
 const double pi_double = 3.141592653589793;
+// By integrals, a zero further than this (relative) from the recursion's
+// shows the recursion's.
+const double kIntegralsAgreement = 1e-5;
 
 bool is_integer(double v) { return std::floor(v) == v; }
 
@@ -159,14 +192,21 @@ evaluation value_negative(double w, double x, const zero_method &m, int *status)
     return {m.neumann ? j * s + n * c : j * c - n * s, false};
 }
 
-// The walk from start - 0.2 (at least 1e-5) to the first sign change.
+// The walk's unit at x: 1 from x = 1 up, x below it, so that a zero of any
+// size is closed in on to the same relative width (from 1 up the walk is the
+// plain one, in absolute steps).
+double walk_unit(double x) { return x < 1 ? x : 1; }
+
+// The walk from start - 0.2 units to the first sign change: steps of 0.1
+// units, back to the last point of the first value's sign and the step shrunk
+// by 0.1 at each change, until the step is at most 1e-8 (1e-9 below x = 1,
+// where the unit is x itself: the zero then lies within 1e-9 x, so that the
+// seventh digit of a zero below 1 is as safe as that of one from 1 to 10).
 template <class F>
 double walk(double start, const zero_method &m, int *status, const F &value)
 {
     const long double shrink = 0.1L;
-    double x = start - 2 * 0.1;
-    if (x < 1e-5)
-        x = 1e-5;
+    double x = start - 2 * 0.1 * walk_unit(start);
     double step = 0.1, x_prev = x, f_first = 0;
     for (int count = 0; count < m.max_evaluations; count++) {
         const evaluation e = value(x);
@@ -179,19 +219,154 @@ double walk(double start, const zero_method &m, int *status, const F &value)
         if (count == 0) {
             x_prev = x;
             f_first = e.f;
-            x = x + step;
+            x = x + step * walk_unit(x);
         } else if (e.f * f_first > 0) {
             x_prev = x;
-            x = x + step;
+            x = x + step * walk_unit(x);
         } else {
             step = (double)(step * shrink);
-            x = x_prev + step;
+            x = x_prev + step * walk_unit(x_prev);
         }
-        if (step <= 1e-8)
+        if (step <= (x_prev < 1 ? 1e-9 : 1e-8))
             return x;
     }
     *status = ZERO_NOT_CONVERGED;
     return x;
+}
+
+// The phase of the order w >= 0: J_w = M cos phi, N_w = M sin phi, and
+// psi = phi + pi/2, which rises steadily from 0 (x -> 0, where N_w runs to
+// -infinity) with dpsi/dx = 2 / (pi x M^2). A function
+// cos(t) J_w - sin(t) N_w = M cos(phi + t) changes sign exactly where psi
+// passes pi/2 - t + k pi, so its n-th zero is the point where psi reaches
+// the n-th of these levels above 0.
+struct phase_value {
+    long double psi;
+    long double m2;  // M^2
+};
+
+// The rough phase that picks psi's branch: 0 up to x = w, beyond it Debye's
+// pi/4 + w (sqrt(z^2 - 1) - arccos(1/z)), z = x/w (x + pi/4 for w = 0).
+// Measured against mpmath over w = 0 ... 100, x = 1e-6 ... 450 it is off by
+// at most 0.68, far less than the pi that would pick a wrong branch.
+double rough_phase(double w, double x)
+{
+    const double quarter = std::acos(-1.0) / 4;
+    if (w == 0)
+        return quarter + x;
+    if (x <= w)
+        return 0;
+    const double z = x / w;
+    return quarter + w * (std::sqrt(z * z - 1) - std::acos(1 / z));
+}
+
+// psi at x by recursion, its branch chosen next to the rough phase; false
+// after an Esc stop.
+bool phase_at(double w, double x, esc_poll *poll, phase_value &out)
+{
+    long double j, n;
+    if (is_integer(w)) {
+        j = do_bessel_j_miller(w, x, poll);
+        if (poll && poll->stopped)
+            return false;
+        n = do_bessel_n_integer(w, x, poll);
+    } else {
+        j = do_bessel_j_miller(w, x, poll);
+        if (poll && poll->stopped)
+            return false;
+        const long double b = do_bessel_j_negative(w, x, poll);
+        n = (j * std::cos(w * pi_double) - b) / std::sin(w * pi_double);
+    }
+    if (poll && poll->stopped)
+        return false;
+    const long double two_pi = 2 * (long double)std::acos(-1.0);
+    const long double a = std::atan2(j, -n);
+    long double psi = a + two_pi * std::round((rough_phase(w, x) - a) / two_pi);
+    if (psi <= 0)
+        psi = psi + two_pi;
+    out = {psi, j * j + n * n};
+    return true;
+}
+
+// The point where psi reaches the level (> 0): Newton's method on ln psi
+// against ln x, which is close to a straight line both near 0 (psi grows as
+// x^(2w)) and far out (psi ~ x), each step at most a factor e and kept inside
+// the bracket found so far. A first guess from the rough phase, or below
+// x = w from psi ~ pi (x/2)^(2w) / (w Gamma(w)^2). Returns 0 after an Esc
+// stop.
+double phase_point(double w, double level, esc_poll *poll)
+{
+    const double quarter = std::acos(-1.0) / 4;
+    double x;
+    if (level > quarter || w == 0) {
+        double lo = w, hi = w + level + 10;
+        for (int i = 0; i < 100; i++) {
+            const double mid = 0.5 * (lo + hi);
+            (rough_phase(w, mid) < level ? lo : hi) = mid;
+        }
+        x = 0.5 * (lo + hi);
+    } else {
+        const double ln_x = std::log(2.0) + (std::log(level) + std::log(w) + 2 * std::lgamma(w) -
+                                             std::log(std::acos(-1.0))) / (2 * w);
+        x = std::min(std::exp(ln_x), w);
+    }
+    double lo = 0, hi = 0;  // 0: not found yet
+    for (int i = 0; i < 100; i++) {
+        phase_value p;
+        if (!phase_at(w, x, poll, p))
+            return 0;
+        if (p.psi < level)
+            lo = x;
+        else
+            hi = x;
+        const long double r = std::log(p.psi / level);
+        long double du = -r * std::acos(-1.0L) * p.m2 * p.psi / 2;
+        if (!std::isfinite((double)du) || du > 1 || du < -1)
+            du = r > 0 ? -1 : 1;
+        double next = x * std::exp((double)du);
+        if (next > 1000)
+            next = 1000;
+        if (std::fabs(next - x) <= 1e-9 * x)
+            return next;
+        if (lo > 0 && hi > 0 && (next <= lo || next >= hi))
+            next = std::sqrt(lo * hi);
+        x = next;
+    }
+    return x;
+}
+
+// The level of psi at the n-th zero, in units of pi: J_w n, N_w n - 1/2;
+// for a non-integer w, J_-w = cos(w pi) J_w - sin(w pi) N_w: n - frac(w),
+// and N_-w = sin(w pi) J_w + cos(w pi) N_w: n - 1/2 - frac(w), or
+// n + 1/2 - frac(w) when frac(w) >= 1/2.
+double zero_level(double w, int n, int f, bool negative)
+{
+    if (!negative)
+        return f == 1 ? n - 0.5 : n;
+    const double frac = w - std::floor(w);
+    if (f == 0)
+        return n - frac;
+    return frac >= 0.5 ? n + 0.5 - frac : n - 0.5 - frac;
+}
+
+// The start of the walk: the old rule's value when the walk's first point
+// from it lies between the (n-1)-th and the n-th zero, else the point of
+// the n-th zero's phase level, found by recursion in either mode.
+double start_value(double w, int n, int f, bool negative, double old_start, esc_poll *poll)
+{
+    const double level = zero_level(w, n, f, negative) * std::acos(-1.0);
+    if (old_start > 0) {
+        const double first = old_start - 2 * 0.1 * walk_unit(old_start);
+        phase_value p;
+        if (first > 0) {
+            if (!phase_at(w, first, poll, p))
+                return 0;
+            const double pi = std::acos(-1.0);
+            if (p.psi < level - 1e-6 && p.psi > level - pi + 1e-6)
+                return old_start;
+        }
+    }
+    return phase_point(w, level, poll);
 }
 
 }  // namespace
@@ -238,24 +413,53 @@ int do_zero_index_negative(double w, int n, int f)
 
 double do_search_zero(double v, int n, const zero_method &m, int *status)
 {
-    return walk(do_zero_start(v, n, m.neumann), m, status,
-                [&](double x) { return value_positive(v, x, m, status); });
+    const double start = start_value(v, n, m.neumann, false, do_zero_start(v, n, m.neumann), m.poll);
+    if (stopped(m))
+        return 0;
+    return walk(start, m, status, [&](double x) { return value_positive(v, x, m, status); });
 }
 
 double do_search_zero_negative(double w, int n, const zero_method &m, int *status)
 {
     const int k = do_zero_index_negative(w, n, m.neumann);
-    return walk(do_zero_start_negative(w, k, m.neumann), m, status,
-                [&](double x) { return value_negative(w, x, m, status); });
+    const double start = start_value(w, n, m.neumann, true, do_zero_start_negative(w, k, m.neumann), m.poll);
+    if (stopped(m))
+        return 0;
+    return walk(start, m, status, [&](double x) { return value_negative(w, x, m, status); });
 }
 
-double do_find_zero(double v, int n, const zero_method &m, int *status)
+namespace {
+
+double search(double v, int n, const zero_method &m, int *status)
 {
     if (v >= 0)
         return do_search_zero(v, n, m, status);
     if (is_integer(v))
         return do_search_zero(-v, n, m, status);
     return do_search_zero_negative(-v, n, m, status);
+}
+
+}  // namespace
+
+double do_find_zero(double v, int n, const zero_method &m, int *status)
+{
+    const double x = search(v, n, m, status);
+    if (m.recursion || stopped(m) || *status != ZERO_OK)
+        return x;
+    // By integrals, the first zero of N of an order just below -1/2, -3/2,
+    // ... lies where J_w and N_w are small differences of their integrals,
+    // whose error moves it by up to 2.4e-4 (N_-0.49999: 3.141702E-05 against
+    // 3.140958E-05). The zero by recursion, cheap beside the integrals, shows
+    // it: where the two part by more than 1e-5 relative, the recursion's
+    // zero is taken.
+    int recursion_status = ZERO_OK;
+    const zero_method r = {m.neumann, 1, m.max_evaluations, m.poll};
+    const double xr = search(v, n, r, &recursion_status);
+    if (stopped(m))
+        return 0;
+    if (recursion_status == ZERO_OK && std::fabs(x - xr) > kIntegralsAgreement * xr)
+        return xr;
+    return x;
 }
 
 void do_calc_bessel_zero(double v, int n, const zero_method &m, int *status)

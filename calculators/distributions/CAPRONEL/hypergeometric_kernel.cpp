@@ -27,7 +27,10 @@
 // Accuracy measured against mpmath (tests/programs/CAPRONEL): a term's
 // logarithm within 1.5e-10 of the true one; a tail's within 9e-10 (the
 // stop test drops at most about 1e-8 of the first term's decade); every
-// pinned seven-digit text agrees.
+// pinned seven-digit text agrees, and every printed text of the accuracy
+// tables (150 random points per mode over the whole range, 42 around
+// floor(s N / (M + N))) lies within 5e-7 relative of the true value (worst
+// measured 4.3e-7, the seventh digit's rounding).
 #include "hypergeometric_kernel.h"
 
 #include <cmath>

@@ -22,7 +22,11 @@
 // Accuracy measured against mpmath (tests/programs/MERLUVIX): a term's
 // logarithm within 1e-10 of the true one (the rounding of ln(n!) up to
 // n = 10000); a tail's within 7e-10 (the stop test drops at most about 1e-8
-// of the first term's decade); every pinned seven-digit text agrees.
+// of the first term's decade); every pinned seven-digit text agrees, and
+// every printed text of the accuracy tables (150 random points per mode
+// over the whole range, 41 around floor(x) and at the ends) lies within
+// 5e-7 relative of the true value (worst measured 4.4e-7, the seventh
+// digit's rounding).
 #include "poisson_kernel.h"
 
 #include <cmath>

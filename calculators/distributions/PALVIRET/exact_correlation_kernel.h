@@ -15,7 +15,8 @@ long double do_log_gamma_half(long double x);
 // ln Gamma(m/2): of an integer or a half-integer as m is even or odd.
 long double do_log_gamma_halves(int m);
 
-// Trapezoid of cos^(N-3) t sin^i t over [x, pi/2] (upper) or [-pi/2, x].
+// Gauss-Legendre quadrature of cos^(N-3) t sin^i t over [x, pi/2] (upper) or
+// [-pi/2, x], on panels graded towards x.
 // Esc is polled at every point (esc_poll.h); after a stop the routine returns
 // 0 with poll->stopped set.
 long double do_quad_cos_sin_power(int N, int i, long double x, int upper, esc_poll *poll);

@@ -6,27 +6,31 @@
 //     interval of rho given r:  P(R >= |r| | rho_lower) = a,
 //                               P(R >= |r| | rho_upper) = 1 - a.
 //
-// Method: decimal searches with a relative tolerance 1e-5 on P. For r the
-// search runs on the angle X (r = sin X) from 0 with steps of pi/20, for rho
-// on rho itself from 0 with steps of 0.1: while the first trial misses on the
-// far side the start moves one step and the search restarts; afterwards each
-// overshoot goes back to the last point before it and continues with a tenth
-// of the step. A search is accepted without a mark once it has made more than
-// 12 trials and stands above 1.5668693359779093 (the angle) or 0.99999 (rho);
-// 2001 trials mark the bound with "* ". A search outside the range gives
-// "ERROR", a second bound on the wrong side of the first too, and a tail
-// series that does not converge "NOT CONVERGED" (after the second bound, the
-// routine ends). A negative input gives the mirrored interval of its size.
+// Method: decimal searches with a relative tolerance 1e-6 on P, measured
+// against the smaller of the target and its complement (against 1 - a the
+// tolerance 1e-6 a; the tolerance 1e-5 (1 - a) left the bound searched
+// against 1 - a off by up to 6e-3 relative). For r the search runs on the angle X
+// (r = sin X) from 0 with steps of pi/20, for rho on rho itself from 0 with
+// steps of 0.1: while the first trial misses on the far side the start moves
+// one step and the search restarts; afterwards each overshoot goes back to
+// the last point before it and continues with a tenth of the step. A search
+// is accepted without a mark once it has made more than 12 trials and stands
+// above 1.5668693359779093 (the angle) or 0.99999 (rho); 2001 trials mark
+// the bound with "* ". A search outside the range gives "ERROR", a second
+// bound on the wrong side of the first too, and a tail series that does not
+// converge "NOT CONVERGED" (after the second bound, the routine ends). A
+// negative input gives the mirrored interval of its size.
 //
 // Domain: 3 <= N <= 25, 80 <= c < 100, -1 < rho, r < 1.
 //
-// Accuracy measured against mpmath: the bounds are the method's, decided by
-// the search tolerance and the tails' error (exact_correlation_kernel.cpp): for
-// N = 10, c = 95, rho = 0.5 the method gives 8.6727E-01 / -1.5566E-01
-// against the true 0.867264 / -0.155648, and the bound searched against
-// 1 - a is the coarser (N = 10, c = 95, rho = 0: -6.3186E-01 / 6.319E-01,
-// true -+0.631897). Tests pin the method's texts, replayed in mpmath
-// (tests/programs/PALVIRET, interval rows of exact.txt).
+// Accuracy measured against mpmath (the density of r integrated and
+// inverted; tests/programs/PALVIRET/reference/gen_accuracy.py): every bound
+// right to its five printed digits, within 5e-5 relative or 1e-6 absolute
+// (234 intervals, 468 bounds, random over the whole range and at the edges
+// N = 3, 4, 25 and c = 80, 99.99: worst 3.8e-5 relative, the rounding of
+// the fifth digit). Where the early stop accepts an angle above
+// 1.5668693359779093 the bound r lies in 0.99996 ... 1 and is printed from
+// that angle: within 4e-5 of the true one.
 #include "exact_interval_kernel.h"
 
 #include <cmath>
@@ -66,7 +70,10 @@ struct search_end {
 template <typename Tail>
 search_end search(const Tail &P, long double target, const search_plan &plan, esc_poll *poll)
 {
-    const long double tolerance = 1e-5;
+    // The mismatch is measured against the smaller of the two tails, so
+    // the bound searched against 1 - a is as sharp as the one against a.
+    const long double tolerance = 1e-6;
+    const long double scale = target < 1 - target ? target : 1 - target;
     search_value X = 0, X_prev = 0, step = plan.step;
     int k = 0;
     while (k < 2001) {
@@ -75,7 +82,7 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
             return {X, SEARCH_ABORTED};
         if (p < -10)
             return {X, SEARCH_NOT_CONVERGED};
-        const long double G = (p - target) / target;
+        const long double G = (p - target) / scale;
         if (G < -tolerance) {
             X_prev = X;
             X += plan.direction * step;

@@ -154,3 +154,124 @@ long double do_noncentral_f_tail(int N1, int N2, double F, double lambda)
     return poisson_mixture(do_beta_ratio_int(N2, N1, y), N1, lambda,
                            [&](int j) { return do_beta_ratio_int(N2, N1 + 2 * j, y); });
 }
+
+// ------------------------------------------------------------ lower tails
+//
+// The percentage point near P<upper> = 1 is fixed by the lower tail 1 - P,
+// which 1 minus the upper tail would give only to the upper tail's absolute
+// error (about 1e-7 for odd n). So the lower tails are summed on their own:
+//
+//   P(X <= x; n, lambda) = sum_j w_j P(n/2 + j, x/2),
+//   P(a, y) = e^(-y) y^a / Gamma(a + 1) sum_{k >= 0} y^k / ((a+1)...(a+k)),
+//
+// the lower incomplete gamma ratio by its power series (positive terms);
+// the factor e^(-lambda/2 - y) y^a / Gamma(a + 1) of j = 0 is formed by its
+// logarithm, ln Gamma(a + 1) as a sum of logarithms (for odd n from
+// Gamma(3/2) = sqrt(pi)/2 through ln(pi/2) = 0.4515827052894549), and the
+// factor of j + 1 is that of j times (lambda/2)/(j + 1) y/(a + j + 1). Each
+// series stops at a term below 1e-21 of its sum; the mixture after the
+// weights' peak (j > lambda/2), where its terms fall, at a term below 1e-21
+// of the sum. x f(x) = sum_j w_j e^(-y) y^(a+j) / Gamma(a + j), the same
+// factors times a + j.
+//
+// For F, P(X <= F; N1, N2, lambda) = sum_j w_j I_z(N1/2 + j, N2/2) with
+// z = N1 F / (N1 F + N2): each ratio from the beta ratio routine at
+// (N1 + 2j, N2), which raises p by its series of positive terms wherever
+// the subtractions would lose the value, and q by additions; the routine's
+// step factor c = z^p (1 - z)^q / B(p, q) is F dI/dF, so x f(x) is the sum
+// of w_j c_j. The mixture stops as the chi-square one.
+//
+// Accuracy: within 1e-16 relative of the exact sums for chi-square (about
+// 2e-14 at n = 1000 from the sum of logarithms and the exponential's ln 2
+// constant); F as the beta ratio, 1e-14, and for odd N1 with odd N2 the
+// 1/pi literal's 1.3e-10.
+
+namespace {
+
+const long double lower_tolerance = 1e-21;
+
+// ln Gamma(n/2 + 1) for n >= 1, odd n up to the constant ln(sqrt(pi)/2):
+// odd n leaves that constant to the caller, which joins it with ln(pi/2).
+long double log_gamma_half_plus_one(int n)
+{
+    long double s = 0;
+    if (n % 2 == 0) {
+        for (int k = 2; k <= n / 2; k++)
+            s = s + do_log_ext(k);
+    } else {
+        for (int k = 1; k <= n / 2; k++)
+            s = s + do_log_ext(k + 0.5L);
+    }
+    return s;
+}
+
+}  // namespace
+
+long double do_noncentral_chi2_lower_tail(int n, long double x, double lambda, long double *elasticity)
+{
+    *elasticity = 0;
+    if (x <= 0)
+        return 0;
+    const long double y = x * 0.5;
+    const long double a = n * 0.5L;
+    const long double half_lambda = (long double)lambda * 0.5;
+    const long double ln_x = do_log_ext(x);
+    // ln of e^(-lambda/2) e^(-y) y^a / Gamma(a + 1).
+    long double ln_base;
+    if (n % 2 == 0) {
+        ln_base = -half_lambda - y + a * (ln_x - do_log_ext(2)) - log_gamma_half_plus_one(n);
+    } else {
+        // e^(-y) y^(1/2) / Gamma(3/2) = sqrt(2x/pi) e^(-x/2), then the
+        // factors y/(k + 1/2), k = 1 ... (n - 1)/2.
+        const int m = n / 2;
+        ln_base = -half_lambda + (ln_x - ln_half_pi - x) * 0.5 + m * (ln_x - do_log_ext(2)) -
+                  log_gamma_half_plus_one(n);
+    }
+    // sum over j of B_j S_j and of B_j (a + j), B_j relative to B_0.
+    long double sum = 0, density_sum = 0, B = 1;
+    for (int j = 0;; j++) {
+        const long double aj = a + j;
+        long double S = 1, term = 1;
+        for (int k = 1;; k++) {
+            term = term * y / (aj + k);
+            S = S + term;
+            if (term < lower_tolerance * S && aj + k > y)
+                break;
+        }
+        const long double t = B * S;
+        sum = sum + t;
+        density_sum = density_sum + B * aj;
+        const long double ratio = half_lambda / (j + 1) * y / (aj + 1);
+        if (j > half_lambda && ratio < 1 && (t < lower_tolerance * sum || t == 0))
+            break;
+        if (half_lambda == 0)
+            break;
+        B = B * ratio;
+    }
+    *elasticity = density_sum / sum;
+    return do_exp_ext_guard11000(ln_base + do_log_ext(sum));
+}
+
+long double do_noncentral_f_lower_tail(int N1, int N2, long double F, double lambda, long double *elasticity)
+{
+    *elasticity = 0;
+    if (F <= 0)
+        return 0;
+    const long double z = N1 * F / (N1 * F + N2);
+    const long double half_lambda = (long double)lambda * 0.5;
+    long double sum = 0, density_sum = 0, w = 1;
+    for (int j = 0;; j++) {
+        long double c;
+        const long double I = do_beta_ratio_int_with_c(N1 + 2 * j, N2, z, &c);
+        const long double t = w * I;
+        sum = sum + t;
+        density_sum = density_sum + w * c;
+        if (half_lambda == 0 || (j > half_lambda && (t < lower_tolerance * sum || t == 0)))
+            break;
+        w = w * half_lambda / (j + 1);
+    }
+    const long double E = do_exp_ext_guard4500(-half_lambda);
+    if (sum > 0)
+        *elasticity = density_sum / sum;
+    return E * sum;
+}

@@ -235,3 +235,119 @@ long double do_noncentral_t_tail_recurrence_first(int n, double t, double lambda
 {
     return noncentral_t_tail(n, t, lambda, false);
 }
+
+// ------------------------------------------------ the part between 0 and t
+//
+// With w = t^2/(n + t^2) and the weights p_j, q_j of Lenth's series,
+//   P(0 < T <= t) = 1/2 sum_j [p_j I_w(j + 1/2, n/2) + q_j I_w(j + 1, n/2)],
+//   P(T > 0) = 1/2 + 1/2 sum_j q_j = Phi(lambda).
+// For w <= 1/2 (t^2 <= n): raising the first parameter of I_w would
+// subtract, so each ratio is the sum of its steps from there on,
+// I_w(p, q) = sum_{i >= 0} c_{p+i}/(p + i), c_p = w^p (1 - w)^q / B(p, q),
+// c_{p+1} = c_p w (p + q)/p, and the double sum is taken in the other order:
+//   P(0 < T <= t) = 1/2 sum_i [c_{1/2+i}/(1/2 + i) P_i + c_{1+i}/(1 + i) Q_i],
+// P_i, Q_i the sums of p_j, q_j over j <= i: positive terms throughout. The
+// start factors c_{1/2}, c_1 come from the beta ratio routine's steps in q
+// (for odd n through its 1/pi literal, 1.3e-10 relative). The sum stops
+// where the factors fall (c_{p+1}/c_p < 1) and their remainder, a bound of
+// the terms' remainder, is below 1e-21 of the sum. For w > 1/2 that sum
+// would need about 50/(1 - w) terms; there the part is Phi(lambda) minus
+// the upper tail of Lenth's series, a difference that keeps its digits:
+// P(0 < T <= t) is then at least min(1/4, Phi(lambda) - 1/2) wherever a
+// percentage point with P<upper> in (0.49, 0.5) can lie. t f(t) is
+// sum_j [p_j c_{1/2+j} + q_j c_{1+j}] (t dI_w/dt = 2 c_p), summed over the
+// weights alone.
+
+namespace {
+
+const long double part_tolerance = 1e-21;
+
+}  // namespace
+
+long double do_noncentral_t_half_weight(double lambda)
+{
+    if (lambda == 0)
+        return 0;
+    if (weights.p.empty() || weights.lambda != lambda)
+        weights.reset(lambda);
+    int reached = (int)(weights.half_l2 + 10 * lambda) + 64;
+    weights.reach(reached);
+    long double sum = 0;
+    for (int j = 0;; j++) {
+        if (j >= reached) {
+            reached = 2 * reached;
+            weights.reach(reached);
+        }
+        sum = sum + weights.q[j];
+        if (j > weights.half_l2 && weights.q[j] < part_tolerance * sum)
+            break;
+    }
+    return sum * 0.5;
+}
+
+long double do_noncentral_t_central_part(int n, long double t, double lambda, long double *elasticity)
+{
+    *elasticity = 0;
+    if (t <= 0)
+        return 0;
+    const long double tt = t * t;
+    const long double w = tt / (n + tt);
+    if (weights.p.empty() || weights.lambda != lambda)
+        weights.reset(lambda);
+    long double c_half0, c_one0;
+    do_beta_ratio_int_with_c(1, n, w, &c_half0);
+    do_beta_ratio_int_with_c(2, n, w, &c_one0);
+    const long double q_half = n * 0.5L;
+    int reached = (int)(weights.half_l2 + 10 * lambda) + 64;
+    weights.reach(reached);
+
+    // t f(t): the weights times the factors c, until past the weights' peak
+    // a term is below 1e-21 of the sum.
+    long double density = 0;
+    long double c_half = c_half0, c_one = c_one0;
+    for (int i = 0;; i++) {
+        if (i >= reached) {
+            reached = 2 * reached;
+            weights.reach(reached);
+        }
+        const long double term = weights.p[i] * c_half + weights.q[i] * c_one;
+        density = density + term;
+        if (lambda == 0 || (i > weights.half_l2 && term <= part_tolerance * density))
+            break;
+        c_half = c_half * w * (i + 0.5L + q_half) / (i + 0.5L);
+        c_one = c_one * w * (i + 1 + q_half) / (i + 1);
+    }
+
+    long double part;
+    if (w > 0.5) {
+        const long double upper = lambda == 0 ? do_beta_ratio_int(n, 1, 1 - w) * 0.5
+                                              : upper_tail_series(n, (double)t, lambda);
+        part = do_noncentral_t_half_weight(lambda) + (0.5L - upper);
+    } else {
+        long double P_sum = 0, Q_sum = 0, sum = 0;
+        c_half = c_half0;
+        c_one = c_one0;
+        for (int i = 0; i < 10000000; i++) {
+            if (i >= reached) {
+                reached = 2 * reached;
+                weights.reach(reached);
+            }
+            P_sum = P_sum + weights.p[i];
+            Q_sum = Q_sum + weights.q[i];
+            const long double p_half = i + 0.5L, p_one = i + 1;
+            const long double u = c_half / p_half, v = c_one / p_one;
+            sum = sum + u * P_sum + v * Q_sum;
+            const long double r_half = w * (p_half + q_half) / p_half;
+            const long double r_one = w * (p_one + q_half) / p_one;
+            c_half = c_half * r_half;
+            c_one = c_one * r_one;
+            const long double r = r_half > r_one ? r_half : r_one;
+            if (r < 1 && (u + v) * r <= part_tolerance * sum * (1 - r))
+                break;
+        }
+        part = sum * 0.5;
+    }
+    if (part > 0)
+        *elasticity = density / part;
+    return part;
+}

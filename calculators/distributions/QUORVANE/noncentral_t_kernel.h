@@ -9,3 +9,13 @@ long double do_noncentral_t_tail(int n, double t, double lambda);
 // where it falls below 0.01: the order of the work before the series was
 // summed first; the same values (tests compare the two).
 long double do_noncentral_t_tail_recurrence_first(int n, double t, double lambda);
+
+// P(0 < T <= t) for t > 0 and lambda >= 0 (lambda = 0: the central t), by
+// a series of positive terms, for the percentage points near P<upper> = 1/2
+// where the upper tail, near Phi(lambda), leaves too few digits of this
+// difference. *elasticity receives t f(t) / P(0 < T <= t), f the density.
+long double do_noncentral_t_central_part(int n, long double t, double lambda, long double *elasticity);
+
+// Phi(lambda) - 1/2 for lambda >= 0, as the sum of the same series'
+// weights (P(T > 0) = Phi(lambda)).
+long double do_noncentral_t_half_weight(double lambda);

@@ -15,12 +15,33 @@
 // double. A stop at the first trial is "ERROR", 40001 trials "NOT
 // CONVERGED".
 //
+// Near the ends a relative 1e-8 in P leaves only a few digits of the point
+// (the tail barely moves with x there), so the point is solved instead on
+// the part of the distribution that fixes it: for chi-square and F with
+// P > 0.99 on the lower tail, P(X <= x) = 1 - P; for t with P > 0.49 on
+// P(0 < T <= x) = Phi(lambda) - P = (Phi(lambda) - 1/2) + (1/2 - P). The
+// targets are formed exactly (1 - P and 1/2 - P of a double P in those
+// ranges are exact), the parts are sums of positive terms (the lower-tail
+// routines of the mixture and t kernels), and the point comes from Newton
+// steps in ln x with the elasticity x f(x)/part(x), kept inside the bracket
+// the values give, until the part is within a relative 1e-10 of its target,
+// and one step more. The point is "ERROR" where the part at 1e-10 already
+// reaches the target (the point is not above 1e-10), or where the tail
+// fails at 1e-10, as the search's first trial would say.
+//
 // Domain: N, N2 1 ... 1000, x 0 ... 1000, lambda 0 ... 100; P in (0, 0.5)
 // for t and (0, 1) for chi-square and F.
 //
-// Accuracy: that of the tail routines; the percentage point meets the tail
-// within the search's relative 1e-8 in P (for t near P = 0.5 the point is
-// then coarse: N = 1, P = 0.4999999 gives 3.001E-07 for 3.141593E-07).
+// Accuracy of the percentage point against mpmath's root of the upper tail
+// (at 60 digits; tests: the unrounded point at 33 points near the ends, the
+// printed point at about 1500 random points of the three distributions,
+// 550 of them near the ends or just below): near the ends within 1e-9
+// relative (measured 1.3e-10, the beta ratio's 1/pi literal of odd n; the
+// part's own error over an elasticity of at least about 1/2), so the seven
+// printed digits are right; elsewhere the search stops where the tail is
+// within 1e-8 of P, and the printed point is within 1e-6 (measured 7.4e-7
+// just below the ends: F, N1 = 1, N2 = 3, lambda = 1.03282, P = 0.981633
+// gives 1.753534E-03 for 1.7535353E-03).
 #include "statistic_kernel.h"
 
 #include <cstdio>
@@ -29,6 +50,7 @@
 #include "chi2_mixture_kernel.h"
 #include "format.h"
 #include "noncentral_t_kernel.h"
+#include "numeric.h"
 
 namespace {
 
@@ -72,8 +94,109 @@ void do_calc_statistic_percentage_point(int distribution, int N, int N2, double 
     do_calc_percentage_point_of(do_statistic_upper_tail, distribution, N, N2, P, lambda);
 }
 
+namespace {
+
+// The part of the distribution that fixes a point near the ends, as a
+// function of x: for chi-square and F the lower tail P(X <= x), for t the
+// part P(0 < T <= x); with x f(x) / part(x) into *elasticity.
+long double end_part(int distribution, int N, int N2, long double x, double lambda, long double *elasticity)
+{
+    switch (distribution) {
+    case DIST_T:
+        return do_noncentral_t_central_part(N, x, lambda, elasticity);
+    case DIST_CHI2:
+        return do_noncentral_chi2_lower_tail(N, x, lambda, elasticity);
+    default:
+        return do_noncentral_f_lower_tail(N, N2, x, lambda, elasticity);
+    }
+}
+
+// A part below this has lost its digits to the 80-bit range: it only says
+// that x is too small.
+const long double part_floor = 1e-4000L;
+const long double part_tolerance = 1e-10;
+const int last_step = 400;
+
+// Solves end_part(x) = target for x > 1e-10 in u = ln x: Newton steps
+// u := u + (ln target - ln part)/elasticity, kept inside the bracket that
+// the values met so far give and halving it (in u) where a step would leave
+// it; until the part is within a relative 1e-10 of the target, followed by
+// one more Newton step. false when the part at 1e-10 already reaches the
+// target (the point is not above 1e-10).
+bool solve_end_part(int distribution, int N, int N2, double lambda, long double target, long double *px)
+{
+    const long double ln_target = do_log_ext(target);
+    long double lo = do_log_ext(search_start), hi = 0;
+    bool hi_known = false;
+    long double u = lo, x = search_start;
+    for (int step = 0; step < last_step; step++) {
+        long double E;
+        const long double v = end_part(distribution, N, N2, x, lambda, &E);
+        const bool usable = v > part_floor && E > 0;
+        if (step == 0 && v >= target)
+            return false;
+        long double next;
+        if (usable) {
+            const long double gap = ln_target - do_log_ext(v);
+            const long double newton = u + gap / E;
+            if (gap > -part_tolerance && gap < part_tolerance) {
+                *px = do_exp_ext(newton);
+                return true;
+            }
+            next = newton;
+        } else {
+            next = u + 2;
+        }
+        if (v < target)
+            lo = u;
+        else {
+            hi = u;
+            hi_known = true;
+        }
+        if (!hi_known && next > u + 10)
+            next = u + 10;
+        if (next <= lo || (hi_known && next >= hi))
+            next = hi_known ? (lo + hi) * 0.5L : u + 2;
+        u = next;
+        x = do_exp_ext(u);
+    }
+    *px = x;
+    return true;
+}
+
+}  // namespace
+
+// Where the search's relative 1e-8 in P would leave too few digits of the
+// point: chi-square and F with P > 0.99 (the lower tail 1 - P fixes the
+// point), t with P > 0.49 (P(0 < T <= x) = Phi(lambda) - P does).
+bool do_percentage_point_near_end(int distribution, double P)
+{
+    return distribution == DIST_T ? P > 0.49 : P > 0.99;
+}
+
+bool do_solve_percentage_point_near_end(int distribution, int N, int N2, double P, double lambda, long double *px)
+{
+    // 1 - P and 1/2 - P are exact for a double P in these ranges.
+    const long double p = P;
+    const long double target = distribution == DIST_T ? do_noncentral_t_half_weight(lambda) + (0.5L - p) : 1 - p;
+    return solve_end_part(distribution, N, N2, lambda, target, px);
+}
+
 void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N, int N2, double P, double lambda)
 {
+    if (do_percentage_point_near_end(distribution, P)) {
+        // A tail that fails at 1e-10 is an error there, as in the search's
+        // first trial; otherwise the point is solved on the part near the
+        // end.
+        long double x;
+        if (tail(distribution, N, N2, (double)search_start, lambda) < 0 ||
+            !do_solve_percentage_point_near_end(distribution, N, N2, P, lambda, &x))
+            copy_status(SZ_ERROR);
+        else
+            do_make_szResult_string_scaled(x);
+        return;
+    }
+
     long double x = search_start, step = first_step, x_prev = x;
     const long double p = P;
     for (int k = 0; k <= last_trial; k++) {

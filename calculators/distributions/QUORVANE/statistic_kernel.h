@@ -16,9 +16,17 @@ long double do_statistic_upper_tail(int distribution, int N, int N2, double x, d
 void do_calc_statistic(int distribution, int N, int N2, double x, double lambda);
 
 // The x whose upper tail is P (0 < P < 0.5 for t, 0 < P < 1 otherwise):
-// E-notation, "ERROR" when the search stops at its first trial, "NOT
-// CONVERGED" after 40001 trials.
+// E-notation, "ERROR" when the search stops at its first trial (near the
+// ends: when the point is not above 1e-10), "NOT CONVERGED" after 40001
+// trials.
 void do_calc_statistic_percentage_point(int distribution, int N, int N2, double P, double lambda);
+
+// Whether P lies near an end, where the point is solved on the part of the
+// distribution that fixes it (chi-square and F: P > 0.99; t: P > 0.49).
+bool do_percentage_point_near_end(int distribution, double P);
+// That point: false where it is not above 1e-10 (the part at 1e-10 reaches
+// its target already).
+bool do_solve_percentage_point_near_end(int distribution, int N, int N2, double P, double lambda, long double *px);
 
 // The same search on another evaluation of the tail (benchmarks and tests
 // run it on reference routines).

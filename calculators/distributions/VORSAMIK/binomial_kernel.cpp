@@ -25,7 +25,10 @@
 // logarithm within 5e-11 of the true one up to n = 10999, the rounding of
 // its double sums; a tail's within 1.4e-9 (the stop test may drop up to
 // about 1e-8 of the first term's decade); every pinned seven-digit text
-// agrees.
+// agrees, and every printed text of the accuracy tables (150 random points
+// per mode over the whole range, 40 around floor(n p)) lies within 5e-7
+// relative of the true value (worst measured 4.0e-7, the seventh digit's
+// rounding).
 #include "binomial_kernel.h"
 
 #include <cmath>

@@ -2,13 +2,13 @@
 // 4K(k), in double precision.
 #pragma once
 
+#include "carlson_rf.h"
+
 struct jacobi_values {
     double sn, cn, dn;
     double K;  // the complete integral; 0 for k = 1, where there is none
 };
 
-// Carlson's symmetric integral R_F(x, y, z) by duplication.
-double do_carlson_rf(double x, double y, double z);
 // F(phi, k) for 0 <= phi <= pi, increasing throughout: R_F up to pi/2,
 // 2K - F(pi - phi) above.
 double do_elliptic_f_amplitude(double phi, double k, double K);

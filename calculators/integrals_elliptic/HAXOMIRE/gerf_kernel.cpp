@@ -18,10 +18,15 @@
 // Domain: 1 <= s <= 5, 0 <= x <= 100.
 //
 // Accuracy: measured against mpmath's regularised incomplete gamma functions
-// (tests/programs/HAXOMIRE): within 2e-8 relative, except Gerfc from the
-// trapezoid branch, where 1 - Gerf loses digits as Gerfc shrinks towards
-// z = 4.5, most for s near 1 (s = 1.01, x = 4.43: 1.3e-6 relative; s = 2,
-// x = 2.12: 7e-8).
+// (tests/programs/HAXOMIRE; 4000 random points over the whole range and
+// densely around z = 4.5, z = 23 and z = 25000): Gerf within 2e-8 relative
+// (1.3e-8 measured, from the trapezoid for s near 1; 5e-11 from the
+// continued fraction); Gerfc within 1e-9 from the continued fraction
+// (3e-10 measured); Gerfc = 1 - Gerf from the trapezoid loses digits as
+// Gerfc shrinks towards z = 4.5: within 1.6e-6 relative for s below 1.2
+// (1.5e-6 measured as s nears 1 and z nears 4.5, the trapezoid's h^2/12
+// error over Gerfc = e^-4.5) and 5e-7 from s = 1.2 on (4.8e-7 measured at
+// s near 5).
 #include "gerf_kernel.h"
 
 #include <cmath>

@@ -27,15 +27,21 @@
 //
 // Domain: 0 <= x <= 1000, -10 <= s <= 10.
 //
-// Accuracy: measured against mpmath (tests/programs/TANQUILO): s < 1 within
-// 4e-11 relative (s just below 1 relies on ln Gamma(a) near a = 0, where
-// Gamma(a) - gamma(a,x) magnifies its error); integer s within 1.1e-10
-// relative; non-integer s > 1 within 4e-10 relative for x >= 0.1, 6e-9 at
-// x = 0.001 and 1.5e-5 at x = 1e-7 with s = 1.5 (the quadrature's first part
-// cannot follow a factor (x / (x + u))^s that falls within 1e-7). The blocks
-// against the integrand point by point: at most 7e-19 relative apart at
-// 1200 random points of 1 < s < 10, 1e-7 < x < 1000, the printed text the
-// same at all of them.
+// Accuracy: measured against mpmath (tests/programs/TANQUILO; some 10000
+// random and grid points, dense at x = 2 - s, at s next to 1, at x = 1 and 13 for
+// integer s and at small x for the quadrature), the readme's bounds: s < 1
+// within 5e-11 relative up to s = 0.999 (4.5e-11 measured), above it
+// 3e-14 / (1 - s) (3.0e-7 measured at s = 0.9999999, x = 0.99: Gamma(a) -
+// gamma(a,x) magnifies the rounding of ln Gamma(a) to a double); integer s
+// within 2e-10 (1.3e-10 measured), s = 1 below x = 13 within 4e-9 (3.1e-9
+// at x = 12.94, the power series of E1 cancelling); non-integer s > 1
+// within 1e-9 for x >= 0.01 (6.9e-10 measured), 1e-6 for 1e-5 <= x < 0.01
+// (7.6e-7 at x = 1e-5, s next to 1), and below x = 1e-5 2e-5 for s < 3
+// (1.56e-5 at x = 1e-7, s = 1.46: the quadrature's first part cannot follow
+// a factor (x / (x + u))^s that falls within 1e-7), 1e-8 for s >= 3
+// (6.1e-9). The blocks against the integrand point by point: at most
+// 7e-19 relative apart at 1200 random points of 1 < s < 10,
+// 1e-7 < x < 1000, the printed text the same at all of them.
 #include "gexpint_kernel.h"
 
 #include <cmath>

@@ -11,23 +11,30 @@
 // rule of n = max(1000, 100 trunc(p)) intervals over [0, p], the integrand
 // in its cosine form (1 - k k) + (k k) cos^2 x, each addition rounded to a
 // double and every interior point added twice; where 1 - k k < 1e-10 the
-// closed forms for k = 1, F divided by k and E times k.
+// closed forms for k = 1, F divided by k and E times k. Where the integrand
+// peaks, w = 1 - k^2 sin^2 p = cos^2 t + k^2 cos^2 p below 0.25 (cosines
+// taken as sines of the complements), F comes from Carlson's R_F instead:
+// F = sin p R_F(cos^2 p, w, 1). The trapezoid's error there would be
+// h^2/12 times the integrand's slope at p, about 1.6e-9 / w of F, and it
+// misses the peak at p = 90 when k nears 1.
 // Each value goes to the formatter as ln v (library log) times log10 e; a
 // negative value is "ERROR".
 //
 // Domain: 0 <= t <= 90, 0 <= p <= 90.
 //
-// Accuracy: measured against mpmath (tests/programs/WOLMARDE): E within
-// 1e-8 relative everywhere; F within 1e-8 for t <= 85, 1e-6 for t and p up
-// to 89, 5e-5 up to 89.9. Beyond, the trapezoid cannot resolve the peak of
-// the integrand at p = 90 (t = 89.999: 1.491779E+01, true 1.234228E+01), and
-// above t = 89.999427 the closed form takes the library's tangent at 90
-// degrees (t = 89.9999, p = 90: 3.733186E+01, true 1.464486E+01).
+// Accuracy: measured against mpmath (tests/programs/WOLMARDE; 12000 random
+// points over the whole range, where R_F is used, on both sides of its
+// switch, next to t = 90 and around t = 89.999427): F within 7e-9 relative
+// by the trapezoid (largest at the switch; 2e-10 for t <= 12.5, 1e-9 for
+// t <= 30), 1e-15 by R_F, 1e-9 by the closed form at t = 90 with p next to
+// 90 (the tangent near its pole), 1e-12 elsewhere at t = 90; E within 3e-9
+// everywhere.
 #include "elliptic_kernel.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "carlson_rf.h"
 #include "format.h"
 #include "result_output.h"
 
@@ -37,6 +44,10 @@ const double kPi = 3.141592653589793;
 const double kDegree = 0.005555555555555556;      // 1/180
 const double kHalfDegree = 0.002777777777777778;  // 1/360
 const double kNearOne = 1e-10;
+// Below this least value of the integrand's square, 1 - k^2 sin^2 p, F comes
+// from R_F: the trapezoid's error, h^2/12 times the integrand's slope at p,
+// grows as about 1.6e-9 / w of F and reaches 7e-9 there.
+const double kPeakBound = 0.25;
 
 double radians(double a) { return (a * kPi) * kDegree; }
 
@@ -84,6 +95,13 @@ elliptic_f_value do_elliptic_f_value(double t, double p)
         return {0, 0};
     const double k = std::sin(radians(t));
     const double q = 1 - k * k;
+    // cos t and cos p as sines of the complements, which are exact in
+    // doubles near 90 degrees, so that w = 1 - k^2 sin^2 p keeps its digits
+    // where the integrand peaks.
+    const double ct = std::sin(radians(90 - t)), cp = std::sin(radians(90 - p));
+    const double w = ct * ct + (k * k) * (cp * cp);
+    if (w < kPeakBound)
+        return {std::sin(radians(p)) * do_carlson_rf(cp * cp, w, 1), 0};
     if (q >= kNearOne)
         return {trapezoid(p, k, [](double w) { return 1 / std::sqrt(w); }), 0};
     return {closed_form_g(p) / k, 0};

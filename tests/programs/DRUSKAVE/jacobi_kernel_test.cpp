@@ -36,8 +36,10 @@ const TextCase kTexts[] = {
     {0, 1, 0, "0E+00", "1E+00", "1E+00", nullptr},
     {0, 0.5, 0, "0E+00", "1E+00", "1E+00", "6.743001E+00"},
     {0, 0.5, 1, " 0.000000E+00", " 1.000000E+00", " 1.000000E+00", " 6.743001E+00"},
-    // The search ends on the absolute floor of its tolerance.
+    // Below u = 1e-4 the Taylor series (the search's absolute floor of
+    // 1e-12 gave 7.000003E-07 there).
     {0.0000001, 0.5, 0, "1E-07", "1E+00", "1E+00", nullptr},
+    {0.0000007, 0.5, 0, "7E-07", "1E+00", "1E+00", nullptr},
     // Close to k = 1 the amplitude comes from exact integrals (true cn
     // 8.947871E-05 and -3.871396E-05: the search's tolerance).
     {8.9, 0.9999999, 0, "1E+00", "8.947875E-05", "4.560772E-04", nullptr},
@@ -75,7 +77,7 @@ long double rel_error(long double got, long double want) { return std::fabs(got 
 
 // Within 5e-8 relative or 2e-8 absolute, whichever is larger: near a zero
 // of sn or cn the search's tolerance leaves an absolute error of up to
-// v 1e-8 dn. At k = 0.9999999, where the functions change fastest, cn is
+// v 1e-8 dn. Below u = 1e-4 the Taylor series, within 1e-15 relative. At k = 0.9999999, where the functions change fastest, cn is
 // good to 7e-7 relative.
 TEST_F(JacobiKernel, AgreesWithMpmath)
 {
@@ -90,6 +92,10 @@ TEST_F(JacobiKernel, AgreesWithMpmath)
             long double bound = std::max(5e-8L * std::fabs(want), 2e-8L);
             if (k == 0.9999999 && i == 1)
                 bound = std::max(bound, 7e-7L * std::fabs(want));
+            // The Taylor series below u = 1e-4, to the doubles' rounding
+            // (k = 1 takes tanh and sech from the exponential).
+            if (u < 1e-4 && k < 1)
+                bound = 1e-15L * std::fabs(want);
             EXPECT_LE(std::fabs(got[i] - want), bound) << names[i] << " " << where;
         }
         if (k != 1) {

@@ -1,6 +1,6 @@
 // The exact distribution of r and the exact confidence limits: the program's
-// figures, the replay of the method in mpmath (reference/exact.txt: tails,
-// texts and the number of Esc polls) and the true tails.
+// figures and the true tails and limits from mpmath (reference/exact.txt,
+// the density of r integrated and inverted).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,26 +37,38 @@ TEST(ExactCorrelation, LogGamma)
     EXPECT_EQ(do_log_gamma_int(2), 0.0L);
 }
 
-// The points of one quadrature, each polled once: max(100, trunc(L*1000/pi))
-// panels on an interval of length L.
-TEST(ExactCorrelation, QuadraturePoints)
+// The angle quadrature against mpmath's (the interval cut into 64 pieces):
+// a steep start (cos^22 t from arcsin 0.9), a high power of the sine, an
+// integral that is the small difference of two halves of opposite sign,
+// and a lower tail; cos^0 gives the interval's length.
+TEST(ExactCorrelation, Quadrature)
 {
     struct {
+        int N, i;
         long double x;
         int upper;
-        long polls;
-        double value;  // of cos^0 t: the length itself
+        long double value;
     } cases[] = {
-        {0, 1, 501, 1.5707963267948966},         // 1570.79.../pi = 500.0
-        {-1.5707963267948966L, 1, 1001, 3.1415926535897932},
-        {1.5, 1, 101, 0.0707963267948966},       // 22 panels raised to 100
-        {0.5, 0, 660, 2.0707963267948966},       // 659 panels
+        {3, 0, 0, 1, 1.5707963267948966L},
+        {3, 0, -1.5707963267948966L, 1, 3.1415926535897932L},
+        {3, 0, 1.5, 1, 0.0707963267948966L},
+        {3, 0, 0.5, 0, 2.0707963267948966L},
+        {25, 0, 1.1197695149986342L, 1, 2.4305527109081310468e-10L},
+        {10, 50, 0.3L, 1, 5.6644486809800204274e-6L},
+        {3, 2000, 0.5L, 1, 0.028021453181561186785L},
+        {25, 3, -1.2L, 1, 2.770283809943588272e-12L},
+        {4, 7, 0.4L, 0, -0.12493389394467005563L},
     };
     for (const auto &c : cases) {
         counting_poll p;
-        const long double q = do_quad_cos_sin_power(3, 0, c.x, c.upper, &p);
-        EXPECT_EQ(p.reads, c.polls) << (double)c.x;
-        EXPECT_NEAR((double)q, c.value, 1e-15) << (double)c.x;
+        const long double q = do_quad_cos_sin_power(c.N, c.i, c.x, c.upper, &p);
+        // The sines and cosines are the C library's at points rounded to
+        // doubles: sin^2000 keeps 2000 times their rounding; the fourth
+        // integral keeps it as an absolute error (1e-16 of the integral of
+        // the absolute value, about 0.007).
+        const double tolerance = c.i == 3 ? 1e-18 : (c.i == 2000 ? 1e-12 : 1e-15) * std::fabs((double)c.value);
+        EXPECT_NEAR((double)q, (double)c.value, tolerance) << c.N << " " << c.i << " " << (double)c.x;
+        EXPECT_GT(p.reads, 0);
         EXPECT_FALSE(p.stopped);
     }
     // At the end of the range the interval is empty.
@@ -78,36 +90,37 @@ TEST(ExactCorrelation, QuadratureStopsOnEsc)
     EXPECT_TRUE(q.stopped);
 }
 
-// The program's figures: the method's value (and the true one beside it).
+// The program's figures (about 0.070558, 0.27300 and 0.83088: the first
+// two were the trapezoid's error) against the true tails.
 TEST(ExactCorrelation, TailFigures)
 {
     struct {
         int N;
         double rho, r;
-        double method, truth;
+        double truth;
     } cases[] = {
-        {10, 0, 0.5, 0.0705580, 0.0705566},
-        {10, 0.3, 0.5, 0.2729966, 0.2729954},
-        {5, 0.6, 0.2, 0.8308832, 0.8308841},
+        {10, 0, 0.5, 0.070556640625},
+        {10, 0.3, 0.5, 0.27299541430173430656},
+        {5, 0.6, 0.2, 0.83088414604758674683},
     };
     for (const auto &c : cases) {
         counting_poll p;
         const long double P = do_corr_tail_exact(c.N, c.rho, std::asin(c.r), 1, &p);
-        EXPECT_NEAR((double)P, c.method, 5e-8) << c.N << " " << c.rho << " " << c.r;
-        EXPECT_GT(std::fabs((double)P - c.truth), 5e-7) << "the method's own error is kept";
+        EXPECT_NEAR((double)P, c.truth, 1e-13 * c.truth) << c.N << " " << c.rho << " " << c.r;
     }
 }
 
 // With rho = 0 the tail is one quadrature: no series term.
 TEST(ExactCorrelation, ZeroRhoTakesOneQuadrature)
 {
-    counting_poll zero, nonzero;
-    const double x = std::asin(0.5);  // L = pi/3: 333 panels
+    counting_poll one, zero, nonzero;
+    const double x = std::asin(0.5);
+    do_quad_cos_power(10, x, 1, &one);
     do_corr_tail_exact(10, 0, x, 1, &zero);
     do_corr_tail_exact(10, 0.3, x, 1, &nonzero);
-    EXPECT_EQ(zero.reads, 334);
-    EXPECT_GT(nonzero.reads, 334);
-    EXPECT_EQ(nonzero.reads % 334, 0);
+    EXPECT_EQ(zero.reads, one.reads);
+    EXPECT_GT(nonzero.reads, one.reads);
+    EXPECT_EQ(nonzero.reads % one.reads, 0);
 }
 
 // The series' terms share the quadrature points (cosine powers and sines
@@ -136,16 +149,9 @@ TEST(ExactCorrelation, SharedPointsGiveTheSameTails)
     }
 }
 
-// Relative accuracy of the method against the true tail, by N: the
-// trapezoid's error grows with the power of the cosine. Below 1e-9 only an
-// absolute bound holds (the series' absolute stop, the trapezoid's error).
-double true_tolerance(int N, double truth)
-{
-    if (truth < 1e-9)
-        return 1e-14;
-    return truth * (N <= 5 ? 5e-5 : N <= 10 ? 2e-4 : 1e-3);
-}
-
+// The tails against the true ones: within 1e-12 relative, or 1e-16
+// absolute where a small lower tail is the difference of terms near 1 and
+// keeps the 80-bit rounding of those terms.
 TEST(ExactCorrelation, TailsAgainstReference)
 {
     const auto rows = read_fixture_rows(kFixture, "tail");
@@ -154,17 +160,12 @@ TEST(ExactCorrelation, TailsAgainstReference)
         const int N = std::stoi(field(row, 1));
         const double rho = to_double(field(row, 2)), r = to_double(field(row, 3));
         const int upper = std::stoi(field(row, 4));
-        const long double method = to_ext(field(row, 5));
-        const double truth = to_double(field(row, 6));
+        const double truth = to_double(field(row, 5));
         counting_poll p;
         const long double P = do_corr_tail_exact(N, rho, std::asin(r), upper, &p);
-        const std::string where = "N=" + field(row, 1) + " rho=" + field(row, 2) +
-                                  " r=" + field(row, 3) + " upper=" + field(row, 4);
-        // The replay of the method: the same decisions, the same sums (a
-        // small tail is the difference of terms near 1, and keeps the 80-bit
-        // rounding of those terms).
-        EXPECT_NEAR((double)P, (double)method, 1e-12 * std::fabs((double)method) + 1e-16) << where;
-        EXPECT_NEAR((double)P, truth, true_tolerance(N, truth)) << where;
+        EXPECT_NEAR((double)P, truth, 1e-12 * truth + 1e-16)
+            << "N=" << field(row, 1) << " rho=" << field(row, 2) << " r=" << field(row, 3)
+            << " upper=" << field(row, 4);
     }
 }
 
@@ -176,7 +177,7 @@ TEST(ExactCorrelation, TailsAddUpToOne)
                 counting_poll p;
                 const long double up = do_corr_tail_exact(N, rho, std::asin(r), 1, &p);
                 const long double low = do_corr_tail_exact(N, rho, std::asin(r), 0, &p);
-                EXPECT_NEAR((double)(up + low), 1.0, 5e-5) << N << " " << rho << " " << r;
+                EXPECT_NEAR((double)(up + low), 1.0, 1e-14) << N << " " << rho << " " << r;
             }
         }
     }
@@ -216,34 +217,41 @@ TEST_P(ExactIntervalFigure, Texts)
     EXPECT_EQ(bounds.bLowerNotConverged + bounds.bUpperNotConverged, 0);
 }
 
-// The program's figures (upper / lower).
+// The program's figures (upper / lower), as the true limits round them
+// (reference/exact.txt): 6.3186E-01, 8.6727E-01 / -1.5566E-01, 6.2596E-01 /
+// -1.0208E-01, 6.3802E-01, 8.393E-01 and 4.3283E-01 were the old method's
+// errors.
 const IntervalCase kFigures[] = {
-    {false, 10, 95, 0, "6.319E-01", "-6.3186E-01"},
-    {false, 10, 95, 0.5, "8.6727E-01", "-1.5566E-01"},
+    {false, 10, 95, 0, "6.319E-01", "-6.319E-01"},
+    {false, 10, 95, 0.5, "8.6726E-01", "-1.5565E-01"},
     {false, 3, 95, 0, "9.9692E-01", "-9.9692E-01"},
-    {false, 25, 95, 0.3, "6.2596E-01", "-1.0208E-01"},
-    {false, 4, 80, 0.9, "9.9209E-01", "6.3802E-01"},
-    {false, 10, 95, -0.5, "1.5566E-01", "-8.6727E-01"},
-    // The series' absolute stop is never met for |rho| near 1.
+    {false, 25, 95, 0.3, "6.2595E-01", "-1.0209E-01"},
+    {false, 4, 80, 0.9, "9.9209E-01", "6.3803E-01"},
+    {false, 10, 95, -0.5, "1.5565E-01", "-8.6726E-01"},
+    // For |rho| near 1 the series' terms fall too slowly for 2000 terms.
     {false, 10, 95, 0.99, "NOT CONVERGED", "NOT CONVERGED"},
-    {true, 10, 95, 0.5, "8.393E-01", "-1.8092E-01"},
-    {true, 20, 95, 0, "4.3283E-01", "-4.3286E-01"},
-    {true, 10, 95, -0.5, "1.8092E-01", "-8.393E-01"},
+    {true, 10, 95, 0.5, "8.3929E-01", "-1.8092E-01"},
+    {true, 20, 95, 0, "4.3286E-01", "-4.3286E-01"},
+    {true, 10, 95, -0.5, "1.8092E-01", "-8.3929E-01"},
+    // The upper limit 0.99725 lies where the series does not converge; the
+    // lower one is 0.952101.
     {true, 10, 95, 0.99, "NOT CONVERGED", "9.521E-01"},
     // Steps of 0.1 accumulated in 80 bits carry rho just above 1, where the
-    // early stop accepts it and the range check refuses it.
+    // early stop accepts it and the range check refuses it (the true upper
+    // limit is 0.9999948; the lower one 0.866877).
     {true, 3, 95, 0.9999, "ERROR", "8.6688E-01"},
-    {true, 25, 99.9, 0.9999, "ERROR", "ERROR"},
+    // Both limits (0.999562 and 0.999975) lie where the series does not
+    // converge.
+    {true, 25, 99.9, 0.9999, "NOT CONVERGED", "NOT CONVERGED"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, ExactIntervalFigure, ::testing::ValuesIn(kFigures));
 
-// Further cases of the replay: texts and the number of Esc polls the method
-// makes. The fixture is read when the cases are listed, before any test.
+// Further cases: the true limits' texts. The fixture is read when the cases
+// are listed, before any test.
 struct ReplayCase {
     IntervalCase c;
     std::string upper, lower;
-    long polls;
 };
 
 void PrintTo(const ReplayCase &r, std::ostream *os) { PrintTo(r.c, os); }
@@ -257,11 +265,10 @@ std::vector<ReplayCase> replay_cases()
         std::istringstream fields(line);
         std::string kind, upper, lower;
         IntervalCase c{};
-        long first_polls, polls;
         if (!(fields >> kind) || (kind != "r" && kind != "rho"))
             continue;
         c.rho_mode = kind == "rho";
-        if (!(fields >> c.N >> c.c >> c.x >> upper >> lower >> first_polls >> polls))
+        if (!(fields >> c.N >> c.c >> c.x >> upper >> lower))
             continue;
         bool figure = false;
         for (const auto &f : kFigures)
@@ -272,14 +279,14 @@ std::vector<ReplayCase> replay_cases()
             for (char &ch : *t)
                 if (ch == '_')
                     ch = ' ';
-        cases.push_back({c, upper, lower, polls});
+        cases.push_back({c, upper, lower});
     }
     return cases;
 }
 
 class ExactIntervalReplay : public ::testing::TestWithParam<ReplayCase> {};
 
-TEST_P(ExactIntervalReplay, TextsAndPolls)
+TEST_P(ExactIntervalReplay, Texts)
 {
     const ReplayCase &r = GetParam();
     correlation_bounds bounds{};
@@ -287,7 +294,6 @@ TEST_P(ExactIntervalReplay, TextsAndPolls)
     run_interval(r.c, bounds, &p);
     EXPECT_EQ(bounds.szUpperBound, r.upper);
     EXPECT_EQ(bounds.szLowerBound, r.lower);
-    EXPECT_EQ(p.reads, r.polls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExactIntervalReplay, ::testing::ValuesIn(replay_cases()));
@@ -308,27 +314,51 @@ TEST(ExactInterval, EscAtTheFirstPoll)
     }
 }
 
+// The poll at which the first search has written its bound: the first
+// count of polls before Esc that leaves that bound written (found by
+// bisection between Esc at the first poll and a run without Esc).
+template <typename Run>
+int polls_of_first_search(const Run &run, bool first_is_upper)
+{
+    counting_poll all;
+    correlation_bounds whole{};
+    run(whole, &all);
+    int lo = 1, hi = all.reads + 1;  // Esc at lo: nothing written; at hi: never
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        correlation_bounds bounds{};
+        counting_poll p(mid);
+        run(bounds, &p);
+        (*(first_is_upper ? bounds.szUpperBound : bounds.szLowerBound) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 TEST(ExactInterval, EscDuringTheSecondSearch)
 {
-    // The first search of the r-interval for N = 10, c = 95, rho = 0.5 makes
-    // 273,774 polls.
+    // The r-interval for N = 10, c = 95, rho = 0.5: the first search finds
+    // the upper bound; Esc from the poll after it leaves it shown and the
+    // lower bound empty, one poll earlier both are empty.
+    auto r_run = [](correlation_bounds &b, esc_poll *p) { do_exact_r_interval(b, 10, 95, 0.5, p); };
+    const int at = polls_of_first_search(r_run, true);
     struct {
-        long esc_at;
+        int esc_at;
         const char *upper;
-    } cases[] = {{273774, ""}, {273775, "8.6727E-01"}};
+    } cases[] = {{at - 1, ""}, {at, "8.6726E-01"}};
     for (const auto &c : cases) {
         correlation_bounds bounds{};
-        counting_poll p((int)c.esc_at);
+        counting_poll p(c.esc_at);
         do_exact_r_interval(bounds, 10, 95, 0.5, &p);
         EXPECT_STREQ(bounds.szUpperBound, c.upper) << c.esc_at;
         EXPECT_STREQ(bounds.szLowerBound, "") << c.esc_at;
         EXPECT_TRUE(p.stopped);
         EXPECT_EQ(p.reads, c.esc_at);
     }
-    // Of rho for r = -0.5: the first search (109,886 polls) finds the lower
-    // bound of |r|, written mirrored as the upper one.
+    // Of rho for r = -0.5: the first search finds the lower bound of |r|,
+    // written mirrored as the upper one.
+    auto rho_run = [](correlation_bounds &b, esc_poll *p) { do_exact_rho_interval(b, 10, 95, -0.5, p); };
     correlation_bounds bounds{};
-    counting_poll p(109887);
+    counting_poll p(polls_of_first_search(rho_run, true));
     do_exact_rho_interval(bounds, 10, 95, -0.5, &p);
     EXPECT_STREQ(bounds.szUpperBound, "1.8092E-01");
     EXPECT_STREQ(bounds.szLowerBound, "");
@@ -342,7 +372,7 @@ TEST(ExactInterval, TabulatedTexts)
     do_exact_r_interval(bounds, 10, 95, 0, &p);
     bTabulating = 0;
     EXPECT_STREQ(bounds.szUpperBound, " 6.3190E-01");
-    EXPECT_STREQ(bounds.szLowerBound, "-6.3186E-01");
+    EXPECT_STREQ(bounds.szLowerBound, "-6.3190E-01");
 }
 
 }  // namespace

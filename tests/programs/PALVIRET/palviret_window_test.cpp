@@ -202,7 +202,7 @@ TEST_F(PalviretWindow, EscLineOnExactRunsOnly)
     hp->paint_log.clear();
     hp->events.clear();
     hp->click(ID_CALC);
-    expect_bounds("8.6727E-01", "-1.5566E-01", "exact");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "exact");
     EXPECT_TRUE(painted("\"Press Esc key to STOP.\" Helv 14/700/0 #ff0000 on #c0c0c0 opaque (15,156,"));
     EXPECT_TRUE(painted(",178) left/vcenter"));
     EXPECT_TRUE(happened("topmost on"));
@@ -234,7 +234,7 @@ TEST_F(PalviretWindow, SlowProbeAsksAndNoOrTheDefaultRunsNothing)
     yes.ok = true;
     hp->queue_dialog(yes);
     hp->click(ID_CALC);
-    expect_bounds("8.6727E-01", "-1.5566E-01", "Yes");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "Yes");
     // No after a shown result: the window keeps no bounds that Save would
     // refuse as missing.
     hp->click(ID_CALC);
@@ -263,7 +263,7 @@ TEST_F(PalviretWindow, CloseBoxCancelsAndNoDialogGoesOn)
     EXPECT_EQ(hp->boxes[0].caption, "System Error");
     EXPECT_EQ(hp->boxes[0].text, "Unable to open a dialog box.");
     EXPECT_EQ(hp->boxes[0].flags, (unsigned)(MB_ICON_ERROR | MB_SYSTEM_MODAL | MB_NO_OWNER));
-    expect_bounds("8.6727E-01", "-1.5566E-01", "no dialog");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "no dialog");
 }
 
 TEST_F(PalviretWindow, TickedCheckBoxStopsProbeAndQuestion)
@@ -277,10 +277,10 @@ TEST_F(PalviretWindow, TickedCheckBoxStopsProbeAndQuestion)
     hp->queue_dialog(tick_yes);
     hp->click(ID_CALC);
     EXPECT_EQ(hp->answer_error(), "");
-    expect_bounds("8.6727E-01", "-1.5566E-01", "ticked, Yes");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "ticked, Yes");
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 1);
-    expect_bounds("8.6727E-01", "-1.5566E-01", "no more questions");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "no more questions");
 }
 
 // 16 ... 25 ms: no question, but the probe runs again the next time; at 15 ms
@@ -292,7 +292,7 @@ TEST_F(PalviretWindow, ProbeThresholds)
     hp->set_tick_step(20);
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 0);
-    expect_bounds("8.6727E-01", "-1.5566E-01", "20 ms");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "20 ms");
     hp->set_tick_step(30);
     hp->click(ID_CALC);  // unanswered: No
     EXPECT_EQ(questions(), 1);
@@ -305,7 +305,7 @@ TEST_F(PalviretWindow, ProbeThresholds)
     hp->set_tick_step(30);
     hp->click(ID_CALC);
     EXPECT_EQ(questions(), 0);
-    expect_bounds("8.6727E-01", "-1.5566E-01", "never asked again");
+    expect_bounds("8.6726E-01", "-1.5565E-01", "never asked again");
 
     ASSERT_TRUE(open("C"));
     exact_inputs();

@@ -58,6 +58,11 @@ const statistic_case kCases[] = {
     {do_calc_statistic, DIST_T, 10, 1, 1000, 100},
     {do_calc_statistic, DIST_T, 999, 1, 200, 100},
     {do_calc_statistic, DIST_T, 1000, 1, 120, 100},
+    // Points near the ends, solved on the lower tail or on P(0 < T <= t):
+    // the largest degrees of freedom and noncentrality.
+    {do_calc_statistic_percentage_point, DIST_CHI2, 1000, 1, 0.999999, 100},
+    {do_calc_statistic_percentage_point, DIST_F, 1000, 1000, 0.999999, 100},
+    {do_calc_statistic_percentage_point, DIST_T, 1000, 1, 0.495, 100},
 };
 
 void BM_Calculation(benchmark::State &state)
@@ -67,7 +72,7 @@ void BM_Calculation(benchmark::State &state)
 }
 BENCHMARK(BM_Calculation)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->DenseRange(10, 11)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_Calculation)->DenseRange(12, 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculation)->DenseRange(12, 17)->Unit(benchmark::kMillisecond);
 
 // A value-mode tabulation of x = 0, 1, ..., 1000 at (N, lambda): the
 // chi-square at (1000, 100), (100, 10) and (10, 1); the t and F at (100, 10).

@@ -341,6 +341,62 @@ TEST_F(KernelTextTest, StatisticTexts) { expect_texts("stat", do_calc_statistic)
 // give NOT CONVERGED.
 TEST_F(KernelTextTest, PercentagePointTexts) { expect_texts("pp", do_calc_statistic_percentage_point); }
 
+// Near the ends the point is solved on the lower tail (chi-square, F) or
+// on P(0 < T <= x) (t): within 1e-9 of mpmath's root of the upper tail, or
+// "ERROR" where that root is not above 1e-10.
+TEST_F(KernelTextTest, PercentagePointNearTheEndsAgainstMpmath)
+{
+    for (const auto &r : rows("ppx")) {
+        const int dist = to_int(r[1]), N = to_int(r[3]), N2 = to_int(r[4]);
+        const double P = to_double(r[2]), lambda = to_double(r[5]);
+        ASSERT_TRUE(do_percentage_point_near_end(dist, P)) << r[2];
+        long double x = 0;
+        const bool found = do_solve_percentage_point_near_end(dist, N, N2, P, lambda, &x);
+        do_calc_statistic_percentage_point(dist, N, N2, P, lambda);
+        if (r[6] == "ERROR") {
+            EXPECT_FALSE(found) << dist << ", P = " << r[2] << ", N = " << N << ", lambda = " << r[5];
+            EXPECT_STREQ(szResult, "ERROR");
+        } else {
+            EXPECT_TRUE(found);
+            EXPECT_LE(rel_err(x, to_ext(r[6])), 1e-9L)
+                << dist << ", P = " << r[2] << ", N = " << N << ", N2 = " << N2 << ", lambda = " << r[5];
+        }
+    }
+}
+
+// The lower tails summed on their own and the upper tails add up to 1,
+// within the upper tails' error (1.2e-7 of the odd-N chi-square's normal
+// tail; about 1e-12 otherwise), at random points of the whole range; and
+// P(0 < T <= t) is Phi(lambda) minus the upper tail (0.5 + the weights'
+// half for Phi), within the recurrence's 1e-8 where the tail is above 0.01.
+TEST(LowerTails, ComplementTheUpperTails)
+{
+    std::mt19937 rng(69);
+    std::uniform_int_distribution<int> any_n(1, 1000);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 200; i++) {
+        const int n = any_n(rng), n2 = any_n(rng);
+        const double x = std::floor(std::pow(10.0, unit(rng) * 6 - 3) * 1000) / 1000 + 0.001;
+        const double lambda = unit(rng) < 0.3 ? 0 : std::floor(unit(rng) * 100 * 1000) / 1000;
+        long double E;
+        const long double chi_lower = do_noncentral_chi2_lower_tail(n, x, lambda, &E);
+        const long double chi_upper = do_noncentral_chi2_tail(n, x, lambda);
+        EXPECT_NEAR(chi_lower + chi_upper, 1.0L, n % 2 ? 3e-7L : 1e-12L)
+            << "chi-square n = " << n << ", x = " << x << ", lambda = " << lambda;
+        const long double f_lower = do_noncentral_f_lower_tail(n, n2, x, lambda, &E);
+        const long double f_upper = do_noncentral_f_tail(n, n2, x, lambda);
+        EXPECT_NEAR(f_lower + f_upper, 1.0L, 1e-9L) << "F " << n << ", " << n2 << ", x = " << x << ", lambda = " << lambda;
+        const double t = x < 100 ? x : x / 10;
+        const double tl = std::floor(unit(rng) * 20 * 1000) / 1000;
+        if (n % 2 == 1 && tl > 40)
+            continue;
+        const long double part = do_noncentral_t_central_part(n, t, tl, &E);
+        const long double upper = tl == 0 ? do_central_t_tail(n, t) : do_noncentral_t_tail(n, t, tl);
+        EXPECT_NEAR(part, 0.5L + do_noncentral_t_half_weight(tl) - upper, 1e-8L)
+            << "t n = " << n << ", t = " << t << ", lambda = " << tl;
+    }
+}
+
 // Random points where the series serve (the central t and F tails where
 // raising p would cancel, the noncentral t below 0.01) print mpmath's text;
 // points just outside print the text of the recurrences as before.

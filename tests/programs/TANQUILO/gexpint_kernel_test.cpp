@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -103,12 +104,18 @@ TEST_F(GexpintKernel, AgreesWithMpmath)
         int status;
         const long double got = log10_of_kernel(r, &status);
         ASSERT_EQ(status, 0) << "s=" << r.s_text << " x=" << r.x_text;
-        // Relative tolerances, as decimal logarithms.
-        long double rel = 1e-8L;
-        if (r.s < 1 && r.s > 0.999)
-            rel = 1e-6L;  // Gamma(a) - gamma(a,x) magnifies the error of ln Gamma(a)
-        else if (r.s > 1 && std::floor(r.s) != r.s)
-            rel = r.x >= 0.001 ? 2e-6L : 2e-5L;  // the quadrature
+        // The readme's relative bounds, compared as decimal logarithms.
+        long double rel;
+        if (r.s < 1)
+            rel = std::max(5e-11L, 3e-14L / (1 - r.s));  // Gamma(a) - gamma(a,x) magnifies ln Gamma(a)'s rounding
+        else if (std::floor(r.s) == r.s)
+            rel = r.s == 1 && r.x < 13 ? 4e-9L : 2e-10L;  // the series of E1 cancels towards 13
+        else if (r.x >= 0.01)
+            rel = 1e-9L;  // the quadrature
+        else if (r.x >= 1e-5)
+            rel = 1e-6L;
+        else
+            rel = r.s < 3 ? 2e-5L : 1e-8L;
         EXPECT_LE(std::fabs(got - r.log10_E), rel / std::log(10.0L))
             << "s=" << r.s_text << " x=" << r.x_text << " relative error "
             << (double)(std::fabs(got - r.log10_E) * std::log(10.0L));

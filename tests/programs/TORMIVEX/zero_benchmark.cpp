@@ -56,6 +56,34 @@ void BM_Tabulation100Zeros(benchmark::State &state)
 }
 BENCHMARK(BM_Tabulation100Zeros)->Arg(30)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Orders whose lowest zeros need the start from the phase (McMahon's value
+// lies past them), one zero each, and the 100 zeros of a tabulation, by
+// recursion: (order in millionths, neumann, n; n 0 for the 100 zeros).
+void BM_PhaseStart(benchmark::State &state)
+{
+    const double v = state.range(0) / 1e6;
+    const zero_method m = {(int)state.range(1), 1, 2000, nullptr};
+    const int n = (int)state.range(2);
+    for (auto _ : state)
+        for (int k = n ? n : 1; k <= (n ? n : 100); k++) {
+            int status = 0;
+            benchmark::DoNotOptimize(do_find_zero(v, k, m, &status));
+        }
+}
+BENCHMARK(BM_PhaseStart)
+    ->Args({100000000, 0, 1})
+    ->Args({100000000, 1, 1})
+    ->Args({-99400000, 1, 1})
+    ->Args({-99400000, 1, 100})
+    ->Args({-499999, 1, 1})
+    ->Args({-1990000, 0, 1})
+    ->Args({100000000, 0, 0})
+    ->Args({100000000, 1, 0})
+    ->Args({-99500000, 1, 0})
+    ->Args({-50990000, 0, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The zeros n = 1 ... 100 of N_2.5 by recursion, side by side: the Miller
 // runs' normalisation weights computed afresh in every evaluation of the
 // walk, as before they were kept, and kept from one evaluation, and one

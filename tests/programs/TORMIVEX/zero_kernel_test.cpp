@@ -99,14 +99,41 @@ TEST(ZeroStart, Rules)
     EXPECT_EQ(do_zero_index_negative(2.5, 3, 1), 6);
 }
 
-// The walk from 1e-5 finds the zero of J_-0.99 near the origin.
-TEST_F(ZeroKernel, WalkFromTheFloor)
+// The first zero of J_-0.99 lies near 0.2, below the 0.2 that a walk in
+// absolute steps would begin under its start: the walk in units of x finds
+// it.
+TEST_F(ZeroKernel, WalkBelowOne)
 {
     int status = 0;
     const double z = do_find_zero(-0.99, 1, method(0, 1), &status);
     EXPECT_EQ(status, 0);
     EXPECT_GT(z, 1e-5);
     EXPECT_LT(std::fabs((double)do_bessel_j_negative(0.99, z)), 1e-8);
+}
+
+// The zeros n = 1 ... 100 of one order, as a tabulation lists them, rise
+// strictly, and each lies where the function changes sign (the n-th zero,
+// not a later one twice): orders whose lowest zeros McMahon's value
+// overshoots, small negative orders with a zero below 1, and a zero below
+// 1e-5.
+TEST_F(ZeroKernel, ZerosOverNRise)
+{
+    const struct {
+        int neumann;
+        double v;
+    } orders[] = {{0, 100}, {1, 100}, {0, 20}, {1, 30}, {0, -99.5}, {1, -99.5}, {0, -1.99}, {1, -1.49},
+                  {1, -0.499999}, {0, -50.99999}, {1, -0.3}, {0, 0}};
+    for (const auto &o : orders) {
+        double last = 0;
+        for (int n = 1; n <= 100; n++) {
+            int status = 0;
+            const double z = do_find_zero(o.v, n, method(o.neumann, 1), &status);
+            ASSERT_EQ(status, 0);
+            // Consecutive zeros lie at least about 2.4 apart above x = 1.
+            EXPECT_GT(z, last + (last >= 1 ? 2.0 : 0.0)) << (o.neumann ? "N" : "J") << o.v << " n=" << n;
+            last = z;
+        }
+    }
 }
 
 // "NOT CONVERGED" after the evaluation cap; "ERROR" from a guard of the

@@ -1,6 +1,6 @@
 // The elliptic-integral kernels: the method's own figures as whole texts,
 // and mpmath values (reference/elliptic.txt) within the accuracy the
-// trapezoid reaches at each t.
+// trapezoid and R_F reach.
 #include "elliptic_kernel.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +35,14 @@ const TextCase kTexts[] = {
     {30, 0, 1, "0.000000E+00", "0.000000E+00"},
     {90, 0, 0, "0E+00", "0E+00"},
     {30, 90, 0, "1.68575E+00", "1.467462E+00"},
-    // 1 - k k below 1e-10: the closed form with the library's tangent at
-    // 90 degrees, finite (true 1.464486E+01).
-    {89.9999, 90, 0, "3.733186E+01", nullptr},
-    // The trapezoid cannot resolve the peak at p = 90 (true 1.234228E+01).
-    {89.999, 90, 0, "1.491779E+01", nullptr},
+    // Next to t = p = 90, where the integrand peaks, F comes from R_F
+    // (mpmath's values).
+    {89.9999, 90, 0, "1.464486E+01", nullptr},
+    {89.999, 90, 0, "1.234228E+01", nullptr},
+    {89.99999, 90, 0, "1.694745E+01", nullptr},
+    {89.99942, 90, 0, "1.2887E+01", nullptr},
+    {89.999992, 89.999998, 0, "1.692312E+01", nullptr},
+    {89.95, 89.9, 0, "6.986619E+00", nullptr},
     // 1000 and 1100 intervals.
     {70, 10.9, 0, "1.912615E-01", "1.892301E-01"},
     {70, 11, 0, "1.930353E-01", "1.909474E-01"},
@@ -72,12 +75,13 @@ TEST_F(EllipticKernel, AmplitudeLimitAtNinety)
 long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
 // The F bound by t: the trapezoid's end error grows as the integrand
-// steepens with k.
-long double f_bound(double t)
+// steepens with k, up to 7e-9 where R_F takes over; at t = 90 the closed
+// form's tangent nears its pole above p = 89.9.
+long double f_bound(double t, double p)
 {
     if (t == 90)
-        return 1e-12L;
-    return t <= 12.5 ? 2e-10L : t <= 30 ? 1e-9L : t <= 75 ? 1e-8L : t <= 85 ? 5e-8L : t <= 89 ? 1e-6L : 5e-5L;
+        return p > 89.9 ? 1e-9L : 1e-12L;
+    return t <= 12.5 ? 2e-10L : t <= 30 ? 1e-9L : 1e-8L;
 }
 
 TEST_F(EllipticKernel, AgreesWithMpmath)
@@ -90,7 +94,7 @@ TEST_F(EllipticKernel, AgreesWithMpmath)
             EXPECT_EQ(f.bError, 1) << where;
         } else {
             EXPECT_EQ(f.bError, 0) << where;
-            EXPECT_LE(rel_error(f.f, to_ext(field(row, 3))), f_bound(t)) << "F " << where;
+            EXPECT_LE(rel_error(f.f, to_ext(field(row, 3))), f_bound(t, p)) << "F " << where;
         }
         EXPECT_LE(rel_error(do_elliptic_e_value(t, p), to_ext(field(row, 4))), t == 90 ? 1e-12L : 1e-8L)
             << "E " << where;

@@ -13,10 +13,19 @@ The expected texts of the scripts are the program's method carried out
 with exact integrals: the reduction by 4K, the fold into [0, K] and the
 decimal step search for the amplitude, its steps in doubles as the
 program takes them and F(phi) from mpmath's ellipf, stopped at
-|v - F| <= max(v 1e-8, 1e-12). The search's tolerance is what separates
+|v - F| <= max(v 1e-8, 1e-12); below v = 1e-4 the program's Taylor series,
+that is the true values at v. The search's tolerance is what separates
 them from the true values (up to 7e-7 of cn at k = 0.9999999 near its
 zeros); the doubles of the program leave 1e-12, and a value closer than
 that to a rounding boundary of its seventh digit is refused.
+
+../scripts/accuracy.table holds seeded random points over the whole range,
+below u = 1e-4 where the Taylor series gives the values, on both sides of
+that switch, next to the zeros of sn and cn (u near multiples of K) and at
+k = 0, k = 1 and k next to 1; each printed value is checked against mpmath
+within the readme's bound (5e-8 relative, or 2e-8 absolute next to a zero
+of sn or cn away from u = 0; 7e-7 relative for cn at k = 0.9999999) plus
+half a unit of the seventh digit shown.
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and notes in Shift-JIS) go into ../scripts/, and the
@@ -26,14 +35,16 @@ Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/DRUSKAVE/reference/gen_jacobi.py
 """
 import os
+import random
 import sys
 
-from mpmath import mp, mpf, cosh, ellipf, ellipfun, ellipk, nstr, sin, sqrt, tanh
+from mpmath import mp, mpf, cosh, ellipf, ellipfun, ellipk, floor, log10, nstr, sin, sqrt, tanh
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 PI = 3.141592653589793
@@ -75,6 +86,14 @@ def method(u, k):
         v = u - 2 * K
     else:
         v = 4 * K - u
+    if v < 1e-4:
+        # The Taylor series: the true values at v.
+        sn, cn, dn = (ellipfun(f, v, m=m) for f in ("sn", "cn", "dn"))
+        if 2 * K < u < 4 * K:
+            sn = -sn
+        if K < u < 3 * K:
+            cn = -cn
+        return sn, cn, dn, 4 * K
     lo, phi, step = 0.0, 0.1 * PI, 0.1 * PI
     while True:
         F = ellipf(mpf(phi), m)
@@ -113,7 +132,7 @@ def texts(u_text, k_text, tab=False):
 
 
 FIXTURE = ["# v u k sn cn dn period   (mpmath, 30 digits; period 0 for k = 1)"]
-US = ["1e-7", "0.1", "0.5", "1", "2.5", "5", "10", "33.3", "77.7", "100"]
+US = ["1e-7", "0.0000007", "0.0000999", "0.0001001", "0.1", "0.5", "1", "2.5", "5", "10", "33.3", "77.7", "100"]
 KS = ["0", "0.1", "0.3", "0.5", "0.7", "0.9", "0.99", "0.999", "0.9999999", "1"]
 for k in KS:
     for u in US:
@@ -177,3 +196,66 @@ write("tab_k1_en.expected.xls", tabulation("1", 0.0, 10.0, 10, False))
 # (the last row's): every row and the note.
 write("esc_mid_en.expected.xls", tabulation("0.5", 0.0, 10.0, 10, False, 4, False))
 write("esc_last_en.expected.xls", tabulation("0.5", 0.0, 10.0, 10, False))
+
+
+
+# The accuracy table.
+def half_unit(v):
+    """Half a unit of the seventh significant digit of v."""
+    return mpf("5e-7") * mpf(10) ** int(floor(log10(abs(v))))
+
+
+def case_lines(title, points, near_zero=True):
+    """One case: u and k pasted, Calculation, the three results printed.
+    near_zero: the absolute bound next to a zero of sn or cn applies."""
+    script, expected = [], []
+    for u_text, k_text in points:
+        script += ["paste 101 " + u_text, "paste 102 " + k_text, "click 109", "print 103", "print 104",
+                   "print 105"]
+        u, k = d(u_text), d(k_text)
+        for i, v in enumerate(true_values(u, k)[:3]):
+            rel = mpf("7e-7") if (i == 1 and k_text == "0.9999999") else mpf("5e-8")
+            # The absolute bound, where it applies, with the half unit shown.
+            absolute = mpf("2e-8") + half_unit(abs(v) + mpf("2e-8")) if near_zero else None
+            expected.append(expect_line(v, rel, absolute))
+    return ["", "=== " + title] + script + ["--- expected"] + expected
+
+
+def text9(v, decimals):
+    return ("%.*f" % (decimals, v))[:9].rstrip("0").rstrip(".")
+
+
+rng = random.Random(71)
+
+
+def k_text():
+    if rng.random() < 0.2:
+        return text9(1 - 10 ** rng.uniform(-7, -1), 7)
+    return text9(rng.uniform(0, 1), 7)
+
+
+whole = [(text9(rng.uniform(0, 100), 5), k_text()) for _ in range(200)]
+tiny = [(text9(10 ** rng.uniform(-7, -4), 7), k_text()) for _ in range(100)]
+tiny += [(u, k) for u in ("0.0000001", "0.0000007", "0.0000999") for k in ("0", "0.5", "0.9999999")]
+edge = [(text9(1e-4 * (1 + rng.uniform(-0.3, 0.3)), 7), k_text()) for _ in range(60)]
+zeros = []
+for _ in range(120):
+    k = k_text()
+    K = ellipk(d(k) ** 2)
+    j = rng.randint(1, 8)
+    u = float(j * K) + rng.choice((-1, 1)) * 10 ** rng.uniform(-7, -1)
+    if 0 < u < 100:
+        zeros.append((text9(u, 8), k))
+ends = [(text9(rng.uniform(0, 100), 5), k) for k in ("0", "1", "0.9999999", "0.0000001") for _ in range(10)]
+
+table = ["# DRUSKAVE: sn, cn and dn against mpmath, each within 5e-8 relative or",
+         "# 2e-8 absolute next to a zero of sn or cn away from u = 0 (7e-7 relative",
+         "# for cn at k = 0.9999999), plus half a unit of the seventh digit shown.",
+         "# Generated by reference/gen_jacobi.py; do not edit."]
+table += case_lines("random points over the whole range", whole)
+table += case_lines("u below 1e-4: the Taylor series, 5e-8 relative", tiny, near_zero=False)
+table += case_lines("both sides of u = 1e-4", edge, near_zero=False)
+table += case_lines("next to the zeros of sn and cn, u near multiples of K", zeros)
+table += case_lines("k = 0, k = 1 and k next to 0 and 1", ends)
+with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as out:
+    out.write("\n".join(table) + "\n")

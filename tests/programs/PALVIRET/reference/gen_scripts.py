@@ -4,7 +4,7 @@
 
 The bounds of the z transformation come from gen_fisher.py's mpmath
 replay of the method (every shown digit vouched for there), the exact ones
-from the rows of exact.txt (gen_exact.py's replay). The files' layout: the
+from the rows of exact.txt (gen_exact.py: the true limits). The files' layout: the
 heading of the mode, N, c, the correlation and the two bounds (.txt, upper
 first); the heading, N, c, the columns and the rows value TAB lower TAB upper
 (.xls), the points 2j/divisions - 1 in double and the ends of the range

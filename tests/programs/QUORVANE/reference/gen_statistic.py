@@ -43,6 +43,9 @@ Rows of statistic.txt (fields separated by blanks):
   ncf N1 N2 F L TRUE           noncentral F
   stat DIST X N N2 L TEXT TEXT_TABULATING
   pp DIST P N N2 L TEXT TEXT_TABULATING
+  ppx DIST P N N2 L X          the true point near the ends (t above P = 0.49,
+                               chi-square and F above 0.99), or ERROR where it
+                               is not above 1e-10
   gin DIST X N N2 L TEXT TEXT_TABULATING   random points where the series
                                serve (central t and F tails below 1/20 of
                                the beta ratio's start value, noncentral t
@@ -59,6 +62,9 @@ and one row per point.
 Rerun from the repository root (needs Debian's python3-mpmath; a few
 minutes):
     /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py
+The accuracy tables (../scripts/accuracy_*.table, ends.table; see "accuracy
+tables" below; about half an hour on three processes, GEN_JOBS to change):
+    /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py tables
 """
 import functools
 import math
@@ -447,8 +453,17 @@ def stat_texts(dist, x, nu, nu2, lam, vouch):
 
 
 def search(dist, nu, nu2, P, lam, vouch):
-    """The percentage-point search; returns the texts."""
+    """The percentage-point search; returns the texts. Near the ends
+    (chi-square and F above P = 0.99, t above 0.49) the program solves for
+    the point on the part of the distribution that fixes it: the true
+    point's text, "ERROR" where it is not above 1e-10."""
     P = d(P)
+    if P > (mpf(0.49) if dist == 0 else mpf(0.99)):
+        with mp.workdps(30):
+            x = true_point(dist, nu, nu2, P, d(lam))
+        if x is None or x <= mpf(1e-10):
+            return "ERROR", "ERROR"
+        return scaled_text(x, False, mpf(1e-9)), scaled_text(x, True, mpf(1e-9))
     with mp.workprec(64):
         x = +mpf(1e-10)
         step = mpf(100)
@@ -523,7 +538,21 @@ PP_ARGS = [  # dist, P, N, N2, lambda
     (0, "0.05", 10, 1, "0"), (0, "0.05", 10, 1, "1"), (1, "0.05", 1, 1, "0"),
     (1, "0.000001", 1000, 1, "0"), (1, "0.5", 4, 1, "2"), (2, "0.05", 5, 10, "0"),
     (2, "0.5", 2, 2, "0"), (2, "0.05", 5, 10, "3"), (0, "0.3", 201, 1, "15"),
-    (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0")]
+    (0, "0.3", 999, 1, "40"), (1, "0.999999", 1, 1, "0"), (0, "0.4999999", 1, 1, "0"),
+    # Near the ends, where the point is solved on the lower tail (chi-square,
+    # F) or on P(0 < T <= x) (t): true points, "ERROR" at or below 1e-10.
+    (1, "0.9999999", 4, 1, "0"), (1, "0.9999999", 5, 1, "1"), (2, "0.9999999", 5, 1, "2.120829"),
+    (2, "0.9999999", 2, 2, "0"), (0, "0.4999982", 2, 1, "0"), (1, "0.99999999", 2, 1, "0"),
+    (0, "0.49999999995", 1, 1, "0"), (0, "0.49999999998", 1, 1, "0"), (0, "0.495", 1000, 1, "100"),
+    (0, "0.4999999", 7, 1, "0.000001"), (1, "0.999999", 1000, 1, "100"), (2, "0.999999", 1000, 1, "100"),
+    (2, "0.990001", 1, 1000, "0"), (1, "0.995", 1, 1, "0")]
+PPX_ARGS = [  # more points near the ends for the unrounded point ("ppx" rows)
+    (0, "0.49", 1, 1, "0"), (0, "0.490001", 3, 1, "0.5"), (0, "0.4999", 1000, 1, "0.01"),
+    (0, "0.498", 5, 1, "40"), (0, "0.491", 2, 1, "7.5"), (0, "0.4999999", 999, 1, "0"),
+    (1, "0.990001", 1, 1, "0"), (1, "0.9999", 2, 1, "100"), (1, "0.999", 999, 1, "0"),
+    (1, "0.99999", 37, 1, "12.5"), (1, "0.9999999999", 1, 1, "0"), (1, "0.99999999", 3, 1, "0.001"),
+    (2, "0.990001", 1, 1, "0"), (2, "0.9999", 999, 3, "50"), (2, "0.999", 3, 999, "0"),
+    (2, "0.99999", 12, 7, "2.5"), (2, "0.9999999999", 2, 1, "0"), (2, "0.999999", 1, 1, "100")]
 
 
 # ------------------------------------------------ grids in and out of the series
@@ -622,6 +651,454 @@ def grid_rows():
         elif 0.012 < rough < 0.99 and got_out < 15:
             got_out += add("gout", 0, x, nu, 1, lam, method_text(0, x, nu, 1, lam))
     return rows
+
+
+# ------------------------------------------- percentage points, true values
+#
+# The true percentage point x of P is the root of U(x) = P, U the upper tail,
+# found at 60 significant digits, so that U(x) - P keeps its digits also
+# where P is within 1e-16 of 1 or of 1/2 (the lower tail 1 - U, or
+# P(0 < T <= x) = U(0) - U(x), near those ends). The upper tails here are
+# sums of positive terms from one mpmath betainc or gammainc each, raised by
+# their exact steps (each step adds):
+#   t (x >= 0, lambda >= 0): U = 1/2 sum_j [p_j I_y(n/2, j + 1/2) + q_j I_y(n/2, j + 1)],
+#     y = n/(n + x^2), p_j = e^(-h) h^j/j!, q_j = lambda/sqrt 2 e^(-h) h^j/Gamma(j + 3/2),
+#     h = lambda^2/2 (the complement of Owen's and Lenth's forms; checked
+#     against the quadrature true_nct at a few points by --check);
+#   chi-square: sum_j w_j Q(n/2 + j, x/2), Q(a + 1, y) = Q(a, y) + y^a e^-y / Gamma(a + 1);
+#   F: sum_j w_j I_y(N2/2, N1/2 + j), y = N2/(N1 F + N2),
+#     I_y(a, b + 1) = I_y(a, b) + y^a (1 - y)^b / (b B(a, b)).
+# The mixtures stop past the weights' peak at a term below 1e-50 of the sum.
+
+PP_DPS = 60
+
+
+def _beta_steps(a, b0, y, count_fn):
+    """Yields I_y(a, b0 + j) for j = 0, 1, ... (additions only)."""
+    I = betainc(a, b0, 0, y, regularized=True)
+    b = mpf(b0)
+    lb = a * log(y) + b * log(1 - y) - log(b) - (loggamma(a) + loggamma(b) - loggamma(a + b))
+    step = exp(lb)
+    while True:
+        yield I
+        I = I + step
+        step = step * (1 - y) * (a + b) / (b + 1)
+        b += 1
+
+
+def pp_upper_t(nu, x, lam):
+    x, lam = mpf(x), mpf(lam)
+    if x == 0:
+        return mp.ncdf(lam)
+    a = mpf(nu) / 2
+    y = nu / (nu + x * x)
+    if lam == 0:
+        return betainc(a, mpf(1) / 2, 0, y, regularized=True) / 2
+    h = lam * lam / 2
+    p = exp(-h)
+    q = lam / sqrt(2) * exp(-h) / mp.gamma(mpf(3) / 2)
+    halves = _beta_steps(a, mpf(1) / 2, y, None)
+    ones = _beta_steps(a, mpf(1), y, None)
+    total = mpf(0)
+    j = 0
+    while True:
+        term = p * next(halves) + q * next(ones)
+        total += term
+        if j > h and term < mpf(10) ** -50 * total:
+            return total / 2
+        p = p * h / (j + 1)
+        q = q * h / (j + mpf(3) / 2)
+        j += 1
+
+
+def _mixture(lam, terms):
+    lam = mpf(lam)
+    h = lam / 2
+    w = exp(-h)
+    total = mpf(0)
+    j = 0
+    for v in terms:
+        term = w * v
+        total += term
+        if lam == 0 or (j > h and term < mpf(10) ** -50 * total):
+            return total
+        j += 1
+        w = w * h / j
+
+
+def _gamma_steps(a, y):
+    """Q(a + j, y), j = 0, 1, ... (additions only), from Q(1/2, y) =
+    erfc(sqrt y) or Q(1, y) = e^-y raised to a by the same steps."""
+    a0 = mpf(1) / 2 if 2 * a % 2 == 1 else mpf(1)
+    Q = mp.erfc(sqrt(y)) if a0 < 1 else exp(-y)
+    step = exp(a0 * log(y) - y - loggamma(a0 + 1))
+    while a0 < a:
+        Q = Q + step
+        a0 += 1
+        step = step * y / a0
+    while True:
+        yield Q
+        Q = Q + step
+        a += 1
+        step = step * y / (a)
+
+
+def pp_upper_chi2(nu, x, lam):
+    x = mpf(x)
+    if x == 0:
+        return mpf(1)
+    return _mixture(lam, _gamma_steps(mpf(nu) / 2, x / 2))
+
+
+def pp_upper_f(N1, N2, F, lam):
+    F = mpf(F)
+    if F == 0:
+        return mpf(1)
+    y = mpf(N2) / (N1 * F + N2)
+    return _mixture(lam, _beta_steps(mpf(N2) / 2, mpf(N1) / 2, y, None))
+
+
+def pp_upper(dist, nu, nu2, x, lam):
+    if dist == 0:
+        return pp_upper_t(nu, x, lam)
+    if dist == 1:
+        return pp_upper_chi2(nu, x, lam)
+    return pp_upper_f(nu, nu2, x, lam)
+
+
+def true_point(dist, nu, nu2, P, lam):
+    """The x > 0 with U(x) = P (P and lambda the doubles the program
+    reads), to about 30 digits: bisection in ln x at 20 digits to a
+    relative 1e-6 (points up to 1e8), then the Anderson-Bjoerk bracketing solver at 60."""
+    P, lam = mpf(P), mpf(lam)
+    with mp.workdps(20):
+        lo, hi = mpf(-30), mpf(18.5)  # ln x: 1e-13 ... 1e8
+        if pp_upper(dist, nu, nu2, exp(lo), lam) <= P:
+            return None              # below 1e-13
+        if pp_upper(dist, nu, nu2, exp(hi), lam) >= P:
+            return mp.inf
+        while hi - lo > mpf(1e-6):
+            mid = (lo + hi) / 2
+            if pp_upper(dist, nu, nu2, exp(mid), lam) > P:
+                lo = mid
+            else:
+                hi = mid
+    with mp.workdps(PP_DPS):
+        f = lambda u: pp_upper(dist, nu, nu2, exp(u), lam) - P
+        u = mp.findroot(f, (lo, hi), solver='anderson', tol=mpf(10) ** -50)
+        return exp(u)
+
+
+# ------------------------------------------------------- accuracy tables
+#
+# Random points over each mode's whole range (fixed seeds) and dense points
+# at each method switch, with mpmath's values: the upper tails (value mode)
+# and the percentage points. A table line "~ TRUE rel B" holds the printed
+# number to the readme's bound for the point's region plus half a unit of
+# the seventh printed digit (5e-7 / mantissa). The percentage points are
+# listed in two tables per distribution: random points anywhere and points
+# inside the ends (chi-square and F above P = 0.99, t above 0.49) and on
+# their edges.
+
+def text8(v, decimals=6):
+    """A value as typed: at most 8 characters, no exponent."""
+    t = ("%." + str(decimals) + "f") % v
+    t = t.rstrip("0").rstrip(".") if "." in t else t
+    if len(t) > 8:
+        t = t[:8].rstrip(".")
+    return t
+
+
+def lam_text(rng):
+    r = rng.random()
+    if r < 0.25:
+        return "0"
+    if r < 0.4:
+        return text8(rng.uniform(0, 100), 3)
+    return text8(10 ** rng.uniform(-3, 2), 5)
+
+
+def dof(rng):
+    return rng.randint(1, 12) if rng.random() < 0.4 else int(10 ** rng.uniform(0, 3))
+
+
+def owen_clear(nu, lam, x):
+    """Whether the program's Owen series (odd n) converges at x, clearly
+    (the same verdict at lambda 2% either side); None near the cap."""
+    if nu % 2 == 0 or float(lam) == 0:
+        return True
+    verdicts = set()
+    for f in (0.98, 1.0, 1.02):
+        b = nu / (nu + x * x)
+        verdicts.add(owen_converges(float(lam) * f * math.sqrt(b), max(x, 1e-300) / math.sqrt(nu)))
+    return verdicts.pop() if len(verdicts) == 1 else None
+
+
+def pp_points(dist, seed, inside, count):
+    """(P text, N, N2, lambda text) of percentage points: anywhere, or inside
+    the end region (with its edges first)."""
+    import random
+    rng = random.Random(seed)
+    end = 0.49 if dist == 0 else 0.99
+    top = 0.5 if dist == 0 else 1.0
+    pts = []
+    if inside:
+        for P in (text8(end + 1e-6), text8(end + 2e-6), text8(top - 1e-6), text8(top - 2e-6),
+                  text8(end + 0.001), text8(top - 0.0001)):
+            for _ in range(4):
+                pts.append((P, dof(rng), dof(rng), lam_text(rng)))
+    while len(pts) < count:
+        if inside:
+            P = text8(rng.uniform(end, top))
+        elif rng.random() < 0.3:
+            P = text8(10 ** rng.uniform(-6, math.log10(top)))
+        else:
+            P = text8(rng.uniform(0, top))
+        if float(P) <= 0 or float(P) >= top or (inside and float(P) <= end):
+            continue
+        pts.append((P, dof(rng), dof(rng), lam_text(rng)))
+    return pts
+
+
+def _pp_truth(args):
+    dist, P, nu, nu2, lam = args
+    mp.dps = 30
+    x = true_point(dist, nu, nu2, d(P), d(lam))
+    return None if x is None else (mp.inf if x == mp.inf else mpf(x))
+
+
+def pp_truths(dist, pts):
+    from multiprocessing import Pool
+    with Pool(int(os.environ.get("GEN_JOBS", "3"))) as pool:
+        return pool.map(_pp_truth, [(dist, P, nu, nu2, lam) for P, nu, nu2, lam in pts])
+
+
+def value_points(dist, seed, count):
+    """(x text, N, N2, lambda text) of the value mode over the whole range:
+    x from 0 to 1000, log-uniform from 1e-3 or uniform, plus dense points
+    where the methods switch (added by switch_points)."""
+    import random
+    rng = random.Random(seed)
+    pts = []
+    while len(pts) < count:
+        if rng.random() < 0.5:
+            x = text8(10 ** rng.uniform(-3, 3), 5)
+        else:
+            x = text8(rng.uniform(0, 1000), 3)
+        if float(x) > 1000:
+            continue
+        pts.append((x, dof(rng), dof(rng), lam_text(rng)))
+    return pts
+
+
+def _value_truth(args):
+    dist, x, nu, nu2, lam = args
+    mp.dps = 30
+    return pp_upper(dist, nu, nu2, d(x), d(lam))
+
+
+def value_truths(dist, pts):
+    from multiprocessing import Pool
+    with Pool(int(os.environ.get("GEN_JOBS", "3"))) as pool:
+        return pool.map(_value_truth, [(dist, x, nu, nu2, lam) for x, nu, nu2, lam in pts])
+
+
+def print_bound(true, stated):
+    """The readme's bound plus half a unit of the seventh printed digit,
+    rounded up to three digits."""
+    m = abs(true) / mpf(10) ** mp.floor(mp.log10(abs(true)))
+    b = float(stated) + 5e-7 / float(m)
+    e = math.floor(math.log10(b))
+    return "%.2fe%d" % (math.ceil(b / 10 ** e * 100) / 100, e)
+
+
+def expect_line(true, stated):
+    if isinstance(true, str):
+        return true
+    return "~ %s rel %s" % (nstr(true, 16), print_bound(true, stated))
+
+
+def calc_lines(dist, pp, v, nu, nu2, lam):
+    lines = ["paste 104 " + v, "select 105 %d" % (nu - 1)]
+    if dist == 2:
+        lines.append("select 106 %d" % (nu2 - 1))
+    return lines + ["paste 107 " + lam, "click 112", "print 108"]
+
+
+def table_case(title, dist, pp, rows):
+    """One case: rows of (v, N, N2, lambda, expected line)."""
+    out = ["=== " + title, "click %d" % (101 + dist)]
+    if pp:
+        out.append("click 113")
+    for v, nu, nu2, lam, _ in rows:
+        out += calc_lines(dist, pp, v, nu, nu2, lam)
+    out.append("--- expected")
+    out += [e for *_, e in rows]
+    return "\n".join(out) + "\n"
+
+
+def write_table(name, header, cases):
+    with open(os.path.join(SCRIPTS, name), "w") as f:
+        f.write(header.rstrip("\n") + "\n")
+        for c in cases:
+            f.write("\n" + c)
+
+
+# The readme's bounds, relative, by region (the printed number adds half a
+# unit of its seventh digit, except for the percentage points away from
+# the ends, where the bound holds for the printed number itself).
+VALUE_BOUNDS = {"central t": 5e-9, "nc t < 0.01": 1e-9, "nc t >= 0.01": 1e-6,
+                "chi-square odd N": 1e-7, "chi-square even N": 1e-13,
+                "central F": 5e-9, "nc F odd N1, N2": 2e-10, "nc F": 1e-12}
+PP_END_BOUND = 1e-9
+PP_SEARCH_BOUND = 1e-6
+
+
+def value_region(dist, nu, nu2, lam, true):
+    if dist == 0:
+        if float(lam) == 0:
+            return "central t"
+        return "nc t < 0.01" if true < mpf(0.01) else "nc t >= 0.01"
+    if dist == 1:
+        return "chi-square odd N" if nu % 2 else "chi-square even N"
+    if float(lam) == 0:
+        return "central F"
+    return "nc F odd N1, N2" if nu % 2 and nu2 % 2 else "nc F"
+
+
+def _bisect_x(pred, lo, hi, steps=40):
+    """The x in [lo, hi] (log scale) where pred turns from False to True."""
+    lo, hi = math.log(lo), math.log(hi)
+    for _ in range(steps):
+        mid = (lo + hi) / 2
+        if pred(math.exp(mid)):
+            hi = mid
+        else:
+            lo = mid
+    return math.exp(hi)
+
+
+def switch_points(dist):
+    """Dense points (x text, N, N2, lambda text) at each method switch of
+    the value mode: central t and F where the beta ratio turns to its series
+    (the value below 1/20 of the start value), the noncentral t's series
+    below 0.01 (and its bound 0.005), Owen's reflection at a = 1 (t = sqrt
+    N) and the normal tail's switch at 3 (chi-square, odd N: Xsq = 9), the
+    variable 0, and the ends of the range."""
+    pts = []
+
+    def around(x, nu, nu2, lam, factors=(0.99, 0.999, 0.9999, 1.0001, 1.001, 1.01)):
+        for f in factors:
+            v = x * f
+            if 0 < v <= 1000:
+                t = text8(v, 5 if v < 1000 else 3)
+                if float(t) > 0:
+                    pts.append((t, nu, nu2, lam))
+
+    if dist == 0:
+        for nu in (3, 4, 25, 200, 999):
+            y_of = lambda x, nu=nu: nu / (nu + x * x)
+            if series_serves(nu, 1, y_of(1000.0)):
+                around(_bisect_x(lambda x: series_serves(nu, 1, y_of(x)), 1e-3, 1000.0), nu, 1, "0")
+        with mp.workdps(20):
+            for nu, lam in ((1, "1"), (5, "3"), (10, "0.5"), (40, "12"), (300, "30")):
+                for level in (0.01, 0.005):
+                    xs = _bisect_x(lambda x: pp_upper_t(nu, x, d(lam)) < level, 1e-3, 1000.0)
+                    around(xs, nu, 1, lam)
+        for nu, lam in ((1, "2"), (9, "1.5"), (101, "5")):
+            around(math.sqrt(nu), nu, 1, lam, (0.999, 0.99999, 1.0, 1.00001, 1.001))
+        for nu, lam in ((1, "0"), (2, "0"), (7, "0.3"), (8, "2.5"), (1000, "100")):
+            pts.append(("0", nu, 1, lam))
+        for nu, lam in ((1, "0"), (1000, "0"), (10, "100"), (1000, "100")):
+            pts.append(("1000", nu, 1, lam))
+    elif dist == 1:
+        for nu, lam in ((1, "0"), (3, "0"), (5, "2"), (11, "0.5"), (101, "10")):
+            around(9.0, nu, 1, lam, (0.999, 0.99999, 1.0, 1.00001, 1.001))
+        for nu, lam in ((1, "0"), (4, "3"), (1000, "100")):
+            pts.append(("0", nu, 1, lam))
+        for nu, lam in ((1, "0"), (11, "0"), (1000, "100"), (1, "100")):
+            pts.append(("1000", nu, 1, lam))
+    else:
+        for N1, N2 in ((1, 5), (4, 3), (7, 25), (100, 200), (999, 1000)):
+            y_of = lambda F, N1=N1, N2=N2: N2 / (N1 * F + N2)
+            if series_serves(N2, N1, y_of(1000.0)):
+                around(_bisect_x(lambda F: series_serves(N2, N1, y_of(F)), 1e-3, 1000.0), N1, N2, "0")
+        for N1, N2, lam in ((1, 1, "0"), (3, 7, "4"), (1000, 1000, "100")):
+            pts.append(("0", N1, N2, lam))
+        for N1, N2, lam in ((5, 100, "0"), (1000, 1000, "100"), (1, 1, "0")):
+            pts.append(("1000", N1, N2, lam))
+    return pts
+
+
+NAMES = ["t", "chi-square", "F"]
+SHORT = ["t", "chi2", "f"]
+
+
+def chunks(rows, size):
+    return [rows[i:i + size] for i in range(0, len(rows), size)]
+
+
+def write_accuracy_tables():
+    """accuracy_<t|chi2|f>.table (value mode), accuracy_p<t|chi2|f>.table
+    (percentage points) and ends.table (percentage points near the ends)."""
+    ends_cases = []
+    for dist in range(3):
+        # Value mode.
+        randoms = value_points(dist, 71 + dist, 150)
+        pts = randoms + switch_points(dist)
+        truths = value_truths(dist, pts)
+        rows = []
+        for k, ((x, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
+            if dist == 0 and owen_clear(nu, lam, float(x)) is not True:
+                continue       # "ERROR" or near Owen's 1000-term cap
+            rows.append((k < len(randoms), (x, nu, nu2, lam,
+                         expect_line(true, VALUE_BOUNDS[value_region(dist, nu, nu2, lam, true)]))))
+        random_rows = [r for is_random, r in rows if is_random]
+        switch_rows = [r for is_random, r in rows if not is_random]
+        cases = [table_case("%s upper tails: random points" % NAMES[dist], dist, False, c)
+                 for c in chunks(random_rows, 50)]
+        cases.append(table_case("%s upper tails: the method switches and the ends" % NAMES[dist],
+                                dist, False, switch_rows))
+        write_table("accuracy_%s.table" % SHORT[dist], """# QUORVANE: the upper tail of the %s distribution against mpmath (the
+# values of reference/gen_statistic.py), each printed number within the
+# readme's bound for its region plus half a unit of its seventh digit:
+# random points over the whole range, then dense points at each method
+# switch and the ends of the range.
+""" % NAMES[dist], cases)
+        # Percentage points: anywhere, and near the ends.
+        for inside in (False, True):
+            pts = pp_points(dist, 81 + dist + 10 * inside, inside, 64 if inside else 120)
+            truths = pp_truths(dist, pts)
+            rows = []
+            for (P, nu, nu2, lam), true in zip(pts, truths):
+                if true is None or true == mp.inf or true < mpf(1e-9) or true > mpf(1e6):
+                    continue   # status words ("ERROR", "NOT CONVERGED"), tested elsewhere
+                if dist == 0 and owen_clear(nu, lam, 1e-10) is not True:
+                    continue
+                near_end = float(P) > (0.49 if dist == 0 else 0.99)
+                if near_end:
+                    line = expect_line(true, PP_END_BOUND)
+                else:
+                    line = "~ %s rel %g" % (nstr(true, 16), PP_SEARCH_BOUND)
+                rows.append((P, nu, nu2, lam, line))
+            if inside:
+                ends_cases.append(table_case("%s percentage points above P = %s and on that edge" %
+                                             (NAMES[dist], "0.49" if dist == 0 else "0.99"),
+                                             dist, True, rows))
+            else:
+                write_table("accuracy_p%s.table" % SHORT[dist], """# QUORVANE: percentage points of the %s distribution against mpmath's
+# root of the upper tail (reference/gen_statistic.py), random points over
+# the whole range: near the ends (P above %s) each printed number within
+# 1e-9 plus half a unit of its seventh digit, elsewhere within 1e-6.
+""" % (NAMES[dist], "0.49" if dist == 0 else "0.99"),
+                            [table_case("%s percentage points: random points" % NAMES[dist], dist, True, c)
+                             for c in chunks(rows, 60)])
+    write_table("ends.table", """# QUORVANE: percentage points near the ends, where the point is solved on
+# the part of the distribution that fixes it (chi-square and F above
+# P = 0.99 on the lower tail, t above 0.49 on P(0 < T <= t)): random points
+# inside and on the edges, each printed number right to its seven digits
+# (within 1e-9 of mpmath's point plus half a unit of the seventh digit).
+""", ends_cases)
 
 
 # ---------------------------------------------------------------- the files
@@ -755,6 +1232,11 @@ def main():
     for dist, P, nu, nu2, lam in PP_ARGS:
         texts = search(dist, nu, nu2, P, lam, mpf(1e-12))
         out.append("pp %d %s %d %d %s %s %s" % (dist, P, nu, nu2, lam, *texts))
+    for dist, P, nu, nu2, lam in PP_ARGS + PPX_ARGS:
+        if d(P) > (mpf(0.49) if dist == 0 else mpf(0.99)):
+            x = true_point(dist, nu, nu2, d(P), d(lam))
+            out.append("ppx %d %s %d %d %s %s" % (dist, P, nu, nu2, lam,
+                                                  "ERROR" if x is None or x <= mpf(1e-10) else n(x)))
     out += grid_rows()
     with open(os.path.join(HERE, "statistic.txt"), "w") as f:
         f.write("\n".join(out) + "\n")
@@ -763,4 +1245,7 @@ def main():
 
 if __name__ == "__main__":
     mp.dps = 30
-    main()
+    if sys.argv[1:] == ["tables"]:
+        write_accuracy_tables()
+    else:
+        main()

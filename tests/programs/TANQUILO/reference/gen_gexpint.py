@@ -16,14 +16,22 @@ program must show for each calculation case of the script tables is
 printed, in the program's signed E-notation (seven significant digits,
 trailing zeros dropped; six decimals and a blank before the value while
 tabulating). The methods' errors, as the kernel test measures them: integer
-s to 1.1e-10 relative, s < 1 to 4e-11, the quadrature of other s > 1 to
-4e-10 from x = 0.1 on. A case whose seventh digit lies too close to a
+s to 2e-10 relative (4e-9 for s = 1 below x = 13), s < 1 to 5e-11 (3e-14 /
+(1 - s) next to 1), the quadrature of other s > 1 to 1e-9 from x = 0.01 on. A case whose seventh digit lies too close to a
 rounding boundary for that error is refused.
+
+../scripts/accuracy.table: seeded random points over the whole range and
+densely where a method switches or cancels (x = 2 - s for s < 1, s next
+to 1 from below, x = 1 and 13 for integer s, small x for the quadrature),
+each printed value checked against mpmath within the readme's bound for
+its region (bound below) plus half a unit of the seventh digit shown.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/TANQUILO/reference/gen_gexpint.py
 """
+import math
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, expint, log10, nstr, floor
@@ -32,6 +40,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 FIXTURE = ["# E s x log10(E(s,x))   (mpmath, 25 digits)"]
@@ -52,9 +61,9 @@ def text(s_text, x_text, tab=False):
     if x == 0:
         return signed_etext(1 / (s - 1), tab) if s > 1 else "+infinity"
     if s < 1:
-        err = mpf("1e-10")
+        err = max(mpf("1e-10"), mpf("3e-14") / (1 - s))
     elif floor(s) == s:
-        err = mpf("2e-10")
+        err = mpf("4e-9") if s == 1 and x < 13 else mpf("2e-10")
     else:
         assert x >= mpf("0.1"), "the quadrature is good to 4e-10 from x = 0.1 on"
         err = mpf("1e-9")
@@ -96,3 +105,84 @@ for jpn, lang in ((False, "en"), (True, "ja")):
         write("tab_s25_en.expected.xls", [HEAD[jpn]] + table("2.5", 1.0, 2.0, 10))
         # A negative s and x from 0: the first row is +infinity.
         write("tab_sminus2_en.expected.xls", [HEAD[jpn]] + table("-2", 0.0, 10.0, 10))
+
+
+
+# The accuracy table.
+def bound(s, x):
+    """The readme's relative bound for E(s,x), x > 0."""
+    if s < 1:
+        # Gamma(1-s) - gamma(1-s,x) magnifies the rounding of ln Gamma(1-s)
+        # as s nears 1.
+        return max(mpf("5e-11"), mpf("3e-14") / (1 - s))
+    if floor(s) == s:
+        return mpf("4e-9") if s == 1 and x < 13 else mpf("2e-10")
+    if x >= mpf("0.01"):
+        return mpf("1e-9")
+    if x >= mpf("1e-5"):
+        return mpf("1e-6")
+    return mpf("2e-5") if s < 3 else mpf("1e-8")
+
+
+def expected_line(s_text, x_text):
+    s, x = d(s_text), d(x_text)
+    if x == 0:
+        return text(s_text, x_text)
+    return expect_line(expint(s, x), bound(s, x))
+
+
+def accuracy_table():
+    rng = random.Random(71)
+
+    def text9(v, decimals):
+        t = ("%.*f" % (decimals, v))[:9].rstrip("0").rstrip(".")
+        return "0" if t in ("", "-0") else t
+
+    def x_log(lo, hi):
+        return text9(10 ** rng.uniform(math.log10(lo), math.log10(hi)), 7)
+
+    def case(title, points):
+        script, expected = [], []
+        for s_text, x_text in points:
+            script += ["paste 101 " + x_text, "paste 102 " + s_text, "click 107", "print 103"]
+            expected.append(expected_line(s_text, x_text))
+        return ["", "=== " + title] + script + ["--- expected"] + expected
+
+    whole = [(text9(rng.uniform(-10, 10), 6), x_log(1e-7, 1000)) for _ in range(150)]
+    below_one = [(text9(1 - 10 ** rng.uniform(-7, -1), 7), text9(rng.uniform(0.3, 1.1), 7)) for _ in range(60)]
+    below_one += [(text9(1 - 10 ** rng.uniform(-7, -1), 7), x_log(1e-7, 1000)) for _ in range(40)]
+    switch = []
+    for _ in range(50):
+        s = float(text9(rng.uniform(-10, 0.999), 6))
+        switch.append((repr(s), text9((2 - s) * (1 + rng.uniform(-1e-3, 1e-3)), 6)))
+    integer = [(str(rng.randint(1, 10)), x_log(1e-7, 1000)) for _ in range(60)]
+    integer += [(str(rng.randint(1, 10)), text9(c * (1 + rng.uniform(-0.05, 0.05)), 6))
+                for c in (1, 13) for _ in range(30)]
+    integer += [("1", text9(rng.uniform(5, 13), 6)) for _ in range(30)]
+
+    def s_frac(lo, hi):
+        while True:
+            s = text9(rng.uniform(lo, hi), 6)
+            if float(s) != math.floor(float(s)):
+                return s
+
+    small_x = [(s_frac(1, 3), text9(rng.randint(1, 99) * 1e-7, 7)) for _ in range(60)]
+    small_x += [(s_frac(3, 10), text9(rng.randint(1, 99) * 1e-7, 7)) for _ in range(20)]
+    small_x += [(s_frac(1, 10), x_log(1e-5, 0.01)) for _ in range(60)]
+    small_x += [("1.5", "0.0000001"), ("1.4613", "0.0000001"), ("1.0001", "0.00001")]
+    zero = [(s, "0") for s in ("-3", "0.5", "1", "1.5", "2", "9.99")]
+
+    table = ["# TANQUILO: E(s,x) against mpmath within the readme's bound for its",
+             "# region plus half a unit of the seventh digit shown. Generated by",
+             "# reference/gen_gexpint.py; do not edit."]
+    table += case("random points over the whole range", whole)
+    table += case("s below 1 and next to it: Gamma(a) - gamma(a,x) cancels", below_one)
+    table += case("s below 1, both sides of x = 2 - s: series and continued fraction", switch)
+    table += case("integer s, and around x = 1 and x = 13", integer)
+    table += case("non-integer s above 1 at small x: the quadrature", small_x)
+    table += case("x = 0", zero)
+    with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as out:
+        out.write("\n".join(table) + "\n")
+
+
+accuracy_table()
