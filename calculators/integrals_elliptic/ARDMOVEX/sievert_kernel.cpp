@@ -14,11 +14,12 @@
 //
 // Domain: 0 <= x <= 100, 0 <= u <= 90.
 //
-// Accuracy: measured against mpmath (tests/programs/ARDMOVEX): within 1e-8
-// relative for x >= 0.01 and 1e-6 for x >= 0.001. Below, with u at or near
-// 90 degrees, the first piece's last interval cannot follow the drop of the
-// integrand just before b (x = 1e-7, u = 90: 1.570725E+00, true
-// 1.570795E+00).
+// Accuracy: measured against mpmath (tests/programs/ARDMOVEX, whose accuracy
+// table holds the program to these figures): within 3e-8 relative for
+// x >= 0.1, 1e-7 for x >= 0.01, 3e-7 for x >= 0.001 (1.9e-7 measured). Below,
+// with u at or near 90 degrees, the first piece's last interval cannot follow
+// the drop of the integrand just before b, up to 5e-5 (x = 1e-7, u = 90:
+// 1.570725E+00, true 1.570795E+00, 4.4e-5).
 #include "sievert_kernel.h"
 
 #include <cmath>

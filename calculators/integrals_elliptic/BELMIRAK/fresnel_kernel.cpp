@@ -24,10 +24,12 @@
 //
 // Domain: 0 <= x <= 1000 (series), 0 <= x <= 200 (integration).
 //
-// Accuracy: measured against mpmath (tests/programs/BELMIRAK): series
-// within 1e-7 relative (the power series cancels just below 3.9: 1e-7 at
-// x = 3.8999; elsewhere 1e-9 and better); trapezoid within 2e-6 relative
-// (x = 200: As 4.984079E-01, true 4.984085E-01).
+// Accuracy: measured against mpmath (tests/programs/BELMIRAK, whose accuracy
+// tables hold the program to these figures): series within 1e-9 relative
+// below x = 3 and from 3.9 on; from 3 to 3.9 the power series cancels, up to
+// 1e-7 (7.7e-8 measured, at x = 3.8999 and next to 3.9); trapezoid within
+// 2e-6 relative (1.4e-6 measured, As next to x = 1.8; x = 200: As
+// 4.984079E-01, true 4.984085E-01).
 #include "fresnel_kernel.h"
 
 #include <cmath>

@@ -16,7 +16,8 @@
 //
 // Domain: 0 <= x <= 10000.
 //
-// Accuracy: measured against mpmath (tests/programs/BOSKARIN): within 1e-9
+// Accuracy: measured against mpmath (tests/programs/BOSKARIN, whose accuracy
+// table holds the program to it): within 1e-9
 // relative everywhere, also next to the zero at x = 1 (the series' bound
 // 1e-10 |y| on its last term; the longest series, about 99500 alternating
 // terms just below x = 2).

@@ -22,12 +22,14 @@
 //
 // Domain: 0 < x <= 10000; the tabulation starts at 1e-10.
 //
-// Accuracy: measured against mpmath (tests/programs/TRIVALDO): series mode Si
-// within 3e-11 relative, Ci within 2e-10 absolute (the power series cancels
-// below 18, the auxiliary bounds bracket f and g loosely just above it; near
-// a zero of Ci the relative digits mean nothing); integration mode Si within
-// 2e-14 relative, Ci within 3e-13 absolute (7e-9 relative where Ci has
-// shrunk to 3e-5 at large x).
+// Accuracy: measured against mpmath (tests/programs/TRIVALDO, whose accuracy
+// tables hold the program to these figures): series mode Si within 3e-11
+// relative; Ci, counted absolute since near a zero of Ci the relative digits
+// mean nothing, within 2e-11 below 18 (the power series cancels), 2e-10
+// from 18 to 21 (the auxiliary bounds bracket f and g loosely just above
+// the switch; 1.1e-10 measured at x = 18.08), 2e-12 from 21; integration
+// mode Si within 2e-14 relative, Ci within 3e-13 absolute (7e-9 relative
+// where Ci has shrunk to 3e-5 at large x).
 #include "si_ci_kernel.h"
 
 #include <cmath>

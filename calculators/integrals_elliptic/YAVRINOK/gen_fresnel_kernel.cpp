@@ -25,10 +25,14 @@
 //
 // Domain: 0 <= x <= 1000, 1 <= s <= 5; in the 1/s mode 2s a whole number.
 //
-// Accuracy: measured against mpmath (tests/programs/YAVRINOK): within
-// 1e-9 relative (the tail just above d = 16, where it ends as its terms
-// begin to grow, to 2e-8); the s = 1 closed form within 1e-12 absolute
-// (its zeros show rounding noise).
+// Accuracy: measured against mpmath (tests/programs/YAVRINOK, whose accuracy
+// tables hold the program to these figures): within 2e-9 relative, except
+// the tail just above d = 16 (d from 16 to 25: 3e-8; it ends as its terms
+// begin to grow) and the exponent 1/s below x = 1e-5, where the terms of
+// the integration by parts cancel (3e-7; at least 4.3e-8 measured at
+// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute; the s = 1 closed form
+// within 1e-12 absolute (its zeros show rounding noise, and 1 - cos loses
+// the digits of small values: x = 1e-7, As 7.845368E-15, true 7.853982E-15).
 #include "gen_fresnel_kernel.h"
 
 #include <cmath>

@@ -14,11 +14,14 @@
 //
 // Domain: 0 < x <= 10000; the tabulation starts at 1e-10 (c = -23).
 //
-// Accuracy: measured against mpmath (tests/programs/ZAVROLIN): series mode
-// within 2.1e-9 relative (the most at x = 3e-6, where the power series
-// stops on its relative test), 1e-12 elsewhere; integration mode within
-// 1.1e-6 relative (the trapezoid's end error, largest just below x = 0.01)
-// and 2e-13 absolute next to the zero of li at x = 1.4513692.
+// Accuracy: measured against mpmath (tests/programs/ZAVROLIN, whose accuracy
+// tables hold the program to these figures): series mode within 3e-9
+// relative from x = e^-13 to 0.001 (2.1e-9 at x = 3e-6, where the power
+// series stops on its relative test), 1e-11 elsewhere, 3e-17 absolute next
+// to the zero of li at x = 1.4513692; integration mode within 1.2e-6
+// relative below x = 0.01 (the trapezoid's end error, 1.04e-6 measured just
+// below 0.01), 3e-8 from 0.01 (2.1e-8 measured at x = 0.013) and 2e-13
+// absolute next to the zero.
 #include "logint_kernel.h"
 
 #include <cmath>

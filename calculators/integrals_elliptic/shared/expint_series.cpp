@@ -23,8 +23,9 @@
 // within 4e-10 of Ei(y) relative for -13 < y < 18 away from the zero of Ei,
 // within 3e-17 absolute next to it (the error of ln 2 and gamma held as
 // doubles); the asymptotic sum within 1e-12 of y e^-y Ei(y) for y <= -13 and
-// y >= 25, 4e-7 for 18 <= y <= 20 and 1e-8 from 21.5 on, where the sum of
-// positive terms is cut near its smallest term.
+// y >= 25; for positive y the sum of positive terms is cut near its smallest
+// term, and the error jumps from one y to the next: up to 2e-5 for
+// 18 <= y < 19 (1.4e-5 at y = 18.416933), 3e-6 up to 21.5, 1e-8 up to 25.
 #include "expint_series.h"
 
 #include "numeric.h"

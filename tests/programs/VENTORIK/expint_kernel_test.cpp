@@ -119,7 +119,8 @@ TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
         EXPECT_EQ(v.bErrorEiBar, 0) << r.text;
         EXPECT_LE(rel_error(v.ei_minus, r.ei_minus), 1e-9L) << "Ei(-x) x=" << r.text;
         // From 18 the asymptotic sum of positive terms is cut near its
-        // smallest term: good to 5e-7, below 1e-8 from 21.5 on.
+        // smallest term: at these points good to 5e-7, below 1e-8 from 21.5
+        // on (elsewhere from 18 to 21.5 up to 2e-5: the accuracy tables).
         long double tol = 1e-9L;
         if (r.x >= 18 && r.x < 21.5)
             tol = 5e-7L;

@@ -20,6 +20,7 @@ digit is refused.
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/ARDMOVEX/reference/gen_sievert.py
 """
+import math
 import os
 import sys
 
@@ -88,3 +89,77 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     write("tab_%s.expected.xls" % lang, [HEAD[jpn], "", " u = 70 (deg.)", "", " x\t Is(u;x)"] + rows)
 rows = [trimmed_real(x) + "\t" + (" 0.000000E+00") for x in tab_points(0.0, 100.0, 10)]
 write("tab_u0_en.expected.xls", [HEAD[False], "", " u = 0 (deg.)", "", " x\t Is(u;x)"] + rows)
+
+
+# The readme's bounds, relative, by the size of x.
+def readme_bound(x):
+    if x >= mpf("0.1"):
+        return mpf("3e-8")
+    if x >= mpf("0.01"):
+        return mpf("1e-7")
+    if x >= mpf("0.001"):
+        return mpf("3e-7")
+    return mpf("5e-5")
+
+
+# The accuracy table ../scripts/accuracy.table: random x (log-uniform from
+# 1e-7, and uniform) and u (seed 134) over the whole ranges, dense x at the
+# readme's region edges 0.001, 0.01 and 0.1, small x with u next to 90
+# degrees (where the first piece cannot follow the fall of the integrand),
+# u next to the angle b where the second piece starts, and the ends; each
+# printed value checked against mpmath within half a unit of its seventh
+# digit plus the readme's bound for its region.
+def accuracy_table():
+    import random
+    from accuracy_lines import expect_line, log_uniform, typed, write_table
+    rng = random.Random(134)
+
+    def case(name, rows):
+        script, expected = [], []
+        for xt, ut in rows:
+            assert xt is not None and ut is not None and len(xt) <= 9 and len(ut) <= 9, (xt, ut)
+            script += ["paste 101 " + xt, "paste 102 " + ut, "click 107", "print 103"]
+            x, u = d(xt), d(ut)
+            expected.append("0E+00" if u == 0 else expect_line(sievert(x, u), readme_bound(x)))
+        return (name, script, expected)
+
+    def rx(lo, hi, log=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log else rng.uniform(lo, hi), 9)
+            if t is not None and lo <= float(t) <= hi:
+                return t
+
+    def ru(lo=0.0, hi=90.0):
+        return rx(max(lo, 1e-6), hi)
+
+    def near_b(x_text):
+        x = float(x_text)
+        b = math.degrees(math.acos(x / (x + 2.3)))
+        return (x_text, rx(max(b - 0.5, 1e-6), min(b + 0.5, 90)))
+
+    cases = [
+        case("random x and u over the whole ranges",
+             [(rx(1e-7, 100, True) if rng.random() < 0.6 else rx(0, 100), ru()) for _ in range(200)]),
+        case("x from 0.1 to 100", [(rx(0.1, 100, True), ru()) for _ in range(80)]),
+        case("x next to 0.1 and 0.01", [(rx(0.095, 0.105), ru()) for _ in range(30)]
+             + [(rx(0.0095, 0.0105), ru()) for _ in range(30)]),
+        case("x from 0.001 to 0.01", [(rx(0.001, 0.01, True), ru()) for _ in range(60)]
+             + [(rx(0.001, 0.01, True), ru(89, 90)) for _ in range(30)]),
+        case("x below 0.001 with u next to 90 degrees",
+             [(rx(1e-7, 0.001, True), ru(85, 90)) for _ in range(80)]
+             + [(rx(1e-7, 0.001, True), "90") for _ in range(20)]),
+        case("x below 0.001", [(rx(1e-7, 0.001, True), ru()) for _ in range(60)]),
+        case("u next to the angle where the second piece starts",
+             [near_b(rx(1e-7, 100, True)) for _ in range(60)]),
+        case("the ends", [("0", "90"), ("0", "0.000001"), ("100", "90"), ("100", "0.000001"),
+                          ("0.0000001", "90"), ("0.0000001", "89.999999"), ("5", "0")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy.table"),
+                ["ARDMOVEX: Is(u;x) against mpmath, written by reference/gen_sievert.py.",
+                 "Each printed value within half a unit of its seventh digit plus the",
+                 "readme's bound for its region of x: 3e-8 relative from 0.1, 1e-7 from",
+                 "0.01, 3e-7 from 0.001, 5e-5 below."],
+                cases)
+
+
+accuracy_table()

@@ -150,3 +150,79 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     for x in tab_points(1.5, 2.5, 10):
         rows.append("\t".join((trimmed_real(x),) + series_mode(repr(x), True)))
     write("tab_frac_%s.expected.xls" % lang, [HEAD[jpn], METHOD[jpn], "", COLUMNS] + rows)
+
+
+# The readme's bounds, relative: the series mode below 3.9 (where the power
+# series cancels most just below the switch) and from 3.9; the trapezoid.
+SERIES_BELOW = [(3, mpf("1e-9")), (3.9, mpf("1e-7"))]
+SERIES_ABOVE = mpf("1e-9")
+TRAPEZOID = mpf("2e-6")
+
+
+def readme_bound(mode, x):
+    if mode == 1:
+        return TRAPEZOID
+    for top, b in SERIES_BELOW:
+        if x < top:
+            return b
+    return SERIES_ABOVE
+
+
+# The accuracy tables ../scripts/accuracy_series.table and
+# ../scripts/accuracy_integration.table: random x (seed 101) over each
+# mode's range, dense x next to the switch at 3.9 where the power series
+# cancels, and the ends; each printed value checked against mpmath within
+# half a unit of its seventh digit plus the readme's bound for its region.
+def accuracy_tables():
+    import random
+    from accuracy_lines import expect_line, log_uniform, typed, write_table
+    rng = random.Random(101)
+
+    def case(name, mode, xs):
+        script = ["click 108"] if mode == 1 else []
+        expected = []
+        for xt in xs:
+            assert xt is not None and len(xt) <= 9, xt
+            script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
+            x = d(xt)
+            if x == 0:
+                expected += ["0E+00", "0E+00"]
+            else:
+                b = readme_bound(mode, float(x))
+                expected += [expect_line(fresnels(x), b), expect_line(fresnelc(x), b)]
+        return (name, script, expected)
+
+    def rx(lo, hi, log=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log else rng.uniform(lo, hi), 9)
+            if t is not None and lo <= float(t) <= hi:
+                return t
+
+    series = [
+        case("random x over the whole range", 0,
+             [rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000) for _ in range(150)]),
+        case("x from 0 to 10", 0, [rx(0, 10) for _ in range(100)]),
+        case("x from 3 to 3.9, where the power series cancels", 0, [rx(3, 3.9) for _ in range(100)]
+             + ["3.8999", "3.89999", "3.8999999"]),
+        case("next to x = 3.9, where the asymptotic sums take over", 0, [rx(3.89, 3.91) for _ in range(40)] + ["3.9"]),
+        case("the ends", 0, ["0", "0.0000001", "1000", "999.99999"]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
+                ["BELMIRAK, series mode: As(x) and Ac(x) against mpmath, written by",
+                 "reference/gen_fresnel.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound for its region."],
+                series)
+    integration = [
+        case("random x, by integration", 1, [rx(1e-7, 200, True) for _ in range(60)] + [rx(0, 200) for _ in range(10)]),
+        case("x from 0 to 10, by integration", 1, [rx(0, 10) for _ in range(60)]),
+        case("x from 1 to 3, by integration, where the trapezoid errs most", 1, [rx(1, 3) for _ in range(60)]),
+        case("the ends, by integration", 1, ["0", "0.0000001", "200"]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
+                ["BELMIRAK, integration mode: As(x) and Ac(x) against mpmath, written by",
+                 "reference/gen_fresnel.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound, 2e-6 relative."],
+                integration)
+
+
+accuracy_tables()

@@ -68,3 +68,51 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     for x in tab_points(0.0, 10.0, 10):
         rows.append(trimmed_real(x) + "\t" + (" 0.000000E+00" if x == 1 else text(repr(x), True)))
     write("tab_%s.expected.xls" % lang, [HEAD[jpn], "", " x\t f(x)"] + rows)
+
+
+# The accuracy table ../scripts/accuracy.table: random x (seed 124) over
+# the whole range and dense x at the method switches (0.5, where the
+# reflection hands over to the series, and 2, where the inversion takes
+# over and the series alternates slowest), next to the zero at x = 1 and at
+# the ends; each printed value checked against mpmath within half a unit
+# of its seventh digit plus the readme's bound, 1e-9 relative.
+def accuracy_table():
+    import random
+    sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+    from accuracy_lines import expect_line, log_uniform, typed, write_table
+    rng = random.Random(124)
+    bound = mpf("1e-9")
+
+    def case(name, xs):
+        script, expected = [], []
+        for xt in xs:
+            assert xt is not None and len(xt) <= 9, xt
+            script += ["paste 101 " + xt, "click 106", "print 102"]
+            expected.append("0E+00" if d(xt) == 1 else expect_line(spence(d(xt)), bound))
+        return (name, script, expected)
+
+    def rx(lo, hi, log=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log else rng.uniform(lo, hi), 9)
+            if t is not None and lo <= float(t) <= hi:
+                return t
+
+    cases = [
+        case("random x over the whole range",
+             [rx(1e-7, 10000, True) if rng.random() < 0.6 else rx(0, 10000) for _ in range(150)]),
+        case("x from 0 to 3", [rx(0, 3) for _ in range(100)]),
+        case("next to x = 0.5, where the reflection hands over to the series", [rx(0.49, 0.51) for _ in range(40)]),
+        case("next to the zero at x = 1", ["%.7f" % (1 + rng.randint(-30000, 30000) * 1e-7) for _ in range(50)]
+             + ["0.9999999", "1.0000001"]),
+        case("next to x = 2, where the series alternates slowest and the inversion takes over",
+             [rx(1.99, 2.01) for _ in range(40)] + ["1.9999999", "2", "2.0000001"]),
+        case("the ends", ["0", "0.0000001", "10000", "9999.9999"]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy.table"),
+                ["BOSKARIN: f(x) against mpmath, written by reference/gen_spence.py.",
+                 "Each printed value within half a unit of its seventh digit plus the",
+                 "readme's bound, 1e-9 relative, of the true value."],
+                cases)
+
+
+accuracy_table()

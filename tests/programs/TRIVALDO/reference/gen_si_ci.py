@@ -82,3 +82,85 @@ HEAD = {False: "SINE INTEGRAL AND COSINE INTEGRAL", True: "正弦積分・余弦
 # 1, 2, ..., 1001; the Esc case in English.
 write_series_files(SCRIPTS, series_mode, HEAD, ("Si(x)", "Ci(x)"), (("2", "x2"), ("0.5", "x05")),
                    (1.0, 1001.0, 1000), ("en",))
+
+
+# The readme's bounds: Si relative in both modes; Ci absolute (it has zeros),
+# in the series mode by region of x.
+SERIES_SI_REL = mpf("3e-11")
+SERIES_CI_ABS = [(18, mpf("2e-11")), (21, mpf("2e-10")), (10001, mpf("2e-12"))]
+INTEGRATION_SI_REL = mpf("2e-14")
+INTEGRATION_CI_ABS = mpf("3e-13")
+CI_ZEROS = ["0.6165054856207162", "3.384180422551186", "6.427047744254843", "9.531701941896697",
+            "12.65563312693883", "15.79097294963002", "18.92574773993893", "22.06262127473006",
+            "25.20010520730034", "28.33725963658298"]
+
+
+# The accuracy tables ../scripts/accuracy_series.table and
+# ../scripts/accuracy_integration.table: random x (seed 112) over the whole
+# range, dense x at the switch at 18 and next to the zeros of Ci, the ends;
+# each printed value checked against mpmath within half a unit of its
+# seventh digit plus the readme's bound for its region (Si relative, Ci
+# absolute).
+def accuracy_tables():
+    import random
+    from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table
+    rng = random.Random(112)
+
+    def case(name, mode, xs):
+        script = ["click 108"] if mode == 1 else []
+        expected = []
+        for xt in xs:
+            assert xt is not None and len(xt) <= 9, xt
+            script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
+            x = d(xt)
+            if mode == 0:
+                si_rel = SERIES_SI_REL
+                ci_abs = next(b for top, b in SERIES_CI_ABS if x < top)
+            else:
+                si_rel, ci_abs = INTEGRATION_SI_REL, INTEGRATION_CI_ABS
+            # Ci: the absolute bound plus half a unit of the printed seventh
+            # digit.
+            c = ci(x)
+            expected += [expect_line(si(x), si_rel),
+                         expect_line(c, mpf("1e-15"), ci_abs + shown_half_unit(c) * abs(c))]
+        return (name, script, expected)
+
+    def rx(lo, hi, log=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log else rng.uniform(lo, hi), 9)
+            if t is not None and lo <= float(t) <= hi:
+                return t
+
+    def near_zeros(n, width):
+        out = []
+        for _ in range(n):
+            z = float(rng.choice(CI_ZEROS))
+            out.append(rx(z - width, z + width))
+        return out
+
+    def cases(mode, tag):
+        return [
+            case("random x over the whole range" + tag, mode,
+                 [rx(1e-7, 10000, True) if rng.random() < 0.6 else rx(0, 10000) for _ in range(150)]),
+            case("x from 0 to 30" + tag, mode, [rx(0, 30) for _ in range(100)]),
+            case("next to x = 18, where the series mode changes to the auxiliary functions" + tag, mode,
+                 [rx(17.9, 18.1) for _ in range(40)] + ["18"]),
+            case("next to the zeros of Ci" + tag, mode, near_zeros(60, 1e-3) + near_zeros(30, 1e-6)),
+            case("the ends" + tag, mode, ["0.0000001", "10000", "9999.9999"]),
+        ]
+
+    write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
+                ["TRIVALDO, series mode: Si(x) and Ci(x) against mpmath, written by",
+                 "reference/gen_si_ci.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound for its region: Si 3e-11",
+                 "relative, Ci 2e-11 absolute below 18, 2e-10 from 18 to 21, 2e-12 from 21."],
+                cases(0, ""))
+    write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
+                ["TRIVALDO, integration mode: Si(x) and Ci(x) against mpmath, written by",
+                 "reference/gen_si_ci.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound: Si 2e-14 relative, Ci 3e-13",
+                 "absolute."],
+                cases(1, ", by integration"))
+
+
+accuracy_tables()

@@ -28,10 +28,19 @@ just above 18; the integration mode's values are its trapezoid rules of
 100000 intervals. A case whose seventh digit lies too close to a rounding
 boundary for the method's accuracy is refused.
 
+It also writes the accuracy tables ../scripts/accuracy_series.table and
+../scripts/accuracy_integration.table: random x (seed 110) over the whole
+range and dense x at each method switch (13, 18, 21.5, 25; 90 and 160 by
+integration), next to the zero of Ei(x) and where the asymptotic sum of
+Ei(x) errs most (18 to 19), each printed value checked against mpmath
+within half a unit of its seventh digit plus the readme's bound for its
+region (with --accuracy-only, only these tables).
+
 Rerun from the repository root (needs Debian's python3-mpmath; ten seconds):
     /usr/bin/python3 tests/programs/VENTORIK/reference/gen_expint.py
 """
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, e1, ei, euler, exp, fsum, log, nstr
@@ -43,8 +52,105 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
 from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
+from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
+
 FIXTURE = FixtureLines()
 fixture = FIXTURE.fixture
+
+# The readme's bounds (relative), region by region, and the absolute bound
+# next to the zero of Ei(x) at 0.3725.
+SERIES_MINUS_POWER = mpf("4e-10")   # Ei(-x), x < 13
+SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
+SERIES_BAR_POWER = mpf("1e-12")     # Ei(x), x < 18
+BAR_ZERO_ABS = mpf("3e-17")         # Ei(x) next to its zero, either mode's power series
+# Ei(x) by the asymptotic sum, x from 18 on, below each upper end: the sum
+# stops at the first level whose second difference is within 1e-11, which
+# just above 18 leaves an error that jumps from point to point (measured
+# over 15000 random points from 18 to 21.5: 1.4e-5 at most, at 18.417).
+SERIES_BAR_ASYM = [(19, mpf("2e-5")), (21.5, mpf("3e-6")), (25, mpf("1e-8")), (1001, mpf("1e-10"))]
+# The trapezoid rules' error grows with x.
+INT_MINUS = [(90, mpf("3e-7")), (1001, mpf("1.5e-6"))]   # Ei(-x) by integration
+INT_BAR = [(160, mpf("3e-7")), (1001, mpf("9e-6"))]    # Ei(x) by integration
+INT_BAR_ZERO_ABS = mpf("1e-12")
+
+
+def region_bound(table, x):
+    for top, b in table:
+        if x < top:
+            return b
+    raise AssertionError(x)
+
+
+def accuracy_tables():
+    rng = random.Random(110)
+
+    def bounds(mode, x):
+        if mode == 0:
+            minus = SERIES_MINUS_POWER if x < 13 else SERIES_MINUS_ASYM
+            bar = SERIES_BAR_POWER if x < 18 else region_bound(SERIES_BAR_ASYM, x)
+            bar_abs = BAR_ZERO_ABS if x < 18 else None
+        else:
+            minus = region_bound(INT_MINUS, x)
+            bar = region_bound(INT_BAR, x)
+            bar_abs = INT_BAR_ZERO_ABS
+        return minus, bar, bar_abs
+
+    def case(name, mode, xs):
+        script = ["click 108"] if mode == 1 else []
+        expected = []
+        for xt in xs:
+            assert len(xt) <= 9, xt
+            x = d(xt)
+            script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
+            rm, rb, ab = bounds(mode, float(x))
+            expected.append(expect_line(-e1(x), rm))
+            expected.append(expect_line(ei(x), rb, ab))
+        return (name, script, expected)
+
+    def rx(lo, hi, log=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log else rng.uniform(lo, hi), 9)
+            if t is not None and 0 < float(t) <= 1000:
+                return t
+
+    whole = [rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000) for _ in range(150)]
+    series = [
+        case("random x over the whole range", 0, whole),
+        case("next to x = 13, where Ei(-x) changes to the asymptotic sum", 0, [rx(12.9, 13.1) for _ in range(60)]),
+        case("Ei(x) next to its zero at 0.3725", 0, [rx(0.36, 0.385) for _ in range(40)]),
+        case("next to x = 18, where Ei(x) changes to the asymptotic sum", 0, [rx(17.9, 18.1) for _ in range(40)]),
+        case("Ei(x) by the asymptotic sum from 18 to 25, where it is cut near its smallest term", 0,
+             [rx(18, 25) for _ in range(200)]),
+        case("Ei(x) from 18 to 19, where the asymptotic sum errs most", 0,
+             [rx(18, 19) for _ in range(150)] + ["18.416933", "18.416165", "18.629072"]),
+        case("Ei(x) next to x = 21.5 and x = 25", 0, [rx(21.4, 21.6) for _ in range(40)] + [rx(24.9, 25.1) for _ in range(40)]),
+        case("the ends", 0, ["0.0000001", "0.000001", "1000", "999.99999", "13", "18", "19", "21.5", "25"]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
+                ["VENTORIK, series mode: Ei(-x) and Ei(x) against mpmath, written by",
+                 "reference/gen_expint.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound for its region."],
+                series)
+    integration = [
+        case("random x over the whole range, by integration", 1,
+             [rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000) for _ in range(100)]),
+        case("Ei(x) next to its zero, by integration", 1, [rx(0.36, 0.385) for _ in range(20)]),
+        case("large x, by integration", 1, [rx(50, 1000) for _ in range(80)]),
+        case("next to x = 90 and x = 160, by integration", 1,
+             [rx(80, 90) for _ in range(30)] + [rx(150, 160) for _ in range(30)]),
+        case("x next to 1000, by integration", 1, [rx(950, 1000) for _ in range(30)]),
+        case("the ends, by integration", 1, ["0.0000001", "1000", "90", "160"]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
+                ["VENTORIK, integration mode: Ei(-x) and Ei(x) against mpmath, written by",
+                 "reference/gen_expint.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound for its region."],
+                integration)
+
+
+if sys.argv[1:] == ["--accuracy-only"]:
+    accuracy_tables()
+    sys.exit(0)
 
 
 def n30(v):
@@ -145,3 +251,5 @@ HEAD = {False: "EXPONENTIAL INTEGRALS", True: "指数積分"}
 # divisions; Esc pressed at once: the rows stop after the first.
 write_series_files(SCRIPTS, series_mode, HEAD, ("Ei(-x)", "Ei_bar(x)"), (("5", "x5"), ("0.25", "x025")),
                    (1.0, 101.0, 100), ("en", "ja"))
+
+accuracy_tables()

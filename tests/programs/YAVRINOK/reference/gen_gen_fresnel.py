@@ -25,6 +25,7 @@ seventh digit is refused.
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/YAVRINOK/reference/gen_gen_fresnel.py
 """
+import math
 import os
 import sys
 
@@ -121,3 +122,96 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     # 1/s mode, s = 2, 0 to 10 in 10 divisions.
     rows = ["\t".join((trimmed_real(x),) + texts("2", repr(x), True, True)) for x in tab_points(0.0, 10.0, 10)]
     write("tab_rec2_%s.expected.xls" % lang, [HEAD[jpn], "", " 1/s = 1/2", "", COLUMNS] + rows)
+
+
+# The readme's bounds: relative by d = pi x^p / 2 (the tail's ends just
+# above d = 16 worst), and absolute, a fraction of x, next to a zero of
+# either integral (s = 1, and the 1/s mode, whose integrals swing about 0).
+def readme_bound(p, x):
+    dd = pi * x ** p / 2
+    if p == 1:
+        return mpf("1e-15"), mpf("1e-12")
+    if p < 1 and x < mpf("1e-5"):
+        # the parts of the integration by parts cancel at small x
+        return mpf("3e-7"), mpf("1e-12") * x
+    if 16 <= dd < 25:
+        return mpf("3e-8"), mpf("1e-12") * x
+    return mpf("2e-9"), mpf("1e-12") * x
+
+
+# The accuracy tables ../scripts/accuracy_s.table and
+# ../scripts/accuracy_reciprocal.table: random s and x (seed 103) over the
+# whole ranges, dense x where d = pi x^p / 2 is just above 16 (where the
+# tail takes over), s = 1 and the ends; each printed value checked against
+# mpmath within half a unit of its seventh digit plus the readme's bound.
+def accuracy_tables():
+    import random
+    sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+    from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table
+    rng = random.Random(103)
+
+    def case(name, reciprocal, rows):
+        script = ["click 109"] if reciprocal else []
+        expected = []
+        for st, xt in rows:
+            assert st is not None and xt is not None and len(st) <= 9 and len(xt) <= 9, (st, xt)
+            script += ["paste 101 " + xt, "paste 102 " + st, "click 108", "print 103", "print 104"]
+            p = exponent(st, reciprocal)
+            x = d(xt)
+            if x == 0:
+                expected += ["0E+00", "0E+00"]
+                continue
+            rel, a = readme_bound(p, x)
+            for v in integrals(p, x):
+                expected.append(expect_line(v, rel, a + shown_half_unit(v) * abs(v)))
+        return (name, script, expected)
+
+    def rx(lo, hi, log_=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log_ else rng.uniform(lo, hi), 9)
+            if t is not None and lo <= float(t) <= hi:
+                return t
+
+    def rs():
+        return rx(1, 5)
+
+    def at_d(lo, hi):
+        s = rs()
+        x = (2 * rng.uniform(lo, hi) / math.pi) ** (1 / float(s))
+        return (s, typed(x, 9))
+
+    half = ["1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"]
+    s_cases = [
+        case("random s and x over the whole ranges", False,
+             [(rs(), rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000)) for _ in range(150)]),
+        case("x from 0 to 5", False, [(rs(), rx(0, 5)) for _ in range(80)]),
+        case("d just above 16, where the tail takes over", False,
+             [at_d(15.9, 17) for _ in range(60)] + [at_d(17, 25) for _ in range(40)]),
+        case("s = 1, the closed forms", False, [("1", rx(0, 1000)) for _ in range(20)] + [("1", "2"), ("1", "4"), ("1", "3")]),
+        case("the ends", False, [("5", "1000"), ("1.0000001", "1000"), ("5", "0.0000001"), ("2", "0")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_s.table"),
+                ["YAVRINOK, exponent s: As and Ac against mpmath, written by",
+                 "reference/gen_gen_fresnel.py. Each printed value within half a unit of",
+                 "its seventh digit plus the readme's bound: 3e-8 relative for d = pi x^s / 2",
+                 "from 16 to 25, 2e-9 elsewhere, or 1e-12 x absolute (1e-12 for s = 1)."],
+                s_cases)
+    r_cases = [
+        case("random s and x over the whole range, exponent 1/s", True,
+             [(rng.choice(half), rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000)) for _ in range(150)]),
+        case("x from 0 to 20, exponent 1/s", True, [(rng.choice(half), rx(0, 20)) for _ in range(80)]),
+        case("x below 1e-5, exponent 1/s, where the parts cancel", True,
+             [(rng.choice(half[1:]), "%.7f" % (rng.randint(1, 99) * 1e-7)) for _ in range(60)]
+             + [("5", "0.0000001"), ("4.5", "0.0000001"), ("5", "0.0000013")]),
+        case("the ends, exponent 1/s", True, [("5", "1000"), ("1.5", "1000"), ("5", "0.0000001"), ("2", "0")]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy_reciprocal.table"),
+                ["YAVRINOK, exponent 1/s: As and Ac against mpmath, written by",
+                 "reference/gen_gen_fresnel.py. Each printed value within half a unit of",
+                 "its seventh digit plus the readme's bound: 2e-9 relative (3e-7 for",
+                 "x below 1e-5), or 1e-12 x",
+                 "absolute next to a zero (1e-12 for s = 1)."],
+                r_cases)
+
+
+accuracy_tables()

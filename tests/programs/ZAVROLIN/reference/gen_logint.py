@@ -117,3 +117,74 @@ for jpn, lang in ((False, "en"), (True, "ja")):
         rows = [trimmed_real(x) + "\t" + series_mode(repr(x), True)
                 for x in tab_points(1e-7, 1e-5, 10)]
         write("tab_small_en.expected.xls", [HEAD[jpn], METHOD[jpn], "", " x\t li(x)"] + rows)
+
+
+# The readme's bounds, relative, below each upper end of x; next to the zero
+# of li at 1.4513692 an absolute bound suffices as well.
+SERIES_REL = [(exp(-13), mpf("1e-11")), (mpf("0.001"), mpf("3e-9")), (10001, mpf("1e-11"))]
+SERIES_ZERO_ABS = mpf("3e-17")
+INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("3e-8"))]
+INTEGRATION_ZERO_ABS = mpf("2e-13")
+
+
+# The accuracy tables ../scripts/accuracy_series.table and
+# ../scripts/accuracy_integration.table: random x (seed 115) over the whole
+# range, dense x at the method switches (x = e^-13 in the series mode, 0.01
+# by integration), next to the pole at 1 and the zero at 1.4513692, the
+# ends; each printed value checked against mpmath within half a unit of its
+# seventh digit plus the readme's bound for its region.
+def accuracy_tables():
+    import random
+    from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table
+    rng = random.Random(115)
+
+    def case(name, mode, xs):
+        script = ["click 107"] if mode == 1 else []
+        expected = []
+        for xt in xs:
+            assert xt is not None and len(xt) <= 9, xt
+            script += ["paste 101 " + xt, "click 106", "print 102"]
+            x = d(xt)
+            if x == 1:
+                expected.append("-infinity")
+                continue
+            rel = next(b for top, b in (SERIES_REL if mode == 0 else INTEGRATION_REL) if x < top)
+            v = li(x)
+            a = (SERIES_ZERO_ABS if mode == 0 else INTEGRATION_ZERO_ABS) + shown_half_unit(v) * abs(v)
+            expected.append(expect_line(v, rel, a))
+        return (name, script, expected)
+
+    def rx(lo, hi, log_=False):
+        while True:
+            t = typed(log_uniform(rng, lo, hi) if log_ else rng.uniform(lo, hi), 9)
+            if t is not None and lo <= float(t) <= hi:
+                return t
+
+    def cases(mode, tag):
+        return [
+            case("random x over the whole range" + tag, mode,
+                 [rx(1e-7, 10000, True) if rng.random() < 0.6 else rx(0, 10000) for _ in range(150)]),
+            case("x from 1e-7 to 1e-4, where the power series starts" + tag, mode,
+                 [rx(1e-7, 1e-4, True) for _ in range(60)] + ["0.0000022", "0.0000023", "0.000003"]),
+            case("next to x = 0.01" + tag, mode, [rx(0.009, 0.011) for _ in range(40)] + ["0.0099", "0.01"]),
+            case("next to the pole at 1 and the zero at 1.4513692" + tag, mode,
+                 [rx(0.99, 1.01) for _ in range(30)] + [rx(1.4503, 1.4523) for _ in range(40)]
+                 + ["0.9999999", "1.0000001", "1.4513692", "1.4513693"]),
+            case("the ends" + tag, mode, ["0.0000001", "10000", "9999.9999", "1"]),
+        ]
+
+    write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
+                ["ZAVROLIN, series mode: li(x) against mpmath, written by",
+                 "reference/gen_logint.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound for its region: 3e-9 relative",
+                 "from x = e^-13 to 0.001, 1e-11 elsewhere (3e-17 absolute next to the zero)."],
+                cases(0, ""))
+    write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
+                ["ZAVROLIN, integration mode: li(x) against mpmath, written by",
+                 "reference/gen_logint.py. Each printed value within half a unit of its",
+                 "seventh digit plus the readme's bound for its region: 1.2e-6 relative",
+                 "below x = 0.01, 3e-8 from 0.01 (2e-13 absolute next to the zero)."],
+                cases(1, ", by integration"))
+
+
+accuracy_tables()
