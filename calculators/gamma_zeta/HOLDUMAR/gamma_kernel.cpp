@@ -14,19 +14,31 @@
 //   other part is Gamma(z) minus it: where the computed part is below 1e-10
 //   of Gamma(z) the value is Gamma(z) itself; otherwise both logarithms are
 //   shifted down by whole units to at most 1000 and the difference of the
-//   80-bit exponentials is taken. Values leave as decimal logarithms.
+//   80-bit exponentials is taken. One exception: the upper part for
+//   z <= 2.2 and x < z + 1 where the lower part is at least half Gamma(z)
+//   comes from G = (Gamma(1+z) - 1)/z - (x^z - 1)/z - x^z sum (-x)^k/(k!(z+k)),
+//   without the subtraction, which there multiplied the polynomial's error
+//   by Gamma(z)/G (1.1e-4 at G(0.9968642, 0.0001619)). Values leave as
+//   decimal logarithms.
 //
 // Domain: 0 < z <= 2000, 0 <= x <= 10000.
 //
-// Accuracy: the polynomial's ln Gamma(z) dominates Gamma(z) and every value
-//   taken as Gamma(z) minus a part: up to about 3e-7 relative for z <= 2,
-//   about 2e-10 for large z (its short ln sqrt(2 pi)); the printed digits
-//   are the polynomial's. Against mpmath's incomplete gamma with that same
-//   ln Gamma(z): a directly computed part within 1.5e-8 relative (the sums
-//   stop at an absolute change of 1e-11, and a sum can be as small as 2e-3),
-//   a complement within 2.2e-8 (the double rounding of ln part, multiplied by
-//   the cancellation: G(0.5, 1e-7)), most cases within 1e-10. Over the whole
-//   domain the series took at most about 270 steps and the fraction about 85.
+// Accuracy against mpmath (relative; measured over random points and dense
+//   points at z = 1, 2, 2.2, 2.5, x = z + 1, g = Gamma(z)/2 and g = 1e-10
+//   Gamma(z)), beyond the rounding of the seventh printed digit:
+//   - Gamma(z), and G where it is Gamma(z) itself: the polynomial's, 2.5e-7
+//     for z <= 2 and from 2.5 on, 1.2e-6 for 2 < z < 2.5 (Gamma(2.0000001)
+//     prints 9.999989E-01);
+//   - the directly computed part (g by the series, G by the fraction):
+//     2e-8 (the sums stop at an absolute change of 1e-11);
+//   - G by its own formula (z <= 2.2, lower part at least half Gamma(z)):
+//     3.3e-14 measured over 2844 points with z from 1e-10, stated 1e-13;
+//   - a complement (G for z <= 2.2 with the lower part below half Gamma(z),
+//     g for x >= z + 1): 2.5e-6, at most twice the polynomial's error;
+//     G for z > 2.2 and x < z + 1: 3e-6 (2.1e-6 at G(3.1999991, 2.2000001));
+//   - each ratio adds the polynomial's error of Gamma(z) to its value's.
+//   Over the whole domain the series took at most about 270 steps and the
+//   fraction about 85.
 #include "gamma_kernel.h"
 
 #include <cmath>
@@ -88,6 +100,57 @@ bool fraction_log(double x, double z, double &lp, int &steps)
     return true;
 }
 
+// (Gamma(1 + z) - 1) / z for 0 < z <= 2.2. Below 0.5 from the Taylor series
+// of 1 / Gamma(1 + z) = 1 + c1 z + c2 z^2 + ... (r below), as -(c1 + c2 z +
+// ...) / r, which keeps its digits as z goes to 0; from 0.5 on from the
+// family's 80-bit Gamma, where the subtraction loses at most a factor 2.
+long double gamma_plus_one_minus_one_over_z(double z)
+{
+    static const long double c[] = {
+        0.577215664901532860607L,   -0.655878071520253881077L,  -0.042002635034095235529L,
+        0.166538611382291489502L,   -0.0421977345555443367482L, -0.00962197152787697356211L,
+        0.0072189432466630995424L,  -0.00116516759185906511211L, -0.000215241674114950972816L,
+        0.000128050282388116186153L, -2.01348547807882386557e-5L, -1.25049348214267065735e-6L,
+        1.13302723198169588237e-6L, -2.05633841697760710345e-7L, 6.11609510448141581786e-9L,
+        5.00200764446922293006e-9L, -1.18127457048702014459e-9L, 1.04342671169110051049e-10L,
+        7.78226343990507125405e-12L, -3.69680561864220570819e-12L, 5.10037028745447597902e-13L,
+        -2.05832605356650678322e-14L, -5.34812253942301798237e-15L, 1.22677862823826079016e-15L,
+        -1.18125930169745876951e-16L, 1.18669225475160033258e-18L, 1.41238065531803178156e-18L,
+    };
+    const int n = sizeof c / sizeof c[0];
+    if (z < 0.5) {
+        long double q = 0;  // (r - 1) / z
+        for (int k = n - 1; k >= 0; k--)
+            q = q * z + c[k];
+        const long double r = 1 + z * q;
+        return -q / r;
+    }
+    return (do_gamma_rational((double)(z + 1)) - 1) / z;
+}
+
+// ln of the upper part G(x, z) for 0 < z <= 2.2 and 0 < x < z + 1, without
+// the subtraction Gamma(z) - g, which there loses up to a factor 1e4 (and
+// more as z goes to 0) of the log-gamma polynomial's 3e-7:
+//   G = (Gamma(1 + z) - 1) / z - (x^z - 1) / z - x^z sum_k>=1 (-x)^k / (k! (z + k)).
+// The terms are of the size of G or at most about 15 times it, all in 80 bits.
+long double upper_near_zero_log(double x, double z)
+{
+    const long double lx = do_log_ext(x);
+    const long double zlx = z * lx;
+    const long double xz = do_exp_ext(zlx);
+    const long double xm1 = std::expm1l(zlx) / z;
+    long double term = 1;
+    long double sum = 0;
+    for (int k = 1; k < 200; k++) {
+        term = term * (-(long double)x / k);
+        const long double add = term / (z + k);
+        sum = sum + add;
+        if (do_fabs_ext(add) <= 1e-21L * do_fabs_ext(sum))
+            break;
+    }
+    return do_log_ext(gamma_plus_one_minus_one_over_z(z) - xm1 - xz * sum);
+}
+
 // Decimal log of Gamma(z) - e^lp, L = ln Gamma(z) > lp.
 double complement_log10(double L, double lp)
 {
@@ -129,6 +192,13 @@ gamma_part do_gamma_incomplete_log10(double x, double z, int bLower, double dLnG
         return {GAMMA_PART_ERROR, 0, steps, series};
     if (series == (bLower != 0))
         return {GAMMA_PART_LOG, M * lp, steps, series};
+    // For z <= 2.2 and a lower part of at least half Gamma(z), Gamma(z) - g
+    // would multiply the log-gamma polynomial's error by Gamma(z) / G (1e4 at
+    // G(1, 1e-4)): the upper part comes from its own formula instead. Below
+    // half, the subtraction at most doubles that error, and G stays below
+    // the program's Gamma(z), so the ratio stays below 1.
+    if (series && z <= 2.2 && lp > L - std::log(2.0))
+        return {GAMMA_PART_LOG, (double)(M * upper_near_zero_log(x, z)), steps, series};
     return {GAMMA_PART_LOG, complement_log10(L, lp), steps, series};
 }
 

@@ -26,7 +26,9 @@
 // Accuracy against mpmath psi(k, x): within 1e-11 relative (the zeta tail's
 // tolerance; the other branches within about 1e-15), except next to the
 // digamma's zero x = 1.4616321..., where the recurrence cancels two sums of
-// about 4.6 (at x = 1.4616321, psi = -4.35e-8, still to seven digits).
+// about 4.6 (at x = 1.4616321, psi = -4.35e-8, still to seven digits):
+// there within 1e-15 absolute. Checked over every k with random x in
+// (0, 1000], integers, half-integers and x next to 100 and to the zero.
 #include "polygamma_kernel.h"
 
 #include <cmath>

@@ -21,7 +21,7 @@
 // Accuracy against mpmath zeta(x, a) and zeta(x, a, 1): within 1e-12
 // relative away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
 // where the sum is a small difference of pieces of about 30 and keeps about
-// 1e-17 absolute (x - 1 in 80 bits in both tails): next to the zero of Z at
+// 1e-17 absolute, stated 1e-16 (x - 1 in 80 bits in both tails): next to the zero of Z at
 // small x and a near 1/2 within 8.4e-10 relative wherever |Z| >= 1e-8; at
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"

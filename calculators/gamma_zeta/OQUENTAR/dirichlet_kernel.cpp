@@ -30,7 +30,7 @@
 // about 1e-14 / d relative (the tabulation's point rule takes a point within
 // 5e-12 of a negative integer to the integer itself), and
 // within 1e-3 of x = 1 Beta is the difference of two sums of about
-// 1/|x - 1| (1.5e-10 relative at x = 1 +- 1e-7).
+// 1/|x - 1|: within 2e-17 / |x - 1| (1.5e-10 relative at x = 1 +- 1e-7).
 #include "dirichlet_kernel.h"
 
 #include <cmath>

@@ -12,15 +12,28 @@
 //   until a convergent changes by at most 1e-11 (a run that reaches step
 //   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly;
 //   above it as B(p,q) minus B(1-x,q,p), the difference of two 80-bit
-//   exponentials. Values leave as decimal logarithms.
+//   exponentials, B(p,q) the polynomial's, except where B(1-x,q,p) is at
+//   least half of it: there B(p,q) comes from the 80-bit log-gamma
+//   (do_log_gamma), since the difference multiplies its error by
+//   B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601, 45.582211, 0.000051)). Values
+//   leave as decimal logarithms.
 //
 // Domain: 0 <= x <= 1, 0 < p, q <= 500.
 //
-// Accuracy: the polynomial's ln B(p,q) dominates B(p,q) and every
-//   complement: up to about 3e-7 relative when an argument is at most 2.
-//   Against mpmath's incomplete beta with that same ln B(p,q): the direct
-//   value within about 1e-10 relative; the fraction took at most 39 steps
-//   over p, q from 1e-7 to 500.
+// Accuracy against mpmath (relative, beyond the rounding of the seventh
+//   printed digit; random points over the domain and dense points at the
+//   switches and where the complement cancels, b(x,p,q) as B(1-x,q,p)):
+//   - B(p,q): 8e-7 (2.6e-7 measured), but 2.5e-6 where p, q or p+q lies
+//     between 2 and 2.5, where the polynomial and Stirling's series meet
+//     (2.05e-6 at B(2.0001, 2.0001));
+//   - the direct value: 1e-9 (the original figure, about 1e-10);
+//   - the complement with B(p,q) from the 80-bit log-gamma: 1.5e-7 (5.8e-8
+//     at q = 3e-7, where the double logarithm of the mirrored part is
+//     multiplied by the cancellation, up to 1e7);
+//   - the complement with the polynomial's B(p,q): 5e-6 (4.9e-7 measured),
+//     at most twice B(p,q)'s error;
+//   - each ratio adds B(p,q)'s error to its value's.
+//   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"
 
 #include <cmath>
@@ -140,6 +153,18 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     const long double EC = do_exp_ext(s);
     if (!(EC < EB))
         return {BETA_PART_ERROR, 0, 0};
+    // Where the mirrored part is at least half B(p,q), the difference would
+    // multiply the polynomial's error of B(p,q) by B(p,q) / B(x,p,q) (1e-4
+    // with a small q and x near 1): B(p,q) comes from the 80-bit log-gamma
+    // there. Below half the difference at most doubles that error, and the
+    // value stays below the program's B(p,q), so the ratio stays below 1.
+    if (EC >= EB / 2) {
+        const long double LA = do_log_gamma(p) + do_log_gamma(q) - do_log_gamma(p + q);
+        const long double EA = do_exp_ext(LA);
+        if (EC < EA)
+            return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG,
+                    (double)(M * do_log_ext(EA - EC)), 0};
+    }
     const double V = M * (double)do_log_ext(EB - EC);
     return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, V, 0};
 }

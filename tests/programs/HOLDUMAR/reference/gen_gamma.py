@@ -9,7 +9,9 @@ program computes directly (the lower part by its series for x < z + 1, the
 upper part by its continued fraction otherwise) comes from mpmath's
 incomplete gamma at 50 digits; the other part is exp(L) minus it, L the
 replayed ln Gamma(z), or exp(L) itself where the direct part is below 1e-10
-of it (L - lp > 10 ln 10). The ratio is the value over exp(L): "1E+00" where
+of it (L - lp > 10 ln 10). The upper part for z <= 2.2 where the lower one
+is at least half exp(L) is mpmath's own value (the program computes it
+without the subtraction there). The ratio is the value over exp(L): "1E+00" where
 the value is exp(L), else 10^R with R = log10(value) - L log10(e).
 
 The sums stop at a change of 1e-11, so the program's values agree to about
@@ -73,6 +75,12 @@ def gamma_case(mode, x, z, tab=False):
             raise Doubtful()
         if L - lp > GAP:
             return ML, None, etext(ML, tab, poly_err(ML)), exact("1", tab), branch
+        if mode == 1 and Z <= mpf("2.2") and lp > L - math.log(2.0):
+            # The upper part by its own formula, not as a complement: the true
+            # value, the ratio over the polynomial's Gamma(z).
+            upper = gammainc(Z, X, inf)
+            V = log10(upper)
+            return (V, V - ML) + value_and_ratio(V, ML, tab, ERR) + (branch,)
         V = log10(exp(mpf(L)) - part)
     return (V, V - ML) + value_and_ratio(V, ML, tab, ERR) + (branch,)
 

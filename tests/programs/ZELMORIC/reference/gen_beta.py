@@ -8,7 +8,9 @@ when an argument is at most 2): the reference replays that routine in
 Python doubles (tests/reference/log_gamma_poly_replay.py). B(x,p,q) comes
 from mpmath's incomplete beta at 50 digits, directly for
 x <= (p+1)/(p+q+2) (the comparison in doubles) and otherwise as exp(L)
-minus the mirrored integral B(1-x,q,p), L the replayed ln B(p,q). The
+minus the mirrored integral B(1-x,q,p), L the replayed ln B(p,q); where
+that integral is at least half of exp(L) the program takes B(p,q) from the
+80-bit log-gamma, and the value is mpmath's B(p,q) minus the integral. The
 ratio is the value over exp(L). b(x,p,q) is B(1-x,q,p), 1 - x formed at a
 64-bit significand and rounded to a double, as the program forms it.
 
@@ -34,7 +36,7 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import sys
 
-from mpmath import mp, mpf, betainc, exp, log, log10, nstr
+from mpmath import mp, mpf, beta, betainc, exp, log, log10, nstr
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -96,7 +98,14 @@ def beta_case(mode, x, p, q, tab=False):
             raise Doubtful()
         if not s < L:
             return None, None, "ERROR", "ERROR", branch, 0
-        value = exp(mpf(L)) - part
+        if abs(part / exp(mpf(L)) - mpf(1) / 2) < mpf("1e-8"):
+            raise Doubtful()
+        if part >= exp(mpf(L)) / 2:
+            # The program takes B(p,q) from the 80-bit log-gamma here: the
+            # true value.
+            value = beta(P, Q) - part
+        else:
+            value = exp(mpf(L)) - part
         lp = Q * log(y) + P * log(1 - y) - log(Q)
         err = method_err(part / exp(lp), abs(lp) + abs(s) + abs(L), part / value)
         V = log10(value)

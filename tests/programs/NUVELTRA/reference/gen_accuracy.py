@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Accuracy tables of NUVELTRA against mpmath: scripts/accuracy_z.table
+(Z(x,a)) and accuracy_dz.table (dZ(x,a)/dx).
+
+Points: random over the whole input range (0 <= x <= 100, 0 < a <= 10,
+uniform and log-uniform), dense points next to the pole x = 1 on both sides,
+next to x = 0 (the closed forms) and where the direct terms and the tail
+meet for large x, and next to the zeros of Z and dZ/dx in x for a < 1/2,
+where the sum is a small difference. x and a are typed as the edits take
+them (nine characters, no exponent); the reference is mpmath's zeta(x, a)
+and zeta(x, a, 1) at 40 digits for those decimals read as doubles.
+
+Each printed value must lie within half a unit of its seventh digit plus the
+readme's bound: 1e-12 relative, or (either suffices) 1e-16 absolute, the
+error next to a zero staying near 1e-17 absolute. The readme and the
+kernel's header comment give the same figures.
+
+    /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_accuracy.py [--measure RUNNER]
+"""
+import os
+import random
+import subprocess
+import sys
+from decimal import Decimal
+
+from mpmath import mp, mpf, zeta, nstr, findroot
+
+mp.dps = 40
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+REL = 1e-12
+ABS = 1e-16
+
+
+def text(v):
+    s = format(Decimal(repr(float(v))), "f")[:9]
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    return s or "0"
+
+
+def half_unit(v):
+    s = nstr(abs(v), 7, min_fixed=1, max_fixed=0)
+    return mpf("5e-7") / mpf(s.split("e")[0])
+
+
+def points(rng, deriv):
+    pts = []
+    for _ in range(80):
+        pts.append((rng.uniform(0, 100), rng.uniform(0, 10)))
+        pts.append((10 ** rng.uniform(-7, 2), 10 ** rng.uniform(-7, 1)))
+    for d in (-0.1, -1e-3, -1e-5, -1e-7, 1e-7, 1e-5, 1e-3, 0.1):
+        for a in (0.0001, 0.3, 1, 2.5, 10):
+            pts.append((1 + d, a))
+    for x in (0, 0.0000001, 0.0001, 0.01):
+        for a in (0.0000001, 0.1, 0.4999997, 0.5, 0.5000001, 1, 7.7, 10):
+            pts.append((x, a))
+    for a in (0.05, 0.1, 0.2, 0.3, 0.4, 0.45, 0.49):  # the zeros in x
+        try:
+            x0 = findroot(lambda t: zeta(t, a, 1 if deriv else 0), 0.5)
+        except ValueError:
+            continue
+        if 0 < x0 < 1:
+            for d in (-1e-3, -1e-5, -1e-6, 1e-6, 1e-5, 1e-3):
+                pts.append((float(x0) + d, a))
+    for _ in range(20):  # large x
+        pts.append((rng.uniform(30, 100), 10 ** rng.uniform(-7, 1)))
+    out = []
+    for x, a in pts:
+        tx, ta = text(x), text(a)
+        if 0 <= float(tx) <= 100 and 0 < float(ta) <= 10 and float(tx) != 1:
+            out.append((tx, ta))
+    return out
+
+
+def true_value(deriv, tx, ta):
+    return zeta(mpf(float(tx)), mpf(float(ta)), 1 if deriv else 0)
+
+
+def script(deriv, pts):
+    lines = ["click 108"] if deriv else []
+    for tx, ta in pts:
+        lines += ["paste 101 " + tx, "paste 102 " + ta, "click 107", "print 103"]
+    return lines
+
+
+def main():
+    rng = random.Random(71)
+    modes = [("z", False, points(rng, False)), ("dz", True, points(rng, True))]
+    if "--measure" in sys.argv:
+        runner = sys.argv[sys.argv.index("--measure") + 1]
+        for name, deriv, pts in modes:
+            out = subprocess.run([runner, "NUVELTRA"], input="\n".join(script(deriv, pts)) + "\n",
+                                 capture_output=True, text=True).stdout.split("\n")
+            worst, at, worst_abs = 0, None, 0
+            for (tx, ta), o in zip(pts, out):
+                v = true_value(deriv, tx, ta)
+                got = mpf(o.replace("E", "e"))
+                if v == 0:
+                    worst_abs = max(worst_abs, abs(got))
+                    continue
+                e = abs(got / v - 1) - half_unit(v)
+                ea = abs(got - v) - half_unit(v) * abs(v)
+                if e > worst and ea > 0:
+                    worst, at = e, (tx, ta, o, nstr(v, 10), float(ea))
+            print("%s: %d points, worst %.3g relative beyond the rounding at %s" % (name, len(pts), worst, at))
+        return
+    for name, deriv, pts in modes:
+        title = "dZ(x,a)/dx" if deriv else "Z(x,a)"
+        out = ["# NUVELTRA: %s against mpmath, written by reference/gen_accuracy.py." % title,
+               "# Each printed value within half a unit of its seventh digit plus the",
+               "# readme's bound: 1e-12 relative or 1e-16 absolute.", "",
+               "=== %s (%d points)" % (title, len(pts))] + script(deriv, pts) + ["--- expected"]
+        for tx, ta in pts:
+            v = true_value(deriv, tx, ta)
+            if v == 0:
+                out.append("0E+00")
+                continue
+            hu = half_unit(v)
+            out.append("~ %s rel %s abs %s" % (nstr(v, 17), nstr(REL + hu, 3), nstr(ABS + hu * abs(v), 3)))
+        with open(os.path.join(SCRIPTS, "accuracy_%s.table" % name), "w") as f:
+            f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Accuracy tables of ZELMORIC against mpmath: scripts/accuracy_complete.table
+(B(p,q)), accuracy_lower.table (B(x,p,q)) and accuracy_upper.table
+(b(x,p,q) = B(p,q) - B(x,p,q)).
+
+Points: random over the whole input range (0 < p, q <= 500, 0 <= x <= 1,
+log-uniform and uniform), and dense points where a method switches or
+cancels: p, q and p + q next to 1, 2 and 2.5 (the log-gamma polynomial's
+ends), x next to (p+1)/(p+q+2) (direct fraction / complement), x near 1 with
+a small q and near 0 with a small p (where the complement cancels), and x
+where the mirrored part is half B(p,q) (from there on the complement takes
+B(p,q) from the 80-bit log-gamma). p, q and x are typed as the edits take
+them (nine characters, no exponent); the reference is mpmath's beta and
+incomplete beta at 40 digits for exactly those decimal inputs as doubles
+(b(x,p,q) as the lower integral B(1-x,q,p), 1 - x exact: mpmath's upper
+integral loses its digits for large p and q).
+
+Each printed value must lie within the readme's bound for its region plus
+half a unit of its seventh digit (BOUNDS below, the same figures as the
+readme and the kernel's header comment); the ratio beside an incomplete
+value within the same bound plus that of B(p,q) (the program divides by its
+own B(p,q)).
+
+    /usr/bin/python3 tests/programs/ZELMORIC/reference/gen_accuracy.py [--measure RUNNER]
+
+With --measure it runs the program instead and prints the worst relative
+error per region beyond the rounding (how the bounds were chosen); without,
+it writes the tables.
+"""
+import math
+import os
+import random
+import subprocess
+import sys
+from decimal import Decimal
+
+from mpmath import mp, mpf, beta, betainc, nstr
+
+mp.dps = 40
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+
+# Relative bounds per region; the readme states the same figures.
+BOUNDS = {
+    "B(p,q), p, q or p+q between 2 and 2.5": 2.5e-6,
+    "B(p,q), otherwise": 8e-7,
+    "direct": 1e-9,
+    "complement, mirrored part at least half": 1.5e-7,
+    "complement, mirrored part below half": 5e-6,
+}
+
+
+def text(v):
+    """v as typed into an edit of nine characters: positional, cut to nine."""
+    s = format(Decimal(repr(float(v))), "f")[:9]
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    return s or "0"
+
+
+def loguni(rng, lo, hi):
+    return 10 ** rng.uniform(math.log10(lo), math.log10(hi))
+
+
+def complete_region(p, q):
+    if any(2 < a < 2.5 for a in (p, q, p + q)):
+        return "B(p,q), p, q or p+q between 2 and 2.5"
+    return "B(p,q), otherwise"
+
+
+def some_pq(rng):
+    r = rng.random()
+    if r < 0.5:
+        return loguni(rng, 1e-7, 500), loguni(rng, 1e-7, 500)
+    if r < 0.7:
+        return rng.uniform(0, 500), rng.uniform(0, 500)
+    return loguni(rng, 1e-7, 5), loguni(rng, 1e-7, 5)
+
+
+def complete_points(rng):
+    pts = [some_pq(rng) for _ in range(200)]
+    for c in (1, 2, 2.5):
+        for d in (-1e-6, -1e-3, 1e-7, 1e-6, 1e-3, 0.1):
+            pts.append((c + d, rng.uniform(0.1, 10)))
+            pts.append((rng.uniform(0.1, 10), c + d))
+            pts.append((c + d - 0.5, 0.5))  # p + q next to c
+    pts.append((2.0031354, 4.8296589))
+    pts += [(2.0000001, 2.0000001), (2.0001, 2.0001), (2.0000001, 0.0000001), (2.0001, 300)]
+    return pts
+
+
+def incomplete_points(rng, upper):
+    pts = []
+    for _ in range(250):
+        p, q = some_pq(rng)
+        pts.append((rng.random(), p, q))
+    for _ in range(60):  # the switch between the direct fraction and the complement
+        p, q = some_pq(rng)
+        s = (p + 1) / (p + q + 2)
+        pts.append((s * (1 + rng.choice((-1, 1)) * 10 ** rng.uniform(-7, -1)), p, q))
+    for _ in range(80):  # small q and x near 1; small p and x near 0
+        p, q = loguni(rng, 0.1, 500), loguni(rng, 1e-7, 0.1)
+        pts.append((1 - loguni(rng, 1e-7, 0.3), p, q))
+        pts.append((loguni(rng, 1e-7, 0.3), q, p))
+    for p, q in ((45.582211, 0.000051), (0.000051, 45.582211), (3, 0.01), (0.01, 3), (100, 0.5), (0.5, 100),
+                 (2, 2), (0.5, 0.5), (500, 0.0000001), (0.0000001, 500)):
+        # the mirrored part next to half B(p,q), both ways round
+        lo, hi = mpf(0), mpf(1)
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            lo, hi = (mid, hi) if betainc(p, q, 0, mid) < beta(p, q) / 2 else (lo, mid)
+        for f in (-1e-3, -1e-5, 1e-5, 1e-3):
+            pts.append((float(lo) + f * float(min(lo, 1 - lo)), p, q))
+    pts.append((0.9813601, 45.582211, 0.000051))
+    pts.append((0.0186399, 0.000051, 45.582211))
+    cases = []
+    for x, p, q in pts:
+        tx, tp, tq = text(x), text(p), text(q)
+        xf, pf, qf = float(tx), float(tp), float(tq)
+        if not (0 < xf < 1 and 0 < pf <= 500 and 0 < qf <= 500):
+            continue
+        # The program's own split: B(x,p,q) directly for x <= (p+1)/(p+q+2);
+        # b(x,p,q) is B(1-x,q,p).
+        X, P, Q = (xf, pf, qf) if not upper else (1 - xf, qf, pf)
+        if X <= (P + 1) / (P + Q + 2):
+            reg = "direct"
+        elif betainc(Q, P, 0, 1 - mpf(X)) >= beta(P, Q) / 2:
+            reg = "complement, mirrored part at least half"
+        else:
+            reg = "complement, mirrored part below half"
+        cases.append((reg, tx, tp, tq))
+    return cases
+
+
+def true_values(mode, tx, tp, tq):
+    p, q = mpf(float(tp)), mpf(float(tq))
+    if mode == "complete":
+        return beta(p, q), None
+    x = mpf(float(tx))
+    v = betainc(p, q, 0, x) if mode == "lower" else betainc(q, p, 0, 1 - x)
+    return v, v / beta(p, q)
+
+
+def half_unit(v):
+    s = nstr(abs(v), 7, min_fixed=1, max_fixed=0)
+    return mpf("5e-7") / mpf(s.split("e")[0])
+
+
+def script_lines(mode, cases):
+    lines = []
+    if mode != "complete":
+        lines.append("click 109")
+        if mode == "upper":
+            lines.append("click 110")
+    for _, tx, tp, tq in cases:
+        if mode != "complete":
+            lines.append("paste 101 " + tx)
+        lines.append("paste 102 " + tp)
+        lines.append("paste 103 " + tq)
+        lines.append("click 108")
+        lines.append("print 104")
+        if mode != "complete":
+            lines.append("print 116")
+    return lines
+
+
+def rel_err(printed, true):
+    if printed in ("ERROR", "0E+00") or true == 0:
+        return None
+    return abs(mpf(printed.replace("E", "e")) / true - 1) - half_unit(true)
+
+
+def main():
+    rng = random.Random(71)
+    modes = {
+        "complete": [(complete_region(float(text(p)), float(text(q))), None, text(p), text(q))
+                     for p, q in complete_points(rng) if 0 < float(text(p)) <= 500 and 0 < float(text(q)) <= 500],
+        "lower": incomplete_points(rng, False),
+        "upper": incomplete_points(rng, True),
+    }
+    measure = "--measure" in sys.argv
+    for mode, cases in modes.items():
+        by_region = {}
+        for c in cases:
+            by_region.setdefault(c[0], []).append(c)
+        if measure:
+            runner = sys.argv[sys.argv.index("--measure") + 1]
+            step = 1 if mode == "complete" else 2
+            for reg, cs in by_region.items():
+                out = subprocess.run([runner, "ZELMORIC"], input="\n".join(script_lines(mode, cs)) + "\n",
+                                     capture_output=True, text=True).stdout.split("\n")
+                worst, worst_r, at = 0, 0, None
+                for i, (_, tx, tp, tq) in enumerate(cs):
+                    v, r = true_values(mode, tx, tp, tq)
+                    e = rel_err(out[i * step], v)
+                    if e is None:
+                        print("  odd", reg, tx, tp, tq, out[i * step])
+                        continue
+                    if e > worst:
+                        worst, at = e, (tx, tp, tq, out[i * step], nstr(v, 8))
+                    if r is not None:
+                        er = rel_err(out[i * step + 1], r)
+                        if er is not None and er > worst_r:
+                            worst_r = er
+                print("%s / %s: %d points, worst %.3g beyond the rounding at %s, ratio %.3g"
+                      % (mode, reg, len(cs), worst, at, worst_r))
+            continue
+        out = ["# ZELMORIC: %s mode against mpmath, written by reference/gen_accuracy.py." % mode,
+               "# Each printed value within half a unit of its seventh digit plus the",
+               "# readme's bound for its region, relative:"]
+        for reg in by_region:
+            out.append("#   %s: %g" % (reg, BOUNDS[reg]))
+        for reg, cs in by_region.items():
+            out.append("")
+            out.append("=== %s (%d points)" % (reg, len(cs)))
+            out.extend(script_lines(mode, cs))
+            out.append("--- expected")
+            for _, tx, tp, tq in cs:
+                v, r = true_values(mode, tx, tp, tq)
+                out.append("~ %s rel %s" % (nstr(v, 17), nstr(BOUNDS[reg] + half_unit(v), 3)))
+                if r is not None:
+                    extra = BOUNDS[complete_region(float(tp), float(tq))]
+                    out.append("~ %s rel %s" % (nstr(r, 17), nstr(BOUNDS[reg] + extra + half_unit(r), 3)))
+        with open(os.path.join(SCRIPTS, "accuracy_%s.table" % mode), "w") as f:
+            f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()
