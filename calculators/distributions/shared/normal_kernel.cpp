@@ -13,7 +13,7 @@
 // percentage_search.cpp on log10 Nq; its trials below 3 first ask a quick
 // estimate of the same trapezoid (exp(-t^2/2) carried from point to point by
 // products) with a bound on its distance, and compute the trapezoid point by
-// point only where the bound leaves the verdict open. Above p = 0.99 the
+// point only where the bound leaves the verdict open. Above p = 0.9 the
 // search would leave few digits of the small x, so the point is solved on
 // 1 - p = erf(x/sqrt 2) by the error function's power series and Newton
 // steps instead.
@@ -25,9 +25,9 @@
 // 1.1e-7 relative below 3 (the trapezoid overestimates; worst 1.03e-7 near
 // x = 2.44, 5e-10 near 0), within 5e-10 from 3 (the continued fraction
 // stops at an absolute change of 1e-10; worst 1.6e-10). The percentage
-// point within 1e-7 up to p = 0.9 (worst 8e-8), within 1.1e-6 from 0.9 to
-// 0.99 (worst 1.02e-6 next to 0.99: the search's relative 1e-8 on Nq at an
-// x near 0.0125), within 1e-12 above 0.99 (worst 1.1e-15).
+// point within 1e-7 up to p = 0.9 (worst 8e-8; the search's relative 1e-8
+// on Nq would leave only six digits of the smaller x above 0.9), within
+// 1e-12 above 0.9 (worst 1.1e-15).
 //
 // The constants 1/sqrt 2, sqrt 2, pi and the tolerances are double values
 // widened to 80 bits, so the digits match only with these same doubles.
@@ -276,10 +276,10 @@ void do_calc_nq(double x)
 
 namespace {
 
-// The x with Nq(x) = p for 0.99 < p < 1, where x < 0.0126: 1 - Nq(x) =
+// The x with Nq(x) = p for 0.9 < p < 1, where x < 0.126: 1 - Nq(x) =
 // erf(x/sqrt 2) = c = 1 - p, exact in double. The power series
 // sqrt(2/pi) sum (-1)^n x^(2n+1) / (2^n n! (2n+1)) does not cancel at such
-// x (each term is below x^2/2 < 1e-4 of the one before); Newton steps from
+// x (each term is below x^2/2 < 0.008 of the one before); Newton steps from
 // x = c sqrt(pi/2), with the derivative sqrt(2/pi) exp(-x^2/2), until the
 // step is below 1e-12 of x.
 long double nq_point_near_one(double p)
@@ -316,7 +316,7 @@ void do_calc_nq_percentage_point(double p)
     }
     // Near 1 the search's relative 1e-8 on Nq leaves few digits of the
     // small x: solve on 1 - p instead.
-    if (p > 0.99) {
+    if (p > 0.9) {
         do_make_szResult_string((double)std::log10(nq_point_near_one(p)));
         return;
     }

@@ -5,7 +5,7 @@ Nq(x) = erfc(x / sqrt 2) and its percentage point (the x with Nq(x) = p),
 from mpmath at 40 significant digits, in two forms:
   - the true values;
   - the values the program's method gives in exact arithmetic (above
-    p = 0.99 the percentage point is solved on 1 - p to 1e-12, so its text
+    p = 0.9 the percentage point is solved on 1 - p to 1e-12, so its text
     is the true point's): the
     trapezoid rule with trunc((3 - x) * 2000) panels (at least 100) up to 3,
     the continued fraction of the tail factor stopped where two convergents
@@ -23,7 +23,7 @@ normal.txt:
     nq X LOG10_TRUE LOG10_METHOD TEXT TEXT_TABULATING
     cf X STEPS F_METHOD F_TRUE          (F_METHOD 0: no convergence)
     pp P X_TRUE X_METHOD TEXT TEXT_TABULATING
-    pn P X_TRUE TEXT TEXT_TABULATING     (above 0.99, solved on 1 - p)
+    pn P X_TRUE TEXT TEXT_TABULATING     (above 0.9, solved on 1 - p)
     trials P X0 X1 X2 ...               (the first points the search tries)
 Each row is checked for a near tie (a trial of the search or a rounded digit
 closer to its boundary than the program's own rounding could decide); the
@@ -205,7 +205,7 @@ def nq_texts(x):
 def pp_texts(p):
     if p == 1:
         return "0E+00", "0.000000E+00"
-    if p > 0.99:
+    if p > 0.9:
         # solved on 1 - p by the error function's series: the true point
         L = float(log10(true_point(repr(p))))
         return format_result(L, False), format_result(L, True)
@@ -291,13 +291,13 @@ def true_point_any(P):
 def accuracy_tables():
     rng = random.Random(102)
     # The readme's bounds: Nq by the trapezoid up to 3, the continued
-    # fraction beyond; the point by the search up to 0.99, by the series
+    # fraction beyond; the point by the search up to 0.9, by the series
     # above.
     def nq_bound(x):
         return mpf("1.1e-7") if x < 3 else mpf("5e-10")
 
     def pp_bound(p):
-        return mpf("1e-7") if p <= 0.9 else mpf("1.1e-6") if p <= 0.99 else mpf("1e-12")
+        return mpf("1e-7") if p <= 0.9 else mpf("1e-12")
 
     def nq_case(name, xs):
         script, expected = [], []
@@ -334,8 +334,9 @@ def accuracy_tables():
     pp_cases = [
         pp_case("random p from 1e-100 to 1", [typed(log_uniform(rng, 1e-100, 1), 9, True) for _ in range(150)]),
         pp_case("random p from 0.1 to 0.9", [typed(rng.uniform(0.1, 0.9), 9) for _ in range(100)]),
-        pp_case("p from 0.9 to 0.99, the search next to its end",
-                [typed(rng.uniform(0.9, 0.99), 9) for _ in range(100)] + ["0.99", "0.9899999", "0.9", "0.9000001"]),
+        pp_case("p from 0.9 to 0.99, solved on 1 - p next to the switch",
+                [typed(rng.uniform(0.9, 0.99), 9) for _ in range(100)] + ["0.99", "0.9899999", "0.9", "0.9000001"]
+                + ["%.7f" % (0.9 + k * 1e-7) for k in range(-20, 21)]),
         pp_case("p above 0.99, solved on 1 - p",
                 ["%.7f" % (0.99 + rng.randint(1, 99999) * 1e-7) for _ in range(150)]),
         pp_case("p next to 1 and next to 0.99",
@@ -346,8 +347,7 @@ def accuracy_tables():
                 ["QUEVARLO: the percentage point against mpmath, written by",
                  "reference/gen_normal.py. Each printed value within half a unit of its",
                  "seventh digit plus the readme's bound of the true value: 1e-7 relative",
-                 "up to p = 0.9, 1.1e-6 from 0.9 to 0.99 (the search's tolerance on Nq",
-                 "at a small x), 1e-12 above 0.99."],
+                 "up to p = 0.9 (the search), 1e-12 above 0.9 (solved on 1 - p)."],
                 pp_cases)
 
 
