@@ -23,9 +23,10 @@
 // (tests/programs/RUSKOVAN/scripts/accuracy.table): within 1e-9 relative
 // beyond the rounding of the seventh printed digit, except where the
 // largest term of the series exceeds the value by 1e6 or more (large a and
-// v, x from about 17 to 62): up to 8e-8 relative there. Next to a zero the
-// error is absolute: at most 6e-11 times the gamma ratio (the stop at terms
-// below 1e-10) plus 1e-19 times the gamma ratio times the largest term.
+// v, x from about 17 to 62): up to 8e-8 relative there. Where the value is
+// small against the gamma ratio (next to a zero above all) the error is
+// absolute: at most 6e-11 times the gamma ratio (the stop at terms below
+// 1e-10) plus 1e-19 times the gamma ratio times the largest term.
 #include "laguerre_kernel.h"
 
 #include <cmath>
