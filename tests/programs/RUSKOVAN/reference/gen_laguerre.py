@@ -157,7 +157,8 @@ def accuracy_table():
         case("small x", [(r(0, 20), r(0, 20), typed(10 ** rng.uniform(-7, 0), 9)) for _ in range(60)]),
         case("large a and v, x from 17 to 62: the largest term far above the sum",
              [(r(10, 20), r(8, 20), r(17, 62)) for _ in range(120)]
-             + [(str(rng.randint(10, 20)), r(8, 20), r(17, 62)) for _ in range(80)]),
+             + [(str(rng.randint(10, 20)), r(8, 20), r(17, 62)) for _ in range(80)]
+             + [("14.284719", "19.660635", "47.880337"), ("15.713621", "19.381342", "42.358091")]),
         case("x next to a zero of the function", near_zeros(80)),
         case("the ends", [("20", "20", "100"), ("20", "0", "100"), ("0.0000001", "0", "100"),
                           ("19.999999", "20", "100"), ("20", "20", "0"), ("0.5", "0.5", "0"),
