@@ -27,7 +27,8 @@
 // printed digit, on both sides of 6.3. Next to a zero the error is
 // absolute: for a non-integer order up to 6.3 at most 4e-12 of
 // 2^(v/2) (Gamma((v+1)/2) + sqrt(2) x Gamma(v/2+1)) / sqrt(pi), the Kummer
-// series' stop at terms below 1e-10.
+// series' stop at terms below 1e-10; elsewhere 2e-15 of the sum of the
+// sizes of the terms (the double coefficients of an integer order).
 #include "hermite_kernel.h"
 
 #include <cmath>

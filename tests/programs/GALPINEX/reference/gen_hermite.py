@@ -82,7 +82,7 @@ def main():
 # terms below 1e-10), elsewhere ABS_C times the sum of the sizes of the terms.
 REL = mpf("1e-9")
 ABS_KUMMER = mpf("4e-12")
-ABS_C = mpf("1e-17")
+ABS_C = mpf("2e-15")
 
 
 def abs_bound(v, x):
@@ -153,7 +153,7 @@ def accuracy_table():
     cases = [
         case("random v and x over the whole ranges", [(r(0, 20), r(0, 100)) for _ in range(120)]),
         case("integer orders", [(str(rng.randint(0, 20)), r(0, 100) if rng.random() < 0.4 else r(0, 10))
-                                for _ in range(80)]),
+                                for _ in range(80)] + [("20", "6.5094206")]),
         case("other orders, x up to 6.3: the Kummer series", [(r(0, 20), r(0, 6.3)) for _ in range(120)]),
         case("other orders, x from 6.3: the asymptotic series", [(r(0, 20), r(6.3, 100)) for _ in range(100)]),
         case("next to x = 6.3", [(r(0, 20), "%.7f" % (6.3 + rng.randint(-5000, 5000) * 1e-7)) for _ in range(80)]),
