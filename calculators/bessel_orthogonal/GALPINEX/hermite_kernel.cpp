@@ -21,8 +21,14 @@
 // runs out of its 1000 terms (the Kummer series need about a hundred at
 // z = 19.845, the asymptotic one a few dozen).
 //
-// Accuracy against mpmath 2^(-v/2) hermite(v, x/sqrt(2)): within 1e-6
-// relative over 0 <= v <= 20, 0 <= x <= 100, on both sides of 6.3.
+// Accuracy against mpmath 2^(-v/2) hermite(v, x/sqrt(2)), measured over
+// 0 <= v <= 20, 0 <= x <= 100 (tests/programs/GALPINEX/scripts/
+// accuracy.table): within 1e-9 relative beyond the rounding of the seventh
+// printed digit, on both sides of 6.3. Next to a zero the error is
+// absolute: for a non-integer order up to 6.3 at most 4e-12 of
+// 2^(v/2) (Gamma((v+1)/2) + sqrt(2) x Gamma(v/2+1)) / sqrt(pi), the Kummer
+// series' stop at terms below 1e-10; elsewhere 2e-15 of the sum of the
+// sizes of the terms (the double coefficients of an integer order).
 #include "hermite_kernel.h"
 
 #include <cmath>

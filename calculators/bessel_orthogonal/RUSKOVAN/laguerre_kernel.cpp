@@ -19,9 +19,14 @@
 // Domain: 0 <= x <= 100, 0 <= v <= 20, 0 <= a <= 20; no series overflows
 // or runs out of terms within it.
 //
-// Accuracy against mpmath laguerre(v, a, x): within 4e-6 relative over the
-// domain, the largest errors next to the function's zeros, where the
-// absolute stop leaves its 1e-10.
+// Accuracy against mpmath laguerre(v, a, x), measured over the whole domain
+// (tests/programs/RUSKOVAN/scripts/accuracy.table): within 1e-9 relative
+// beyond the rounding of the seventh printed digit, except where the
+// largest term of the series exceeds the value by 1e6 or more (large a and
+// v, x from about 17 to 62): up to 8e-8 relative there. Where the value is
+// small against the gamma ratio (next to a zero above all) the error is
+// absolute: at most 6e-11 times the gamma ratio (the stop at terms below
+// 1e-10) plus 1e-19 times the gamma ratio times the largest term.
 #include "laguerre_kernel.h"
 
 #include <cmath>
@@ -43,14 +48,16 @@ long double log_prefactor(double v, double a)
 
 long double do_laguerre_series(double v, double a, double x, int *status)
 {
-    // x in 80 bits: a product rounded to a double would carry 1e-16 of the
-    // largest term (about 1e11 at a = v = 20, x = 77.7) into a sum near 1.
-    const long double lx = x;
+    // x, a and v in 80 bits: a factor rounded to a double (x (i - 1 - v),
+    // (a + i) i) would carry 1e-16 of the largest term into the sum, and
+    // the largest term can exceed the sum by 1e11 (a = v = 20, x = 77.7) or
+    // more (a = 18.722, v = 20, x = 52.03: 5e11), which left 3e-5 of it.
+    const long double lx = x, la = a, lv = v;
     long double term = 1, sum = 1;
     if (std::floor(v) == v) {
         int n = (int)v;
         for (int i = 1;; i++) {
-            term = term * ((i - 1 - n) * lx) / ((a + i) * i);
+            term = term * ((i - 1 - n) * lx) / ((la + i) * i);
             if (!std::isfinite(term)) {
                 *status = LAGUERRE_ERROR;
                 return 0;
@@ -61,7 +68,7 @@ long double do_laguerre_series(double v, double a, double x, int *status)
         }
     }
     return do_sum_small_terms(
-        [&](int i, long double t) { return t * ((i - 1 - v) * lx) / ((a + i) * i); }, status);
+        [&](int i, long double t) { return t * ((i - 1 - lv) * lx) / ((la + i) * i); }, status);
 }
 
 void do_calc_laguerre(double v, double a, double x)

@@ -41,7 +41,11 @@
 // 400,000 terms bounds it near 1e-16 S, so within 1e-8); Bourget's sum
 // within 1e-17 T (measured over 900 random points of the whole domain and of
 // the doubled arguments the bounds use; worst J_44(288)), so within 1e-8
-// relative wherever it is shown (|J| >= 1e-9 T).
+// relative wherever it is shown (|J| >= 1e-9 T). Measured over the whole
+// ranges, at the hand-over and next to zeros (tests/programs/SELVONTA/
+// scripts/accuracy.table), every printed value within 3e-9 relative beyond
+// the rounding of the seventh digit (worst J(-3,3;83.93581), 2e-9): the
+// readme's bound.
 #include "bourget_kernel.h"
 
 #include <cmath>

@@ -19,10 +19,22 @@ digits, and their neighbours) and ../scripts/cancellation_grid.table
 written too. A case whose seventh digit lies within 1e-12
 (relative; 2e-9 for K by the integral method) of a rounding boundary is refused.
 
+The accuracy tables ../scripts/accuracy_{i,k}_{recursion,integrals}.table:
+random points (seed 71) over the whole ranges and dense ones at x = 11,
+where the recursion changes its method, in the regions whose errors the
+readme names (K of an integer order just below x = 11, I of a negative order
+next to a negative integer just below x = 11, orders below 1/2 and just
+above it by integrals) and next to the zeros of I of a negative order; each
+printed value checked against mpmath within the readme's bound for its
+region (the BOUNDS below), or next to a zero within that bound of the larger
+of I_|v| and (2/pi) sin(|v| pi) K_|v|. The integral method is slow, so its
+tables are thinner.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/CIRVANTO/reference/gen_modified_bessel.py
 """
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, besseli, besselk, nstr
@@ -32,6 +44,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, shown_half_unit, typed, write_table  # noqa: E402
 
 
 def value(kind, v, x):
@@ -48,6 +61,8 @@ def value(kind, v, x):
 def text(val, tab=False, err=mpf("1e-12")):
     """The signed text of val; err bounds the relative error."""
     return signed_etext(val, tab, err)
+
+
 
 
 # The fixture: orders and arguments across the domain, with the method
@@ -280,3 +295,155 @@ for where, points in GRIDS:
         case(lines, kind, v, x, recursion, prefix=where + ": ")
 with open(os.path.join(SCRIPTS, "cancellation_grid.table"), "w") as out:
     out.write("\n".join(lines))
+
+
+# The readme's bounds, relative, by method and region.
+BOUNDS = {
+    "rec": mpf("1e-9"),            # by recursion, elsewhere
+    "rec_k_int_11": mpf("5e-8"),   # K of an integer order, 9 <= x < 11
+    "rec_i_neg_11": mpf("4e-6"),   # I of a negative order within 1e-3 of an integer, |v| >= 20, 9 <= x < 11
+    "int_k": mpf("1e-9"),          # K by integrals
+    "int_i_low": mpf("3e-10"),     # I by integrals, integer order or 0 < |v| < 1/2
+    "int_i": mpf("5e-8"),          # I by integrals, other orders
+}
+
+
+# Next to a zero of I of a negative non-integer order: absolute, this
+# times the larger of its two terms (by recursion, by integrals).
+ABS_NEG = {True: mpf("1e-10"), False: mpf("1.2e-9")}
+
+
+def region(kind, v, x, recursion):
+    v, x = float(v), float(x)
+    if recursion:
+        if kind == "K" and v == int(v) and 9 <= x < 11:
+            return "rec_k_int_11"
+        if (kind == "I" and v < 0 and v != int(v) and abs(v) >= 20 and 9 <= x < 11
+                and abs(v - round(v)) <= 1e-3):
+            return "rec_i_neg_11"
+        return "rec"
+    if kind == "K":
+        return "int_k"
+    return "int_i_low" if v == int(v) or abs(v) < 0.5 else "int_i"
+
+
+def accuracy_scale(kind, v, x):
+    """The larger of the two terms of I of a negative non-integer order."""
+    a = abs(d(v))
+    if kind == "K" or d(v) >= 0 or a == int(a):
+        return None
+    return max(abs(besseli(a, d(x), maxprec=40000)),
+               abs(2 / mp.pi * mp.sin(a * mp.pi) * besselk(a, d(x), maxprec=40000)))
+
+
+def wide_bound_text(b):
+    """A bound rounded up to three significant digits, any exponent."""
+    e = int(mp.floor(mp.log10(b)))
+    m = int(mp.ceil(b / mpf(10) ** (e - 2) * (1 + mpf("1e-12"))))
+    return "%de%d" % (m, e - 2)
+
+
+def accuracy_tables():
+    rng = random.Random(71)
+
+    def case(name, kind, recursion, rows):
+        script = [] if recursion else ["click 109"]
+        if kind == "K":
+            script.append("click 108")
+        expected = []
+        for vt, xt in rows:
+            assert len(vt) <= 9 and len(xt) <= 9, (vt, xt)
+            script += ["paste 101 " + vt, "paste 102 " + xt, "click 107", "print 103"]
+            y = value(kind, vt, xt)
+            b = BOUNDS[region(kind, vt, xt, recursion)]
+            sc = accuracy_scale(kind, vt, xt)
+            line = expect_line(y, b)
+            if sc is not None:
+                line += " abs " + wide_bound_text(ABS_NEG[recursion] * sc + shown_half_unit(y) * abs(y))
+            expected.append(line)
+        return ("%s by %s: %s" % (kind, "recursion" if recursion else "integrals", name), script, expected)
+
+    def rv(lo=-100, hi=100):
+        return trimmed(rng.uniform(lo, hi), 5)
+
+    def rx(lo=0, hi=100):
+        x = rng.uniform(lo, hi)
+        return trimmed(x, 7 if x < 1 else 5)
+
+    def small_x():
+        return typed(10 ** rng.uniform(-7, 0), 9)
+
+    def near_neg_integer(lo, hi, dmin, dmax):
+        # nine characters: "-96.99998", "-9.999998"
+        n = rng.randint(lo, hi)
+        digits = 6 if n < 9 else 5 if n < 99 else 4
+        while True:
+            vt = trimmed(-(n + rng.choice([-1, 1]) * 10 ** rng.uniform(max(dmin, -digits), dmax)), digits)
+            if float(vt) != int(float(vt)) and float(vt) >= -100:
+                return vt
+
+    def near_neg_zero():
+        # x next to a zero of I of a negative non-integer order
+        while True:
+            vt = trimmed(-rng.uniform(0.5, 30), 4)
+            a = abs(d(vt))
+            if a == int(a):
+                continue
+            x0 = mpf(rng.uniform(0.1, 15))
+            try:
+                z = mp.findroot(lambda t: besseli(-a, t), x0)
+            except (ValueError, ZeroDivisionError):
+                continue
+            if abs(mp.im(z)) > mpf("1e-20"):
+                continue
+            z = mp.re(z)
+            if 0.01 < z < 30:
+                xt = trimmed(float(z) + rng.uniform(-1e-4, 1e-4), 6)
+                return (vt, xt)
+
+    i_rec = [
+        case("random v and x", "I", True, [(rv(), rx() if rng.random() < 0.7 else small_x()) for _ in range(150)]),
+        case("negative orders below x = 11", "I", True, [(rv(-100, 0), rx(0, 11)) for _ in range(100)]),
+        case("next to x = 11", "I", True, [(rv(), trimmed(11 + rng.randint(-3000, 3000) * 1e-5, 5))
+                                           for _ in range(100)]),
+        case("orders within 1e-7 ... 1e-3 of a negative integer, |v| >= 20, x from 9 to 11", "I", True,
+             [(near_neg_integer(20, 99, -7, -3), rx(9, 10.9999)) for _ in range(100)]
+             + [("-96.99999", "10.99"), ("-96.99995", "10.99"), ("-50.00002", "10.5"), ("-22.00001", "9.9")]),
+        case("orders within 1e-7 ... 1e-3 of a negative integer, elsewhere", "I", True,
+             [(near_neg_integer(1, 99, -7, -3), rx(0, 9) if rng.random() < 0.5 else rx(11, 100))
+              for _ in range(80)]),
+        case("x next to a zero of a negative order", "I", True, [near_neg_zero() for _ in range(40)]),
+    ]
+    k_rec = [
+        case("random v and x", "K", True, [(rv(), rx() if rng.random() < 0.7 else small_x()) for _ in range(150)]),
+        case("integer orders, x from 9 to 11", "K", True, [(str(rng.randint(-100, 100)), rx(9, 10.9999))
+                                                          for _ in range(80)]
+             + [("0", "10.99"), ("0", "10.696"), ("1", "10.99"), ("0", "10.9999")]),
+        case("non-integer orders below x = 11", "K", True,
+             [(near_integer_order(rng) if rng.random() < 0.5 else rv(), rx(0, 11)) for _ in range(120)]),
+        case("next to x = 11", "K", True, [(rv(), trimmed(11 + rng.randint(-3000, 3000) * 1e-5, 5))
+                                           for _ in range(100)]),
+    ]
+    i_int = [
+        case("random v and x", "I", False, [(rv(), rx()) for _ in range(60)]),
+        case("orders 0 < |v| < 1/2 and integer orders", "I", False,
+             [(trimmed(rng.uniform(-0.5, 0.5), 6) if rng.random() < 0.6 else str(rng.randint(-100, 100)),
+               rx() if rng.random() < 0.5 else small_x()) for _ in range(50)]),
+        case("orders just above 1/2", "I", False, [(trimmed(rng.uniform(0.5, 0.6), 6), small_x()) for _ in range(50)]),
+        case("x next to a zero of a negative order", "I", False, [near_neg_zero() for _ in range(30)]),
+    ]
+    k_int = [
+        case("random v and x", "K", False, [(rv(), rx() if rng.random() < 0.7 else small_x()) for _ in range(80)]),
+    ]
+    head = ["Each printed value within half a unit of its seventh digit plus the readme's",
+            "bound for its region: " + ", ".join("%s %s" % (k, nstr(b, 3)) for k, b in BOUNDS.items()),
+            "(names as in the generator), relative; for I of a negative non-integer order",
+            "also that bound of the larger of its two terms, next to a zero."]
+    for kind, recursion, cases in (("i", True, i_rec), ("k", True, k_rec), ("i", False, i_int), ("k", False, k_int)):
+        name = "accuracy_%s_%s.table" % (kind, "recursion" if recursion else "integrals")
+        write_table(os.path.join(SCRIPTS, name),
+                    ["CIRVANTO: %s_v(x) by %s against mpmath, written by" % (kind.upper(), "recursion" if recursion else "integrals"),
+                     "reference/gen_modified_bessel.py."] + head, cases)
+
+
+accuracy_tables()

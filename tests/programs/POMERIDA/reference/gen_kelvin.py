@@ -17,11 +17,21 @@ rounded to a double, as the program does), the same cut, panel width and
 points, and the integrand and the sums evaluated exactly. A value within
 1e-10 (relative) of a rounding boundary is refused.
 
+The accuracy table ../scripts/accuracy.table: random points (seed 71) over
+the whole ranges, integer and other orders, dense ones at x = 10 (series and
+integrals) and x = 0.01 (the logarithmic series of ker and kei of an integer
+order), and next to zeros of each function; every printed value checked
+against mpmath within the readme's bound for its region and function (the
+BOUNDS below), relative, or that bound of the modulus of the pair
+(|ber + i bei|, |ker + i kei|) next to a zero.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/POMERIDA/reference/gen_kelvin.py
+(with --accuracy-only, only the accuracy table).
 """
 import math
 import os
+import random
 import sys
 
 from mpmath import mp, mpf, ber, bei, ker, kei, cos, sin, exp, cosh, nstr, workprec
@@ -31,6 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, typed, write_table  # noqa: E402
 
 PI = 3.141592653589793
 
@@ -38,6 +49,89 @@ PI = 3.141592653589793
 def text(val, tab=False, err=mpf("1e-10")):
     """The signed text of val; err bounds the relative error."""
     return signed_etext(val, tab, err)
+
+
+# The readme's bounds by region, relative (or of the pair's modulus).
+BOUNDS = {
+    "series": mpf("1e-10"),        # ber, bei below x = 10; ker, kei of an integer order below 0.01
+    "int_integer": mpf("1e-10"),   # ber, bei from x = 10, integer order
+    "int_other": mpf("1e-9"),     # ber, bei from x = 10, other orders
+    "ker_kei": mpf("1e-10"),       # ker, kei by the integral
+}
+
+
+def kelvin_region(f, v, x):
+    v, x = float(v), float(x)
+    if f in ("ber", "bei"):
+        if x < 10:
+            return "series"
+        return "int_integer" if v == int(v) else "int_other"
+    return "series" if v == int(v) and x < 0.01 else "ker_kei"
+
+
+def accuracy_table():
+    rng = random.Random(71)
+    fns = (("ber", ber), ("bei", bei), ("ker", ker), ("kei", kei))
+
+    def case(name, rows):
+        script, expected = [], []
+        for vt, xt in rows:
+            assert len(vt) <= 9 and len(xt) <= 9, (vt, xt)
+            script += ["paste 101 " + vt, "paste 102 " + xt, "click 110",
+                       "print 103", "print 104", "print 105", "print 106"]
+            v, x = d(vt), d(xt)
+            vals = [f(v, x) for _, f in fns]
+            mods = [mp.sqrt(vals[0] ** 2 + vals[1] ** 2)] * 2 + [mp.sqrt(vals[2] ** 2 + vals[3] ** 2)] * 2
+            for (name_f, _), y, m in zip(fns, vals, mods):
+                b = BOUNDS[kelvin_region(name_f, vt, xt)]
+                expected.append(expect_line(y, b, b * m))
+        return (name, script, expected)
+
+    def rv():
+        return typed(rng.uniform(0, 10), 9) if rng.random() < 0.7 else str(rng.randint(0, 10))
+
+    def rx(lo, hi):
+        return typed(rng.uniform(lo, hi), 9)
+
+    def near_zero():
+        while True:
+            vt = rv()
+            v = d(vt)
+            name_f, f = rng.choice((("ber", ber), ("bei", bei), ("ker", ker), ("kei", kei)))
+            x0 = mpf(rng.uniform(1, 30))
+            try:
+                z = mp.findroot(lambda t: f(v, t), x0)
+                z = mp.re(z) if abs(mp.im(z)) < mpf('1e-20') else z
+            except (ValueError, ZeroDivisionError):
+                continue
+            if mp.im(z) == 0 and 0.01 < z < 100:
+                return (vt, "%.6f" % (float(z) + rng.uniform(-1e-5, 1e-5)))
+
+    cases = [
+        case("random v and x", [(rv(), rx(0, 100) if rng.random() < 0.7 else typed(10 ** rng.uniform(-7, 1), 9))
+                                for _ in range(100)]),
+        case("x below 10: the series", [(rv(), rx(0.01, 10)) for _ in range(60)]),
+        case("from x = 10: the integrals", [(rv(), rx(10, 100)) for _ in range(60)]),
+        case("next to x = 10", [(rv(), "%.6f" % (10 + rng.randint(-3000, 3000) * 1e-6)) for _ in range(40)]),
+        case("integer orders next to x = 0.01", [(str(rng.randint(0, 10)), "%.7f" % (0.01 + rng.randint(-20000, 20000) * 1e-7))
+                                                 for _ in range(40)]),
+        case("small x", [(rv(), typed(10 ** rng.uniform(-7, -2), 9)) for _ in range(30)]),
+        case("next to a zero of one of the functions", [near_zero() for _ in range(40)]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy.table"),
+                ["POMERIDA: ber, bei, ker and kei against mpmath, written by reference/gen_kelvin.py.",
+                 "Each printed value within half a unit of its seventh digit plus the readme's",
+                 "bound, relative, or that bound of the modulus of its pair next to a zero:",
+                 "ber and bei below x = 10 %s, from 10 %s (integer order) or %s (other"
+                 % (BOUNDS["series"], BOUNDS["int_integer"], BOUNDS["int_other"]),
+                 "orders); ker and kei %s, of an integer order below x = 0.01 %s."
+                 % (BOUNDS["ker_kei"], BOUNDS["series"])],
+                cases)
+
+
+if sys.argv[1:] == ["--accuracy-only"]:
+    accuracy_table()
+    sys.exit(0)
 
 
 # The fixture.
@@ -137,3 +231,5 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     # Esc from the first poll on: the heading block and the row of x = 0.
     write("esc_%s.expected.xls" % lang,
           [HEAD[jpn], "", " v = 0", "", " x\t ber(v,x)\t bei(v,x)\t ker(v,x)\t kei(v,x)", tab_rows[0]])
+
+accuracy_table()

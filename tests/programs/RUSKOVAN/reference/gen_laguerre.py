@@ -7,10 +7,21 @@ Lines of laguerre.txt:
     L v a x value
 on a grid of v and a from 0 to 20 and x from 0 to 100, both sides of 20.
 
+It also writes the accuracy table ../scripts/accuracy.table: random inputs
+(seed 71) over the whole ranges, integer and other degrees, the region where
+the largest term of the series exceeds the sum by far (large a and v, x from
+17 to 62), x next to the function's zeros, and the ends; each printed value
+checked against mpmath within the readme's bounds: REL relative (REL_LARGE
+where the largest term exceeds the value by 1e6 or more), or next to
+a zero ABS_STOP times the gamma ratio plus ABS_ROUND times the gamma ratio
+times the largest term of the series.
+
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/RUSKOVAN/reference/gen_laguerre.py
+(with --accuracy-only, only the accuracy table).
 """
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -18,6 +29,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 
 from mpmath import mp, mpf, laguerre, nstr  # noqa: E402
 from calc_texts import d, signed_etext, trimmed_real, tab_points, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, typed, write_table  # noqa: E402
 
 mp.dps = 40
 
@@ -71,5 +83,98 @@ def main():
     tab_file("tab_v0_en.expected.xls", "en", "3", "0", 0.0, 10.0, 10)
 
 
+# The readme's bounds: relative, and next to a zero absolute: ABS_STOP times
+# the gamma ratio (the series stops at terms below 1e-10) plus ABS_ROUND
+# times the gamma ratio times the largest term (the sum's rounding).
+REL = mpf("1e-9")
+# where the largest term exceeds the sum M by 1e6 or more
+REL_LARGE = mpf("8e-8")
+ABS_STOP = mpf("6e-11")
+ABS_ROUND = mpf("1e-19")
+
+
+def gamma_ratio(v, a):
+    v, a = d(v), d(a)
+    return mp.gamma(a + v + 1) / (mp.gamma(a + 1) * mp.gamma(v + 1))
+
+
+def scale(v, a, x):
+    """The gamma ratio times the largest term of the series M(-v, a+1, x)."""
+    v, a, x = d(v), d(a), d(x)
+    g = mp.gamma(a + v + 1) / (mp.gamma(a + 1) * mp.gamma(v + 1))
+    t, big = mpf(1), mpf(1)
+    for i in range(1, 1000):
+        t = t * (i - 1 - v) * x / ((a + i) * i)
+        big = max(big, abs(t))
+        if i > v + 1 and abs(t) < big * mpf("1e-30"):
+            break
+    return g * big
+
+
+def accuracy_table():
+    rng = random.Random(71)
+
+    def case(name, rows):
+        script, expected = [], []
+        for vt, at, xt in rows:
+            assert len(xt) <= 9 and len(vt) <= 9 and len(at) <= 9, (vt, at, xt)
+            script += ["paste 101 " + xt, "paste 102 " + vt, "paste 103 " + at, "click 108", "print 104"]
+            y = value(vt, at, xt)
+            if float(vt) == 0:
+                expected.append("1E+00")
+            elif y == 0:
+                expected.append("0E+00")
+            else:
+                sc = scale(vt, at, xt)
+                rel = REL_LARGE if sc > mpf("1e6") * abs(y) else REL
+                expected.append(expect_line(y, rel, ABS_STOP * gamma_ratio(vt, at) + ABS_ROUND * sc))
+        return (name, script, expected)
+
+    def r(lo, hi):
+        return typed(rng.uniform(lo, hi), 9)
+
+    def near_zeros(count):
+        # x next to a zero of L(a,v;x) in x, for random a and v
+        rows = []
+        while len(rows) < count:
+            vt, at = r(1, 20), r(0, 20)
+            v, a = d(vt), d(at)
+            x0 = mpf(rng.uniform(0.05, 60))
+            try:
+                z = mp.findroot(lambda t: laguerre(v, a, t), x0)
+            except (ValueError, ZeroDivisionError):
+                continue
+            if not (0 < z < 100):
+                continue
+            xt = "%.6f" % (float(z) + rng.uniform(-1e-5, 1e-5))
+            if 0 < float(xt) <= 100 and len(xt) <= 9:
+                rows.append((vt, at, xt))
+        return rows
+
+    cases = [
+        case("random a, v and x over the whole ranges", [(r(0, 20), r(0, 20), r(0, 100)) for _ in range(150)]),
+        case("integer degrees", [(str(rng.randint(1, 20)), r(0, 20), r(0, 100)) for _ in range(100)]),
+        case("small x", [(r(0, 20), r(0, 20), typed(10 ** rng.uniform(-7, 0), 9)) for _ in range(60)]),
+        case("large a and v, x from 17 to 62: the largest term far above the sum",
+             [(r(10, 20), r(8, 20), r(17, 62)) for _ in range(120)]
+             + [(str(rng.randint(10, 20)), r(8, 20), r(17, 62)) for _ in range(80)]
+             + [("14.284719", "19.660635", "47.880337"), ("15.713621", "19.381342", "42.358091")]),
+        case("x next to a zero of the function", near_zeros(80)),
+        case("the ends", [("20", "20", "100"), ("20", "0", "100"), ("0.0000001", "0", "100"),
+                          ("19.999999", "20", "100"), ("20", "20", "0"), ("0.5", "0.5", "0"),
+                          ("0.0000001", "20", "0.0000001"), ("18.722", "20", "52.03"), ("20", "18.722", "52.03")]),
+    ]
+    write_table(os.path.join(HERE, "..", "scripts", "accuracy.table"),
+                ["RUSKOVAN: L(a,v;x) against mpmath, written by reference/gen_laguerre.py.",
+                 "Each printed value within half a unit of its seventh digit plus",
+                 "%s relative of the true value (%s where the largest term of the" % (REL, REL_LARGE),
+                 "series exceeds the value by 1e6 or more), or next to a zero within %s of the" % ABS_STOP,
+                 "gamma ratio plus %s of the gamma ratio times the largest term of" % ABS_ROUND,
+                 "the series."],
+                cases)
+
+
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] != ["--accuracy-only"]:
+        main()
+    accuracy_table()

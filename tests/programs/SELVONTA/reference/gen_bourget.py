@@ -22,10 +22,21 @@ cauchy.txt, one line per n and k:
 t_m the E-notation of N(-n,k,m) ("-" for an exact half of the seventh
 digit, where the printed digit depends on the last bit of the logarithm).
 
+The accuracy table ../scripts/accuracy.table: random n, k and x (seed 71)
+over the whole ranges, dense points where the value falls to the rule's
+noise and Bourget's sum takes over (large |n| at small x, large k at large
+x) and next to zeros of the function; every printed value checked against
+the sum above within the readme's bound (REL relative), and "ERROR" where
+the value lies below 1e-9 of the sum of the terms' sizes (points within a
+factor 3 of that limit, which rounding could put on either side, are left
+out).
+
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/SELVONTA/reference/gen_bourget.py
+(with --accuracy-only, only the accuracy table).
 """
 import os
+import random
 import sys
 from math import comb
 
@@ -36,6 +47,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from accuracy_lines import expect_line, typed, write_table  # noqa: E402
 
 
 def bourget(n, k, x):
@@ -140,7 +152,82 @@ def tab_n(name, lang, n, k, first, last, rows=None):
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
-if __name__ == "__main__":
+# The readme's bound, relative, on every printed value.
+REL = mpf("3e-9")
+
+
+def accuracy_table():
+    rng = random.Random(71)
+    mp.dps = 40
+
+    def expected(n, k, xt):
+        x = d(xt)
+        terms = [comb(k, p) * besselj(n + k - 2 * p, x) for p in range(k + 1)]
+        y = sum(terms)
+        if x == 0:
+            return exact_text(int(y))
+        ratio = fabs(y) / sum(fabs(t) for t in terms)
+        if ratio < mpf("3e-10"):
+            return "ERROR"
+        if ratio < mpf("3e-9"):
+            return None
+        return expect_line(y, REL)
+
+    def case(name, rows):
+        script, exp = [], []
+        for n, k, xt in rows:
+            e = expected(n, k, xt)
+            if e is None:
+                continue
+            script += ["select 102 %d" % (n + 100), "select 103 %d" % k, "paste 101 " + xt,
+                       "click 109", "print 105"]
+            exp.append(e)
+        return (name, script, exp)
+
+    def rx(lo, hi):
+        return typed(rng.uniform(lo, hi), 9)
+
+    def near_zero():
+        while True:
+            n, k = rng.randint(-30, 30), rng.randint(0, 10)
+            x0 = mpf(rng.uniform(1, 60))
+            try:
+                z = mp.findroot(lambda t: bourget(n, k, t), x0)
+            except (ValueError, ZeroDivisionError):
+                continue
+            if 0.01 < z < 1000:
+                return (n, k, "%.5f" % (float(z) + rng.uniform(-1e-4, 1e-4)))
+
+    def at_switch():
+        # k = 0: S is about 2/pi, so the rule hands over to the sum where
+        # |J_n(x)| falls to about 6.4e-9; x where it is 0.3 ... 3 times that
+        n = rng.choice([-1, 1]) * rng.randint(15, 100)
+        target = mp.log(mpf("6.4e-9") * 10 ** rng.uniform(-0.5, 0.5))
+        x = mp.findroot(lambda t: mp.log(abs(besselj(abs(n), t))) - target, abs(n) / 3)
+        return (n, 0, typed(float(x), 9))
+
+    cases = [
+        case("k = 0, next to where the rule hands over to Bourget's sum", [at_switch() for _ in range(40)]),
+        case("random n, k and x", [(rng.randint(-100, 100), rng.randint(0, 100),
+                                    rx(0, 1000) if rng.random() < 0.5 else rx(0, 50)) for _ in range(100)]),
+        case("small n and k", [(rng.randint(-10, 10), rng.randint(0, 10), rx(0, 100)) for _ in range(60)]),
+        case("large |n| at small x", [(rng.choice([-1, 1]) * rng.randint(20, 100), rng.randint(0, 20),
+                                       rx(0.01, 40)) for _ in range(60)]),
+        case("large k at large x", [(rng.randint(-100, 100), rng.randint(10, 40), rx(20, 300))
+                                    for _ in range(80)]),
+        case("next to a zero of the function", [near_zero() for _ in range(40)]),
+    ]
+    write_table(os.path.join(SCRIPTS, "accuracy.table"),
+                ["SELVONTA: J(n,k;x) against mpmath's Bessel sums, written by",
+                 "reference/gen_bourget.py. Each printed value within half a unit of",
+                 "its seventh digit plus the readme's %s relative, or ERROR where" % nstr(REL, 3),
+                 "Bourget's sum cancels beyond 1e-9 of its terms' sizes."],
+                cases)
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["--accuracy-only"]:
+    accuracy_table()
+elif __name__ == "__main__":
     with open(os.path.join(HERE, "bourget.txt"), "w") as out:
         out.write("\n".join(bourget_lines()) + "\n")
     with open(os.path.join(HERE, "cauchy.txt"), "w") as out:
@@ -157,3 +244,4 @@ if __name__ == "__main__":
     # Esc held from the third poll on: the third row, in hand then, is the last.
     tab_n("tab_n_esc_en.expected.xls", "en", 1, 7, 0, 50, rows=3)
     tab_j("tab_j_esc_en.expected.xls", "en", 2, 3, "0", "20", 100, rows=3)
+    accuracy_table()
