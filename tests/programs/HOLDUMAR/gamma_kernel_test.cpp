@@ -73,8 +73,9 @@ TEST_F(GammaKernel, MatchesReference)
         const gamma_part part = do_gamma_incomplete_log10(x, z, r.mode == 2, t.dLnGammaZ);
         ASSERT_EQ(part.kind, GAMMA_PART_LOG);
         EXPECT_NEAR(part.V, num(r.V), 1.2e-8 + 1e-15 * std::fabs(num(r.V)));
-        if (r.branch != "none")
+        if (r.branch != "none") {
             EXPECT_EQ(part.bSeries, r.branch == "series");
+        }
     }
 }
 
@@ -120,8 +121,9 @@ TEST_F(GammaKernel, FiguresOfTheMethod)
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " x=" + std::to_string(c.x) + " z=" + std::to_string(c.z));
         const Texts t = run(c.mode, c.x, c.z);
         EXPECT_EQ(t.value, c.value);
-        if (c.ratio)
+        if (c.ratio) {
             EXPECT_EQ(t.ratio, c.ratio);
+        }
     }
 }
 

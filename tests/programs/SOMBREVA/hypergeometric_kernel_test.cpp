@@ -84,9 +84,10 @@ TEST(Hyp1f1Reference, AgreesWithMpmath)
         long double got = do_hyp1f1(x, a, c);
         std::string tag = "x = " + field(row, 1) + ", a = " + field(row, 2) + ", c = " + field(row, 3);
         ASSERT_EQ(iCalcError, 0) << tag;
-        if (std::fabs(want) > 1e-4)
+        if (std::fabs(want) > 1e-4) {
             EXPECT_LE(std::fabs(got - want), 1e-6 * std::fabs(want))
                 << tag << ": got " << (double)got << ", want " << (double)want;
+        }
     }
 }
 
