@@ -190,8 +190,9 @@ TEST(NegativeBinomialTail, CapReachedWithoutSumming)
         EXPECT_EQ(do_nb_upper_pass_cannot_stop(c.n, c.p), c.bound_holds);
         const discrete_outcome full = do_nb_upper_pass(c.x, c.n, c.p);
         const discrete_outcome tail = do_nb_tail(c.x, c.n, c.p);
-        if (c.bound_holds)
+        if (c.bound_holds) {
             EXPECT_EQ(full.kind, DISCRETE_NOT_CONVERGED);
+        }
         EXPECT_EQ(tail.kind, full.kind);
         EXPECT_EQ(tail.L, full.L);
     }

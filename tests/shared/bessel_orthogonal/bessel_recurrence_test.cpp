@@ -115,8 +115,9 @@ TEST(BesselRecurrence, KeptWeightsGiveTheValuesComputedAfresh)
     for (double x : xs)
         for (double v : orders) {
             EXPECT_EQ(do_bessel_j_miller(v, x), kept[i++]) << "J_" << v << "(" << x << ")";
-            if (v < 50 && v != 1e-7 && v != 0.9999)
+            if (v < 50 && v != 1e-7 && v != 0.9999) {
                 EXPECT_EQ(do_bessel_j_negative(v, x), kept[i++]) << "J_-" << v << "(" << x << ")";
+            }
         }
     do_bessel_recurrence_keep_weights(true);
 }
