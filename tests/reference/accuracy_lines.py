@@ -13,6 +13,7 @@ Imported by the generator scripts beside the tables
 """
 import math
 import random
+from decimal import Decimal
 
 from mpmath import mp, mpf, floor, log10, nstr
 
@@ -63,6 +64,22 @@ def typed(v, width, exponent=False):
                     best = s
                 break
     return best
+
+
+def decimal_text(v):
+    """The double v as a plain decimal of at most nine characters, as the
+    tables type it (no exponent, trailing zeros dropped)."""
+    s = format(Decimal(repr(float(v))), "f")[:9]
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    return s or "0"
+
+
+def printed_half_unit(v):
+    """Half a unit of the seventh significant digit of |v|, relative to the
+    seven-digit mantissa v is printed with."""
+    s = nstr(abs(v), 7, min_fixed=1, max_fixed=0)
+    return mpf("5e-7") / mpf(s.split("e")[0])
 
 
 def log_uniform(rng, lo, hi):

@@ -22,27 +22,16 @@ import os
 import random
 import subprocess
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, psi, nstr, findroot
 
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import decimal_text as text, printed_half_unit as half_unit  # noqa: E402
 REL = 1e-11
 ABS_NEAR_ZERO = 1e-15
-
-
-def text(v):
-    s = format(Decimal(repr(float(v))), "f")[:9]
-    if "." in s:
-        s = s.rstrip("0").rstrip(".")
-    return s or "0"
-
-
-def half_unit(v):
-    s = nstr(abs(v), 7, min_fixed=1, max_fixed=0)
-    return mpf("5e-7") / mpf(s.split("e")[0])
 
 
 def points(rng, k):
