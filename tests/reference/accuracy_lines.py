@@ -75,6 +75,17 @@ def decimal_text(v):
     return s or "0"
 
 
+def fixed_text(v, decimals):
+    """v with the given number of decimals, trailing zeros dropped, cut to
+    the nine characters an edit takes ("0" for a zero of either sign)."""
+    s = "%.*f" % (decimals, v)
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    if s in ("-0", ""):
+        s = "0"
+    return s[:9]
+
+
 def printed_half_unit(v):
     """Half a unit of the seventh significant digit of |v|, relative to the
     seven-digit mantissa v is printed with."""

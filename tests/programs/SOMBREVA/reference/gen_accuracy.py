@@ -22,25 +22,19 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import random
+import sys
 from fractions import Fraction
 
 from mpmath import mp, mpf, hyp1f1, hyp2f1, isfinite, nstr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import fixed_text as text  # noqa: E402
 mp.dps = 40
 
 
 def d(text):
     return mpf(float(text))
-
-
-def text(v, decimals):
-    s = "%.*f" % (decimals, v)
-    if "." in s:
-        s = s.rstrip("0").rstrip(".")
-    if s in ("-0", ""):
-        s = "0"
-    return s[:9]
 
 
 def terminating(p):
