@@ -25,7 +25,9 @@ z = 23 for Gerf, z = 25000 and 1E-10000 for Gerfc, s next to 1), each
 printed value checked against mpmath within the readme's bound for its
 region plus half a unit of the seventh digit shown: Gerf 2e-8 relative;
 Gerfc 1e-9 above z = 4.5, and at or below it, where it is 1 - Gerf,
-1.6e-6 for s below 1.2 and 5e-7 from 1.2 on.
+1.6e-6 for s below 1.2 and 5e-7 from 1.2 on; and the readme's example of
+1 - Gerf, s = 1.001 and x = 4.4483557 (1.159409E-02 shown, true
+1.1594110E-02: 1.33e-6 beyond the rounding, 1.76e-6 in total).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/HAXOMIRE/reference/gen_gerf.py
@@ -208,6 +210,8 @@ def accuracy_tables():
                   [point(s, z) for s, z in ((rng.uniform(2.3, 5), rng.uniform(20000, 26000)) for _ in range(20))]
                   + [("5", "7"), ("5", "7.5"), ("5", "8"), ("2", "100")], True)
     gerfc += case("Gerfc: s next to 1, and s = 1", near_one, True)
+    gerfc += case("Gerfc: the readme's example, 1 - Gerf at s = 1.001 next to z = 4.5",
+                  [("1.001", "4.4483557")], True)
     with open(os.path.join(SCRIPTS, "accuracy_gerfc.table"), "w") as out:
         out.write("\n".join(gerfc) + "\n")
 
