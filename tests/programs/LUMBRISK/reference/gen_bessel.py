@@ -33,6 +33,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 
@@ -117,7 +118,8 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # "~ TRUE abs B" with B half a unit of the seventh digit, plus 2e-13 of the
 # value, plus a multiple of the amplitude sqrt(J^2 + N^2) that the readme
 # states per region (it matters only next to a zero, where the value is a
-# small part of the amplitude). By integrals "~ TRUE rel 1e-5".
+# small part of the amplitude). By integrals "~ TRUE rel B" with B half a
+# unit of the seventh digit plus 1e-5 (relative).
 import random  # noqa: E402
 
 from mpmath import findroot, floor as mfloor, log10 as mlog10, sqrt as msqrt  # noqa: E402
@@ -151,7 +153,7 @@ def accuracy_line(kind, v, x, integrals):
     vv, xx = d(v), d(x)
     val = value(kind, vv, xx)
     if integrals:
-        return "~ %s rel 1e-5" % mp.nstr(val, 17)
+        return expect_line(val, mpf("1e-5"))
     amp = msqrt(besselj(vv, xx) ** 2 + bessely(vv, xx) ** 2)
     unit = mpf(10) ** (int(mfloor(mlog10(abs(val)))) - 6)
     b = unit / 2 + mpf("2e-13") * abs(val) + AMPLITUDE_SHARE[order_region(kind, v)] * amp
@@ -242,7 +244,8 @@ with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as out:
     out.write("\n".join(acc))
 
 acc = ["# LUMBRISK by integrals: the printed value against mpmath, within 1e-5",
-       "# relative (written by reference/gen_bessel.py): random points with x up",
+       "# relative beyond the rounding of the seventh digit (written by",
+       "# reference/gen_bessel.py): random points with x up",
        "# to 200, small orders and arguments (where the infinite integrals",
        "# matter most), orders next to integers.", ""]
 for kind in "JN":
