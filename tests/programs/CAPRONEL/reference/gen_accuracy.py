@@ -9,7 +9,8 @@ switch, the count floor(s N / (M + N)) where the outward summation starts
 (n from three below to three above it). True values: the term from
 log-gamma, the tail as the sum of the terms from n upward, each from the
 one before, at 40 digits. Every printed value is checked within the
-readme's bound (BOUND below, the same figure as the readme's).
+readme's bound beyond the rounding of the seventh digit (BOUND below, the
+same figure as the readme's: nothing beyond that rounding).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/CAPRONEL/reference/gen_accuracy.py
@@ -22,10 +23,11 @@ from mpmath import mp, mpf, exp, loggamma
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_table import approx, write_table  # noqa: E402
+from accuracy_lines import expect_line  # noqa: E402
+from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 40
-BOUND = "5e-7"  # relative
+BOUND = mpf(0)  # relative, beyond the rounding of the seventh digit
 
 
 def valid(M, N, s, n):
@@ -96,7 +98,7 @@ def main():
     rng = random.Random(71)
     rand = [random_point(rng) for _ in range(150)]
     for mode, f in (("term", term), ("tail", tail)):
-        cases = [(title, commands(pts, mode == "tail"), [approx(f(*p), rel=BOUND) for p in pts])
+        cases = [(title, commands(pts, mode == "tail"), [expect_line(f(*p), BOUND) for p in pts])
                  for title, pts in (("random points", rand),
                                     ("around floor(s N / (M + N))", switch_points()))]
         write_table(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % mode),

@@ -10,8 +10,9 @@ floor(x) + 3). True values: the term from log-gamma, the tail as the sum of
 the terms from n upward (each from the one before, at 40 digits) or, for
 n <= x, one minus the sum of those below n. A true value at or below
 1E-100000 expects the program's "Ans. <= 1E-100000". Every printed value is
-checked within the readme's bound (BOUND below, the same figure as the
-readme's).
+checked within the readme's bound beyond the rounding of the seventh digit
+(BOUND below, the same figure as the readme's: nothing beyond that
+rounding).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/MERLUVIX/reference/gen_accuracy.py
@@ -24,10 +25,11 @@ from mpmath import mp, mpf, exp, floor, log, log10, loggamma
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_table import approx, write_table  # noqa: E402
+from accuracy_lines import expect_line  # noqa: E402
+from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 40
-BOUND = "5e-7"  # relative
+BOUND = mpf(0)  # relative, beyond the rounding of the seventh digit
 
 
 def x_text(v):
@@ -100,7 +102,7 @@ def tail(n, x):
 def expected(v):
     if v <= mpf(10) ** -100000:
         return "Ans. <= 1E-100000"
-    return approx(v, rel=BOUND)
+    return expect_line(v, BOUND)
 
 
 def commands(pts, tail_mode):
