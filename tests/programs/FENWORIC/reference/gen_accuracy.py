@@ -13,8 +13,9 @@ at 50 digits) where they fall by a tenth at least per term, else one minus
 the sum of those below n. Where the true terms of the upward pass still
 stand above 1e-8 of its first after 20000 more, the program's "NOT
 CONVERGED" is expected (a point within 2% of that cap is drawn again).
-Every printed value is checked within the readme's bound for its region
-(BOUNDS below, the same figures as the readme's).
+Every printed value is checked within the readme's bound beyond the
+rounding of the seventh digit (BOUNDS below, the same figures as the
+readme's: nothing beyond that rounding for a term, 1e-6 for a tail).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/FENWORIC/reference/gen_accuracy.py
@@ -28,10 +29,11 @@ from mpmath import mp, mpf, exp, floor, log, loggamma
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_table import approx, write_table  # noqa: E402
+from accuracy_lines import expect_line  # noqa: E402
+from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 50
-BOUNDS = {"term": "5e-7", "tail": "5e-7", "slow": "1.2e-6"}  # relative
+BOUNDS = {"term": mpf(0), "tail": mpf("1e-6"), "slow": mpf("1e-6")}  # relative, beyond the rounding of the seventh digit
 
 
 def text(v, lo):
@@ -162,7 +164,7 @@ def main():
                 if mode == "tail" and not_converged(x, n, p):
                     expected.append("NOT CONVERGED")
                 else:
-                    expected.append(approx(f(n, x, p), rel=bound))
+                    expected.append(expect_line(f(n, x, p), bound))
             cases.append((title, term_commands(pts, mode == "tail"), expected))
         write_table(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % mode),
                     ["FENWORIC, the %s: random points, the tail's split point and slowly" % mode,
