@@ -3,16 +3,19 @@
 scripts/accuracy_q.table, Ferrers' P_v(x) and Q_v(x) (mpmath legenp and
 legenq, type 2, at 30 digits, at the doubles the program receives).
 
-The bounds are the readme's, by region:
+The bounds are the readme's, by region, beyond the rounding of the seventh
+digit (each line allows half a unit of the seventh digit besides):
 - P of an integer degree (the recurrence), and P of a non-integer degree
   for x >= 0.5 (one series in (1 - x)/2, then the recurrence above degree
-  20): 1e-6 relative (measured 4.7e-7, the rounding of the seven digits);
+  20): nothing beyond that rounding (every point here prints the true value
+  rounded);
 - Q, and P of a non-integer degree for x < 0.5 (the two series in x^2, whose
   halves cancel, each carrying the log-gamma polynomial's error on
   Gamma((v+1)/2) / Gamma(v/2+1); above degree 20 the recurrence from
   them): 3e-5 relative or 2e-6 absolute, the absolute bound next to a zero
   and towards x = -1 and 1 (measured over 6000 points: 2.5e-5 relative,
-  1.35e-6 absolute where the relative error is larger).
+  1.35e-6 absolute where the relative error is larger; over these, beyond
+  the rounding, 5.7e-7 absolute where the relative error exceeds 2.3e-5).
 Points: v random in [0, 100] (half of them up to 20, a fifth integers), x
 uniform in (-1, 1), dense around the switch at x = 0.5, towards -1 and 1,
 and the values the readme quotes.
@@ -24,11 +27,11 @@ import os
 import random
 import sys
 
-from mpmath import mp, mpf, legenp, legenq, nstr
+from mpmath import mp, mpf, legenp, legenq
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import fixed_text as text  # noqa: E402
+from accuracy_lines import expect_line, fixed_text as text, shown_half_unit  # noqa: E402
 mp.dps = 30
 
 
@@ -36,11 +39,13 @@ def d(text):
     return mpf(float(text))
 
 
-def bound(q, v, x):
+def expected(q, v, x, val):
+    """The line of the true value val: within the readme's bound for the
+    region beyond the rounding of the seventh digit."""
     fv = float(v)
     if not q and (fv == int(fv) or float(x) >= 0.5):
-        return "rel 1e-6"
-    return "rel 3e-5 abs 2e-6"
+        return expect_line(val, 0)
+    return expect_line(val, mpf("3e-5"), mpf("2e-6") + shown_half_unit(val) * abs(val))
 
 
 def points(q, seed):
@@ -65,7 +70,8 @@ def main():
         f = legenq if q else legenp
         with open(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % name), "w") as out:
             out.write("# ZIMBRALO, %s_v(x) against mpmath's legen%s (type 2), within the readme's\n"
-                      "# bounds per region (written by reference/gen_accuracy.py).\n" % (name.upper(), name))
+                      "# bounds per region beyond the rounding of the seventh digit (written by\n"
+                      "# reference/gen_accuracy.py).\n" % (name.upper(), name))
             for i in range(0, len(pts), 100):
                 chunk = pts[i:i + 100]
                 out.write("\n=== %s, points %d to %d\n" % (name.upper(), i + 1, i + len(chunk)))
@@ -76,7 +82,7 @@ def main():
                 out.write("--- expected\n")
                 for v, x in chunk:
                     val = f(d(v), 0, d(x), type=2)
-                    out.write("0E+00\n" if val == 0 else "~ %s %s\n" % (nstr(val, 20), bound(q, v, x)))
+                    out.write("0E+00\n" if val == 0 else expected(q, v, x, val) + "\n")
 
 
 if __name__ == "__main__":
