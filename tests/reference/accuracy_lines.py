@@ -3,10 +3,14 @@ numeric ("~ TRUE rel BOUND"), checked by headless_table_check against the
 true values from mpmath.
 
 A printed result has seven significant digits, so it lies within half a
-unit of its seventh digit of the value the program computed. The bound of
-a line is that half unit, relative to the true value, plus the relative
-error the readme allows the method there: a printed number passes when its
-digits are right up to the method's stated error.
+unit of its seventh digit of the value the program computed. The readmes
+state every bound in one wording, as what a result may be off beyond that
+rounding ("within 1.6e-6 relative beyond the rounding of the seventh
+digit"; "no error beyond the rounding of the seventh digit" is a bound of
+0). The bound of a line is exactly that: the half unit, relative to the
+true value, plus the relative error the readme allows the method there, so
+a printed number passes when its digits are right up to the method's
+stated error.
 
 Imported by the generator scripts beside the tables
 (tests/programs/*/reference/), which put this directory on sys.path.
@@ -35,8 +39,11 @@ def shown_half_unit(v):
 
 def expect_line(v, rel, abs_bound=None):
     """The expected line for a printed value whose true value is v (non-zero)
-    and whose method is within rel of it; abs_bound, where given, is an
-    absolute error that suffices as well (next to a zero)."""
+    and whose method is within rel of it beyond the rounding of the seventh
+    digit (rel 0: the printed value is v rounded); abs_bound, where given,
+    is an absolute error that suffices as well (next to a zero), taken as
+    it is: a caller whose readme counts it beyond the rounding adds
+    shown_half_unit(v) * |v| to it."""
     line = "~ %s rel %s" % (nstr(mpf(v), 17, min_fixed=1, max_fixed=0), bound_text(shown_half_unit(v) + rel))
     if abs_bound is not None:
         line += " abs %s" % bound_text(abs_bound)
