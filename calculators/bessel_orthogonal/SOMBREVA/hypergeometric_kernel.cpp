@@ -118,7 +118,7 @@ hyp2f1_differences do_typed_differences(double a, double b, double c, const char
     auto value = [](long long v) {
         return v % scale == 0 ? (long double)(v / scale) : (long double)v / (long double)scale;
     };
-    return {value(sc - sa), value(sc - sb), value(sc - sa - sb), 1};
+    return {value(sc - sa), value(sc - sb), value(sc - sa - sb), 1, value(sb - sa)};
 }
 
 long double do_hyp1f1_limit(double x, double a, double c)

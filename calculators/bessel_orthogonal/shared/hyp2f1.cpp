@@ -388,6 +388,39 @@ bool pfaff_series(double z, double a, double b, double c, const hyp2f1_differenc
     return true;
 }
 
+// DLMF 15.8.2 for z < -1, b - a not an integer:
+//   2F1 = G(c) G(b-a) / (G(b) G(c-a)) (-z)^-a F(a, a-c+1; a-b+1; 1/z)
+//       + G(c) G(a-b) / (G(a) G(c-b)) (-z)^-b F(b, b-c+1; b-a+1; 1/z),
+// each series summed to the working precision; false where one does not
+// settle or the estimated error of the sum passes 1e-9.
+bool inversion(double z, double a, double b, double c, const hyp2f1_differences &d, long double &value)
+{
+    const long double ba = d.ba;
+    if (z >= -1 || std::floor(ba) == ba)
+        return false;
+    const long double u = 1 / (long double)z, ln_mz = std::log(-(long double)z);
+    const long double gc = std::tgamma((long double)c);
+    long double t[2] = {0, 0}, e[2] = {0, 0};
+    for (int k = 0; k < 2; k++) {
+        const long double p = k == 0 ? a : b, pc = k == 0 ? d.ca : d.cb, other = k == 0 ? b : a;
+        const long double diff = k == 0 ? ba : -ba;  // other - p
+        const long double r = rgamma(other) * rgamma(pc);
+        if (r == 0)
+            continue;
+        const long double upper[2] = {p, 1 - pc};
+        hyp_sum f = do_hyp_series(upper, 2, 1 - diff, u, HYP_STOP_FULL);
+        if (f.status != HYP_CONVERGED)
+            return false;
+        t[k] = gc * std::tgamma(diff) * r * std::exp(-p * ln_mz) * f.sum;
+        e[k] = std::fabs(t[k]) * (4 * unit * f.spread + 4 * gamma_units * unit + std::fabs(p * ln_mz) * unit);
+    }
+    value = t[0] + t[1];
+    if (value == 0 || (e[0] + e[1]) / std::fabs(value) > 1e-9L)
+        return false;
+    ldHyp2f1Spread = (e[0] + e[1]) / std::fabs(value) / unit;
+    return true;
+}
+
 // Next to z = 0.9 with c - a - b close to an integer, 15.8.4's two terms
 // cancel by up to 1e11 while the power series in z still settles: it
 // replaces the sums in 1 - z when its estimate, the rounding of its largest
@@ -453,7 +486,7 @@ bool terminating_transformation(double z, double a, double b, double c, const hy
 
 hyp2f1_differences do_hyp2f1_differences(double a, double b, double c)
 {
-    return {(long double)c - a, (long double)c - b, (long double)c - a - b, 0};
+    return {(long double)c - a, (long double)c - b, (long double)c - a - b, 0, (long double)b - a};
 }
 
 long double do_hyp2f1_limit(double z, double a, double b, double c)
@@ -472,6 +505,9 @@ long double do_hyp2f1_limit_exact(double z, double a, double b, double c, const 
         return pfaff;
     // With exact differences the other of Pfaff's two series is tried as well.
     if (z < 0 && d.exact && pfaff_series(z, a, b, c, d, true, pfaff))
+        return pfaff;
+    // And the transformation to 1/z.
+    if (d.exact && inversion(z, a, b, c, d, pfaff))
         return pfaff;
     ldHyp2f1Spread = inf;
     iCalcError = 1;

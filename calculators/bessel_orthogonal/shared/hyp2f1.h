@@ -36,10 +36,12 @@ long double do_hyp2f1_limit(double z, double a, double b, double c);
 // used as it is; where c - a or c - b is a non-positive integer the value
 // is then a finite sum times a power for every z < 1 (Euler's transformation
 // from z = 0, Pfaff's below), and for z <= -1 both of Pfaff's series are
-// tried. exact 0: the differences of the doubles, as do_hyp2f1 takes them.
+// tried, then the transformation to 1/z where b - a is not an integer.
+// exact 0: the differences of the doubles, as do_hyp2f1 takes them.
 struct hyp2f1_differences {
     long double ca, cb, cab;
     int exact;
+    long double ba;  // b - a
 };
 hyp2f1_differences do_hyp2f1_differences(double a, double b, double c);
 
