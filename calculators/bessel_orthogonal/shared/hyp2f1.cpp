@@ -93,7 +93,8 @@ long double closed_form(double z, double p)
 }
 
 // The limit as written, 0 with failed set where it fails.
-long double limit_as_written(double z, double a, double b, double c, const hyp2f1_differences &d, bool &failed)
+long double limit_as_written(double z, double a, double b, double c, const hyp2f1_differences &d, bool &failed,
+                             long double *inner = nullptr)
 {
     long double g0 = std::fabs((long double)z);
     if (z <= 0 && std::floor(z) == z)
@@ -108,6 +109,8 @@ long double limit_as_written(double z, double a, double b, double c, const hyp2f
     hyp_sum limit = do_hyp_limit(upper, 2, c, w0, g0);
     failed = limit.status != HYP_CONVERGED;
     ldHyp2f1Spread = failed ? inf : limit.spread;
+    if (inner)
+        *inner = limit.sum;
     return prefactor * limit.sum;
 }
 
@@ -393,7 +396,8 @@ bool pfaff_series(double z, double a, double b, double c, const hyp2f1_differenc
 //       + G(c) G(a-b) / (G(a) G(c-b)) (-z)^-b F(b, b-c+1; b-a+1; 1/z),
 // each series summed to the working precision; false where one does not
 // settle or the estimated error of the sum passes 1e-9.
-bool inversion(double z, double a, double b, double c, const hyp2f1_differences &d, long double &value)
+bool inversion(double z, double a, double b, double c, const hyp2f1_differences &d, long double &value,
+               long double *error = nullptr)
 {
     const long double ba = d.ba;
     if (z >= -1 || std::floor(ba) == ba)
@@ -418,6 +422,8 @@ bool inversion(double z, double a, double b, double c, const hyp2f1_differences 
     if (value == 0 || (e[0] + e[1]) / std::fabs(value) > 1e-9L)
         return false;
     ldHyp2f1Spread = (e[0] + e[1]) / std::fabs(value) / unit;
+    if (error)
+        *error = (e[0] + e[1]) / std::fabs(value);
     return true;
 }
 
@@ -497,7 +503,23 @@ long double do_hyp2f1_limit(double z, double a, double b, double c)
 long double do_hyp2f1_limit_exact(double z, double a, double b, double c, const hyp2f1_differences &d)
 {
     bool failed;
-    long double value = limit_as_written(z, a, b, c, d, failed);
+    long double inner = 0;
+    long double value = limit_as_written(z, a, b, c, d, failed, &inner);
+    // The passes agree to 1e-10 absolute: where the sum in g is small (the
+    // prefactor large), that is few digits. With exact differences such a
+    // value is replaced by the transformation to 1/z or Pfaff's series when
+    // their estimates are smaller.
+    const long double doubt = 1e-10L / std::fabs(inner), limit_doubt = 1e-9L;
+    if (!failed && d.exact && z < 0 && doubt > limit_doubt) {
+        const long double spread = ldHyp2f1Spread;
+        long double other, error;
+        if (inversion(z, a, b, c, d, other, &error) && error < doubt)
+            return other;
+        for (int k = 0; k < 2; k++)
+            if (pfaff_series(z, a, b, c, d, k == 1, other) && 1e-10L + 4 * unit * ldHyp2f1Spread < doubt)
+                return other;
+        ldHyp2f1Spread = spread;
+    }
     if (!failed)
         return value;
     long double pfaff;
