@@ -22,20 +22,23 @@
 // with a negative exponent is "+infinity", and a power of a negative base
 // without a real value is "ERROR".
 //
-// Domain: |x| <= 100, |a|, |b|, |c| <= 100, c neither 0 nor a negative
-// integer. "NOT CONVERGED" where no sum settles: 2F1 at x > 1 that does
-// not terminate, at x = 1 where c - a - b <= 0 (the sum diverges), and for
-// some x <= -1 where neither the limit nor Pfaff's series settles.
+// The parameters are the decimals typed: their texts are read as integers
+// in units of 1e-9, so c - a, c - b and c - a - b are exact, and an integer
+// among them is used as that integer (Kummer's transformation ending in a
+// polynomial, Euler's and Pfaff's, the limiting form, Gauss's sum). Where
+// the limit's 1e-10 is more than 1e-9 of its sum (next to a zero) the power
+// series of the same function takes over when its rounding is smaller.
 //
-// Accuracy against mpmath (tests/programs/SOMBREVA/scripts/accuracy_*.table
-// and sweeps of random points, a, b, c in -10 ... 10): 2F1 on 0 <= x <= 1
-// within 1e-9 relative before the rounding to seven digits (printed within
-// 5e-7, 11000 points, x dense towards 1 and at c - a - b next to an
-// integer; 1.1e-9 for |a|, |b|, |c| <= 20); 1F1 over -100 ... 100 within
-// 5e-7 as printed (5500 points), except where c - a is a non-positive
-// integer as typed but not in binary (4.77 and 3.77): at x = -87.76333 the
-// value of the typed parameters, -1.709124E-37, where the binary numbers'
-// function is -1.21e-24.
+// Domain: |x| <= 100, |a|, |b|, |c| <= 10, c neither 0 nor a negative
+// integer. "NOT CONVERGED" where no sum settles: 2F1 at x > 1 that does
+// not terminate, and at x = 1 where c - a - b <= 0 as typed.
+//
+// Accuracy against mpmath at the typed decimals
+// (tests/programs/SOMBREVA/scripts/accuracy_*.table and sweeps of 36000
+// random points), beyond the rounding to seven digits: 2F1 on 0 <= x <= 1
+// within 2e-9 relative, on -1 < x < 0 within 1e-10, for x <= -1 within
+// 1e-8; 1F1 within 1e-9 relative, next to a zero within 2e-14 of the largest
+// term of its series.
 #include "hypergeometric_kernel.h"
 
 #include <cmath>

@@ -43,6 +43,14 @@
 //   (1 - z)^-b 2F1(c - a, b; c; w), to 1e-10 relative to its sum.
 // - No real value exists above z = 1 for a non-terminating series: such z
 //   fail.
+// - With the differences c - a, c - b, c - a - b given exactly (parameters
+//   typed as decimals; do_hyp2f1_exact), an integer among them is used as
+//   it is; where c - a or c - b is a non-positive integer every z < 1 is a
+//   power times a polynomial (Euler's transformation from z = 0, Pfaff's
+//   below); for z <= -1 a limit whose sum in g is small against its 1e-10,
+//   or one that fails, gives way to the transformation to 1/z (DLMF 15.8.2,
+//   b - a not an integer) or either of Pfaff's series. With the doubles'
+//   differences (do_hyp2f1) none of this changes.
 // ldHyp2f1Spread carries the estimated error of the value over 1e-19: the
 // series' spread, or for the sums in 1 - z the rounding of each term (a few
 // units of the library's gamma values) times its size over the value, plus
