@@ -23,8 +23,9 @@ bool do_parse_decimal(const char *text, long long *scaled);
 // as d, in units of 1e-9; false when there is none.
 bool do_decimal_of_double(double d, long long *scaled);
 // c - a, c - b and c - a - b of the decimals typed (exact 1), integers
-// exactly; the doubles' differences (exact 0) where a text or double is not
-// such a decimal.
+// exactly. A null text, or one that is not such a decimal, stands for the
+// shortest decimal of its double; where a double has none, the doubles'
+// differences (exact 0).
 hyp2f1_differences do_typed_differences(double a, double b, double c, const char *ta, const char *tb,
                                         const char *tc);
 
