@@ -359,6 +359,8 @@ int do_read_input(int i) { return read_input(i, 0); }
 
 int do_reread_input(int i) { return read_input(i, 1); }
 
+const char *do_input_text(int i) { return i >= 0 && i < MAX_INPUTS ? aszReadText[i] : ""; }
+
 int do_check_inputs_not_empty(const int *aiInput, int n)
 {
     for (int k = 0; k < n; ++k)

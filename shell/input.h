@@ -118,6 +118,12 @@ void do_calculation_run();
 // messages; a list's value is nFirst + its selection. CHECK_PASS or
 // CHECK_FAIL.
 int do_read_input(int i);
+// The text of input i as its last reading found it (do_read_input, the
+// Calculation's or a tabulation's reading): what the user typed, at most 13
+// characters ("" before any reading, for a list the value of its
+// selection). A kernel whose result depends on the decimals as typed reads
+// them here.
+const char *do_input_text(int i);
 // Tests the edits of the inputs named (indices into the description's
 // inputs, in that order) for an empty text, before any is converted: the
 // first empty one shows its message and gets the caret. CHECK_PASS or

@@ -21,6 +21,7 @@
 #include "about.h"
 #include "dialogs.h"
 #include "format.h"
+#include "input.h"
 #include "commands_fixture.h"
 #include "shell_state.h"
 #include "tabulation.h"
@@ -134,6 +135,33 @@ TEST_F(Commands, SaveTable)
         // Nothing but the file itself is left in the directory.
         EXPECT_EQ(entries(), c.result || c.old ? 1 : 0);
     }
+}
+
+// The text of each input as the Calculation last read it: the decimals as
+// typed (not the double's digits). An input refused by its limits keeps the
+// text read; the reading stops at an empty input, whose text is "", and an
+// input not read since keeps its earlier text.
+TEST_F(Commands, InputTextIsTheTextAsTyped)
+{
+    struct text_case {
+        const char *name, *x, *k;
+        const char *text_x, *text_k;
+    };
+    static const text_case cases[] = {
+        {"decimals", "2.770", "7", "2.770", "7"},
+        {"leading point", ".1000001", "3.", ".1000001", "3."},
+        {"k beyond its limit", "0.5", "150", "0.5", "150"},
+        {"x empty, k not read", "", "1", "", "150"},
+    };
+    for (const text_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        start(0);
+        calculate(0, c.x, c.k);
+        EXPECT_STREQ(do_input_text(0), c.text_x);
+        EXPECT_STREQ(do_input_text(1), c.text_k);
+    }
+    EXPECT_STREQ(do_input_text(-1), "");
+    EXPECT_STREQ(do_input_text(MAX_INPUTS), "");
 }
 
 TEST_F(Commands, SaveDialogFailureShowsItsCode)

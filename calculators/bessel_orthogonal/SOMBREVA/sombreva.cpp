@@ -21,8 +21,14 @@ int bGaussMode;  // 1: 2F1(a, b; c; x)
 
 const int kIdB = 103, kIdC = 104, kIdResult = 105;
 
-// b is 0 in the confluent mode.
-void do_calc_hypergeometric_entry() { do_calc_hypergeometric(dX, dA, bGaussMode ? dB : 0, dC, bGaussMode); }
+// b is 0 in the confluent mode. The parameters go with their texts as the
+// Calculation read them (inputs 1, 2 and 3): the function is that of the
+// decimals typed.
+void do_calc_hypergeometric_entry()
+{
+    do_calc_hypergeometric_typed(dX, dA, bGaussMode ? dB : 0, dC, bGaussMode, do_input_text(1),
+                                 bGaussMode ? do_input_text(2) : "0", do_input_text(3));
+}
 
 // The box and the flag flip, and b is parked (its text kept, the edit
 // emptied and disabled) or restored; the formula is repainted.

@@ -43,6 +43,14 @@
 //   (1 - z)^-b 2F1(c - a, b; c; w), to 1e-10 relative to its sum.
 // - No real value exists above z = 1 for a non-terminating series: such z
 //   fail.
+// - With the differences c - a, c - b, c - a - b given exactly (parameters
+//   typed as decimals; do_hyp2f1_exact), an integer among them is used as
+//   it is; where c - a or c - b is a non-positive integer every z < 1 is a
+//   power times a polynomial (Euler's transformation from z = 0, Pfaff's
+//   below); for z <= -1 a limit whose sum in g is small against its 1e-10,
+//   or one that fails, gives way to the transformation to 1/z (DLMF 15.8.2,
+//   b - a not an integer) or either of Pfaff's series. With the doubles'
+//   differences (do_hyp2f1) none of this changes.
 // ldHyp2f1Spread carries the estimated error of the value over 1e-19: the
 // series' spread, or for the sums in 1 - z the rounding of each term (a few
 // units of the library's gamma values) times its size over the value, plus
@@ -93,7 +101,8 @@ long double closed_form(double z, double p)
 }
 
 // The limit as written, 0 with failed set where it fails.
-long double limit_as_written(double z, double a, double b, double c, bool &failed)
+long double limit_as_written(double z, double a, double b, double c, const hyp2f1_differences &d, bool &failed,
+                             long double *inner = nullptr)
 {
     long double g0 = std::fabs((long double)z);
     if (z <= 0 && std::floor(z) == z)
@@ -102,12 +111,14 @@ long double limit_as_written(double z, double a, double b, double c, bool &faile
     long double upper[2] = {a, b};
     if (z <= -1 || z > 2) {
         prefactor = std::pow(1 - z, -a);
-        upper[1] = (long double)c - b;
+        upper[1] = d.cb;
         w0 = (long double)z / ((long double)z - 1);
     }
     hyp_sum limit = do_hyp_limit(upper, 2, c, w0, g0);
     failed = limit.status != HYP_CONVERGED;
     ldHyp2f1Spread = failed ? inf : limit.spread;
+    if (inner)
+        *inner = limit.sum;
     return prefactor * limit.sum;
 }
 
@@ -181,13 +192,14 @@ struct estimated {
 // The polynomial 2F1(-n, b; c; z) (a = -n) re-expanded in 1 - z:
 //   sum_j (-n)_j (b)_j (c - b)_(n-j) (-1)^j / (j! (c)_n) (1 - z)^j,
 // from 2F1(-m, B; C; 1) = (C - B)_m / (C)_m; exact at z = 1.
-estimated polynomial_near_one(int n, long double b, long double c, long double y)
+estimated polynomial_near_one(int n, long double b, long double c, long double cb, long double y)
 {
-    // (c - b)_(n-j) for j = n .. 0, built downwards.
+    // (c - b)_(n-j) for j = n .. 0, built downwards; cb is c - b (an integer
+    // there ends the sum exactly, as the function does).
     long double upper[2001];
     upper[n] = 1;
     for (int j = n - 1; j >= 0; j--)
-        upper[j] = upper[j + 1] * ((c - b) + (n - 1 - j));
+        upper[j] = upper[j + 1] * (cb + (n - 1 - j));
     long double cn = 1;
     for (int k = 0; k < n; k++)
         cn *= c + k;
@@ -206,17 +218,20 @@ estimated polynomial_near_one(int n, long double b, long double c, long double y
 }
 
 // The terminating series at z > 1/2: the power series in z or the
-// re-expansion in 1 - z, whichever cancels less.
-estimated polynomial(long double a, long double b, long double c, double z)
+// re-expansion in 1 - z, whichever cancels less. cb is c - b (for the
+// parameter that does not terminate, after the swap).
+estimated polynomial(long double a, long double b, long double c, long double ca, long double cb, long double z)
 {
-    if (!non_positive_integer_ext(a))
+    if (!non_positive_integer_ext(a)) {
         std::swap(a, b);
+        std::swap(ca, cb);
+    }
     const long double upper[2] = {a, b};
     hyp_sum direct = do_hyp_series(upper, 2, c, z, HYP_STOP_FULL);
     estimated in_z = {direct.sum, (-4 * a + 4) * unit * direct.spread};
     if (-a > 2000)
         return in_z;
-    estimated in_y = polynomial_near_one((int)-a, b, c, 1 - (long double)z);
+    estimated in_y = polynomial_near_one((int)-a, b, c, cb, 1 - z);
     if (direct.status != HYP_CONVERGED || in_y.error < in_z.error)
         return in_y;
     return in_z;
@@ -235,12 +250,13 @@ estimated series_in_y(long double a, long double b, long double c, long double y
 // DLMF 15.8.4, c - a - b = s not an integer:
 //   2F1 = G(c) G(s) / (G(c-a) G(c-b)) F(a, b; 1 - s; y)
 //       + y^s G(c) G(-s) / (G(a) G(b)) F(c-a, c-b; 1 + s; y),   y = 1 - z.
-estimated linear_transformation(long double a, long double b, long double c, long double s, long double y,
-                                bool &failed)
+estimated linear_transformation(long double a, long double b, long double c, const hyp2f1_differences &d,
+                                long double y, bool &failed)
 {
+    const long double s = d.cab;
     const long double gc = std::tgamma(c);
     long double t1 = 0, t2 = 0, e1 = 0, e2 = 0;
-    long double r1 = rgamma(c - a) * rgamma(c - b);
+    long double r1 = rgamma(d.ca) * rgamma(d.cb);
     if (r1 != 0) {
         estimated f = series_in_y(a, b, 1 - s, y, failed);
         t1 = gc * std::tgamma(s) * r1 * f.value;
@@ -248,7 +264,7 @@ estimated linear_transformation(long double a, long double b, long double c, lon
     }
     long double r2 = rgamma(a) * rgamma(b);
     if (r2 != 0) {
-        estimated f = series_in_y(c - a, c - b, 1 + s, y, failed);
+        estimated f = series_in_y(d.ca, d.cb, 1 + s, y, failed);
         t2 = std::pow(y, s) * gc * std::tgamma(-s) * r2 * f.value;
         e2 = std::fabs(t2) * (f.error + 4 * gamma_units * unit + std::fabs(s * std::log(y)) * unit);
     }
@@ -316,11 +332,12 @@ estimated limiting_form(long double a, long double b, int m, long double y, bool
 // transformation 2F1 = (1 - z)^(c-a-b) 2F1(c-a, c-b; c; z) when it is
 // negative). failed where a sum does not settle or the value at 1 is
 // infinite.
-estimated near_one_value(long double a, long double b, long double c, double z, bool &failed)
+estimated near_one_value(long double a, long double b, long double c, const hyp2f1_differences &d, double z,
+                         bool &failed)
 {
     const long double y = 1 - (long double)z;
-    const long double s = c - a - b;
-    if (non_positive_integer_ext(c - a) || non_positive_integer_ext(c - b)) {
+    const long double s = d.cab;
+    if (non_positive_integer_ext(d.ca) || non_positive_integer_ext(d.cb)) {
         if (z == 1) {
             if (s > 0)
                 return {0, 0};
@@ -329,7 +346,9 @@ estimated near_one_value(long double a, long double b, long double c, double z, 
                 return {0, 0};
             }
         }
-        estimated p = polynomial(c - a, c - b, c, z);
+        // 2F1(c - a, c - b; c; z), whose own differences are a and b.
+        const long double ea = d.exact ? (long double)a : c - d.ca, eb = d.exact ? (long double)b : c - d.cb;
+        estimated p = polynomial(d.ca, d.cb, c, ea, eb, z);
         long double f = z == 1 ? 1 : std::pow(y, s);
         return {p.value * f, p.error + std::fabs(s * std::log(y)) * unit};
     }
@@ -338,36 +357,38 @@ estimated near_one_value(long double a, long double b, long double c, double z, 
             failed = true;
             return {0, 0};
         }
-        long double v = std::tgamma(c) * std::tgamma(s) * rgamma(c - a) * rgamma(c - b);
+        long double v = std::tgamma(c) * std::tgamma(s) * rgamma(d.ca) * rgamma(d.cb);
         return {v, 4 * gamma_units * unit};
     }
     const long double m = std::nearbyint(s);
     if (std::fabs(s - m) > integer_gap)
-        return linear_transformation(a, b, c, s, y, failed);
+        return linear_transformation(a, b, c, d, y, failed);
     if (m >= 0) {
         estimated v = limiting_form(a, b, (int)m, y, failed);
         v.error += std::fabs(s - m) * (std::fabs(std::log(y)) + 10);
         return v;
     }
-    estimated v = limiting_form(c - a, c - b, (int)-m, y, failed);
+    estimated v = limiting_form(d.ca, d.cb, (int)-m, y, failed);
     v.value *= std::pow(y, s);
     v.error += std::fabs(s - m) * (std::fabs(std::log(y)) + 10) + std::fabs(s * std::log(y)) * unit;
     return v;
 }
 
 // Pfaff's transformation summed as a power series, for z < 0.
-bool pfaff_series(double z, double a, double b, double c, long double &value)
+// other picks the form the rule a <= b does not.
+bool pfaff_series(double z, double a, double b, double c, const hyp2f1_differences &d, bool other,
+                  long double &value)
 {
     long double w = (long double)z / ((long double)z - 1);
     long double upper[2];
     long double prefactor;
-    if (a <= b) {
+    if ((a <= b) != other) {
         prefactor = std::pow(1 - z, -a);
         upper[0] = a;
-        upper[1] = (long double)c - b;
+        upper[1] = d.cb;
     } else {
         prefactor = std::pow(1 - z, -b);
-        upper[0] = (long double)c - a;
+        upper[0] = d.ca;
         upper[1] = b;
     }
     hyp_sum series = do_hyp_series(upper, 2, c, w, HYP_STOP_RELATIVE);
@@ -375,6 +396,42 @@ bool pfaff_series(double z, double a, double b, double c, long double &value)
         return false;
     ldHyp2f1Spread = series.spread;
     value = prefactor * series.sum;
+    return true;
+}
+
+// DLMF 15.8.2 for z < -1, b - a not an integer:
+//   2F1 = G(c) G(b-a) / (G(b) G(c-a)) (-z)^-a F(a, a-c+1; a-b+1; 1/z)
+//       + G(c) G(a-b) / (G(a) G(c-b)) (-z)^-b F(b, b-c+1; b-a+1; 1/z),
+// each series summed to the working precision; false where one does not
+// settle or the estimated error of the sum passes 1e-9.
+bool inversion(double z, double a, double b, double c, const hyp2f1_differences &d, long double &value,
+               long double *error = nullptr)
+{
+    const long double ba = d.ba;
+    if (z >= -1 || std::floor(ba) == ba)
+        return false;
+    const long double u = 1 / (long double)z, ln_mz = std::log(-(long double)z);
+    const long double gc = std::tgamma((long double)c);
+    long double t[2] = {0, 0}, e[2] = {0, 0};
+    for (int k = 0; k < 2; k++) {
+        const long double p = k == 0 ? a : b, pc = k == 0 ? d.ca : d.cb, other = k == 0 ? b : a;
+        const long double diff = k == 0 ? ba : -ba;  // other - p
+        const long double r = rgamma(other) * rgamma(pc);
+        if (r == 0)
+            continue;
+        const long double upper[2] = {p, 1 - pc};
+        hyp_sum f = do_hyp_series(upper, 2, 1 - diff, u, HYP_STOP_FULL);
+        if (f.status != HYP_CONVERGED)
+            return false;
+        t[k] = gc * std::tgamma(diff) * r * std::exp(-p * ln_mz) * f.sum;
+        e[k] = std::fabs(t[k]) * (4 * unit * f.spread + 4 * gamma_units * unit + std::fabs(p * ln_mz) * unit);
+    }
+    value = t[0] + t[1];
+    if (value == 0 || (e[0] + e[1]) / std::fabs(value) > 1e-9L)
+        return false;
+    ldHyp2f1Spread = (e[0] + e[1]) / std::fabs(value) / unit;
+    if (error)
+        *error = (e[0] + e[1]) / std::fabs(value);
     return true;
 }
 
@@ -397,27 +454,90 @@ void power_series_instead(double a, double b, double c, double z, bool &failed, 
 }
 
 // The sums in 1 - z for 0 < z < 1; false where they fail.
-bool sums_in_y(double a, double b, double c, double z, bool terminating, estimated &value)
+bool sums_in_y(double a, double b, double c, const hyp2f1_differences &d, double z, bool terminating,
+               estimated &value)
 {
     if (terminating) {
-        value = polynomial(a, b, c, z);
+        value = polynomial(a, b, c, d.ca, d.cb, z);
         return true;
     }
     bool failed = false;
-    value = near_one_value(a, b, c, z, failed);
+    value = near_one_value(a, b, c, d, z, failed);
     return !failed;
+}
+
+// Where c - a or c - b is an exact non-positive integer -n (differences
+// given exactly), for z < 1 outside the sums towards z = 1: a finite sum
+// times a power. From 0 <= z: Euler's transformation
+//   (1 - z)^(c-a-b) 2F1(c - a, c - b; c; z);
+// for z < 0 Pfaff's, whose argument w = z/(z - 1) lies in (0, 1):
+//   (1 - z)^-b 2F1(c - a, b; c; w)   or   (1 - z)^-a 2F1(a, c - b; c; w).
+// The polynomial is summed in its argument or re-expanded about 1, whichever
+// cancels less. false where neither difference is such an integer.
+bool terminating_transformation(double z, double a, double b, double c, const hyp2f1_differences &d,
+                                estimated &value)
+{
+    const bool by_ca = non_positive_integer_ext(d.ca), by_cb = non_positive_integer_ext(d.cb);
+    if (!d.exact || !(by_ca || by_cb) || z >= 1)
+        return false;
+    if (z >= 0) {
+        estimated p = polynomial(d.ca, d.cb, c, a, b, z);
+        const long double y = 1 - (long double)z;
+        value = {p.value * std::pow(y, d.cab), p.error + std::fabs(d.cab * std::log(y)) * unit};
+        return true;
+    }
+    const long double w = (long double)z / ((long double)z - 1);
+    const long double ln_1mz = std::log(1 - (long double)z);
+    // The shorter polynomial when both end.
+    const bool use_ca = by_ca && (!by_cb || d.ca >= d.cb);
+    estimated p = use_ca ? polynomial(d.ca, b, c, a, d.cb, w) : polynomial(a, d.cb, c, d.ca, b, w);
+    const long double power = use_ca ? -(long double)b : -(long double)a;
+    value = {p.value * std::exp(power * ln_1mz), p.error + std::fabs(power * ln_1mz) * unit};
+    return true;
 }
 
 }  // namespace
 
+hyp2f1_differences do_hyp2f1_differences(double a, double b, double c)
+{
+    return {(long double)c - a, (long double)c - b, (long double)c - a - b, 0, (long double)b - a};
+}
+
 long double do_hyp2f1_limit(double z, double a, double b, double c)
 {
+    return do_hyp2f1_limit_exact(z, a, b, c, do_hyp2f1_differences(a, b, c));
+}
+
+long double do_hyp2f1_limit_exact(double z, double a, double b, double c, const hyp2f1_differences &d)
+{
     bool failed;
-    long double value = limit_as_written(z, a, b, c, failed);
+    long double inner = 0;
+    long double value = limit_as_written(z, a, b, c, d, failed, &inner);
+    // The passes agree to 1e-10 absolute: where the sum in g is small (the
+    // prefactor large), that is few digits. With exact differences such a
+    // value is replaced by the transformation to 1/z or Pfaff's series when
+    // their estimates are smaller.
+    const long double doubt = 1e-10L / std::fabs(inner), limit_doubt = 1e-9L;
+    if (!failed && d.exact && z < 0 && doubt > limit_doubt) {
+        const long double spread = ldHyp2f1Spread;
+        long double other, error;
+        if (inversion(z, a, b, c, d, other, &error) && error < doubt)
+            return other;
+        for (int k = 0; k < 2; k++)
+            if (pfaff_series(z, a, b, c, d, k == 1, other) && 1e-10L + 4 * unit * ldHyp2f1Spread < doubt)
+                return other;
+        ldHyp2f1Spread = spread;
+    }
     if (!failed)
         return value;
     long double pfaff;
-    if (z < 0 && pfaff_series(z, a, b, c, pfaff))
+    if (z < 0 && pfaff_series(z, a, b, c, d, false, pfaff))
+        return pfaff;
+    // With exact differences the other of Pfaff's two series is tried as well.
+    if (z < 0 && d.exact && pfaff_series(z, a, b, c, d, true, pfaff))
+        return pfaff;
+    // And the transformation to 1/z.
+    if (d.exact && inversion(z, a, b, c, d, pfaff))
         return pfaff;
     ldHyp2f1Spread = inf;
     iCalcError = 1;
@@ -426,18 +546,27 @@ long double do_hyp2f1_limit(double z, double a, double b, double c)
 
 long double do_hyp2f1(double z, double a, double b, double c)
 {
+    return do_hyp2f1_exact(z, a, b, c, do_hyp2f1_differences(a, b, c));
+}
+
+long double do_hyp2f1_exact(double z, double a, double b, double c, const hyp2f1_differences &d)
+{
     long double value;
     const bool terminating = non_positive_integer(a) || non_positive_integer(b);
+    estimated by_transformation;
     if (a == c || b == c) {
         value = closed_form(z, a == c ? -b : -a);
         ldHyp2f1Spread = 1;
+    } else if (!(z >= near_one && z <= 1) && terminating_transformation(z, a, b, c, d, by_transformation)) {
+        value = by_transformation.value;
+        ldHyp2f1Spread = by_transformation.error / unit;
     } else if (z >= near_one && z <= 1 && terminating) {
-        estimated p = polynomial(a, b, c, z);
+        estimated p = polynomial(a, b, c, d.ca, d.cb, z);
         value = p.value;
         ldHyp2f1Spread = p.error / unit;
     } else if (z >= near_one && z <= 1) {
         bool failed = false;
-        estimated v = near_one_value(a, b, c, z, failed);
+        estimated v = near_one_value(a, b, c, d, z, failed);
         if (z < 1 && (failed || v.error > near_one_doubt))
             power_series_instead(a, b, c, z, failed, v);
         if (failed) {
@@ -448,14 +577,14 @@ long double do_hyp2f1(double z, double a, double b, double c)
         }
         value = v.value;
     } else if ((z <= -1 || z >= 1) && !terminating) {
-        value = do_hyp2f1_limit(z, a, b, c);
+        value = do_hyp2f1_limit_exact(z, a, b, c, d);
     } else {
         const long double upper[2] = {a, b};
         hyp_sum series = do_hyp_series(upper, 2, c, z, HYP_STOP_SERIES);
         const bool converged = series.status == HYP_CONVERGED;
         estimated other;
         if (z > 0 && z < 1 && (!converged || series.spread > cancelling_spread) &&
-            sums_in_y(a, b, c, z, terminating, other) && (!converged || other.error / unit < series.spread)) {
+            sums_in_y(a, b, c, d, z, terminating, other) && (!converged || other.error / unit < series.spread)) {
             // Where the series in z cancels or does not settle (large a + b -
             // c next to z = 0.9), the sums in 1 - z (for a polynomial its
             // re-expansion), when they do better.
@@ -465,7 +594,7 @@ long double do_hyp2f1(double z, double a, double b, double c)
             value = series.sum;
             ldHyp2f1Spread = series.spread;
         } else {
-            value = do_hyp2f1_limit(z, a, b, c);
+            value = do_hyp2f1_limit_exact(z, a, b, c, d);
         }
     }
     if (iCalcError == 1)

@@ -28,3 +28,23 @@ long double do_hyp2f1(double z, double a, double b, double c);
 // transformation summed as a power series. Sets iCalcError to 1 when both
 // fail, or when the limit fails and z >= 0.
 long double do_hyp2f1_limit(double z, double a, double b, double c);
+
+// The differences c - a, c - b and c - a - b of the parameters. Where they
+// are known exactly (exact 1: parameters typed as decimals), whether each is
+// an integer decides Euler's transformation, the limiting form of the
+// linear transformation to 1 - z and Gauss's sum at 1, and the integer is
+// used as it is; where c - a or c - b is a non-positive integer the value
+// is then a finite sum times a power for every z < 1 (Euler's transformation
+// from z = 0, Pfaff's below), and for z <= -1 both of Pfaff's series are
+// tried, then the transformation to 1/z where b - a is not an integer.
+// exact 0: the differences of the doubles, as do_hyp2f1 takes them.
+struct hyp2f1_differences {
+    long double ca, cb, cab;
+    int exact;
+    long double ba;  // b - a
+};
+hyp2f1_differences do_hyp2f1_differences(double a, double b, double c);
+
+// do_hyp2f1 and do_hyp2f1_limit with the differences given.
+long double do_hyp2f1_exact(double z, double a, double b, double c, const hyp2f1_differences &d);
+long double do_hyp2f1_limit_exact(double z, double a, double b, double c, const hyp2f1_differences &d);

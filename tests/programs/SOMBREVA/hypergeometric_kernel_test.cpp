@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "fixture_rows.h"
@@ -88,6 +89,95 @@ TEST(Hyp1f1Reference, AgreesWithMpmath)
             EXPECT_LE(std::fabs(got - want), 1e-6 * std::fabs(want))
                 << tag << ": got " << (double)got << ", want " << (double)want;
         }
+    }
+}
+
+// The typed texts as integers in units of 1e-9: every form an edit can
+// hold, and what is not a plain decimal refused.
+TEST(TypedDecimal, ReadsTheTextExactly)
+{
+    struct parse_case {
+        const char *text;
+        bool ok;
+        long long scaled;
+    };
+    static const parse_case cases[] = {
+        {"4.77", true, 4770000000LL},      {"-2.999999", true, -2999999000LL}, {".00000001", true, 10},
+        {"-.9999999", true, -999999900LL}, {"3.", true, 3000000000LL},        {"+1.5", true, 1500000000LL},
+        {"0", true, 0},                    {"-0", true, 0},                    {"10", true, 10000000000LL},
+        {"1e-5", false, 0},                {"", false, 0},                     {"-", false, 0},
+        {".", false, 0},                   {"1.2.3", false, 0},                {"0.0000000001", false, 0},
+    };
+    for (const parse_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        long long v = -1;
+        EXPECT_EQ(do_parse_decimal(c.text, &v), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(v, c.scaled);
+        }
+    }
+}
+
+// c - a, c - b and c - a - b of the decimals: integers exactly where the
+// doubles' differences are not; without texts (or for a text that is not a
+// decimal) the shortest decimal of each double; the doubles' own
+// differences where a double has no decimal of at most nine places.
+TEST(TypedDecimal, DifferencesAreThoseOfTheDecimals)
+{
+    hyp2f1_differences d = do_typed_differences(4.77, 0, 1.77, "4.77", "0", "1.77");
+    EXPECT_EQ(d.exact, 1);
+    EXPECT_EQ(d.ca, -3.0L);
+    EXPECT_NE((long double)1.77 - 4.77, -3.0L);  // what the doubles give
+    d = do_typed_differences(0.3, 0.7, 1, nullptr, nullptr, nullptr);
+    EXPECT_EQ(d.exact, 1);
+    EXPECT_EQ(d.cab, 0.0L);
+    EXPECT_EQ(d.ba, 0.4L);
+    d = do_typed_differences(-2.999999, 1.000001, -1.999998, "-2.999999", "1.000001", "-1.999998");
+    EXPECT_EQ(d.cab, 0.0L);
+    d = do_typed_differences(0.5, 0.25, 2, "5e-1", "0.25", "2");
+    EXPECT_EQ(d.exact, 1);
+    EXPECT_EQ(d.ca, 1.5L);
+    const double not_decimal = 0.1 + 0.2;  // 0.30000000000000004
+    d = do_typed_differences(not_decimal, 0.25, 2, nullptr, "0.25", "2");
+    EXPECT_EQ(d.exact, 0);
+    EXPECT_EQ(d.ca, (long double)2 - not_decimal);
+}
+
+// The function at the decimals typed, where the binary numbers' function
+// has a tail: the examples of the wrong results before (mpmath at the
+// decimals).
+TEST_F(HypergeometricText, ParametersAreTheDecimalsTyped)
+{
+    struct typed_case {
+        int gauss;
+        double x;
+        const char *a, *b, *c;
+        const char *text;
+    };
+    static const typed_case cases[] = {
+        {0, -87.76333, "4.77", "0", "1.77", "-2.455318E-34"},
+        {0, -97.25, "-1.999999", "0", "-4.999999", "9.780368E-39"},
+        {0, -71.55, "0.9", "0", "-1.1", "3.938021E-27"},
+        {0, 5.8136154, "-3.5", "0", "9.9", "-2.39045E-05"},
+        {1, 0.9999992, "-10", "1.000001", "-2.999999", "-2.202007E-28"},
+        {1, 0.9999926, "8.3", "-5", "7.3", "-2.053838E-21"},
+        {1, 1, "0.3", "0.7", "1", "NOT CONVERGED"},
+        {1, 1, "5", "-0.56", "4.44", "NOT CONVERGED"},
+        {1, 1, "4.001", "-7.000001", "-0.999", "0E+00"},
+        {1, 1, "-0.9", "-1.5", "-1.9", "0E+00"},
+        {1, -70, "-4.13", "4.000001", "-9.13", "3.758525E-07"},
+        {1, -10.4, "-1.02", "9.5", "-6.02", "3.713749E-08"},
+        {1, 0.8998527, "-7.999", "-9.63", "-8.999", "2.524001E-09"},
+        {1, -5.4, "-1.999999", "5.5", "-5.999999", "6.53851E-04"},
+    };
+    for (const typed_case &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+        const double a = std::strtod(c.a, nullptr), b = std::strtod(c.b, nullptr), cc = std::strtod(c.c, nullptr);
+        do_calc_hypergeometric_typed(c.x, a, b, cc, c.gauss, c.a, c.b, c.c);
+        EXPECT_STREQ(szResult, c.text);
+        // The doubles alone give the same: each is its typed decimal's.
+        do_calc_hypergeometric(c.x, a, b, cc, c.gauss);
+        EXPECT_STREQ(szResult, c.text);
     }
 }
 
