@@ -41,13 +41,16 @@
 //   recursion: about 1e-13 below x = 11, 1e-10 from x = 11 (the asymptotic
 //     series cut at terms of 1e-10); just below x = 11 the K_0 series of an
 //     integer order loses up to 5e-8 (K_0(10.99) 4.7e-8, K_0(10.696)
-//     2.6e-8) and the negative-order recurrence of I at |v| >= 20 within
-//     1e-3 of an integer, from x = 9, up to 4e-6 (I_-96.99999(10.99)
-//     3.3e-6); next to a zero of I of a negative non-integer order within
-//     1e-10 of the larger of I_|v| and (2/pi) |sin| K_|v| (1.2e-9 by
-//     integrals); K of a non-integer order below x = 11 within 1.2e-9,
-//     also next to an integer order (the reflection keeps at most 1e6 x
-//     1e-15 of cancellation, the integral 1e-9);
+//     2.6e-8) and the negative-order recurrence of I within 0.01 of an
+//     integer from -17 down, from x = 7, up to 8e-6 (6.5e-6 measured at
+//     I_-25.99999(10.99103), the error growing as e^(2x)/|sin v pi|);
+//     next to a zero of I of a negative non-integer order within 2e-8 of
+//     the larger of I_|v| and (2/pi) |sin| K_|v| (1.2e-8 measured at
+//     I_-15.99999(8.168728), the same recurrence; 8e-6 in the region just
+//     named, 1.9e-6 measured at I_-19.99998(10.937421); 1.2e-9 by
+//     integrals); K of a non-integer order below x = 11
+//     within 1.2e-9, also next to an integer order (the reflection keeps
+//     at most 1e6 x 1e-15 of cancellation, the integral 1e-9);
 //   integrals: K within 1e-9, I of an integer order and of 0 < |v| < 1/2
 //     within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8
 //     (I_0.511 at x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite

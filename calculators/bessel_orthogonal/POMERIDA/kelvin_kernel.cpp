@@ -50,15 +50,18 @@
 //     relative away from a zero (worst relative 9e-13, right next to a zero
 //     of ber_6.85 at x = 6.02); the tests hold 1e-10 relative;
 //   ber, bei from x = 10: within 1e-15 of e^(x/sqrt 2) for an integer
-//     order; for another within 1e-9 of |ber + i bei| (8.2e-10 measured
-//     next to a zero of ber_8.2461835 at x = 12.878476);
+//     order; for another within 4e-8 of |ber + i bei| for x < 13 (3.3e-8
+//     measured at bei_9.6253381(10.022558), the error growing with the
+//     order and falling with x) and 1e-9 from x = 13 (7.5e-10 measured at
+//     bei_8.6297593(13.342689));
 //   ker, kei at integer orders below x = 0.01: within 1.1e-16 relative;
 //   ker, kei elsewhere: within 1e-10 relative, or 1e-10 of |ker + i kei|
 //     next to a zero.
 // The readme's figures, held by tests/programs/POMERIDA/scripts/
-// accuracy.table over the whole ranges: 1e-10 relative beyond the seventh
-// digit's rounding (1e-9 for ber, bei of a non-integer order from x = 10),
-// or that much of the pair's modulus next to a zero.
+// accuracy.table over the whole ranges: 1e-10 relative beyond the rounding
+// of the seventh digit (for ber, bei of a non-integer order 4e-8 for
+// 10 <= x < 13, 1e-9 from 13), or that much of the pair's modulus next to a
+// zero.
 #include "kelvin_kernel.h"
 
 #include <cmath>

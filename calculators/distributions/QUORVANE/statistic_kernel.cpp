@@ -16,9 +16,11 @@
 // CONVERGED".
 //
 // Near the ends a relative 1e-8 in P leaves only a few digits of the point
-// (the tail barely moves with x there), so the point is solved instead on
-// the part of the distribution that fixes it: for chi-square and F with
-// P > 0.99 on the lower tail, P(X <= x) = 1 - P; for t with P > 0.49 on
+// (the tail barely moves with x there: the search's point is off by up to
+// 1e-8 P / (x f(x)) relative, for chi-square and F about 2e-8 P / (1 - P)
+// with N1 = 1, 2e-6 at P = 0.99), so the point is solved instead on the
+// part of the distribution that fixes it: for chi-square and F with
+// P > 0.98 on the lower tail, P(X <= x) = 1 - P; for t with P > 0.49 on
 // P(0 < T <= x) = Phi(lambda) - P = (Phi(lambda) - 1/2) + (1/2 - P). The
 // targets are formed exactly (1 - P and 1/2 - P of a double P in those
 // ranges are exact), the parts are sums of positive terms (the lower-tail
@@ -33,15 +35,15 @@
 // for t and (0, 1) for chi-square and F.
 //
 // Accuracy of the percentage point against mpmath's root of the upper tail
-// (at 60 digits; tests: the unrounded point at 33 points near the ends, the
-// printed point at about 1500 random points of the three distributions,
-// 550 of them near the ends or just below): near the ends within 1e-9
-// relative (measured 1.3e-10, the beta ratio's 1/pi literal of odd n; the
-// part's own error over an elasticity of at least about 1/2), so the seven
-// printed digits are right; elsewhere the search stops where the tail is
-// within 1e-8 of P, and the printed point is within 1e-6 (measured 7.4e-7
-// just below the ends: F, N1 = 1, N2 = 3, lambda = 1.03282, P = 0.981633
-// gives 1.753534E-03 for 1.7535353E-03).
+// (at 60 digits; tests: the unrounded point at the ends' fixture points,
+// the printed point at random points of the three distributions, near the
+// ends, just below them and anywhere): near the ends within 1e-9 relative
+// (measured 1.3e-10, the beta ratio's 1/pi literal of odd n; the part's
+// own error over an elasticity of at least about 1/2), so the seven printed
+// digits are right; elsewhere the search stops where the tail is within
+// 1e-8 of P, and the printed point is within 1e-6 beyond the rounding of
+// its seventh digit (measured 8.8e-7 just below P = 0.98: chi-square,
+// N = 1, lambda = 0, P = 0.9799 gives 6.347511E-04 for 6.3475171E-04).
 #include "statistic_kernel.h"
 
 #include <cstdio>
@@ -167,11 +169,11 @@ bool solve_end_part(int distribution, int N, int N2, double lambda, long double 
 }  // namespace
 
 // Where the search's relative 1e-8 in P would leave too few digits of the
-// point: chi-square and F with P > 0.99 (the lower tail 1 - P fixes the
+// point: chi-square and F with P > 0.98 (the lower tail 1 - P fixes the
 // point), t with P > 0.49 (P(0 < T <= x) = Phi(lambda) - P does).
 bool do_percentage_point_near_end(int distribution, double P)
 {
-    return distribution == DIST_T ? P > 0.49 : P > 0.99;
+    return distribution == DIST_T ? P > 0.49 : P > 0.98;
 }
 
 bool do_solve_percentage_point_near_end(int distribution, int N, int N2, double P, double lambda, long double *px)

@@ -22,7 +22,7 @@ void do_calc_statistic(int distribution, int N, int N2, double x, double lambda)
 void do_calc_statistic_percentage_point(int distribution, int N, int N2, double P, double lambda);
 
 // Whether P lies near an end, where the point is solved on the part of the
-// distribution that fixes it (chi-square and F: P > 0.99; t: P > 0.49).
+// distribution that fixes it (chi-square and F: P > 0.98; t: P > 0.49).
 bool do_percentage_point_near_end(int distribution, double P);
 // That point: false where it is not above 1e-10 (the part at 1e-10 reaches
 // its target already).

@@ -27,11 +27,14 @@
 //     between 2 and 2.5, where the polynomial and Stirling's series meet
 //     (2.05e-6 at B(2.0001, 2.0001));
 //   - the direct value: 1e-9 (the original figure, about 1e-10);
-//   - the complement with B(p,q) from the 80-bit log-gamma: 1.5e-7 (5.8e-8
-//     at q = 3e-7, where the double logarithm of the mirrored part is
-//     multiplied by the cancellation, up to 1e7);
-//   - the complement with the polynomial's B(p,q): 5e-6 (4.9e-7 measured),
-//     at most twice B(p,q)'s error;
+//   - the complement with B(p,q) from the 80-bit log-gamma: 1e-5, about
+//     2e-13 times the cancellation B(p,q)/result (the double p + q handed
+//     to the log-gamma, its rounding times psi(p+q), and the double
+//     logarithm of the mirrored part), which reaches 5e7 at q = 1e-7:
+//     6.6e-6 at B(0.9979884, 495.10612, 0.0000001);
+//   - the complement with the polynomial's B(p,q): 5e-6 (2.2e-6 measured
+//     where p, q or p + q lies between 2 and 2.5, 9.2e-7 elsewhere), at
+//     most twice B(p,q)'s error;
 //   - each ratio adds B(p,q)'s error to its value's.
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"

@@ -23,7 +23,7 @@ The accuracy tables ../scripts/accuracy_{i,k}_{recursion,integrals}.table:
 random points (seed 71) over the whole ranges and dense ones at x = 11,
 where the recursion changes its method, in the regions whose errors the
 readme names (K of an integer order just below x = 11, I of a negative order
-next to a negative integer just below x = 11, orders below 1/2 and just
+next to a negative integer from x = 7 to 11, orders below 1/2 and just
 above it by integrals) and next to the zeros of I of a negative order; each
 printed value checked against mpmath within the readme's bound for its
 region (the BOUNDS below), or next to a zero within that bound of the larger
@@ -301,7 +301,7 @@ with open(os.path.join(SCRIPTS, "cancellation_grid.table"), "w") as out:
 BOUNDS = {
     "rec": mpf("1e-9"),            # by recursion, elsewhere
     "rec_k_int_11": mpf("5e-8"),   # K of an integer order, 9 <= x < 11
-    "rec_i_neg_11": mpf("4e-6"),   # I of a negative order within 1e-3 of an integer, |v| >= 20, 9 <= x < 11
+    "rec_i_neg_11": mpf("8e-6"),   # I of a negative order within 0.01 of an integer from -17 down, 7 <= x < 11
     "int_k": mpf("1e-9"),          # K by integrals
     "int_i_low": mpf("3e-10"),     # I by integrals, integer order or 0 < |v| < 1/2
     "int_i": mpf("5e-8"),          # I by integrals, other orders
@@ -310,7 +310,7 @@ BOUNDS = {
 
 # Next to a zero of I of a negative non-integer order: absolute, this
 # times the larger of its two terms (by recursion, by integrals).
-ABS_NEG = {True: mpf("1e-10"), False: mpf("1.2e-9")}
+ABS_NEG = {True: mpf("2e-8"), False: mpf("1.2e-9")}
 
 
 def region(kind, v, x, recursion):
@@ -318,8 +318,8 @@ def region(kind, v, x, recursion):
     if recursion:
         if kind == "K" and v == int(v) and 9 <= x < 11:
             return "rec_k_int_11"
-        if (kind == "I" and v < 0 and v != int(v) and abs(v) >= 20 and 9 <= x < 11
-                and abs(v - round(v)) <= 1e-3):
+        if (kind == "I" and v < 0 and v != int(v) and abs(round(v)) >= 17 and 7 <= x < 11
+                and abs(v - round(v)) <= 0.01):
             return "rec_i_neg_11"
         return "rec"
     if kind == "K":
@@ -355,11 +355,16 @@ def accuracy_tables():
             assert len(vt) <= 9 and len(xt) <= 9, (vt, xt)
             script += ["paste 101 " + vt, "paste 102 " + xt, "click 107", "print 103"]
             y = value(kind, vt, xt)
-            b = BOUNDS[region(kind, vt, xt, recursion)]
+            reg = region(kind, vt, xt, recursion)
+            b = BOUNDS[reg]
             sc = accuracy_scale(kind, vt, xt)
             line = expect_line(y, b)
             if sc is not None:
-                line += " abs " + wide_bound_text(ABS_NEG[recursion] * sc + shown_half_unit(y) * abs(y))
+                # Next to a zero: absolute, of the larger of the two terms;
+                # where the recurrence towards the negative order magnifies
+                # its start errors, the region's own bound of that term.
+                a = b if reg == "rec_i_neg_11" else ABS_NEG[recursion]
+                line += " abs " + wide_bound_text(a * sc + shown_half_unit(y) * abs(y))
             expected.append(line)
         return ("%s by %s: %s" % (kind, "recursion" if recursion else "integrals", name), script, expected)
 
@@ -409,10 +414,23 @@ def accuracy_tables():
         case("orders within 1e-7 ... 1e-3 of a negative integer, |v| >= 20, x from 9 to 11", "I", True,
              [(near_neg_integer(20, 99, -7, -3), rx(9, 10.9999)) for _ in range(100)]
              + [("-96.99999", "10.99"), ("-96.99995", "10.99"), ("-50.00002", "10.5"), ("-22.00001", "9.9")]),
+        case("orders within 0.01 of a negative integer from -17 down, x from 7 to 11", "I", True,
+             [(near_neg_integer(17, 99, -7, -2), rx(7, 10.9999)) for _ in range(100)]
+             + [(near_neg_integer(17, 25, -7, -4), rx(9, 10.9999)) for _ in range(40)]
+             + [("-19.99999", "10.99"), ("-25.99999", "10.99103"), ("-38.99999", "10.93861"),
+                ("-39.99999", "10.97881"), ("-16.99995", "9.17482"), ("-17.00002", "9.04158"),
+                ("-37.99999", "7.35026"), ("-29.0066", "10.58669"), ("-35.99517", "10.95658")]),
         case("orders within 1e-7 ... 1e-3 of a negative integer, elsewhere", "I", True,
-             [(near_neg_integer(1, 99, -7, -3), rx(0, 9) if rng.random() < 0.5 else rx(11, 100))
-              for _ in range(80)]),
-        case("x next to a zero of a negative order", "I", True, [near_neg_zero() for _ in range(40)]),
+             [(near_neg_integer(1, 99, -7, -3), rx(0, 7) if rng.random() < 0.5 else rx(11, 100))
+              for _ in range(80)]
+             + [(near_neg_integer(1, 16, -7, -2), rx(7, 10.9999)) for _ in range(60)]),
+        case("x next to a zero of a negative order", "I", True, [near_neg_zero() for _ in range(40)]
+             # next to an integer order below x = 11, where the recurrence
+             # towards the negative order magnifies its start errors
+             + [("-17.0116", "10.567678"), ("-17.0489", "10.975805"), ("-15.908", "10.389046"),
+                ("-15.9852", "9.952729"), ("-17.0014", "10.01393"), ("-15.99999", "8.168728"),
+                ("-15.00001", "7.521908"), ("-13.99998", "7.031491"), ("-19.99998", "10.937421"),
+                ("-19.99999", "10.772172"), ("-17.9982", "10.73582")]),
     ]
     k_rec = [
         case("random v and x", "K", True, [(rv(), rx() if rng.random() < 0.7 else small_x()) for _ in range(150)]),
@@ -438,7 +456,9 @@ def accuracy_tables():
     head = ["Each printed value within half a unit of its seventh digit plus the readme's",
             "bound for its region: " + ", ".join("%s %s" % (k, nstr(b, 3)) for k, b in BOUNDS.items()),
             "(names as in the generator), relative; for I of a negative non-integer order",
-            "also that bound of the larger of its two terms, next to a zero."]
+            "also, next to a zero, %s (by recursion; rec_i_neg_11's bound in that region) or %s"
+            % (nstr(ABS_NEG[True], 3), nstr(ABS_NEG[False], 3)),
+            "(by integrals) of the larger of its two terms plus half a unit of the seventh digit."]
     for kind, recursion, cases in (("i", True, i_rec), ("k", True, k_rec), ("i", False, i_int), ("k", False, k_int)):
         name = "accuracy_%s_%s.table" % (kind, "recursion" if recursion else "integrals")
         write_table(os.path.join(SCRIPTS, name),

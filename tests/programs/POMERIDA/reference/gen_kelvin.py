@@ -20,7 +20,9 @@ points, and the integrand and the sums evaluated exactly. A value within
 The accuracy table ../scripts/accuracy.table: random points (seed 71) over
 the whole ranges, integer and other orders, dense ones at x = 10 (series and
 integrals) and x = 0.01 (the logarithmic series of ker and kei of an integer
-order), and next to zeros of each function; every printed value checked
+order), next to zeros of each function, and ber and bei of non-integer
+orders from x = 10 to 14 (where the integrals' error falls below 1e-9 at
+x = 13); every printed value checked
 against mpmath within the readme's bound for its region and function (the
 BOUNDS below), relative, or that bound of the modulus of the pair
 (|ber + i bei|, |ker + i kei|) next to a zero.
@@ -41,7 +43,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
-from accuracy_lines import expect_line, typed, write_table  # noqa: E402
+from accuracy_lines import expect_line, shown_half_unit, typed, write_table  # noqa: E402
 
 PI = 3.141592653589793
 
@@ -55,7 +57,8 @@ def text(val, tab=False, err=mpf("1e-10")):
 BOUNDS = {
     "series": mpf("1e-10"),        # ber, bei below x = 10; ker, kei of an integer order below 0.01
     "int_integer": mpf("1e-10"),   # ber, bei from x = 10, integer order
-    "int_other": mpf("1e-9"),     # ber, bei from x = 10, other orders
+    "int_other_low": mpf("4e-8"),  # ber, bei for 10 <= x < 13, other orders
+    "int_other": mpf("1e-9"),     # ber, bei from x = 13, other orders
     "ker_kei": mpf("1e-10"),       # ker, kei by the integral
 }
 
@@ -65,7 +68,9 @@ def kelvin_region(f, v, x):
     if f in ("ber", "bei"):
         if x < 10:
             return "series"
-        return "int_integer" if v == int(v) else "int_other"
+        if v == int(v):
+            return "int_integer"
+        return "int_other_low" if x < 13 else "int_other"
     return "series" if v == int(v) and x < 0.01 else "ker_kei"
 
 
@@ -84,7 +89,9 @@ def accuracy_table():
             mods = [mp.sqrt(vals[0] ** 2 + vals[1] ** 2)] * 2 + [mp.sqrt(vals[2] ** 2 + vals[3] ** 2)] * 2
             for (name_f, _), y, m in zip(fns, vals, mods):
                 b = BOUNDS[kelvin_region(name_f, vt, xt)]
-                expected.append(expect_line(y, b, b * m))
+                # Next to a zero: the bound of the modulus, beyond the
+                # rounding of the seventh digit as the relative bound.
+                expected.append(expect_line(y, b, b * m + shown_half_unit(y) * abs(y)))
         return (name, script, expected)
 
     def rv():
@@ -117,13 +124,22 @@ def accuracy_table():
                                                  for _ in range(40)]),
         case("small x", [(rv(), typed(10 ** rng.uniform(-7, -2), 9)) for _ in range(30)]),
         case("next to a zero of one of the functions", [near_zero() for _ in range(40)]),
+        # Non-integer orders just above the series: the integrals' error
+        # falls with x, from a few 1e-8 of the modulus at x = 10 (the worst
+        # at the highest orders) to below 1e-9 from x = 13.
+        case("non-integer orders, x from 10 to 13", [(typed(rng.uniform(7, 10), 9), rx(10, 13)) for _ in range(50)]
+             + [("9.7", "10"), ("9.5", "10.920428"), ("9.6253381", "10.022558"), ("9.5890623", "10.50967"),
+                ("9.6007882", "12.284931"), ("9.553319", "12.873166")]),
+        case("non-integer orders, x from 13 to 14", [(typed(rng.uniform(6, 10), 9), rx(13, 14)) for _ in range(40)]
+             + [("8.6297593", "13.342689"), ("9.7275403", "13.102986")]),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy.table"),
                 ["POMERIDA: ber, bei, ker and kei against mpmath, written by reference/gen_kelvin.py.",
                  "Each printed value within half a unit of its seventh digit plus the readme's",
-                 "bound, relative, or that bound of the modulus of its pair next to a zero:",
-                 "ber and bei below x = 10 %s, from 10 %s (integer order) or %s (other"
-                 % (BOUNDS["series"], BOUNDS["int_integer"], BOUNDS["int_other"]),
+                 "bound, relative, or plus that bound of the modulus of its pair next to a zero:",
+                 "ber and bei below x = 10 %s, from 10 %s (integer order) or %s below 13"
+                 % (BOUNDS["series"], BOUNDS["int_integer"], BOUNDS["int_other_low"]),
+                 "and %s from 13 (other" % BOUNDS["int_other"],
                  "orders); ker and kei %s, of an integer order below x = 0.01 %s."
                  % (BOUNDS["ker_kei"], BOUNDS["series"])],
                 cases)

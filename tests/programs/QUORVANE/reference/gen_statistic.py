@@ -44,7 +44,7 @@ Rows of statistic.txt (fields separated by blanks):
   stat DIST X N N2 L TEXT TEXT_TABULATING
   pp DIST P N N2 L TEXT TEXT_TABULATING
   ppx DIST P N N2 L X          the true point near the ends (t above P = 0.49,
-                               chi-square and F above 0.99), or ERROR where it
+                               chi-square and F above 0.98), or ERROR where it
                                is not above 1e-10
   gin DIST X N N2 L TEXT TEXT_TABULATING   random points where the series
                                serve (central t and F tails below 1/20 of
@@ -65,6 +65,7 @@ minutes):
 The accuracy tables (../scripts/accuracy_*.table, ends.table; see "accuracy
 tables" below; about half an hour on three processes, GEN_JOBS to change):
     /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py tables
+(add "pp" for the percentage-point tables alone, a few minutes).
 """
 import functools
 import math
@@ -85,6 +86,8 @@ PI_D = mpf(3.141592653589793)
 HALF_PI_D = mpf(1.5707963267948966)
 TWO_OVER_PI = mpf(0.6366197723675814)
 ONE_OVER_PI = mpf(0.318309886142228)
+# Above this P the chi-square and F points are solved on the lower tail.
+END_CF = mpf(0.98)
 
 
 def n(v, digits=25):
@@ -454,11 +457,11 @@ def stat_texts(dist, x, nu, nu2, lam, vouch):
 
 def search(dist, nu, nu2, P, lam, vouch):
     """The percentage-point search; returns the texts. Near the ends
-    (chi-square and F above P = 0.99, t above 0.49) the program solves for
+    (chi-square and F above P = 0.98, t above 0.49) the program solves for
     the point on the part of the distribution that fixes it: the true
     point's text, "ERROR" where it is not above 1e-10."""
     P = d(P)
-    if P > (mpf(0.49) if dist == 0 else mpf(0.99)):
+    if P > (mpf(0.49) if dist == 0 else END_CF):
         with mp.workdps(30):
             x = true_point(dist, nu, nu2, P, d(lam))
         if x is None or x <= mpf(1e-10):
@@ -545,7 +548,10 @@ PP_ARGS = [  # dist, P, N, N2, lambda
     (2, "0.9999999", 2, 2, "0"), (0, "0.4999982", 2, 1, "0"), (1, "0.99999999", 2, 1, "0"),
     (0, "0.49999999995", 1, 1, "0"), (0, "0.49999999998", 1, 1, "0"), (0, "0.495", 1000, 1, "100"),
     (0, "0.4999999", 7, 1, "0.000001"), (1, "0.999999", 1000, 1, "100"), (2, "0.999999", 1000, 1, "100"),
-    (2, "0.990001", 1, 1000, "0"), (1, "0.995", 1, 1, "0")]
+    (2, "0.990001", 1, 1000, "0"), (1, "0.995", 1, 1, "0"),
+    # Between 0.98 and 0.99, where the search would leave up to 2e-6.
+    (2, "0.989939", 1, 10, "0"), (1, "0.989957", 1, 1, "0"), (1, "0.980001", 1, 1, "0"),
+    (2, "0.980001", 1, 1, "0"), (1, "0.98", 1, 1, "0")]
 PPX_ARGS = [  # more points near the ends for the unrounded point ("ppx" rows)
     (0, "0.49", 1, 1, "0"), (0, "0.490001", 3, 1, "0.5"), (0, "0.4999", 1000, 1, "0.01"),
     (0, "0.498", 5, 1, "40"), (0, "0.491", 2, 1, "7.5"), (0, "0.4999999", 999, 1, "0"),
@@ -797,7 +803,7 @@ def true_point(dist, nu, nu2, P, lam):
 # number to the readme's bound for the point's region plus half a unit of
 # the seventh printed digit (5e-7 / mantissa). The percentage points are
 # listed in two tables per distribution: random points anywhere and points
-# inside the ends (chi-square and F above P = 0.99, t above 0.49) and on
+# inside the ends (chi-square and F above P = 0.98, t above 0.49) and on
 # their edges.
 
 def text8(v, decimals=6):
@@ -839,7 +845,7 @@ def pp_points(dist, seed, inside, count):
     the end region (with its edges first)."""
     import random
     rng = random.Random(seed)
-    end = 0.49 if dist == 0 else 0.99
+    end = 0.49 if dist == 0 else 0.98
     top = 0.5 if dist == 0 else 1.0
     pts = []
     if inside:
@@ -857,6 +863,21 @@ def pp_points(dist, seed, inside, count):
         if float(P) <= 0 or float(P) >= top or (inside and float(P) <= end):
             continue
         pts.append((P, dof(rng), dof(rng), lam_text(rng)))
+    return pts
+
+
+def below_switch_points(dist, seed):
+    """Points just below the switch to the ends (P = 0.98 for chi-square
+    and F, 0.49 for t), where the search's point lies farthest from the
+    true one (N1 = 1, where x f(x) is about (1 - P)/2; for t x f(x) is
+    about 1/2 - P), and on the switch itself."""
+    import random
+    rng = random.Random(seed)
+    end = 0.49 if dist == 0 else 0.98
+    pts = [(text8(end), 1, 1, "0"), (text8(end), 1, 10, "0"), (text8(end - 1e-6), 1, 3, "0.001")]
+    while len(pts) < 24:
+        P = text8(end - 10 ** rng.uniform(-6, -2))
+        pts.append((P, 1 if rng.random() < 0.8 else dof(rng), dof(rng), "0" if rng.random() < 0.5 else lam_text(rng)))
     return pts
 
 
@@ -944,13 +965,14 @@ def write_table(name, header, cases):
             f.write("\n" + c)
 
 
-# The readme's bounds, relative, by region (the printed number adds half a
-# unit of its seventh digit, except for the percentage points away from
-# the ends, where the bound holds for the printed number itself).
+# The readme's bounds, relative, by region, beyond the rounding of the
+# seventh digit (the printed number adds half a unit of that digit).
 VALUE_BOUNDS = {"central t": 5e-9, "nc t < 0.01": 1e-9, "nc t >= 0.01": 1e-6,
                 "chi-square odd N": 1e-7, "chi-square even N": 1e-13,
                 "central F": 5e-9, "nc F odd N1, N2": 2e-10, "nc F": 1e-12}
 PP_END_BOUND = 1e-9
+# The search's stop (the tail within 1e-8 of P) moves the point by up to
+# 1e-8 P / (x f(x)): 9.8e-7 at P = 0.98 for chi-square and F with N1 = 1.
 PP_SEARCH_BOUND = 1e-6
 
 
@@ -1038,28 +1060,30 @@ def chunks(rows, size):
     return [rows[i:i + size] for i in range(0, len(rows), size)]
 
 
-def write_accuracy_tables():
+def write_accuracy_tables(values=True):
     """accuracy_<t|chi2|f>.table (value mode), accuracy_p<t|chi2|f>.table
-    (percentage points) and ends.table (percentage points near the ends)."""
+    (percentage points) and ends.table (percentage points near the ends);
+    values False: the percentage-point tables only."""
     ends_cases = []
     for dist in range(3):
         # Value mode.
-        randoms = value_points(dist, 71 + dist, 150)
-        pts = randoms + switch_points(dist)
-        truths = value_truths(dist, pts)
-        rows = []
-        for k, ((x, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
-            if dist == 0 and owen_clear(nu, lam, float(x)) is not True:
-                continue       # "ERROR" or near Owen's 1000-term cap
-            rows.append((k < len(randoms), (x, nu, nu2, lam,
-                         expect_line(true, VALUE_BOUNDS[value_region(dist, nu, nu2, lam, true)]))))
-        random_rows = [r for is_random, r in rows if is_random]
-        switch_rows = [r for is_random, r in rows if not is_random]
-        cases = [table_case("%s upper tails: random points" % NAMES[dist], dist, False, c)
-                 for c in chunks(random_rows, 50)]
-        cases.append(table_case("%s upper tails: the method switches and the ends" % NAMES[dist],
-                                dist, False, switch_rows))
-        write_table("accuracy_%s.table" % SHORT[dist], """# QUORVANE: the upper tail of the %s distribution against mpmath (the
+        if values:
+            randoms = value_points(dist, 71 + dist, 150)
+            pts = randoms + switch_points(dist)
+            truths = value_truths(dist, pts)
+            rows = []
+            for k, ((x, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
+                if dist == 0 and owen_clear(nu, lam, float(x)) is not True:
+                    continue       # "ERROR" or near Owen's 1000-term cap
+                rows.append((k < len(randoms), (x, nu, nu2, lam,
+                             expect_line(true, VALUE_BOUNDS[value_region(dist, nu, nu2, lam, true)]))))
+            random_rows = [r for is_random, r in rows if is_random]
+            switch_rows = [r for is_random, r in rows if not is_random]
+            cases = [table_case("%s upper tails: random points" % NAMES[dist], dist, False, c)
+                     for c in chunks(random_rows, 50)]
+            cases.append(table_case("%s upper tails: the method switches and the ends" % NAMES[dist],
+                                    dist, False, switch_rows))
+            write_table("accuracy_%s.table" % SHORT[dist], """# QUORVANE: the upper tail of the %s distribution against mpmath (the
 # values of reference/gen_statistic.py), each printed number within the
 # readme's bound for its region plus half a unit of its seventh digit:
 # random points over the whole range, then dense points at each method
@@ -1068,34 +1092,43 @@ def write_accuracy_tables():
         # Percentage points: anywhere, and near the ends.
         for inside in (False, True):
             pts = pp_points(dist, 81 + dist + 10 * inside, inside, 64 if inside else 120)
+            n_random = len(pts)
+            if not inside:
+                pts += below_switch_points(dist, 181 + dist)
             truths = pp_truths(dist, pts)
             rows = []
-            for (P, nu, nu2, lam), true in zip(pts, truths):
+            for k, ((P, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
                 if true is None or true == mp.inf or true < mpf(1e-9) or true > mpf(1e6):
                     continue   # status words ("ERROR", "NOT CONVERGED"), tested elsewhere
                 if dist == 0 and owen_clear(nu, lam, 1e-10) is not True:
                     continue
-                near_end = float(P) > (0.49 if dist == 0 else 0.99)
+                near_end = float(P) > (0.49 if dist == 0 else 0.98)
                 if near_end:
                     line = expect_line(true, PP_END_BOUND)
                 else:
-                    line = "~ %s rel %g" % (nstr(true, 16), PP_SEARCH_BOUND)
-                rows.append((P, nu, nu2, lam, line))
+                    line = expect_line(true, PP_SEARCH_BOUND)
+                rows.append((k < n_random, (P, nu, nu2, lam, line)))
+            below = [r for is_random, r in rows if not is_random]
+            rows = [r for is_random, r in rows if is_random]
             if inside:
                 ends_cases.append(table_case("%s percentage points above P = %s and on that edge" %
-                                             (NAMES[dist], "0.49" if dist == 0 else "0.99"),
+                                             (NAMES[dist], "0.49" if dist == 0 else "0.98"),
                                              dist, True, rows))
             else:
                 write_table("accuracy_p%s.table" % SHORT[dist], """# QUORVANE: percentage points of the %s distribution against mpmath's
 # root of the upper tail (reference/gen_statistic.py), random points over
-# the whole range: near the ends (P above %s) each printed number within
-# 1e-9 plus half a unit of its seventh digit, elsewhere within 1e-6.
-""" % (NAMES[dist], "0.49" if dist == 0 else "0.99"),
+# the whole range, and points just below P = %s, where the search leaves
+# the most: each printed number within half a unit
+# of its seventh digit plus 1e-9 near the ends (P above %s), 1e-6
+# elsewhere.
+""" % (NAMES[dist], "0.49" if dist == 0 else "0.98", "0.49" if dist == 0 else "0.98"),
                             [table_case("%s percentage points: random points" % NAMES[dist], dist, True, c)
-                             for c in chunks(rows, 60)])
+                             for c in chunks(rows, 60)]
+                            + [table_case("%s percentage points just below P = %s" %
+                                          (NAMES[dist], "0.49" if dist == 0 else "0.98"), dist, True, below)])
     write_table("ends.table", """# QUORVANE: percentage points near the ends, where the point is solved on
 # the part of the distribution that fixes it (chi-square and F above
-# P = 0.99 on the lower tail, t above 0.49 on P(0 < T <= t)): random points
+# P = 0.98 on the lower tail, t above 0.49 on P(0 < T <= t)): random points
 # inside and on the edges, each printed number right to its seven digits
 # (within 1e-9 of mpmath's point plus half a unit of the seventh digit).
 """, ends_cases)
@@ -1233,7 +1266,7 @@ def main():
         texts = search(dist, nu, nu2, P, lam, mpf(1e-12))
         out.append("pp %d %s %d %d %s %s %s" % (dist, P, nu, nu2, lam, *texts))
     for dist, P, nu, nu2, lam in PP_ARGS + PPX_ARGS:
-        if d(P) > (mpf(0.49) if dist == 0 else mpf(0.99)):
+        if d(P) > (mpf(0.49) if dist == 0 else END_CF):
             x = true_point(dist, nu, nu2, d(P), d(lam))
             out.append("ppx %d %s %d %d %s %s" % (dist, P, nu, nu2, lam,
                                                   "ERROR" if x is None or x <= mpf(1e-10) else n(x)))
@@ -1247,5 +1280,7 @@ if __name__ == "__main__":
     mp.dps = 30
     if sys.argv[1:] == ["tables"]:
         write_accuracy_tables()
+    elif sys.argv[1:] == ["tables", "pp"]:
+        write_accuracy_tables(values=False)
     else:
         main()

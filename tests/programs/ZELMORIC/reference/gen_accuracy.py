@@ -9,7 +9,9 @@ cancels: p, q and p + q next to 1, 2 and 2.5 (the log-gamma polynomial's
 ends), x next to (p+1)/(p+q+2) (direct fraction / complement), x near 1 with
 a small q and near 0 with a small p (where the complement cancels), and x
 where the mirrored part is half B(p,q) (from there on the complement takes
-B(p,q) from the 80-bit log-gamma). p, q and x are typed as the edits take
+B(p,q) from the 80-bit log-gamma), and the deepest cancellation: q (or p) at
+its smallest, 0.0000001, with p (or q) in the hundreds and x just past the
+switch. p, q and x are typed as the edits take
 them (nine characters, no exponent); the reference is mpmath's beta and
 incomplete beta at 40 digits for exactly those decimal inputs as doubles
 (b(x,p,q) as the lower integral B(1-x,q,p), 1 - x exact: mpmath's upper
@@ -45,7 +47,7 @@ BOUNDS = {
     "B(p,q), p, q or p+q between 2 and 2.5": 2.5e-6,
     "B(p,q), otherwise": 8e-7,
     "direct": 1e-9,
-    "complement, mirrored part at least half": 1.5e-7,
+    "complement, mirrored part at least half": 1e-5,
     "complement, mirrored part below half": 5e-6,
 }
 
@@ -111,6 +113,30 @@ def incomplete_points(rng, upper):
             lo, hi = (mid, hi) if betainc(p, q, 0, mid) < beta(p, q) / 2 else (lo, mid)
         for f in (-1e-3, -1e-5, 1e-5, 1e-3):
             pts.append((float(lo) + f * float(min(lo, 1 - lo)), p, q))
+    for _ in range(40):
+        # The deepest cancellation: q (p for the mirror) at its smallest,
+        # where B(p,q) is about 1/q and the result below 1: the rounding of
+        # p + q in the log-gamma is multiplied by B(p,q)/result, up to 5e7.
+        p, q = rng.uniform(100, 500), rng.choice((1e-7, 1e-7, 2e-7, 5e-7, 1e-6))
+        s = (p + 1) / (p + q + 2)
+        x = s + (1 - s) * loguni(rng, 1e-5, 0.5)
+        pts.append((x, p, q))
+        pts.append((1 - x, q, p))
+    pts += [(0.9979884, 495.10612, 0.0000001), (0.0020622, 0.0000001, 481.58486), (0.997874, 468.36576, 0.0000001)]
+    for _ in range(40):
+        # The complement with the polynomial's B(p,q) where p, q or p + q
+        # lies between 2 and 2.5 (B(p,q) off by up to 2.5e-6): its error at
+        # most doubled where the mirrored part nears half, B(p,q)'s own where
+        # the result is nearly B(p,q).
+        a, b = rng.uniform(2, 2.5), loguni(rng, 1e-3, 500)
+        k = rng.random()
+        p, q = (a, b) if k < 0.33 else (b, a) if k < 0.66 else (a * 0.4, a * 0.6)
+        s = (p + 1) / (p + q + 2)
+        x = s + (1 - s) * rng.random()
+        pts.append((x, p, q))
+        pts.append((1 - x, q, p))
+    pts += [(0.6907433, 1.2533463, 0.7620768), (0.6480493, 1.1787599, 0.8668938), (0.657833, 2.0032192, 329.44458),
+            (0.9845454, 2.0903456, 2.0734722)]
     pts.append((0.9813601, 45.582211, 0.000051))
     pts.append((0.0186399, 0.000051, 45.582211))
     cases = []
