@@ -22,12 +22,19 @@ from decimal import Decimal
 from mpmath import mp, mpf, floor, log10, nstr
 
 
-def bound_text(b):
-    """A bound rounded up to three significant digits."""
+def bound_text(b, step=None):
+    """A bound rounded up to three significant digits, or to more where
+    step (> 0) asks for it: the rounding then adds less than step, so that
+    a small part of the bound (a method's 1e-10 beside the half unit of the
+    seventh digit) is not lost in it."""
     b = float(b)
     e = math.floor(math.log10(b))
-    m = math.ceil(b / 10 ** (e - 2) * (1 + 1e-12))
-    return "%de%d" % (m, e - 2)
+    digits = 3
+    if step:
+        while digits < 17 and 10.0 ** (e - digits + 1) > float(step):
+            digits += 1
+    m = math.ceil(b / 10 ** (e - digits + 1) * (1 + 1e-12))
+    return "%de%d" % (m, e - digits + 1)
 
 
 def shown_half_unit(v):
@@ -44,7 +51,7 @@ def expect_line(v, rel, abs_bound=None):
     is an absolute error that suffices as well (next to a zero), taken as
     it is: a caller whose readme counts it beyond the rounding adds
     shown_half_unit(v) * |v| to it."""
-    line = "~ %s rel %s" % (nstr(mpf(v), 17, min_fixed=1, max_fixed=0), bound_text(shown_half_unit(v) + rel))
+    line = "~ %s rel %s" % (nstr(mpf(v), 17, min_fixed=1, max_fixed=0), bound_text(shown_half_unit(v) + rel, mpf(rel) / 10))
     if abs_bound is not None:
         line += " abs %s" % bound_text(abs_bound)
     return line
