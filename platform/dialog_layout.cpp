@@ -112,6 +112,14 @@ void break_long(const std::string &word, int width, const std::function<int(cons
     }
 }
 
+// A static whose rectangle holds only one line, with a text of one line
+// (no "\n"), the way the template draws a note such as "If D is large, it
+// takes time.": it keeps that one line.
+bool one_line_note(const dialog_control &c, const std::string &text, int line_height)
+{
+    return c.kind == DCTL_STATIC && !text.empty() && text.find('\n') == std::string::npos && c.cy < 2 * line_height;
+}
+
 bool is_label(const char *text)
 {
     if (!text) return false;
@@ -243,11 +251,15 @@ laid_out_dialog lay_out_dialog(const dialog_template &tpl, const std::function<i
         const char *t = texts && c.id != -1 ? texts(c.id) : nullptr;
         return t ? t : c.text ? c.text : "";
     };
-    // Labels and marked captions on one line, widened to the right.
+    // Labels, notes the template gives one line and marked captions on one
+    // line, widened to the right.
     for (dialog_control &c : out.controls) {
         const std::string t = text_of(c);
+        const int old_right = c.x + c.cx;
         int need = 0;
         if (c.kind == DCTL_STATIC && is_label(t.c_str()) && measure(t) > c.cx)
+            need = measure(t);
+        else if (c.kind == DCTL_STATIC && one_line_note(c, t, line_height) && measure(t) > c.cx)
             need = measure(t);
         else if (c.kind == DCTL_STATIC && widest_formula(t, measure) > c.cx)
             need = widest_formula(t, measure);  // a formula is never broken
@@ -256,7 +268,24 @@ laid_out_dialog lay_out_dialog(const dialog_template &tpl, const std::function<i
         if (!need) continue;
         c.cx = need;
         out.tpl.cx = std::max(out.tpl.cx, c.x + c.cx + MARGIN);
+        // A group frame around it keeps the room it left on the right, and
+        // the dialog its margin beyond the frame.
+        for (dialog_control &g : out.controls) {
+            if (g.kind != DCTL_GROUP || g.x > c.x || g.x + g.cx < old_right || g.y > c.y || g.y + g.cy < c.y + c.cy)
+                continue;
+            g.cx = std::max(g.cx, c.x + c.cx + (g.x + g.cx - old_right) - g.x);
+            out.tpl.cx = std::max(out.tpl.cx, g.x + g.cx + MARGIN);
+        }
     }
+    // A static or group frame that spanned the dialog between equal margins
+    // (a centred title, the frame of a group) spans the wider dialog too.
+    if (out.tpl.cx > tpl.cx)
+        for (std::size_t i = 0; i < out.controls.size(); ++i) {
+            const dialog_control &was = tpl.controls[i];
+            dialog_control &c = out.controls[i];
+            if ((c.kind == DCTL_STATIC || c.kind == DCTL_GROUP) && was.x > 0 && was.x + was.cx == tpl.cx - was.x)
+                c.cx = std::max(c.cx, out.tpl.cx - 2 * c.x);
+        }
     // Notes grow downward, in the order of their tops.
     std::vector<std::size_t> order(out.controls.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;

@@ -1,7 +1,8 @@
 // The layout both backends give a dialog template before they build it:
-// static texts wrapped into lines, labels widened to one line, and a note
-// that needs more lines than its rectangle holds given the room by moving
-// what lies below it (and growing the dialog) downward.
+// static texts wrapped into lines, labels and one-line notes widened to
+// one line, and a note that needs more lines than its rectangle holds
+// given the room by moving what lies below it (and growing the dialog)
+// downward.
 #pragma once
 
 #include <functional>
@@ -51,10 +52,17 @@ struct laid_out_dialog {
 // line_height a line's height in dialog units, in the dialog's font.
 //   - A static label (its text ends with ":") that would wrap is widened to
 //     its text, the dialog growing to the right to keep a 10-unit margin;
-//     any other static is widened the same way to its widest bracketed
-//     formula, which is never broken.
+//     so is a note the template draws on one line (a static less than two
+//     lines high with a text of one line), which never wraps; any other
+//     static is widened the same way to its widest bracketed formula,
+//     which is never broken.
 //   - A check box or radio button is widened the same way to its mark
 //     (mark_width units) and caption.
+//   - A group frame around a widened control grows to keep the room it
+//     left on the right, and the dialog its margin beyond the frame. When
+//     the dialog grows to the right, a static or group frame that spanned
+//     it between equal margins (a centred title, a frame) widens to span
+//     it again.
 //   - Any other static whose lines need more height than it has grows
 //     downward: the controls below it move down, a group frame around it
 //     grows, and so does the dialog.

@@ -19,7 +19,9 @@
 //     characters on its last line, breaks inside a bracketed formula, or
 //     starts a line away from the left edge of the line before it (an
 //     indent lost, a centred note's lines at different edges);
-//   - a static's text comes within 5 pixels of the group frame around it.
+//   - a static's text comes within 5 pixels of the group frame around it;
+//   - a note the template gives the height of one line (a text of one line
+//     in a static less than two lines high) wraps.
 //
 // Usage: fltk_drawing_check KNOWN [SHOTS_DIR]. KNOWN lists findings still
 // expected, one a line; the check fails on any other finding and on a
@@ -786,7 +788,8 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
         return it == written.end() ? nullptr : it->second.c_str();
     });
     const int W = du_x(laid.tpl.cx), H = du_y(laid.tpl.cy);
-    for (const dialog_control &c : laid.controls) {
+    for (std::size_t i = 0; i < laid.controls.size(); ++i) {
+        const dialog_control &c = laid.controls[i];
         const int X = du_x(c.x), Y = du_y(c.y), w = du_x(c.cx), h = du_y(c.cy);
         auto it = written.find(c.id);
         const std::string text = c.id != -1 && it != written.end() ? it->second : c.text ? c.text : "";
@@ -805,6 +808,12 @@ void check_template(const dialog_template &tpl, const calculator_desc &d, const 
                                   " lines, more than its control holds: " + quoted(text));
             if (is_label_text(text) && lines.size() > 1)
                 g_findings.insert(where + ": label wraps: " + quoted(text));
+            // A text the template gives the height of one line is drawn on
+            // one line.
+            if (!is_label_text(text) && text.find('\n') == std::string::npos &&
+                du_y(tpl.controls[i].cy) < 2 * fl_height() && lines.size() > 1)
+                g_findings.insert(where + ": a one-line note wraps into " + std::to_string(lines.size()) +
+                                  " lines: " + quoted(text));
             check_wrapped_lines(c, text, w, px, where);
             // Clear of a group frame around it: the frame's lines are drawn
             // 2 pixels inside the group's right and bottom edges.

@@ -137,19 +137,19 @@ TEST(DialogPlace, KeptOnTheScreen)
 }
 
 // A centred dialog whose note needs three lines where its template gives
-// one grows downward by two lines before it opens: it is placed as a
-// template of the grown size would be, as the real window is, not at the
-// template's own size.
+// two grows downward by a line before it opens: it is placed as a template
+// of the grown size would be, as the real window is, not at the template's
+// own size.
 const char kNote[] = "one two three four five six seven eight nine ten eleven twelve";
 const dialog_control kGrowing[] = {
-    {DCTL_STATIC, 100, kNote, 5, 5, 90, 8, 0},
-    {DCTL_BUTTON, DLG_ID_OK, "OK", 30, 20, 40, 14, DSTYLE_DEFAULT},
+    {DCTL_STATIC, 100, kNote, 5, 5, 90, 16, 0},
+    {DCTL_BUTTON, DLG_ID_OK, "OK", 30, 28, 40, 14, DSTYLE_DEFAULT},
 };
 const dialog_control kGrown[] = {
     {DCTL_STATIC, 100, kNote, 5, 5, 90, 24, 0},
     {DCTL_BUTTON, DLG_ID_OK, "OK", 30, 36, 40, 14, DSTYLE_DEFAULT},
 };
-const dialog_template kGrowingTpl{"GROWING_DLG", "Note", "Helv", 8, CHARSET_DEFAULT, 100, 40, kGrowing, 2};
+const dialog_template kGrowingTpl{"GROWING_DLG", "Note", "Helv", 8, CHARSET_DEFAULT, 100, 48, kGrowing, 2};
 const dialog_template kGrownTpl{"GROWING_DLG", "Note", "Helv", 8, CHARSET_DEFAULT, 100, 56, kGrown, 2};
 
 std::string run_alone(HeadlessPlatform &hp, const dialog_template &tpl)

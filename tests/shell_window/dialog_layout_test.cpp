@@ -57,30 +57,31 @@ TEST(DialogLayout, WhereALineBreaks)
         EXPECT_EQ(wrap_text(c.text, c.width, units), c.lines) << c.text;
 }
 
-// A note needing two lines grows downward, moving the buttons and the
-// dialog; a group frame around it grows with it; a label ending in ":"
-// widens to one line and the dialog grows to the right, keeping a margin
-// of 10 units.
+// A note needing more lines than its rectangle holds grows downward,
+// moving the buttons and the dialog; a group frame around it grows with
+// it; a label ending in ":" widens to one line and the dialog grows to the
+// right, keeping a margin of 10 units.
 TEST(DialogLayout, NotesGrowDownwardLabelsWiden)
 {
     const dialog_control controls[] = {
         {DCTL_STATIC, -1, "変数 s の最小値 [s(min)]:", 10, 5, 20, 10, 0},
-        {DCTL_GROUP, -1, "", 5, 20, 130, 30, 0},
-        {DCTL_STATIC, 7, "", 10, 30, 20, 10, 0},
-        {DCTL_BUTTON, 1, "OK", 10, 60, 50, 15, 0},
+        {DCTL_GROUP, -1, "", 5, 20, 130, 40, 0},
+        {DCTL_STATIC, 7, "", 10, 30, 20, 20, 0},
+        {DCTL_BUTTON, 1, "OK", 10, 70, 50, 15, 0},
     };
-    const dialog_template tpl{"T", "", "Helv", 8, 0, 140, 80, controls, 4};
+    const dialog_template tpl{"T", "", "Helv", 8, 0, 140, 90, controls, 4};
     const laid_out_dialog laid = lay_out_dialog(tpl, units, 10, 10, [](int id) -> const char * {
-        return id == 7 ? "時間がかかります。時間がかかります。" : nullptr;
+        return id == 7 ? "時間がかかります。時間がかかります。時間です。" : nullptr;
     });
     ASSERT_EQ(laid.controls.size(), 4u);
     EXPECT_EQ(laid.controls[0].cx, units("変数 s の最小値 [s(min)]:"));
     EXPECT_EQ(laid.lines[0].size(), 1u);
-    EXPECT_EQ(laid.lines[2], (std::vector<std::string>{"時間がかかります。時", "間がかかります。"}));
-    EXPECT_EQ(laid.controls[2].cy, 20);
-    EXPECT_EQ(laid.controls[1].cy, 40);
-    EXPECT_EQ(laid.controls[3].y, 70);
-    EXPECT_EQ(laid.tpl.cy, 90);
+    EXPECT_EQ(laid.lines[2], (std::vector<std::string>{"時間がかかります。", "時間がかかります。", "時間です。"}));
+    EXPECT_EQ(laid.controls[2].cx, 20);
+    EXPECT_EQ(laid.controls[2].cy, 30);
+    EXPECT_EQ(laid.controls[1].cy, 50);
+    EXPECT_EQ(laid.controls[3].y, 80);
+    EXPECT_EQ(laid.tpl.cy, 100);
     EXPECT_EQ(laid.tpl.cx, 140);
     EXPECT_EQ(laid.tpl.controls, laid.controls.data());
 
@@ -114,6 +115,39 @@ TEST(DialogLayout, NotesWidenToTheirFormula)
     EXPECT_EQ(laid.controls[1].y, 90);
     EXPECT_EQ(laid.tpl.cx, 20 + formula + 10);
     EXPECT_EQ(laid.tpl.cy, 110);
+}
+
+// A note the template draws on one line (less than two lines high, one
+// line of text) keeps it, wider than its rectangle: it widens to its text,
+// a group frame around it keeps the room it left on the right, the dialog
+// keeps its margin beyond the frame, and a centred title that spanned the
+// dialog spans the wider one. A note of two lines' height wraps as before.
+TEST(DialogLayout, OneLineNotesWiden)
+{
+    const dialog_control controls[] = {
+        {DCTL_STATIC, -1, "統計量の計算", 10, 7, 134, 13, DSTYLE_CENTER},
+        {DCTL_GROUP, -1, "入力パラメータの範囲", 10, 20, 134, 50, 0},
+        {DCTL_STATIC, -1, "0 < P<upper> < 1.0 [Xsq分布, F分布]、入力パラメータの範囲は、この行に書いたとおりとなっています. 以上のとおりです.",
+         30, 57, 110, 8, 0},
+        {DCTL_STATIC, -1, "100<=N とすると、時間がかかります.", 10, 75, 31, 8, 0},
+        {DCTL_STATIC, -1, "100<=N とすると、時間がかかります.", 10, 85, 31, 16, 0},
+        {DCTL_BUTTON, 1, "OK", 10, 125, 50, 15, 0},
+    };
+    const dialog_template tpl{"A", "", "Helv", 8, 0, 154, 147, controls, 6};
+    const laid_out_dialog laid = lay_out_dialog(tpl, units, 8, 10);
+    const int note = units(controls[2].text);
+    EXPECT_EQ(laid.lines[2].size(), 1u);
+    EXPECT_EQ(laid.controls[2].cx, note);
+    EXPECT_EQ(laid.controls[2].cy, 8);
+    EXPECT_EQ(laid.controls[1].cx, 30 + note + 4 - 10);
+    EXPECT_EQ(laid.tpl.cx, 30 + note + 4 + 10);
+    EXPECT_EQ(laid.controls[0].cx, laid.tpl.cx - 20);
+    EXPECT_EQ(laid.lines[3], (std::vector<std::string>{"100<=N とすると、時間がかかります."}));
+    EXPECT_EQ(laid.controls[3].cx, units(controls[3].text));
+    EXPECT_EQ(laid.lines[4], (std::vector<std::string>{"100<=N とすると、時間がかか", "ります."}));
+    EXPECT_EQ(laid.controls[4].cx, 31);
+    EXPECT_EQ(laid.controls[5].y, 125);
+    EXPECT_EQ(laid.tpl.cy, 147);
 }
 
 }  // namespace
