@@ -56,10 +56,18 @@ struct search_plan {
     int direction;  // -1: on the angle, P falls with X; +1: on rho, P grows
     double early_stop;
     long double range;  // results outside [-range, range] are "ERROR"
+    // On rho the series fails only towards the ends of the range (|rho| near
+    // 1), so a trial where it fails lies beyond the bound, as the end of the
+    // range on its side does; on the angle it fails at every trial alike.
+    bool failure_lies_beyond;
 };
 
-const search_plan kAnglePlan = {0.15707963267948966, -1, 1.5668693359779093, kHalfPi};
-const search_plan kRhoPlan = {0.1, +1, 0.99999, 1};
+const search_plan kAnglePlan = {0.15707963267948966, -1, 1.5668693359779093, kHalfPi, false};
+const search_plan kRhoPlan = {0.1, +1, 0.99999, 1, true};
+
+// A search that has met a failing series and closed in on it to a step this
+// small cannot place its bound: the bound lies where the series fails.
+const long double kFailureStep = 1e-15L;
 
 struct search_end {
     search_value X;
@@ -75,13 +83,23 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
     const long double tolerance = 1e-6;
     const long double scale = target < 1 - target ? target : 1 - target;
     search_value X = 0, X_prev = 0, step = plan.step;
+    bool failed = false;
     int k = 0;
     while (k < 2001) {
-        const long double p = P(X);
+        long double p = P(X);
         if (poll && poll->stopped)
             return {X, SEARCH_ABORTED};
-        if (p < -10)
-            return {X, SEARCH_NOT_CONVERGED};
+        if (p < -10) {
+            // A bound on the far side of the starting point's neighbours
+            // (rho from 0 outwards) passes trials beyond it, towards +-1,
+            // where the series may fail although it converges at the
+            // bound: such a trial counts as beyond the bound, like the end
+            // of the range on its side (P = 0 below 0, 1 above).
+            if (!plan.failure_lies_beyond || k == 0 || (failed && step < kFailureStep))
+                return {X, SEARCH_NOT_CONVERGED};
+            failed = true;
+            p = X < 0 ? 0 : 1;
+        }
         const long double G = (p - target) / scale;
         if (G < -tolerance) {
             X_prev = X;
