@@ -15,20 +15,29 @@
 // one step and the search restarts; afterwards each overshoot goes back to
 // the last point before it and continues with a tenth of the step. A search
 // is accepted without a mark once it has made more than 12 trials and stands
-// above 1.5668693359779093 (the angle) or 0.99999 (rho); 2001 trials mark
-// the bound with "* ". A search outside the range gives "ERROR", a second
-// bound on the wrong side of the first too, and a tail series that does not
-// converge "NOT CONVERGED" (after the second bound, the routine ends). A
+// above 1.5668693359779093 (the angle) or 0.99999 (rho, and then only
+// inside the range: a step from 0.99 to 1 says only that the bound lies
+// beyond 0.99); 2001 trials mark the bound with "* ". A search outside the
+// range gives "ERROR", a second bound on the wrong side of the first too.
+// A tail series that does not converge gives "NOT CONVERGED" on the angle
+// (rho is fixed there, so it fails at every trial); on rho it fails only
+// towards -1 and 1, so a trial where it fails counts as lying beyond the
+// bound (P = 0 below 0, 1 above, as at the ends of the range), and the
+// bound reads "NOT CONVERGED" only once the search has closed in on such a
+// trial to a step below 1e-15 (the bound lies where the series fails). A
 // negative input gives the mirrored interval of its size.
 //
 // Domain: 3 <= N <= 25, 80 <= c < 100, -1 < rho, r < 1.
 //
 // Accuracy measured against mpmath (the density of r integrated and
 // inverted; tests/programs/PALVIRET/reference/gen_accuracy.py): every bound
-// right to its five printed digits, within 5e-5 relative or 1e-6 absolute
-// (234 intervals, 468 bounds, random over the whole range and at the edges
-// N = 3, 4, 25 and c = 80, 99.99: worst 3.8e-5 relative, the rounding of
-// the fifth digit). Where the early stop accepts an angle above
+// within 2e-7 relative beyond the rounding of its fifth digit, or 1e-6
+// absolute near 0 (234 intervals random over the whole range and at the
+// edges N = 3, 4, 25 and c = 80, 99.99, 8 intervals of r next to the
+// series' reach, 97 intervals of rho at small N and high c: worst 1.3e-7
+// relative beyond the rounding, 5.5e-7 absolute at 0.0173). Every bound of
+// rho within 0.98 in size is found; beyond 0.995 the series fails and the
+// bound reads "NOT CONVERGED". Where the early stop accepts an angle above
 // 1.5668693359779093 the bound r lies in 0.99996 ... 1 and is printed from
 // that angle: within 4e-5 of the true one.
 #include "exact_interval_kernel.h"
@@ -56,10 +65,22 @@ struct search_plan {
     int direction;  // -1: on the angle, P falls with X; +1: on rho, P grows
     double early_stop;
     long double range;  // results outside [-range, range] are "ERROR"
+    // On rho the series fails only towards the ends of the range (|rho| near
+    // 1), so a trial where it fails lies beyond the bound, as the end of the
+    // range on its side does; on the angle it fails at every trial alike.
+    bool failure_lies_beyond;
+    // On rho the early stop accepts only a point inside the range: a step
+    // from 0.99 to the end of the range says only that the bound lies
+    // beyond 0.99, so the search goes on below the end (where P is 1).
+    bool early_stop_inside_range;
 };
 
-const search_plan kAnglePlan = {0.15707963267948966, -1, 1.5668693359779093, kHalfPi};
-const search_plan kRhoPlan = {0.1, +1, 0.99999, 1};
+const search_plan kAnglePlan = {0.15707963267948966, -1, 1.5668693359779093, kHalfPi, false, false};
+const search_plan kRhoPlan = {0.1, +1, 0.99999, 1, true, true};
+
+// A search that has met a failing series and closed in on it to a step this
+// small cannot place its bound: the bound lies where the series fails.
+const long double kFailureStep = 1e-15L;
 
 struct search_end {
     search_value X;
@@ -75,13 +96,23 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
     const long double tolerance = 1e-6;
     const long double scale = target < 1 - target ? target : 1 - target;
     search_value X = 0, X_prev = 0, step = plan.step;
+    bool failed = false;
     int k = 0;
     while (k < 2001) {
-        const long double p = P(X);
+        long double p = P(X);
         if (poll && poll->stopped)
             return {X, SEARCH_ABORTED};
-        if (p < -10)
-            return {X, SEARCH_NOT_CONVERGED};
+        if (p < -10) {
+            // A bound on the far side of the starting point's neighbours
+            // (rho from 0 outwards) passes trials beyond it, towards +-1,
+            // where the series may fail although it converges at the
+            // bound: such a trial counts as beyond the bound, like the end
+            // of the range on its side (P = 0 below 0, 1 above).
+            if (!plan.failure_lies_beyond || k == 0 || (failed && step < kFailureStep))
+                return {X, SEARCH_NOT_CONVERGED};
+            failed = true;
+            p = X < 0 ? 0 : 1;
+        }
         const long double G = (p - target) / scale;
         if (G < -tolerance) {
             X_prev = X;
@@ -98,7 +129,7 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
         } else {
             return {X, SEARCH_STOPPED};
         }
-        if (k > 12 && X > plan.early_stop)
+        if (k > 12 && X > plan.early_stop && !(plan.early_stop_inside_range && X >= plan.range))
             return {X, SEARCH_STOPPED};
         k++;
     }

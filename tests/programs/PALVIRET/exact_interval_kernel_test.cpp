@@ -236,10 +236,10 @@ const IntervalCase kFigures[] = {
     // The upper limit 0.99725 lies where the series does not converge; the
     // lower one is 0.952101.
     {true, 10, 95, 0.99, "NOT CONVERGED", "9.521E-01"},
-    // Steps of 0.1 accumulated in 80 bits carry rho just above 1, where the
-    // early stop accepts it and the range check refuses it (the true upper
-    // limit is 0.9999948; the lower one 0.866877).
-    {true, 3, 95, 0.9999, "ERROR", "8.6688E-01"},
+    // The upper limit 0.9999948 lies where the series does not converge
+    // (the step from 0.99 to 1 does not end the search: the early stop
+    // accepts only a point inside the range); the lower one is 0.866877.
+    {true, 3, 95, 0.9999, "NOT CONVERGED", "8.6688E-01"},
     // Both limits (0.999562 and 0.999975) lie where the series does not
     // converge.
     {true, 25, 99.9, 0.9999, "NOT CONVERGED", "NOT CONVERGED"},
