@@ -272,10 +272,45 @@ long double first_or_other(branch first, branch other, double u, double v, doubl
 
 }  // namespace
 
+long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g)
+{
+    const double s = u + v, t = -x;
+    // s = m + 1/2 + d with d in [-1/2, 1/2): cos(pi s) = -(-1)^m sin(pi d),
+    // sin(pi s) = (-1)^m cos(pi d), both without the rounding of pi s.
+    const double m = std::floor(s - 0.5);
+    const double d = s - 0.5 - m;
+    const double sign_m = std::fmod(m, 2.0) == 0 ? 1.0 : -1.0;
+    const long double sin_s = sign_m * std::cos(pi * d);
+    assoc_guard gp;
+    long double p = do_assoc_legendre_p(u, v, t, gp);
+    if (iCalcError)
+        return p;
+    p *= -0.5L * pi_ext * sin_s;
+    g.estimate += gp.estimate * std::fabs(0.5L * pi_ext * sin_s);
+    g.nonzero = g.nonzero || gp.nonzero;
+    if (d == 0)
+        return p;  // cos(pi s) is exactly 0: the P term alone
+    const long double cos_s = -sign_m * std::sin(pi * d);
+    assoc_guard gq;
+    long double q = do_assoc_legendre_q_series(u, v, t, gq);
+    if (iCalcError)
+        return q;
+    q *= -cos_s;
+    g.estimate += gq.estimate * std::fabs(cos_s);
+    g.nonzero = g.nonzero || gq.nonzero;
+    return p + q;
+}
+
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
 {
-    if (std::floor(u) == u)
-        return do_assoc_legendre_q_series(u, v, x, g);
+    if (std::floor(u) == u) {
+        if (x >= 0)
+            return do_assoc_legendre_q_series(u, v, x, g);
+        const double s = u + v;
+        if (s - std::floor(s) == 0.5)
+            return do_assoc_legendre_q_reflected(u, v, x, g);
+        return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_reflected, u, v, x, g);
+    }
     if (x < 0.5)
         return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_near1, u, v, x, g);
     return first_or_other(do_assoc_legendre_q_near1, do_assoc_legendre_q_series, u, v, x, g);

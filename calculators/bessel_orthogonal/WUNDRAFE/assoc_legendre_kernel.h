@@ -35,6 +35,10 @@ long double do_assoc_legendre_q_series(double u, double v, double x, assoc_guard
 long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_guard &g);
+// Q of an integer order at x < 0 from the reflection to t = -x:
+// Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t), s = u + v; where s is a
+// half-integer the Q term vanishes and P(t) alone is computed.
+long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g);
 // ln floor(u)!, the library logarithms summed in double; 0 for u < 1.
 double do_log_factorial(double u);
 // 1 when the guard refuses the value.
