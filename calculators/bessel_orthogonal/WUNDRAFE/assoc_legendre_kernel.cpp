@@ -292,7 +292,7 @@ long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_gu
         return p;  // cos(pi s) is exactly 0: the P term alone
     const long double cos_s = -sign_m * std::sin(pi * d);
     assoc_guard gq;
-    long double q = do_assoc_legendre_q_series(u, v, t, gq);
+    long double q = do_assoc_legendre_q(u, v, t, gq);
     if (iCalcError)
         return q;
     q *= -cos_s;
@@ -301,19 +301,53 @@ long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_gu
     return p + q;
 }
 
-long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
+long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_guard &g)
 {
-    if (std::floor(u) == u) {
-        if (x >= 0)
-            return do_assoc_legendre_q_series(u, v, x, g);
-        const double s = u + v;
-        if (s - std::floor(s) == 0.5)
-            return do_assoc_legendre_q_reflected(u, v, x, g);
-        return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_reflected, u, v, x, g);
-    }
+    const double z = (1 + x) * 0.5;
+    long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
+    const long double spread = ldHyp2f1Spread;
+    if (iCalcError)
+        return B;
+    long double G = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
+    if (iCalcError)
+        return 0;
+    // sin(v pi) = (-1)^floor(v) at a half-integer v.
+    const long double sin_v = std::fmod(std::floor(v), 2.0) == 0 ? 1.0L : -1.0L;
+    long double q = B * std::pow((1 + x) / (1 - x), u / 2) * (-0.5L) * pi_ext * sin_v * G;
+    add_part(g, q, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
+    return q;
+}
+
+namespace {
+
+// Q by its own expansions: the x^2 series for an integer order, else the
+// Part's branch for x and, where needed, the other one.
+long double q_by_expansions(double u, double v, double x, assoc_guard &g)
+{
+    if (std::floor(u) == u)
+        return do_assoc_legendre_q_series(u, v, x, g);
     if (x < 0.5)
         return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_near1, u, v, x, g);
     return first_or_other(do_assoc_legendre_q_near1, do_assoc_legendre_q_series, u, v, x, g);
+}
+
+}  // namespace
+
+// Below x = 0 the halves of the x^2 series, and the terms of the expansion
+// in (1 - x)/2, cancel where Q is small beside Q(-x): where they may be off
+// by more than 1e-5, the reflection to -x > 0 is tried as well. Where u + v
+// is a half-integer and u an integer, the reflection is exact in one term
+// and taken at once.
+long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
+{
+    if (x >= 0)
+        return q_by_expansions(u, v, x, g);
+    const double s = u + v;
+    if (std::floor(u) == u && s - std::floor(s) == 0.5)
+        return do_assoc_legendre_q_reflected(u, v, x, g);
+    if (v - std::floor(v) == 0.5)
+        return first_or_other(q_by_expansions, do_assoc_legendre_q_half_degree, u, v, x, g);
+    return first_or_other(q_by_expansions, do_assoc_legendre_q_reflected, u, v, x, g);
 }
 
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g)

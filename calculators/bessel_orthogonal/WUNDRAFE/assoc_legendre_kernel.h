@@ -39,6 +39,11 @@ long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_gu
 // Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t), s = u + v; where s is a
 // half-integer the Q term vanishes and P(t) alone is computed.
 long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g);
+// Q at x < 0 for a half-integer v, where the reflection's terms in Q(-x)
+// and P(-x) leave the one regular at x = -1:
+// Q(x) = -pi/2 sin(v pi) G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2)
+//        F(-v, v+1; 1+u; (1+x)/2).
+long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_guard &g);
 // ln floor(u)!, the library logarithms summed in double; 0 for u < 1.
 double do_log_factorial(double u);
 // 1 when the guard refuses the value.
