@@ -272,36 +272,35 @@ long double first_or_other(branch first, branch other, double u, double v, doubl
 
 }  // namespace
 
-long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g)
+namespace {
+
+// cos(pi a) and sin(pi a) from a = m + 1/2 + d, d in [-1/2, 1/2):
+// cos(pi a) = -(-1)^m sin(pi d), sin(pi a) = (-1)^m cos(pi d), without the
+// rounding of pi a (cos(pi a) exactly 0 at a half-integer).
+void cos_sin_pi(double a, long double &c, long double &sn)
 {
-    const double s = u + v, t = -x;
-    // s = m + 1/2 + d with d in [-1/2, 1/2): cos(pi s) = -(-1)^m sin(pi d),
-    // sin(pi s) = (-1)^m cos(pi d), both without the rounding of pi s.
-    const double m = std::floor(s - 0.5);
-    const double d = s - 0.5 - m;
+    const double m = std::floor(a - 0.5);
+    const double d = a - 0.5 - m;
     const double sign_m = std::fmod(m, 2.0) == 0 ? 1.0 : -1.0;
-    const long double sin_s = sign_m * std::cos(pi * d);
-    assoc_guard gp;
-    long double p = do_assoc_legendre_p(u, v, t, gp);
-    if (iCalcError)
-        return p;
-    p *= -0.5L * pi_ext * sin_s;
-    g.estimate += gp.estimate * std::fabs(0.5L * pi_ext * sin_s);
-    g.nonzero = g.nonzero || gp.nonzero;
-    if (d == 0)
-        return p;  // cos(pi s) is exactly 0: the P term alone
-    const long double cos_s = -sign_m * std::sin(pi * d);
-    assoc_guard gq;
-    long double q = do_assoc_legendre_q(u, v, t, gq);
-    if (iCalcError)
-        return q;
-    q *= -cos_s;
-    g.estimate += gq.estimate * std::fabs(cos_s);
-    g.nonzero = g.nonzero || gq.nonzero;
-    return p + q;
+    c = d == 0 ? 0.0L : -sign_m * std::sin(pi * d);
+    sn = sign_m * std::cos(pi * d);
 }
 
-long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_guard &g)
+// f times a value with its guard, added to the value and guard of the sum.
+long double add_scaled(long double f, long double value, const assoc_guard &part, assoc_guard &g)
+{
+    g.estimate += part.estimate * std::fabs(f);
+    g.nonzero = g.nonzero || part.nonzero;
+    return f * value;
+}
+
+}  // namespace
+
+namespace {
+
+// R = G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2) F(-v, v+1; 1+u; (1+x)/2),
+// G(v+u+1) / G(v-u+1) P^-u_v(-x), regular at x = -1.
+long double regular_term(double u, double v, double x, assoc_guard &g)
 {
     const double z = (1 + x) * 0.5;
     long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
@@ -311,12 +310,70 @@ long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_
     long double G = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
     if (iCalcError)
         return 0;
+    long double r = B * std::pow((1 + x) / (1 - x), u / 2) * G;
+    add_part(g, r, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
+    return r;
+}
+
+}  // namespace
+
+long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_guard &g)
+{
     // sin(v pi) = (-1)^floor(v) at a half-integer v.
     const long double sin_v = std::fmod(std::floor(v), 2.0) == 0 ? 1.0L : -1.0L;
-    long double q = B * std::pow((1 + x) / (1 - x), u / 2) * (-0.5L) * pi_ext * sin_v * G;
-    add_part(g, q, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
-    return q;
+    assoc_guard gr;
+    long double r = regular_term(u, v, x, gr);
+    if (iCalcError)
+        return r;
+    return add_scaled(-0.5L * pi_ext * sin_v, r, gr, g);
 }
+
+long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g)
+{
+    const double t = -x;
+    long double cos_s, sin_s;
+    cos_sin_pi(u + v, cos_s, sin_s);
+    if (std::floor(u) == u) {
+        // Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t); the Q term vanishes
+        // where s is a half-integer.
+        assoc_guard gp;
+        long double p = do_assoc_legendre_p(u, v, t, gp);
+        if (iCalcError)
+            return p;
+        long double value = add_scaled(-0.5L * pi_ext * sin_s, p, gp, g);
+        if (cos_s == 0)
+            return value;
+        assoc_guard gq;
+        long double q = do_assoc_legendre_q(u, v, t, gq);
+        if (iCalcError)
+            return q;
+        return value + add_scaled(-cos_s, q, gq, g);
+    }
+    // A non-integer order: with Q(t) written through P(t) and P^-u(t),
+    // Q(x) = pi / (2 sin(u pi)) [cos(pi s) R - cos(v pi) P(t)], R the term
+    // regular at x = -1 (do_assoc_legendre_q_half_degree over its factor
+    // -pi/2 sin(v pi)), so the parts singular at x = -1 do not cancel.
+    long double cos_v, sin_v;
+    cos_sin_pi(v, cos_v, sin_v);
+    const long double f = 0.5L * pi_ext / std::sin(u * pi);
+    long double value = 0;
+    if (cos_s != 0) {
+        assoc_guard gr;
+        long double r = regular_term(u, v, x, gr);
+        if (iCalcError)
+            return r;
+        value = add_scaled(f * cos_s, r, gr, g);
+    }
+    if (cos_v != 0) {
+        assoc_guard gp;
+        long double p = do_assoc_legendre_p(u, v, t, gp);
+        if (iCalcError)
+            return p;
+        value += add_scaled(-f * cos_v, p, gp, g);
+    }
+    return value;
+}
+
 
 namespace {
 
