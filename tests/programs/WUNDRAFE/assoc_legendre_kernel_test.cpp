@@ -44,8 +44,16 @@ const TextCase kTexts[] = {
     {0, 30.5, 30, -0.9, "1.72838E+29"},
     {1, 2.001, 3, 0.7, "5.90524E+00"},
     {1, 0, 50, 0.9, "-1.281515E-03"},
-    // The guard: both expansions cancel beyond four digits (true 3302.18...).
-    {1, 11.4, 27.5, -0.999641, "ERROR"},
+    // The guard: both expansions cancel beyond four digits at high degree
+    // just above x = 0.5 (mpmath 4.470278e-3, -0.2222482).
+    {1, 0.2062, 49.633, 0.67923, "ERROR"},
+    {0, 1.1745, 49.097, 0.71755, "ERROR"},
+    // Below x = 0, where both expansions cancel, the reflection to -x
+    // (mpmath 3302.1828043, 0.1280510676, -2.636202963, 1.12791089e74).
+    {1, 11.4, 27.5, -0.999641, "3.302183E+03"},
+    {1, 2, 1.5, -0.95, "1.280511E-01"},
+    {1, 3, 4.5, -0.98, "-2.636203E+00"},
+    {1, 48, 49.5, -0.5, "1.127911E+74"},
     {0, 50, 50, 0.5, "2.050976E+75"},
     // cos(u pi) exactly 0 at a half-integer order.
     {1, 30.5, 30, 0.99, "-2.952089E+14"},
