@@ -35,12 +35,21 @@
 // Domain: u, v <= 50, u < v + 1, -1 < x < 1. The series in x^2 next to
 // |x| = 1 are summed in 1 - x^2 (the family's 2F1).
 //
-// Accuracy against mpmath legenp/legenq (type 2), 12000 random points with
-// u, v <= 50 (a fifth at integer orders), x over (-1, 1), dense within 0.05
-// of x = 0.5 and towards +-1, and the tables accuracy_p and accuracy_q:
-// every number shown within 1e-5 relative for P (worst 5.9e-6) and 3e-5
-// for Q (worst 2.0e-5), before the rounding to seven digits; the estimate
-// above the true error at every point; 1 point in 12000 refused ("ERROR").
+// Q below x = 0: where the expansions may be off by more than 1e-5, the
+// reflection to t = -x, Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t), is
+// computed as well (for a non-integer order through P(t) and the term R
+// regular at x = -1, so their singular parts do not cancel); at a
+// half-integer v it is one term: -pi/2 sin(pi s) P(t) for an integer order
+// (taken at every x < 0), -pi/2 sin(v pi) R otherwise.
+//
+// Accuracy against mpmath legenp/legenq (type 2), 36000 points: 8000
+// random over u, v <= 50, x over (-1, 1), dense near x = 0.5 and towards
+// +-1; 25000 of Q at every integer order and half-integer degree below
+// x = 0; 3000 of Q below x = 0 with the degree next to a half-integer; and
+// the tables accuracy_p and accuracy_q: every number shown within 1.1e-5
+// relative for P (worst 1.04e-5) and 3e-5 for Q (worst 2.7e-5) beyond the
+// rounding of the seventh digit; refused ("ERROR") only at high degree and
+// small non-integer order just above x = 0.5 (1 point in 8000).
 #include "assoc_legendre_kernel.h"
 
 #include <cmath>
