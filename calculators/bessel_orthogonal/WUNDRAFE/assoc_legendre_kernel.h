@@ -27,7 +27,8 @@ void do_calc_assoc_legendre(double u, double v, double x, int q_mode);
 // (the value unused) when iCalcError is set. The dispatchers take the
 // Part's branch for x and, where it fails or its estimate passes 1e-5 of
 // the value, also the other expansion, keeping the one with the smaller
-// estimate (Q of an integer order has only the x^2 series).
+// estimate (Q of an integer order has only the x^2 series at x >= 0; below
+// 0, Q also the reflection to -x).
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_p_series(double u, double v, double x, assoc_guard &g);
