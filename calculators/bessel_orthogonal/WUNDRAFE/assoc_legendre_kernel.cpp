@@ -23,7 +23,7 @@
 // of a bound per argument (2.6e-7 up to 2, 1.2e-6 up to 2.5, where
 // Stirling's first omitted term peaks, 1.8e-7, 4e-8 and 1e-8 beyond), k the
 // spread of its series (its rounding over 1e-19, the sums in 1 - z
-// included). Where the Part's branch for x (the x^2 series below 0.5, the
+// included). Where the first branch for x (the x^2 series below 0.5, the
 // expansion in (1 - x)/2 from 0.5) may be off by more than 1e-5, or fails,
 // the other one is evaluated too and the one with the smaller estimate
 // kept: near x = 0.5 at high degree the series in (1 - x)/2 cancels by up
@@ -387,7 +387,7 @@ long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_gu
 namespace {
 
 // Q by its own expansions: the x^2 series for an integer order, else the
-// Part's branch for x and, where needed, the other one.
+// first branch for x and, where needed, the other one.
 long double q_by_expansions(double u, double v, double x, assoc_guard &g)
 {
     if (std::floor(u) == u)

@@ -25,7 +25,7 @@ void do_calc_assoc_legendre(double u, double v, double x, int q_mode);
 
 // The dispatchers and branches; each adds its parts to g and returns at once
 // (the value unused) when iCalcError is set. The dispatchers take the
-// Part's branch for x and, where it fails or its estimate passes 1e-5 of
+// first branch for x and, where it fails or its estimate passes 1e-5 of
 // the value, also the other expansion, keeping the one with the smaller
 // estimate (Q of an integer order has only the x^2 series at x >= 0; below
 // 0, Q also the reflection to -x).

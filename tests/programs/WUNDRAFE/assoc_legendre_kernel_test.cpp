@@ -36,7 +36,7 @@ const TextCase kTexts[] = {
     {0, 2, 3, 0, "0E+00"},
     {0, 2, 3, 0.7, "5.355E+00"},
     {1, 2, 3, 0, "-7.999999E+00"},
-    // Where the Part's branch cancels, the other expansion (mpmath's values
+    // Where the first branch for x cancels, the other expansion (mpmath's values
     // to seven digits).
     {0, 0.5, 49.7, 0.5, "-5.73701E-01"},
     {0, 0, 50, 0.6, "-5.88608E-02"},
