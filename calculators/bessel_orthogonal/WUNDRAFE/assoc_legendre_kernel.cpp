@@ -42,14 +42,16 @@
 // half-integer v it is one term: -pi/2 sin(pi s) P(t) for an integer order
 // (taken at every x < 0), -pi/2 sin(v pi) R otherwise.
 //
-// Accuracy against mpmath legenp/legenq (type 2), 36000 points: 8000
+// Accuracy against mpmath legenp/legenq (type 2), 51000 points: 6000
 // random over u, v <= 50, x over (-1, 1), dense near x = 0.5 and towards
-// +-1; 25000 of Q at every integer order and half-integer degree below
-// x = 0; 3000 of Q below x = 0 with the degree next to a half-integer; and
-// the tables accuracy_p and accuracy_q: every number shown within 1.1e-5
-// relative for P (worst 1.04e-5) and 3e-5 for Q (worst 2.7e-5) beyond the
-// rounding of the seventh digit; refused ("ERROR") only at high degree and
-// small non-integer order just above x = 0.5 (1 point in 8000).
+// +-1; 10000 at degrees 20 to 50 for x from 0.3 to 0.99; 29000 of Q at
+// integer orders and half-integer degrees below x = 0; 6000 of Q below
+// x = 0 with the degree next to a half-integer or the order next to an
+// integer; and the tables accuracy_p and accuracy_q: every number shown
+// within 1.1e-5 relative for P (worst 1.04e-5) and 3e-5 for Q (worst
+// 2.7e-5) beyond the rounding of the seventh digit; refused ("ERROR") only
+// at degrees above 40 next to a zero of the function for |x| from 0.5 to
+// 0.8 (4 points in 14000 there, none in the other 37000).
 #include "assoc_legendre_kernel.h"
 
 #include <cmath>

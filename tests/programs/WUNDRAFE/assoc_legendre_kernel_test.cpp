@@ -48,6 +48,10 @@ const TextCase kTexts[] = {
     // just above x = 0.5 (mpmath 4.470278e-3, -0.2222482).
     {1, 0.2062, 49.633, 0.67923, "ERROR"},
     {0, 1.1745, 49.097, 0.71755, "ERROR"},
+    // next to a zero at high degree (mpmath 0.08067925), and Q there below
+    // x = 0, which takes P(-x) (mpmath -0.12673068).
+    {0, 1, 49.5, 0.7184, "ERROR"},
+    {1, 1, 49.5, -0.7184, "ERROR"},
     // Below x = 0, where both expansions cancel, the reflection to -x
     // (mpmath 3302.1828043, 0.1280510676, -2.636202963, 1.12791089e74).
     {1, 11.4, 27.5, -0.999641, "3.302183E+03"},
