@@ -47,7 +47,7 @@ def d(text):
 
 def points(q, seed):
     random.seed(seed)
-    pts = [] if q else [("22", "47.0971", "0.504917"), ("7", "48.5", "0.8")]
+    pts = [] if q else [("22", "47.0971", "0.504917")]
     if q:
         pts.append(("33.696", "45.5553", "0.502195"))
     def order_degree():
@@ -72,7 +72,8 @@ def points(q, seed):
         if float(v) > float(u) - 1 and float(u) <= 50 and float(v) <= 50:
             pts.append((u, v, text(random.uniform(-0.1, 0.1), 5)))
     pts = [p for p in pts if abs(float(p[2])) < 1 and (q,) + p not in REFUSED]
-    return pts + (below_zero() if q else [])
+    # P's worst measured, at high degree above x = 0.5.
+    return pts + (below_zero() if q else [("7", "48.5", "0.8")])
 
 
 def below_zero():
