@@ -305,10 +305,6 @@ long double add_scaled(long double f, long double value, const assoc_guard &part
     return f * value;
 }
 
-}  // namespace
-
-namespace {
-
 // R = G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2) F(-v, v+1; 1+u; (1+x)/2),
 // G(v+u+1) / G(v-u+1) P^-u_v(-x), regular at x = -1.
 long double regular_term(double u, double v, double x, assoc_guard &g)
@@ -385,7 +381,6 @@ long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_gu
     return value;
 }
 
-
 namespace {
 
 // Q by its own expansions: the x^2 series for an integer order, else the
@@ -405,7 +400,8 @@ long double q_by_expansions(double u, double v, double x, assoc_guard &g)
 // in (1 - x)/2, cancel where Q is small beside Q(-x): where they may be off
 // by more than 1e-5, the reflection to -x > 0 is tried as well. Where u + v
 // is a half-integer and u an integer, the reflection is exact in one term
-// and taken at once.
+// and taken at once; at another half-integer v its one term, regular at
+// x = -1, is tried.
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
 {
     if (x >= 0)
