@@ -23,7 +23,7 @@
 // of a bound per argument (2.6e-7 up to 2, 1.2e-6 up to 2.5, where
 // Stirling's first omitted term peaks, 1.8e-7, 4e-8 and 1e-8 beyond), k the
 // spread of its series (its rounding over 1e-19, the sums in 1 - z
-// included). Where the Part's branch for x (the x^2 series below 0.5, the
+// included). Where the first branch for x (the x^2 series below 0.5, the
 // expansion in (1 - x)/2 from 0.5) may be off by more than 1e-5, or fails,
 // the other one is evaluated too and the one with the smaller estimate
 // kept: near x = 0.5 at high degree the series in (1 - x)/2 cancels by up
@@ -35,12 +35,23 @@
 // Domain: u, v <= 50, u < v + 1, -1 < x < 1. The series in x^2 next to
 // |x| = 1 are summed in 1 - x^2 (the family's 2F1).
 //
-// Accuracy against mpmath legenp/legenq (type 2), 12000 random points with
-// u, v <= 50 (a fifth at integer orders), x over (-1, 1), dense within 0.05
-// of x = 0.5 and towards +-1, and the tables accuracy_p and accuracy_q:
-// every number shown within 1e-5 relative for P (worst 5.9e-6) and 3e-5
-// for Q (worst 2.0e-5), before the rounding to seven digits; the estimate
-// above the true error at every point; 1 point in 12000 refused ("ERROR").
+// Q below x = 0: where the expansions may be off by more than 1e-5, the
+// reflection to t = -x, Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t), is
+// computed as well (for a non-integer order through P(t) and the term R
+// regular at x = -1, so their singular parts do not cancel); at a
+// half-integer v it is one term: -pi/2 sin(pi s) P(t) for an integer order
+// (taken at every x < 0), -pi/2 sin(v pi) R otherwise.
+//
+// Accuracy against mpmath legenp/legenq (type 2), 51000 points: 6000
+// random over u, v <= 50, x over (-1, 1), dense near x = 0.5 and towards
+// +-1; 10000 at degrees 20 to 50 for x from 0.3 to 0.99; 29000 of Q at
+// integer orders and half-integer degrees below x = 0; 6000 of Q below
+// x = 0 with the degree next to a half-integer or the order next to an
+// integer; and the tables accuracy_p and accuracy_q: every number shown
+// within 1.1e-5 relative for P (worst 1.04e-5) and 3e-5 for Q (worst
+// 2.7e-5) beyond the rounding of the seventh digit; refused ("ERROR") only
+// at degrees above 40 next to a zero of the function for |x| from 0.5 to
+// 0.8 (4 points in 14000 there, none in the other 37000).
 #include "assoc_legendre_kernel.h"
 
 #include <cmath>
@@ -272,13 +283,135 @@ long double first_or_other(branch first, branch other, double u, double v, doubl
 
 }  // namespace
 
-long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
+namespace {
+
+// cos(pi a) and sin(pi a) from a = m + 1/2 + d, d in [-1/2, 1/2):
+// cos(pi a) = -(-1)^m sin(pi d), sin(pi a) = (-1)^m cos(pi d), without the
+// rounding of pi a (cos(pi a) exactly 0 at a half-integer).
+void cos_sin_pi(double a, long double &c, long double &sn)
+{
+    const double m = std::floor(a - 0.5);
+    const double d = a - 0.5 - m;
+    const double sign_m = std::fmod(m, 2.0) == 0 ? 1.0 : -1.0;
+    c = d == 0 ? 0.0L : -sign_m * std::sin(pi * d);
+    sn = sign_m * std::cos(pi * d);
+}
+
+// f times a value with its guard, added to the value and guard of the sum.
+long double add_scaled(long double f, long double value, const assoc_guard &part, assoc_guard &g)
+{
+    g.estimate += part.estimate * std::fabs(f);
+    g.nonzero = g.nonzero || part.nonzero;
+    return f * value;
+}
+
+// R = G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2) F(-v, v+1; 1+u; (1+x)/2),
+// G(v+u+1) / G(v-u+1) P^-u_v(-x), regular at x = -1.
+long double regular_term(double u, double v, double x, assoc_guard &g)
+{
+    const double z = (1 + x) * 0.5;
+    long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
+    const long double spread = ldHyp2f1Spread;
+    if (iCalcError)
+        return B;
+    long double G = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
+    if (iCalcError)
+        return 0;
+    long double r = B * std::pow((1 + x) / (1 - x), u / 2) * G;
+    add_part(g, r, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
+    return r;
+}
+
+}  // namespace
+
+long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_guard &g)
+{
+    // sin(v pi) = (-1)^floor(v) at a half-integer v.
+    const long double sin_v = std::fmod(std::floor(v), 2.0) == 0 ? 1.0L : -1.0L;
+    assoc_guard gr;
+    long double r = regular_term(u, v, x, gr);
+    if (iCalcError)
+        return r;
+    return add_scaled(-0.5L * pi_ext * sin_v, r, gr, g);
+}
+
+long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g)
+{
+    const double t = -x;
+    long double cos_s, sin_s;
+    cos_sin_pi(u + v, cos_s, sin_s);
+    if (std::floor(u) == u) {
+        // Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t); the Q term vanishes
+        // where s is a half-integer.
+        assoc_guard gp;
+        long double p = do_assoc_legendre_p(u, v, t, gp);
+        if (iCalcError)
+            return p;
+        long double value = add_scaled(-0.5L * pi_ext * sin_s, p, gp, g);
+        if (cos_s == 0)
+            return value;
+        assoc_guard gq;
+        long double q = do_assoc_legendre_q(u, v, t, gq);
+        if (iCalcError)
+            return q;
+        return value + add_scaled(-cos_s, q, gq, g);
+    }
+    // A non-integer order: with Q(t) written through P(t) and P^-u(t),
+    // Q(x) = pi / (2 sin(u pi)) [cos(pi s) R - cos(v pi) P(t)], R the term
+    // regular at x = -1 (do_assoc_legendre_q_half_degree over its factor
+    // -pi/2 sin(v pi)), so the parts singular at x = -1 do not cancel.
+    long double cos_v, sin_v;
+    cos_sin_pi(v, cos_v, sin_v);
+    const long double f = 0.5L * pi_ext / std::sin(u * pi);
+    long double value = 0;
+    if (cos_s != 0) {
+        assoc_guard gr;
+        long double r = regular_term(u, v, x, gr);
+        if (iCalcError)
+            return r;
+        value = add_scaled(f * cos_s, r, gr, g);
+    }
+    if (cos_v != 0) {
+        assoc_guard gp;
+        long double p = do_assoc_legendre_p(u, v, t, gp);
+        if (iCalcError)
+            return p;
+        value += add_scaled(-f * cos_v, p, gp, g);
+    }
+    return value;
+}
+
+namespace {
+
+// Q by its own expansions: the x^2 series for an integer order, else the
+// first branch for x and, where needed, the other one.
+long double q_by_expansions(double u, double v, double x, assoc_guard &g)
 {
     if (std::floor(u) == u)
         return do_assoc_legendre_q_series(u, v, x, g);
     if (x < 0.5)
         return first_or_other(do_assoc_legendre_q_series, do_assoc_legendre_q_near1, u, v, x, g);
     return first_or_other(do_assoc_legendre_q_near1, do_assoc_legendre_q_series, u, v, x, g);
+}
+
+}  // namespace
+
+// Below x = 0 the halves of the x^2 series, and the terms of the expansion
+// in (1 - x)/2, cancel where Q is small beside Q(-x): where they may be off
+// by more than 1e-5, the reflection to -x > 0 is tried as well. Where u + v
+// is a half-integer and u an integer, the reflection is exact in one term
+// and taken at once; at another half-integer v its one term, regular at
+// x = -1, is tried.
+long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g)
+{
+    if (x >= 0)
+        return q_by_expansions(u, v, x, g);
+    const double s = u + v;
+    if (std::floor(u) == u && s - std::floor(s) == 0.5)
+        return do_assoc_legendre_q_reflected(u, v, x, g);
+    if (v - std::floor(v) == 0.5)
+        return first_or_other(q_by_expansions, do_assoc_legendre_q_half_degree, u, v, x, g);
+    return first_or_other(q_by_expansions, do_assoc_legendre_q_reflected, u, v, x, g);
 }
 
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g)

@@ -25,9 +25,10 @@ void do_calc_assoc_legendre(double u, double v, double x, int q_mode);
 
 // The dispatchers and branches; each adds its parts to g and returns at once
 // (the value unused) when iCalcError is set. The dispatchers take the
-// Part's branch for x and, where it fails or its estimate passes 1e-5 of
+// first branch for x and, where it fails or its estimate passes 1e-5 of
 // the value, also the other expansion, keeping the one with the smaller
-// estimate (Q of an integer order has only the x^2 series).
+// estimate (Q of an integer order has only the x^2 series at x >= 0; below
+// 0, Q also the reflection to -x).
 long double do_assoc_legendre_p(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_q(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_p_series(double u, double v, double x, assoc_guard &g);
@@ -35,6 +36,15 @@ long double do_assoc_legendre_q_series(double u, double v, double x, assoc_guard
 long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard &g);
 long double do_assoc_legendre_p_int_order(double u, double v, double x, assoc_guard &g);
+// Q of an integer order at x < 0 from the reflection to t = -x:
+// Q(x) = -cos(pi s) Q(t) - pi/2 sin(pi s) P(t), s = u + v; where s is a
+// half-integer the Q term vanishes and P(t) alone is computed.
+long double do_assoc_legendre_q_reflected(double u, double v, double x, assoc_guard &g);
+// Q at x < 0 for a half-integer v, where the reflection's terms in Q(-x)
+// and P(-x) leave the one regular at x = -1:
+// Q(x) = -pi/2 sin(v pi) G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2)
+//        F(-v, v+1; 1+u; (1+x)/2).
+long double do_assoc_legendre_q_half_degree(double u, double v, double x, assoc_guard &g);
 // ln floor(u)!, the library logarithms summed in double; 0 for u < 1.
 double do_log_factorial(double u);
 // 1 when the guard refuses the value.

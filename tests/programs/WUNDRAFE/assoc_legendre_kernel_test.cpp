@@ -36,7 +36,7 @@ const TextCase kTexts[] = {
     {0, 2, 3, 0, "0E+00"},
     {0, 2, 3, 0.7, "5.355E+00"},
     {1, 2, 3, 0, "-7.999999E+00"},
-    // Where the Part's branch cancels, the other expansion (mpmath's values
+    // Where the first branch for x cancels, the other expansion (mpmath's values
     // to seven digits).
     {0, 0.5, 49.7, 0.5, "-5.73701E-01"},
     {0, 0, 50, 0.6, "-5.88608E-02"},
@@ -44,8 +44,20 @@ const TextCase kTexts[] = {
     {0, 30.5, 30, -0.9, "1.72838E+29"},
     {1, 2.001, 3, 0.7, "5.90524E+00"},
     {1, 0, 50, 0.9, "-1.281515E-03"},
-    // The guard: both expansions cancel beyond four digits (true 3302.18...).
-    {1, 11.4, 27.5, -0.999641, "ERROR"},
+    // The guard: both expansions cancel beyond four digits at high degree
+    // just above x = 0.5 (mpmath 4.470278e-3, -0.2222482).
+    {1, 0.2062, 49.633, 0.67923, "ERROR"},
+    {0, 1.1745, 49.097, 0.71755, "ERROR"},
+    // next to a zero at high degree (mpmath 0.08067925), and Q there below
+    // x = 0, which takes P(-x) (mpmath -0.12673068).
+    {0, 1, 49.5, 0.7184, "ERROR"},
+    {1, 1, 49.5, -0.7184, "ERROR"},
+    // Below x = 0, where both expansions cancel, the reflection to -x
+    // (mpmath 3302.1828043, 0.1280510676, -2.636202963, 1.12791089e74).
+    {1, 11.4, 27.5, -0.999641, "3.302183E+03"},
+    {1, 2, 1.5, -0.95, "1.280511E-01"},
+    {1, 3, 4.5, -0.98, "-2.636203E+00"},
+    {1, 48, 49.5, -0.5, "1.127911E+74"},
     {0, 50, 50, 0.5, "2.050976E+75"},
     // cos(u pi) exactly 0 at a half-integer order.
     {1, 30.5, 30, 0.99, "-2.952089E+14"},
