@@ -13,7 +13,8 @@ stands only when the fraction fills all 900 places.
 Cases: random m typed with one to seven decimals (at most nine characters)
 over -200 ... 400 and n from 120 to 199 (seed 75), m = -9.222186 with
 n = 175 (a cut value whose 900th place is 0), further cut values whose
-900th place is 0 (seed 76), and the ends. For each, the expected file is
+900th place is 0 (seed 76), values of 898, 900 and 901 places (seed 77),
+and the ends. For each, the expected file is
 the big numbers' integer model of gen_binomial.py run step by step; the
 generator checks that
 
@@ -130,6 +131,23 @@ def main():
         if cut and units % 10 == 0:
             cases.append((m, n))
             found += 1
+    # The edge: values of 898, 900 and 901 places (899 is rare: the places
+    # of C(m, n) step by the decimals of m); the rule gives the note to a
+    # value that ends at the 900th place, cut or not.
+    edge = random.Random(77)
+    wanted = {898: None, 900: None, 901: None}
+    while None in wanted.values():
+        m = typed_m(edge)
+        if float(m) == math.floor(float(m)):
+            continue
+        # the places of every C(m, n), n = 1 ... 199, in one pass (k = n)
+        v, value = Fraction(Decimal(m)), Fraction(1)
+        for n in range(1, 200):
+            value *= (v - n + 1) / n
+            pl = places(value) if n >= 120 else 0
+            if pl in wanted and wanted[pl] is None:
+                wanted[pl] = (m, n)
+    cases += [wanted[898], wanted[900], wanted[901]]
     cases += [("0.3333333", 200), ("0.5", 200), ("-199.9999", 199), ("399.99999", 199),
               ("-0.000001", 199), ("123.4567", 150)]
 
