@@ -50,11 +50,14 @@
 // 1e-8 of the zero (1e-9 x below x = 1), so every digit shown is right but
 // where the zero lies that close to a rounding boundary of its seventh
 // digit (775 points in the tables, 2500 more by hand, all within that
-// bound); by integrals within 1.2e-6 relative for zeros of 0.4 and more
-// (worst measured 9.7e-7, N_-1.49, n = 1), within 1e-5 below (the first
-// zeros of N_-w, frac w just below 1/2, where the integrals of J_w and N_w
-// nearly cancel: 4.7e-6 at N_-0.495): where the zero by integrals parts from
-// the recursion's by more than 1e-5 relative the recursion's is taken.
+// bound); by integrals within 1.2e-6 relative beyond the rounding of the
+// seventh digit for zeros of 0.4 and more (worst measured 8.8e-7, N_0,
+// n = 1), within 1e-5 below (the first zeros of N_-w, frac w just below
+// 1/2, where the integrals of J_w and N_w nearly cancel: 4.4e-6 at
+// N_-0.495): where the zero by integrals parts from
+// the recursion's by more than 1e-5 relative the recursion's is taken, and
+// so it is where the integrals fail (a zero below about 1e-5, N_-0.499999,
+// whose tails' limit is not reached and whose guard stops the search).
 #include "zero_search.h"
 
 #include <algorithm>
@@ -444,20 +447,30 @@ double search(double v, int n, const zero_method &m, int *status)
 double do_find_zero(double v, int n, const zero_method &m, int *status)
 {
     const double x = search(v, n, m, status);
-    if (m.recursion || stopped(m) || *status != ZERO_OK)
+    if (m.recursion || stopped(m))
         return x;
     // By integrals, the first zero of N of an order just below -1/2, -3/2,
     // ... lies where J_w and N_w are small differences of their integrals,
     // whose error moves it by up to 2.4e-4 (N_-0.49999: 3.141702E-05 against
     // 3.140958E-05). The zero by recursion, cheap beside the integrals, shows
     // it: where the two part by more than 1e-5 relative, the recursion's
-    // zero is taken.
+    // zero is taken. Closer still to those orders the zero lies below 1e-5,
+    // where the upper limit of the infinite integrals is not reached within
+    // its 200 steps and an integral's guard stops the search (N_-0.499999,
+    // zero 3.141515E-06): where the integrals cannot place the zero at all,
+    // the recursion's zero is taken as well.
     int recursion_status = ZERO_OK;
     const zero_method r = {m.neumann, 1, m.max_evaluations, m.poll};
     const double xr = search(v, n, r, &recursion_status);
     if (stopped(m))
         return 0;
-    if (recursion_status == ZERO_OK && std::fabs(x - xr) > kIntegralsAgreement * xr)
+    if (recursion_status != ZERO_OK)
+        return x;
+    if (*status != ZERO_OK) {
+        *status = ZERO_OK;
+        return xr;
+    }
+    if (std::fabs(x - xr) > kIntegralsAgreement * xr)
         return xr;
     return x;
 }

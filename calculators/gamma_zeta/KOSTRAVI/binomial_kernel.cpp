@@ -24,9 +24,11 @@
 // Accuracy: the exact texts equal Python fractions wherever the value ends
 // within 900 places, and an integer model of the big numbers' rules
 // elsewhere; there the last places can differ from the true value (for
-// m = 0.3333333, n = 200 from the 899th). The E-notation agrees with
-// mpmath's product (double sums of up to 400 logarithms, about 5e-11
-// relative at worst).
+// m = 0.3333333, n = 200 from the 899th; the first 799 are right, the
+// earliest wrong place found at n = 120..199 the 891st), and the kernel
+// reports that a cut dropped something, for the 800th-place note. The
+// E-notation agrees with mpmath's product (double sums of up to 400
+// logarithms, about 5e-11 relative at worst).
 #include "binomial_kernel.h"
 
 #include <cmath>
@@ -85,23 +87,28 @@ void load_u128(u128 v)
 bignum product;
 bignum factor;
 
-// |t| as printed with "%-24.11f". |t| 10^11, rounded to the nearest integer,
-// gives printf's digits whenever it lies clearly off a half: always for a
-// typed m of at most seven decimals, where |t| 10^11 lies within 0.02 of a
-// multiple of 10^4. Otherwise the printed text is loaded.
-void load_factor(double t)
+// |t| as printed with "%-24.11f", into factor; returns its digits as one
+// integer (|t| 10^11). |t| 10^11, rounded to the nearest integer, gives
+// printf's digits whenever it lies clearly off a half: always for a typed m
+// of at most seven decimals, where |t| 10^11 lies within 0.02 of a multiple
+// of 10^4. Otherwise the printed text is loaded and read.
+unsigned long long load_factor(double t)
 {
     const double a = std::fabs(t);
     const long double w = (long double)a * (long double)1e11;
-    const unsigned long long r = (unsigned long long)(w + 0.5L);
+    unsigned long long r = (unsigned long long)(w + 0.5L);
     const long double off = w - (long double)r;
     if (off < 0.25L && off > -0.25L) {
         do_bignum_set_scaled(factor, r, 11);
-        return;
+        return r;
     }
     char text[64];
     std::snprintf(text, sizeof text, "%-24.11f", t);
     do_bignum_load(factor, text);
+    r = 0;
+    for (const char *c = text; *c != '\0' && *c != ' '; ++c)
+        if (*c >= '0' && *c <= '9') r = r * 10 + unsigned(*c - '0');
+    return r;
 }
 
 } // namespace
@@ -129,7 +136,7 @@ binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
             const long long t = mi - (i - 1);
             if (t == 0) {
                 do_bignum_clear(szBigResult);
-                return {false, false};
+                return {false, false, false};
             }
             small = exact_quotient(small * u128(t < 0 ? -t : t), unsigned(i));
             if (t < 0) negative = !negative;
@@ -158,36 +165,61 @@ binomial_exact do_calc_binomial_exact(int k, double m, exact_progress *progress)
                 if (do_bignum_mul_small(szBigResult, num) == -1
                     || do_bignum_div_small(szBigResult, den) == -1) {
                     do_bignum_clear(szBigResult);
-                    return {true, false};
+                    return {true, false, false};
                 }
                 if (progress != nullptr)
                     for (int j = first; j < i; ++j) progress->step_done(double(j) / k);
             }
             if (zero) {
                 do_bignum_clear(szBigResult);
-                return {false, false};
+                return {false, false, false};
             }
         }
-        return {false, negative};
+        return {false, negative, false};
     }
+    // Any other m: each step is cut after the 900th fraction digit. Whether
+    // a cut dropped anything is seen by undoing the step in integers, which
+    // is exact on the grid: the product times 10^11 against the running
+    // value times the factor's digits, the quotient times i against the
+    // product. Once something was dropped the last places may be wrong.
     do_bignum_set_int(product, 1);
+    bool cut = false;
+    bignum whole, multiplied;
     for (int i = 1; i <= k; ++i) {
         const double t = m - (i - 1);
         if (t == 0) {
             do_bignum_clear(szBigResult);
-            return {false, false};
+            return {false, false, false};
         }
         if (t < 0) negative = !negative;
-        load_factor(t);
-        if (do_bignum_mul(product, factor, 10) == -1
-            || do_bignum_div_small(szBigResult, std::uint64_t(i)) == -1) {
+        const unsigned long long digits = load_factor(t);
+        // (A check that cannot be made, its product out of range, counts
+        // as a cut.)
+        if (!cut) {
+            if (do_bignum_mul_small(product, digits) == -1)
+                cut = true;
+            whole = szBigResult;
+        }
+        if (do_bignum_mul(product, factor, 10) == -1) {
             do_bignum_clear(szBigResult);
-            return {true, false};
+            return {true, false, false};
+        }
+        multiplied = szBigResult;
+        if (!cut && (do_bignum_mul_small(multiplied, 100000000000ull) == -1
+                     || do_bignum_cmp(szBigResult, whole) != 0))
+            cut = true;
+        if (do_bignum_div_small(multiplied, std::uint64_t(i)) == -1) {
+            do_bignum_clear(szBigResult);
+            return {true, false, false};
         }
         product = szBigResult;
+        if (!cut && (do_bignum_mul_small(product, std::uint64_t(i)) == -1
+                     || do_bignum_cmp(szBigResult, multiplied) != 0))
+            cut = true;
         if (progress != nullptr) progress->step_done(double(i) / k);
     }
-    return {false, negative};
+    szBigResult = product;
+    return {false, negative, cut};
 }
 
 int do_count_exact_digits(const bignum &x)

@@ -9,10 +9,13 @@
 #include "exact_progress.h"
 
 // The exact kernel's outcome: the value in szBigResult and its sign, or an
-// overflow (no value: the command shows "ERROR").
+// overflow (no value: the command shows "ERROR"); cut when a step's cut
+// after the 900th fraction digit dropped a non-zero remainder, so that the
+// last places may differ from the true value.
 struct binomial_exact {
     bool overflow;
     bool negative;
+    bool cut;
 };
 
 // The product of (m - i + 1) / i for i = 1..k into szBigResult. Reports

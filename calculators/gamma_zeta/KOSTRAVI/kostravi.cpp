@@ -26,7 +26,7 @@ constexpr int SHOWN_DIGITS = 64;  // more are offered for saving instead
 
 double dM, dN;
 int bApproxMode;
-int bAllFracDigits;  // the exact fraction uses all 900 places: the 800th-place note
+int bAllFracDigits;  // the exact value was cut, or its fraction uses all 900 places: the 800th-place note
 char szBigText[1201];
 
 // The factors the kernels multiply: k = n, but C(m, m - n) when m is a
@@ -50,7 +50,8 @@ void do_calc_exact_entry(exact_progress &progress, esc_poll &)
     }
     if (do_bignum_write(szBigResult, r.negative, szBigText, sizeof szBigText) < 0)
         std::snprintf(szBigText, sizeof szBigText, "ERROR");
-    else if (do_bignum_lead_zeros(szBigResult) < BIGNUM_DIGITS && do_bignum_trail_zeros(szBigResult) == 0)
+    else if (r.cut
+             || (do_bignum_lead_zeros(szBigResult) < BIGNUM_DIGITS && do_bignum_trail_zeros(szBigResult) == 0))
         bAllFracDigits = 1;
 }
 

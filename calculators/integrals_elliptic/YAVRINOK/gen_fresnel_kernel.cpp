@@ -8,8 +8,9 @@
 //
 // Method, in 80 bits (do_log_ext, do_exp_ext; ln Gamma from the gamma
 // family; the library's sin, cos, floor, acos and log10 on doubles):
-// s = 1 the closed forms (1 - cos(pi x / 2)) 2/pi and 2/pi sin(pi x / 2) in
-// double. Ordinary mode: J by its power series below d = 16
+// s = 1 the closed forms 2 sin^2(pi x / 4) 2/pi (= (1 - cos(pi x / 2)) 2/pi
+// without its cancellation) and 2/pi sin(pi x / 2) in double. Ordinary
+// mode: J by its power series below d = 16
 // (sum (-1)^i d^(2i) / ((2i)! (2i + e)), times d^e, or with one more power
 // of d for the sine), stopping at a term below 1e-10 of the sum; from 16 on
 // J = Gamma(e) sin or cos(pi e / 2) minus the asymptotic tail
@@ -30,9 +31,10 @@
 // the tail just above d = 16 (d from 16 to 25: 3e-8; it ends as its terms
 // begin to grow) and the exponent 1/s below x = 1e-5, where the terms of
 // the integration by parts cancel (3e-7; at least 4.3e-8 measured at
-// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute; the s = 1 closed form
-// within 1e-12 absolute (its zeros show rounding noise, and 1 - cos loses
-// the digits of small values: x = 1e-7, As 7.845368E-15, true 7.853982E-15).
+// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As within
+// 2e-9 relative for every x > 0 (measured: the rounding of its terms alone;
+// 0 at the multiples of 4); Ac within 1e-12 absolute (its zeros, the even
+// x, show rounding noise).
 #include "gen_fresnel_kernel.h"
 
 #include <cmath>
@@ -83,6 +85,36 @@ bool tail_series(long double e, long double g, int first, long double &sum, int 
             return false;
         }
     }
+}
+
+// x less the nearest multiple of 4 at or below x + 2, a value in [-2, 2),
+// for the sine of pi x / 4 without the rounding of a large argument. Next
+// to a multiple of 4 the value is as small as that difference, and the
+// difference is taken from the decimal the user typed: the double nearest
+// to a decimal of at most nine digits stands for that decimal, whose
+// difference from the multiple is an exact count of units of its last
+// place. Any other x (a tabulation point) is taken as it is, by fmod,
+// which is exact.
+double closed_form_offset(double x)
+{
+    double scale = 1;
+    for (int places = 0; places <= 8; places++, scale *= 10) {
+        const double scaled = x * scale;
+        if (scaled >= 1e9)
+            break;
+        const long long digits = std::llround(scaled);
+        if (static_cast<double>(digits) / scale != x)
+            continue;
+        const long long period = 4 * static_cast<long long>(scale);
+        long long rest = digits % period;
+        if (2 * rest >= period)
+            rest = rest - period;
+        return static_cast<double>(rest) / scale;
+    }
+    double r = std::fmod(x, 4.0);
+    if (r >= 2)
+        r = r - 4;
+    return r;
 }
 
 void write_value(char *buffer, int iCalcError, long double v)
@@ -244,7 +276,11 @@ void do_calc_gen_fresnel(double s, double x, int bReciprocalMode, char *szAs, ch
 {
     if (s == 1) {
         const double pi = std::acos(-1.0);
-        const double as = (1 - std::cos(pi * x * 0.5)) * (2 / pi);
+        // 1 - cos(pi x / 2) written as 2 sin^2(pi x / 4), which keeps its
+        // digits where the value is small: next to x = 0 and to every other
+        // multiple of 4.
+        const double h = std::sin(pi * closed_form_offset(x) * 0.25);
+        const double as = 2 * h * h * (2 / pi);
         const double ac = (2 / pi) * std::sin(pi * x * 0.5);
         do_write_result(szAs, nullptr, as, LOG10_LIB_TIMES_LOG10E);
         do_write_result(szAc, nullptr, ac, LOG10_LIB_TIMES_LOG10E);

@@ -41,6 +41,21 @@ TEST_F(BinomialKernel, ExactTextsAndDigitCounts)
     }
 }
 
+// Whether a cut after the 900th place dropped anything: never for a whole m
+// or a value that ends within 900 places; for m = -9.222186, n = 175
+// (1093 places) it did, though the cut value ends at the 899th place.
+TEST_F(BinomialKernel, ExactRunReportsADroppedRemainder)
+{
+    struct { double m; int k; bool cut; int trail; } cases[] = {
+        {0.5, 200, false, 503}, {400, 200, false, 901}, {0.1, 1, false, 899}, {-0.5, 7, false, 889},
+        {-9.222186, 175, true, 1}, {0.3333333, 200, true, 0}, {64.02639, 154, true, 1}};
+    for (const auto &c : cases) {
+        binomial_exact out = do_calc_binomial_exact(c.k, c.m, nullptr);
+        EXPECT_EQ(out.cut, c.cut) << c.m << " " << c.k;
+        EXPECT_EQ(do_bignum_trail_zeros(szBigResult), c.trail) << c.m << " " << c.k;
+    }
+}
+
 TEST_F(BinomialKernel, ExactRunReportsEveryFactorUntilAZeroFactor)
 {
     // m = 3, k = 5 meets its zero factor at i = 4: three factors reported.

@@ -137,8 +137,11 @@ TEST_F(ZeroKernel, ZerosOverNRise)
 }
 
 // "NOT CONVERGED" after the evaluation cap; "ERROR" from a guard of the
-// exponential tails, out of reach within the limits: forced with an order
-// beyond them, whose exponent passes 703 within the last 0.001 of its limit.
+// exponential tails: forced with an order beyond the limits, whose exponent
+// passes 703 within the last 0.001 of its limit, and met within them by a
+// zero below about 1e-5 (N_-0.499999, 3.141515E-06), where the limit's 200
+// steps end past the level; the search by integrals then shows the
+// recursion's zero.
 TEST_F(ZeroKernel, Statuses)
 {
     int status = 0;
@@ -152,6 +155,23 @@ TEST_F(ZeroKernel, Statuses)
     status = 0;
     EXPECT_EQ(do_zero_tail_minus(-10000, 1, 0, &status, nullptr), 0);
     EXPECT_EQ(status, ZERO_ERROR);
+
+    status = 0;
+    EXPECT_EQ(do_zero_tail_minus(0.499999, 3.1415e-6, 0, &status, nullptr), 0);
+    EXPECT_EQ(status, ZERO_ERROR);
+    const struct {
+        double v;
+        const char *text;
+    } tiny[] = {{-0.499999, "3.141515E-06"}, {-0.499998, "6.282891E-06"}};
+    for (const auto &c : tiny) {
+        for (int recursion : {0, 1}) {
+            std::memset(szResult, 0, sizeof szResult);
+            status = 0;
+            do_calc_bessel_zero(c.v, 1, method(1, recursion), &status);
+            EXPECT_EQ(status, ZERO_OK) << c.v << " recursion " << recursion;
+            EXPECT_STREQ(szResult, c.text) << c.v << " recursion " << recursion;
+        }
+    }
 }
 
 // A half-odd order of N skips the cosine tail, whose factor would be the

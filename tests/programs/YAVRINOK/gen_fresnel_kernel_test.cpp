@@ -69,17 +69,17 @@ TEST_F(GenFresnelKernel, Texts)
     }
 }
 
-// The closed form at s = 1 is exact to the rounding of its terms: where the
-// integral is 0 (x even for Ac, x a multiple of 4 for As) it prints noise
-// below 1e-12.
-TEST_F(GenFresnelKernel, ClosedFormZerosAreRoundingNoise)
+// The closed forms at s = 1: where Ac is 0 (x even) it prints rounding
+// noise below 1e-12; As, 2 sin^2(pi x / 4) 2/pi, is exactly 0 at the
+// multiples of 4.
+TEST_F(GenFresnelKernel, ClosedFormZeros)
 {
     for (double x : {2.0, 4.0, 8.0, 1000.0}) {
         char as[RESULT_SIZE] = "", ac[RESULT_SIZE] = "";
         do_calc_gen_fresnel(1, x, 0, as, ac);
         EXPECT_LT(std::fabs(std::strtod(ac, nullptr)), 1e-12) << x << " " << ac;
         if (std::fmod(x, 4) == 0) {
-            EXPECT_LT(std::fabs(std::strtod(as, nullptr)), 1e-12) << x << " " << as;
+            EXPECT_STREQ(as, "0E+00") << x;
         }
     }
 }

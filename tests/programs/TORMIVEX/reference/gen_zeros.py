@@ -23,7 +23,8 @@ orders and indices over the whole range and dense points at the edges; each
 line "~ TRUE abs B" with B half a unit of the seventh digit plus the walk's
 final width 1.05e-8 (1.05e-9 x below 1): every digit shown is right, unless
 the zero lies that close to a rounding boundary. By integrals the bound is
-1.2e-6 relative, 1e-5 for a zero below 0.4.
+half a unit of the seventh digit plus 1.2e-6 relative, 1e-5 for a zero
+below 0.4; it adds N next to the order -1/2, n = 1 and 2.
 
 scripts/first_zeros.table: random points where the walk of the old start
 rule (McMahon's value or a fit, 0.2 below it and not below 1e-5) lay at or
@@ -44,6 +45,7 @@ mp.dps = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import bound_text, shown_half_unit  # noqa: E402
 from calc_texts import signed_etext, write_crlf  # noqa: E402
 
 PI = math.acos(-1.0)
@@ -212,9 +214,12 @@ def vtext(x):
 
 
 def bound(z, relative=None):
-    """The accuracy line of the zero z."""
+    """The accuracy line of the zero z: by integrals relative, half a unit
+    of the seventh digit plus the bound; by recursion absolute."""
     if relative is not None:
-        return "~ %s rel %g" % (mp.nstr(z, 17), relative)
+        if relative == 1e-5 and z >= mpf("0.4"):
+            relative = 1.2e-6   # the bound by the size of the zero
+        return "~ %s rel %s" % (mp.nstr(z, 17), bound_text(shown_half_unit(z) + mpf(relative)))
     unit = mpf(10) ** (int(floor(log10(z))) - 6)
     b = unit / 2 + (mpf("1.05e-8") if z >= 1 else mpf("1.05e-9") * z)
     return "~ %s abs %s" % (mp.nstr(z, 17), mp.nstr(b, 3))
@@ -280,8 +285,8 @@ with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as out:
 # below -1/2 and -3/2 (where the recursion's zero is taken once the two part
 # by 1e-5).
 acc = ["# TORMIVEX: by integrals, the printed zero against mpmath's n-th positive",
-       "# zero (written by reference/gen_zeros.py): within 1.2e-6 relative, and",
-       "# within 1e-5 for a zero below 0.4.", ""]
+       "# zero (written by reference/gen_zeros.py): within half a unit of its",
+       "# seventh digit plus 1.2e-6 relative, 1e-5 for a zero below 0.4.", ""]
 pts = [("J", "20", 1), ("J", "14.5", 1), ("J", "-1.99", 1), ("J", "-0.4999", 1), ("J", "3.3", 4),
        ("J", "-7.25", 2), ("J", "25.5", 2), ("J", "0", 1), ("J", "-0.99", 1), ("J", "-0.9999", 1),
        ("J", "-1.999", 1), ("J", "-2.9", 1),
@@ -289,11 +294,19 @@ pts = [("J", "20", 1), ("J", "14.5", 1), ("J", "-1.99", 1), ("J", "-0.4999", 1),
        ("N", "0.3", 1), ("N", "-10.5", 1), ("N", "-0.3", 1), ("N", "-2.49", 1), ("N", "-0.45", 1),
        ("N", "-0.49999", 1), ("N", "-0.4999", 1), ("N", "-0.499", 1), ("N", "-0.495", 1), ("N", "-0.49", 1),
        ("N", "-0.48", 1), ("N", "-1.4999", 1), ("N", "-1.499", 1), ("N", "-.4999999", 1), ("N", "-1.499999", 1)]
-lines = accuracy_case("J and N by integrals", pts, integrals=True, relative=1e-5)
-# the bound by the size of the zero
-lines = [l.replace(" rel 1e-05", " rel 1.2e-06") if l.startswith("~ ") and mpf(l.split()[1]) >= mpf("0.4") else l
-         for l in lines]
-acc += lines
+acc += accuracy_case("J and N by integrals", pts, integrals=True, relative=1e-5)
+# N by integrals next to the order -1/2, the first two zeros: the first runs
+# from pi at -1/2 down to below 1e-5 as the order rises past it (about
+# pi (1/2 - w) x 2), where the integrals of J_w and N_w nearly cancel and
+# the recursion's zero is shown; just above -1/2 (up to -0.499998, and the
+# orders typed with seven decimals between) the upper limit of the
+# infinite integrals is not reached within its 200 steps, an integral's
+# guard stops the search, and the recursion's zero is shown too.
+near = ["-0.5", "-.4999999", "-.4999995", "-.4999991", "-.4999989"]
+near += ["%.6f" % (-0.5 + k * 1e-6) for k in list(range(1, 13)) + list(range(15, 101, 5))]
+near += ["-0.4999", "-0.49989"]
+acc += accuracy_case("N by integrals next to the order -1/2, n = 1 and 2",
+                     [("N", v, n) for n in (1, 2) for v in near], integrals=True, relative=1e-5)
 with open(os.path.join(SCRIPTS, "accuracy_integrals.table"), "w") as out:
     out.write("\n".join(acc))
 

@@ -7,9 +7,12 @@ d = pi x^p / 2,
 
     Ac(x) + i As(x) = e (2/pi)^e exp(i pi e / 2) gammainc(e, 0, -i d),
 
-the integral of u^(e-1) exp(i u) over [0, d] scaled back to t. Each input
-text is converted to a double first, as the program reads it; values at 30
-significant digits (50 digits working precision).
+the integral of u^(e-1) exp(i u) over [0, d] scaled back to t; for s = 1
+the closed forms 4/pi sin^2(pi x / 4) and 2/pi sin(pi x / 2). Each input
+text is converted to a double first, as the program reads it, except x at
+s = 1 in the accuracy tables, taken as the decimal typed (next to a
+multiple of 4 the program takes it so); values at 30 significant digits
+(50 digits working precision).
 
 gen_fresnel.txt, the kernel test's fixture; lines:
     gen  s  x  As  Ac      the exponent s
@@ -29,7 +32,7 @@ import math
 import os
 import sys
 
-from mpmath import mp, mpf, exp, gammainc, mpc, nstr, pi
+from mpmath import mp, mpf, exp, gammainc, mpc, nstr, pi, sinpi
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -46,6 +49,10 @@ def integrals(p, x):
     """As(x) and Ac(x) for the exponent p."""
     if x == 0:
         return mpf(0), mpf(0)
+    if p == 1:
+        # the closed forms, exactly 0 at the zeros (x a multiple of 4 for
+        # As, an even x for Ac)
+        return 4 / pi * sinpi(x / 4) ** 2, 2 / pi * sinpi(x / 2)
     e = 1 / p
     dd = pi * x ** p / 2
     v = e * (2 / pi) ** e * exp(mpc(0, 1) * pi * e / 2) * gammainc(e, 0, mpc(0, -1) * dd)
@@ -126,11 +133,13 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 
 # The readme's bounds: relative by d = pi x^p / 2 (the tail's ends just
 # above d = 16 worst), and absolute, a fraction of x, next to a zero of
-# either integral (s = 1, and the 1/s mode, whose integrals swing about 0).
-def readme_bound(p, x):
+# either integral (the 1/s mode, whose integrals swing about 0, and Ac at
+# s = 1, whose zeros are the even x). As at s = 1, 2 sin^2(pi x / 4) 2/pi,
+# has no sign change: the general bound, relative, for every x > 0.
+def readme_bound(p, x, sine=False):
     dd = pi * x ** p / 2
     if p == 1:
-        return mpf("1e-15"), mpf("1e-12")
+        return mpf("2e-9"), (None if sine else mpf("1e-12"))
     if p < 1 and x < mpf("1e-5"):
         # the parts of the integration by parts cancel at small x
         return mpf("3e-7"), mpf("1e-12") * x
@@ -147,7 +156,7 @@ def readme_bound(p, x):
 def accuracy_tables():
     import random
     sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-    from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table
+    from accuracy_lines import bound_text, expect_line, log_uniform, shown_half_unit, typed, write_table
     rng = random.Random(103)
 
     def case(name, reciprocal, rows):
@@ -161,9 +170,16 @@ def accuracy_tables():
             if x == 0:
                 expected += ["0E+00", "0E+00"]
                 continue
-            rel, a = readme_bound(p, x)
-            for v in integrals(p, x):
-                expected.append(expect_line(v, rel, a + shown_half_unit(v) * abs(v)))
+            # s = 1 at the typed decimal: next to a multiple of 4 its
+            # difference from the double matters, and the closed form takes
+            # x as the decimal typed
+            for sine, v in zip((True, False), integrals(p, mpf(xt) if p == 1 else x)):
+                rel, a = readme_bound(p, x, sine)
+                if v == 0:
+                    # an exact zero: 0 itself, or within the absolute bound
+                    expected.append("0E+00" if a is None else "~ 0 abs " + bound_text(a))
+                    continue
+                expected.append(expect_line(v, rel, None if a is None else a + shown_half_unit(v) * abs(v)))
         return (name, script, expected)
 
     def rx(lo, hi, log_=False):
@@ -190,11 +206,33 @@ def accuracy_tables():
         case("s = 1, the closed forms", False, [("1", rx(0, 1000)) for _ in range(20)] + [("1", "2"), ("1", "4"), ("1", "3")]),
         case("the ends", False, [("5", "1000"), ("1.0000001", "1000"), ("5", "0.0000001"), ("2", "0")]),
     ]
+    # s = 1 next to x = 0 and to the other multiples of 4, where As is
+    # small because x - 4k is (2 sin^2(pi x / 4) 2/pi, no sign change):
+    # x = 1e-7, 2e-7, ... and on past 1e-5, and x - 4k as small as nine
+    # characters type it on either side, up to x = 1000; the multiples of 4
+    # themselves, where As is 0.
+    near = random.Random(75)
+    small = ["%.7f" % (k * 1e-7) for k in range(1, 10)] + ["%.7f" % (k * 1e-6) for k in range(1, 10)]
+    small += ["0.00001", "0.000011", "0.00002", "0.00005", "0.0001", "0.0003", "0.001", "0.01", "0.1", "0.5"]
+    small += ["%.7f" % (near.randint(1, 999) * 1e-7) for _ in range(20)]
+    small += [typed(log_uniform(near, 1e-7, 0.1), 9) for _ in range(20)]
+    by4 = ["3.9999999", "4.0000001", "4.0000002", "3.9999990", "4.000001", "4.00001", "3.99999", "4.0001",
+           "7.9999999", "8.0000001", "12.000001", "99.999999", "100.00001", "996.00001", "999.99999",
+           "995.99999", "503.99999", "504.00001", "3.9", "4.1"]
+    for _ in range(20):
+        k = near.randint(1, 249)
+        places = 8 - len(str(4 * k))
+        by4.append("%.*f" % (places, 4 * k + near.choice((-1, 1)) * near.randint(1, 99) * 10.0 ** -places))
+    zeros = ["4", "8", "12", "500", "996", "1000"]
+    s_cases.append(case("s = 1 next to x = 0, As small with x", False, [("1", x) for x in small]))
+    s_cases.append(case("s = 1 next to the other multiples of 4 and at them", False,
+                        [("1", x) for x in by4 + zeros]))
     write_table(os.path.join(SCRIPTS, "accuracy_s.table"),
                 ["YAVRINOK, exponent s: As and Ac against mpmath, written by",
                  "reference/gen_gen_fresnel.py. Each printed value within half a unit of",
                  "its seventh digit plus the readme's bound: 3e-8 relative for d = pi x^s / 2",
-                 "from 16 to 25, 2e-9 elsewhere, or 1e-12 x absolute (1e-12 for s = 1)."],
+                 "from 16 to 25, 2e-9 elsewhere, or 1e-12 x absolute (1e-12 for Ac at",
+                 "s = 1; As at s = 1 relative only)."],
                 s_cases)
     r_cases = [
         case("random s and x over the whole range, exponent 1/s", True,
@@ -204,13 +242,16 @@ def accuracy_tables():
              [(rng.choice(half[1:]), "%.7f" % (rng.randint(1, 99) * 1e-7)) for _ in range(60)]
              + [("5", "0.0000001"), ("4.5", "0.0000001"), ("5", "0.0000013")]),
         case("the ends, exponent 1/s", True, [("5", "1000"), ("1.5", "1000"), ("5", "0.0000001"), ("2", "0")]),
+        case("s = 1 with the box checked: the same closed form, next to x = 0 and 4", True,
+             [("1", "0.0000001"), ("1", "0.0000002"), ("1", "0.00001"), ("1", "3.9999999"), ("1", "4.0000001"),
+              ("1", "4"), ("1", "1")]),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy_reciprocal.table"),
                 ["YAVRINOK, exponent 1/s: As and Ac against mpmath, written by",
                  "reference/gen_gen_fresnel.py. Each printed value within half a unit of",
                  "its seventh digit plus the readme's bound: 2e-9 relative (3e-7 for",
                  "x below 1e-5), or 1e-12 x",
-                 "absolute next to a zero (1e-12 for s = 1)."],
+                 "absolute next to a zero (1e-12 for Ac at s = 1; As at s = 1 relative only)."],
                 r_cases)
 
 
