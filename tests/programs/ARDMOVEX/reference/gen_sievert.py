@@ -153,7 +153,11 @@ def accuracy_table():
         case("random x and u over the whole ranges",
              [(rx(1e-7, 100, True) if rng.random() < 0.6 else rx(0, 100), ru()) for _ in range(200)]),
         case("x from 0.1 to 100", [(rx(0.1, 100, True), ru()) for _ in range(80)]),
-        case("x from 1 to 11 below 85 degrees", [(rx(1, 11), ru(0, 85)) for _ in range(100)]),
+        # The first three lie next to a rounding boundary of their seventh
+        # digit, where an error of 3e-10 to 8e-10 shows.
+        case("x from 1 to 11 below 85 degrees",
+             [("2.2929918", "66.011638"), ("4.2447068", "39.836052"), ("10.698587", "26.495838")]
+             + [(rx(1, 11), ru(0, 85)) for _ in range(100)]),
         case("x from 10 to 100 with u next to 90 degrees",
              [(rx(10, 100, True), rx(85, 90)) for _ in range(60)]),
         case("x next to 0.1 and 0.01", [(rx(0.095, 0.105), ru()) for _ in range(30)]
