@@ -18,17 +18,21 @@
 // Domain: 0 < x <= 1000; the tabulation runs from 1e-10 on.
 //
 // Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
-// tables hold the program to these figures): series mode Ei(-x) within 4e-10
-// relative below 13 (the most at x just below 13), 1e-12 from 13; Ei(x)
-// within 1e-12 relative below 18 (3e-17 absolute next to its zero at
-// 0.3725). From 18 the asymptotic sum of positive terms stops at the first
-// Aitken level whose second difference is within 1e-11, and just above 18
-// its error jumps from one x to the next: up to 2e-5 from 18 to 19 (1.4e-5
-// at x = 18.416933, the worst of 15000 random points from 18 to 21.5), 3e-6
-// from 19 to 21.5, 1e-8 from 21.5 to 25, 1e-10 from 25. Integration mode:
-// Ei(-x) within 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at
-// x = 1000, the trapezoid's end error); Ei(x) within 3e-7 relative below
-// x = 160, 9e-6 from 160 (8.6e-6 at x = 1000).
+// tables hold the program to these figures), beyond the rounding of the
+// seventh digit: series mode Ei(-x) within 4e-10 relative below 13 (the most
+// at x just below 13), 1e-12 from 13; Ei(x) within 1e-12 relative below 18
+// (3e-17 absolute next to its zero at 0.3725). From 18 the asymptotic sum of
+// positive terms stops at the first Aitken level whose second difference is
+// within 1e-11, and just above 18 its error jumps from one x to the next, at
+// single points and in narrow clusters: up to 1.1e-4 from 18 to 19 (1.09e-4
+// at x = 18.415801, the worst of every x of six decimals there), 3e-5 from
+// 19 to 21.5 (2.1e-5 at 20.946289), 1.5e-6 from 21.5 to 25 (1.02e-6 at
+// 21.728067; every fourth and every seventh x of six decimals and every x of
+// the clusters they showed), 1e-10 from 25. Integration mode: Ei(-x) within
+// 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
+// trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
+// from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the
+// value comes to 0, within 2e-13 absolute (1.7e-13 measured at 0.3725074).
 #include "expint_kernel.h"
 
 #include <cmath>
