@@ -24,11 +24,12 @@
 // (3e-17 absolute next to its zero at 0.3725). From 18 the asymptotic sum of
 // positive terms stops at the first Aitken level whose second difference is
 // within 1e-11, and just above 18 its error jumps from one x to the next, at
-// single points and in narrow clusters: up to 1.1e-4 from 18 to 19 (1.09e-4
-// at x = 18.415801, the worst of every x of six decimals there), 3e-5 from
-// 19 to 21.5 (2.1e-5 at 20.946289), 1.5e-6 from 21.5 to 25 (1.02e-6 at
-// 21.728067; every fourth and every seventh x of six decimals and every x of
-// the clusters they showed), 1e-10 from 25. Integration mode: Ei(-x) within
+// single points and in narrow clusters; measured at every x of six decimals
+// from 18 to 25: up to 1.1e-4 from 18 to 19 (1.09e-4 at x = 18.415801), 4e-5
+// from 19 to 21.5 (3.65e-5 at 19.154973), 1.5e-6 from 21.5 to 25 (1.26e-6 at
+// 21.728058); sampled above: 2e-9 from 25 to 26 (1.62e-9 at 25.158585, the
+// sum carried out exactly gives 1.66e-9), 2e-10 from 26 (1.5e-10 just above
+// 26, 7e-12 from 30). Integration mode: Ei(-x) within
 // 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
 // trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
 // from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the

@@ -120,7 +120,7 @@ TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
         EXPECT_LE(rel_error(v.ei_minus, r.ei_minus), 1e-9L) << "Ei(-x) x=" << r.text;
         // From 18 the asymptotic sum of positive terms is cut near its
         // smallest term: at these points good to 5e-7, below 1e-8 from 21.5
-        // on (elsewhere up to 1.1e-4 from 18 to 19, 3e-5 to 21.5 and 1.5e-6
+        // on (elsewhere up to 1.1e-4 from 18 to 19, 4e-5 to 21.5 and 1.5e-6
         // to 25: the accuracy tables).
         long double tol = 1e-9L;
         if (r.x >= 18 && r.x < 21.5)

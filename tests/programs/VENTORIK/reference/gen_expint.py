@@ -33,8 +33,8 @@ It also writes the accuracy tables ../scripts/accuracy_series.table and
 range and dense x at each method switch (13, 18, 21.5, 25; 90 and 160 by
 integration), next to the zero of Ei(x) (by integration within 1e-6 of it,
 where its absolute bound counts) and where the asymptotic sum of Ei(x)
-errs most (18 to 25, with the worst points of a sweep over every x of six
-decimals from 18 to 19 and every fourth or seventh from 19 to 25), each
+errs most (18 to 26, with the worst points of a sweep over every x of six
+decimals from 18 to 25 and a sparser one above), each
 printed value checked against mpmath within the readme's bound for its
 region beyond the rounding of the seventh digit (half a unit of that digit
 added; with --accuracy-only, only these tables).
@@ -55,7 +55,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
 from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
-from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
+from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table  # noqa: E402
 
 FIXTURE = FixtureLines()
 fixture = FIXTURE.fixture
@@ -70,12 +70,17 @@ BAR_ZERO_ABS = mpf("3e-17")         # Ei(x) next to its zero, either mode's powe
 # Ei(x) by the asymptotic sum, x from 18 on, below each upper end: the sum
 # stops at the first level whose second difference is within 1e-11, which
 # just above 18 leaves an error that jumps from point to point. Measured at
-# every x of six decimals from 18 to 19 (1.09e-4 at most, at 18.415801), at
-# every fourth from 19 to 21.5 and every seventh from 21.5 to 25.
-SERIES_BAR_ASYM = [(19, mpf("1.1e-4")), (21.5, mpf("3e-5")), (25, mpf("1.5e-6")), (1001, mpf("1e-10"))]
+# every x of six decimals from 18 to 25 (1.09e-4 at most, at 18.415801;
+# 3.65e-5 at 19.154973 from 19; 1.26e-6 at 21.728058 from 21.5), at every
+# fourth from 25 to 26 and every tenth to 30 (1.62e-9 at 25.158585, 1.12e-10
+# at 26.07016 from 26), more sparsely above.
+SERIES_BAR_ASYM = [(19, mpf("1.1e-4")), (21.5, mpf("4e-5")), (25, mpf("1.5e-6")), (26, mpf("2e-9")),
+                   (1001, mpf("2e-10"))]
 # The worst of those measurements, region by region.
 WORST_18_19 = ["18.415801", "18.620814", "18.415568", "18.4127", "18.831656", "18.627299"]
-WORST_19_25 = ["20.946289", "19.338344", "20.085382", "21.728067", "21.72806", "22.217451", "21.743873"]
+WORST_19_25 = ["19.154973", "20.946289", "19.338344", "20.085382", "21.728058", "21.728067", "21.72806",
+               "22.217451", "21.743873"]
+WORST_25_ON = ["25.158585", "25.15955", "25.002381", "25.16049", "26.07016", "26.07326", "26.10372", "27.25508"]
 # The trapezoid rules' error grows with x.
 INT_MINUS = [(90, mpf("3e-7")), (1001, mpf("1.5e-6"))]   # Ei(-x) by integration
 INT_BAR = [(160, mpf("3e-7")), (1001, mpf("9e-6"))]    # Ei(x) by integration
@@ -114,6 +119,10 @@ def accuracy_tables():
             script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
             rm, rb, ab = bounds(mode, float(x))
             expected.append(expect_line(-e1(x), rm))
+            # An absolute bound counts beyond the rounding too: the half unit
+            # of the seventh digit shown is added to it.
+            if ab is not None:
+                ab = ab + shown_half_unit(ei(x)) * abs(ei(x))
             expected.append(expect_line(ei(x), rb, ab))
         return (name, script, expected)
 
@@ -134,6 +143,8 @@ def accuracy_tables():
         case("Ei(x) from 18 to 19, where the asymptotic sum errs most", 0,
              [rx(18, 19) for _ in range(150)] + ["18.416933", "18.416165", "18.629072"] + WORST_18_19),
         case("Ei(x) from 19 to 25, the worst measured", 0, WORST_19_25),
+        case("Ei(x) from 25 on, the worst measured (next to a rounding boundary of the seventh digit)", 0,
+             WORST_25_ON),
         case("Ei(x) next to x = 21.5 and x = 25", 0, [rx(21.4, 21.6) for _ in range(40)] + [rx(24.9, 25.1) for _ in range(40)]),
         case("the ends", 0, ["0.0000001", "0.000001", "1000", "999.99999", "13", "18", "19", "21.5", "25"]),
     ]
