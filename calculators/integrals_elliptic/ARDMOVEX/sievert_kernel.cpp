@@ -15,11 +15,15 @@
 // Domain: 0 <= x <= 100, 0 <= u <= 90.
 //
 // Accuracy: measured against mpmath (tests/programs/ARDMOVEX, whose accuracy
-// table holds the program to these figures): within 3e-8 relative for
-// x >= 0.1, 1e-7 for x >= 0.01, 3e-7 for x >= 0.001 (1.9e-7 measured). Below,
-// with u at or near 90 degrees, the first piece's last interval cannot follow
-// the drop of the integrand just before b, up to 5e-5 (x = 1e-7, u = 90:
-// 1.570725E+00, true 1.570795E+00, 4.4e-5).
+// table holds the program to these figures), beyond the rounding of the
+// seventh digit: within 3e-8 relative for x >= 0.1 (2.4e-8 measured, large x
+// with u near 90 degrees; 2e-9 for 1 <= x <= 11 below 85 degrees, 8e-10
+// measured), 1e-7 for x >= 0.01 (5.2e-8 measured), 1e-6 for x >= 0.001 (7.1e-7
+// measured, x next to 0.001 with u near 90 degrees: x = 0.001, u = 89.9751
+// gives 1.56276E+00, true 1.5627616). Below, with u at or near 90 degrees,
+// the first piece's last interval cannot follow the drop of the integrand
+// just before b, up to 5e-5 (x = 1e-7, u = 90: 1.570725E+00, true
+// 1.570795E+00, 4.4e-5).
 #include "sievert_kernel.h"
 
 #include <cmath>

@@ -24,14 +24,19 @@
 //
 // Domain: 0 <= u <= 100, 0 <= k <= 1.
 //
-// Accuracy: measured against mpmath (tests/programs/DRUSKAVE; 3500 random
-// points over the whole range, below and around v = 1e-4 and next to the
-// zeros of sn and cn): sn, cn and dn within 5e-8 relative or 2e-8
-// absolute, whichever is larger (the search's tolerance leaves an absolute
-// error of up to v 1e-8 dn near the zeros of sn and cn, 1.5e-8 measured;
-// cn at k = 0.9999999 near its zeros 7e-7 relative); below v = 1e-4 (u
-// next to 0 or to a zero of sn) within 1e-15 relative for k < 1, 5e-10 at
-// k = 1 (tanh u from exponentials); the period within 1e-12 relative.
+// Accuracy: measured against mpmath (tests/programs/DRUSKAVE, whose accuracy
+// table holds the program to these figures; 250000 values over the whole
+// range, around v = 1e-4, next to the zeros of sn and cn for every k), beyond
+// the rounding of the seventh digit: sn, cn and dn within 5e-8 relative or
+// 2e-8 absolute, whichever is larger. The search's tolerance leaves an
+// absolute error of up to v 1e-8 dn, and next to a zero of cn sn = sin phi
+// is a double next to 1, so that cn = sqrt(1 - sn sn) takes the steps
+// 1.5e-8 sqrt(n) and may be 0 within about 2e-8 of its zero: 1.73e-8 the most
+// measured (u = 1.570836, k = 0.0100569), 1.05e-8 at k = 0.9999999. dn for k
+// near 1 up to 6.4e-8 relative, below 1e-10 absolute. Up to u = 1 within
+// 1e-8 relative; below v = 1e-4 (u next to 0 or to a zero of sn) within
+// 1e-15 relative for k < 1, 5e-10 at k = 1 (tanh u from exponentials); the
+// period within 1e-12 relative.
 #include "jacobi_kernel.h"
 
 #include <algorithm>

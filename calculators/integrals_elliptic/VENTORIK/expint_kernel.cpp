@@ -18,17 +18,22 @@
 // Domain: 0 < x <= 1000; the tabulation runs from 1e-10 on.
 //
 // Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
-// tables hold the program to these figures): series mode Ei(-x) within 4e-10
-// relative below 13 (the most at x just below 13), 1e-12 from 13; Ei(x)
-// within 1e-12 relative below 18 (3e-17 absolute next to its zero at
-// 0.3725). From 18 the asymptotic sum of positive terms stops at the first
-// Aitken level whose second difference is within 1e-11, and just above 18
-// its error jumps from one x to the next: up to 2e-5 from 18 to 19 (1.4e-5
-// at x = 18.416933, the worst of 15000 random points from 18 to 21.5), 3e-6
-// from 19 to 21.5, 1e-8 from 21.5 to 25, 1e-10 from 25. Integration mode:
-// Ei(-x) within 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at
-// x = 1000, the trapezoid's end error); Ei(x) within 3e-7 relative below
-// x = 160, 9e-6 from 160 (8.6e-6 at x = 1000).
+// tables hold the program to these figures), beyond the rounding of the
+// seventh digit: series mode Ei(-x) within 4e-10 relative below 13 (the most
+// at x just below 13), 1e-12 from 13; Ei(x) within 1e-12 relative below 18
+// (3e-17 absolute next to its zero at 0.3725). From 18 the asymptotic sum of
+// positive terms stops at the first Aitken level whose second difference is
+// within 1e-11, and just above 18 its error jumps from one x to the next, at
+// single points and in narrow clusters; measured at every x of six decimals
+// from 18 to 25: up to 1.1e-4 from 18 to 19 (1.09e-4 at x = 18.415801), 4e-5
+// from 19 to 21.5 (3.65e-5 at 19.154973), 1.5e-6 from 21.5 to 25 (1.26e-6 at
+// 21.728058); sampled above: 2e-9 from 25 to 26 (1.62e-9 at 25.158585, the
+// sum carried out exactly gives 1.66e-9), 2e-10 from 26 (1.5e-10 just above
+// 26, 7e-12 from 30). Integration mode: Ei(-x) within
+// 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
+// trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
+// from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the
+// value comes to 0, within 2e-13 absolute (1.7e-13 measured at 0.3725074).
 #include "expint_kernel.h"
 
 #include <cmath>

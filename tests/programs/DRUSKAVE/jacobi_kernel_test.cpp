@@ -75,10 +75,10 @@ TEST_F(JacobiKernel, PeriodOnlyWhenAsked)
 
 long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
-// Within 5e-8 relative or 2e-8 absolute, whichever is larger: near a zero
-// of sn or cn the search's tolerance leaves an absolute error of up to
-// v 1e-8 dn. Below u = 1e-4 the Taylor series, within 1e-15 relative. At k = 0.9999999, where the functions change fastest, cn is
-// good to 7e-7 relative.
+// Within 5e-8 relative or 2e-8 absolute, whichever is larger, for every k
+// (k = 0.9999999 too): near a zero of sn or cn the search's tolerance
+// leaves an absolute error of up to v 1e-8 dn. Below u = 1e-4 the Taylor
+// series, within 1e-15 relative.
 TEST_F(JacobiKernel, AgreesWithMpmath)
 {
     for (const fixture_row &row : read_fixture_rows(REFERENCE_DIR "/jacobi.txt", "v")) {
@@ -90,8 +90,6 @@ TEST_F(JacobiKernel, AgreesWithMpmath)
         for (int i = 0; i < 3; i++) {
             const long double want = to_ext(field(row, 3 + i));
             long double bound = std::max(5e-8L * std::fabs(want), 2e-8L);
-            if (k == 0.9999999 && i == 1)
-                bound = std::max(bound, 7e-7L * std::fabs(want));
             // The Taylor series below u = 1e-4, to the doubles' rounding
             // (k = 1 takes tanh and sech from the exponential).
             if (u < 1e-4 && k < 1)

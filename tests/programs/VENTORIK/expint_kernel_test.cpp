@@ -34,7 +34,7 @@ const TextCase kTexts[] = {
     // x = 18: the asymptotic sum stops at the plain partial sum s_18.
     {1, 18, 0, nullptr, "3.877905E+06"},
     // Just past the switch the accelerated sum is good to about 4e-7 only
-    // (true 6.209372E+06).
+    // here (true 6.209372E+06).
     {1, 18.5, 0, nullptr, "6.209374E+06"},
     {1, 1, 0, "-2.193839E-01", "1.895118E+00"},
     {1, 1, 1, "-2.193839E-01", " 1.895118E+00"},
@@ -120,7 +120,8 @@ TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
         EXPECT_LE(rel_error(v.ei_minus, r.ei_minus), 1e-9L) << "Ei(-x) x=" << r.text;
         // From 18 the asymptotic sum of positive terms is cut near its
         // smallest term: at these points good to 5e-7, below 1e-8 from 21.5
-        // on (elsewhere from 18 to 21.5 up to 2e-5: the accuracy tables).
+        // on (elsewhere up to 1.1e-4 from 18 to 19, 4e-5 to 21.5 and 1.5e-6
+        // to 25: the accuracy tables).
         long double tol = 1e-9L;
         if (r.x >= 18 && r.x < 21.5)
             tol = 5e-7L;

@@ -91,24 +91,36 @@ rows = [trimmed_real(x) + "\t" + (" 0.000000E+00") for x in tab_points(0.0, 100.
 write("tab_u0_en.expected.xls", [HEAD[False], "", " u = 0 (deg.)", "", " x\t Is(u;x)"] + rows)
 
 
-# The readme's bounds, relative, by the size of x.
-def readme_bound(x):
+# The readme's bounds, relative and beyond the rounding of the seventh digit,
+# by the size of x (and 2e-9 for x from 1 to 11 below 85 degrees).
+MODERATE = mpf("2e-9")
+FROM_01 = mpf("3e-8")
+FROM_001 = mpf("1e-7")
+FROM_0001 = mpf("1e-6")
+BELOW = mpf("5e-5")
+
+
+def readme_bound(x, u):
+    if 1 <= x <= 11 and u < 85:
+        return MODERATE
     if x >= mpf("0.1"):
-        return mpf("3e-8")
+        return FROM_01
     if x >= mpf("0.01"):
-        return mpf("1e-7")
+        return FROM_001
     if x >= mpf("0.001"):
-        return mpf("3e-7")
-    return mpf("5e-5")
+        return FROM_0001
+    return BELOW
 
 
 # The accuracy table ../scripts/accuracy.table: random x (log-uniform from
 # 1e-7, and uniform) and u (seed 134) over the whole ranges, dense x at the
 # readme's region edges 0.001, 0.01 and 0.1, small x with u next to 90
-# degrees (where the first piece cannot follow the fall of the integrand),
-# u next to the angle b where the second piece starts, and the ends; each
-# printed value checked against mpmath within half a unit of its seventh
-# digit plus the readme's bound for its region.
+# degrees (where the first piece cannot follow the fall of the integrand;
+# from x = 0.001 on the most next to 0.001), x from 1 to 11 below 85
+# degrees, large x with u next to 90 degrees, u next to the angle b where the
+# second piece starts, and the ends; each printed value checked against
+# mpmath within the readme's bound for its region beyond the rounding of
+# the seventh digit (half a unit of that digit added).
 def accuracy_table():
     import random
     from accuracy_lines import expect_line, log_uniform, typed, write_table
@@ -120,7 +132,7 @@ def accuracy_table():
             assert xt is not None and ut is not None and len(xt) <= 9 and len(ut) <= 9, (xt, ut)
             script += ["paste 101 " + xt, "paste 102 " + ut, "click 107", "print 103"]
             x, u = d(xt), d(ut)
-            expected.append("0E+00" if u == 0 else expect_line(sievert(x, u), readme_bound(x)))
+            expected.append("0E+00" if u == 0 else expect_line(sievert(x, u), readme_bound(x, u)))
         return (name, script, expected)
 
     def rx(lo, hi, log=False):
@@ -141,10 +153,20 @@ def accuracy_table():
         case("random x and u over the whole ranges",
              [(rx(1e-7, 100, True) if rng.random() < 0.6 else rx(0, 100), ru()) for _ in range(200)]),
         case("x from 0.1 to 100", [(rx(0.1, 100, True), ru()) for _ in range(80)]),
+        # The first three lie next to a rounding boundary of their seventh
+        # digit, where an error of 3e-10 to 8e-10 shows.
+        case("x from 1 to 11 below 85 degrees",
+             [("2.2929918", "66.011638"), ("4.2447068", "39.836052"), ("10.698587", "26.495838")]
+             + [(rx(1, 11), ru(0, 85)) for _ in range(100)]),
+        case("x from 10 to 100 with u next to 90 degrees",
+             [(rx(10, 100, True), rx(85, 90)) for _ in range(60)]),
         case("x next to 0.1 and 0.01", [(rx(0.095, 0.105), ru()) for _ in range(30)]
              + [(rx(0.0095, 0.0105), ru()) for _ in range(30)]),
         case("x from 0.001 to 0.01", [(rx(0.001, 0.01, True), ru()) for _ in range(60)]
              + [(rx(0.001, 0.01, True), ru(89, 90)) for _ in range(30)]),
+        case("x next to 0.001 with u next to 90 degrees, where the error is largest from 0.001 on",
+             [("0.001", "89.9751"), ("0.0010007", "89.970778"), ("0.001", "89.990597")]
+             + [(rx(0.001, 0.0013), rx(89.9, 90)) for _ in range(60)]),
         case("x below 0.001 with u next to 90 degrees",
              [(rx(1e-7, 0.001, True), ru(85, 90)) for _ in range(80)]
              + [(rx(1e-7, 0.001, True), "90") for _ in range(20)]),
@@ -156,9 +178,10 @@ def accuracy_table():
     ]
     write_table(os.path.join(SCRIPTS, "accuracy.table"),
                 ["ARDMOVEX: Is(u;x) against mpmath, written by reference/gen_sievert.py.",
-                 "Each printed value within half a unit of its seventh digit plus the",
-                 "readme's bound for its region of x: 3e-8 relative from 0.1, 1e-7 from",
-                 "0.01, 3e-7 from 0.001, 5e-5 below."],
+                 "Each printed value within the readme's bound for its region, beyond the",
+                 "rounding of the seventh digit (half a unit of the seventh digit shown is",
+                 "added to each bound): 3e-8 relative from x = 0.1 (2e-9 for x from 1 to",
+                 "11 below 85 degrees), 1e-7 from 0.01, 1e-6 from 0.001, 5e-5 below."],
                 cases)
 
 

@@ -15,17 +15,20 @@ decimal step search for the amplitude, its steps in doubles as the
 program takes them and F(phi) from mpmath's ellipf, stopped at
 |v - F| <= max(v 1e-8, 1e-12); below v = 1e-4 the program's Taylor series,
 that is the true values at v. The search's tolerance is what separates
-them from the true values (up to 7e-7 of cn at k = 0.9999999 near its
-zeros); the doubles of the program leave 1e-12, and a value closer than
-that to a rounding boundary of its seventh digit is refused.
+them from the true values (up to 2e-8 absolute next to a zero of cn); the
+doubles of the program leave 1e-12, and a value closer than that to a
+rounding boundary of its seventh digit is refused.
 
 ../scripts/accuracy.table holds seeded random points over the whole range,
 below u = 1e-4 where the Taylor series gives the values, on both sides of
-that switch, next to the zeros of sn and cn (u near multiples of K) and at
-k = 0, k = 1 and k next to 1; each printed value is checked against mpmath
-within the readme's bound (5e-8 relative, or 2e-8 absolute next to a zero
-of sn or cn away from u = 0; 7e-7 relative for cn at k = 0.9999999) plus
-half a unit of the seventh digit shown.
+that switch, from there to u = 1, next to the zeros of sn and cn (u near
+multiples of K) for every k, cn next to its zeros at k = 0.9999999 (from
+1e-7 to 1 away, and where it shows 0E+00), and k = 0, k = 1 and k next to
+1. Each printed value is checked against mpmath as the readme states it,
+beyond the rounding of the seventh digit (half a unit of the seventh digit
+shown is added to each bound): within 5e-8 relative or 2e-8 absolute,
+whichever is larger; up to u = 1 within 5e-8 relative alone; below
+u = 1e-4 every digit right (no bound beyond the rounding).
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and notes in Shift-JIS) go into ../scripts/, and the
@@ -205,18 +208,25 @@ def half_unit(v):
     return mpf("5e-7") * mpf(10) ** int(floor(log10(abs(v))))
 
 
+# The readme's bounds, beyond the rounding of the seventh digit.
+REL = mpf("5e-8")   # relative, every value
+ABS = mpf("2e-8")   # absolute, where it is the larger: next to the zeros of sn
+                    # and cn, and dn where k is near 1
+
+
 def case_lines(title, points, near_zero=True):
     """One case: u and k pasted, Calculation, the three results printed.
-    near_zero: the absolute bound next to a zero of sn or cn applies."""
+    near_zero: the absolute bound applies (away from u = 0); below
+    u = 1e-4 (the Taylor series) no bound beyond the rounding."""
     script, expected = [], []
     for u_text, k_text in points:
         script += ["paste 101 " + u_text, "paste 102 " + k_text, "click 109", "print 103", "print 104",
                    "print 105"]
         u, k = d(u_text), d(k_text)
         for i, v in enumerate(true_values(u, k)[:3]):
-            rel = mpf("7e-7") if (i == 1 and k_text == "0.9999999") else mpf("5e-8")
+            rel = mpf(0) if u < mpf("1e-4") else REL
             # The absolute bound, where it applies, with the half unit shown.
-            absolute = mpf("2e-8") + half_unit(abs(v) + mpf("2e-8")) if near_zero else None
+            absolute = ABS + half_unit(abs(v) + ABS) if near_zero else None
             expected.append(expect_line(v, rel, absolute))
     return ["", "=== " + title] + script + ["--- expected"] + expected
 
@@ -234,10 +244,16 @@ def k_text():
     return text9(rng.uniform(0, 1), 7)
 
 
+def near(u):
+    """u as typed, nine characters at most."""
+    return text9(u, 9 - len(str(int(u))) - 1)
+
+
 whole = [(text9(rng.uniform(0, 100), 5), k_text()) for _ in range(200)]
 tiny = [(text9(10 ** rng.uniform(-7, -4), 7), k_text()) for _ in range(100)]
-tiny += [(u, k) for u in ("0.0000001", "0.0000007", "0.0000999") for k in ("0", "0.5", "0.9999999")]
+tiny += [(u, k) for u in ("0.0000001", "0.0000007", "0.0000999") for k in ("0", "0.5", "0.9999999", "1")]
 edge = [(text9(1e-4 * (1 + rng.uniform(-0.3, 0.3)), 7), k_text()) for _ in range(60)]
+to_one = [(text9(10 ** rng.uniform(-4, 0), 7), k_text()) for _ in range(150)]
 zeros = []
 for _ in range(120):
     k = k_text()
@@ -246,16 +262,38 @@ for _ in range(120):
     u = float(j * K) + rng.choice((-1, 1)) * 10 ** rng.uniform(-7, -1)
     if 0 < u < 100:
         zeros.append((text9(u, 8), k))
+# cn next to its zeros (2n+1)K, to the digits a user types: small k, where
+# the absolute error is largest, and every k; some of them show 0E+00.
+cn_zeros = [("1.5759313", "0.113932"), ("1.5708360", "0.0100569"), ("4.7124255", "0.0055712"),
+            ("86.780416", "0.1331218")]
+for _ in range(150):
+    k = text9(rng.uniform(0, 0.3) if rng.random() < 0.5 else rng.uniform(0, 1), 7)
+    K = ellipk(d(k) ** 2)
+    j = 2 * rng.randint(0, int(100 / float(K) / 2 - 0.5)) + 1
+    cn_zeros.append((near(float(j * K) + rng.uniform(-1e-7, 1e-7)), k))
+# k = 0.9999999: cn near its zeros by distance, from 1e-7 to 1 (0E+00 shown
+# up to about 2e-5 from a zero).
+K1 = ellipk(mpf(0.9999999) ** 2)
+k1_zeros = [("63.691351", "0.9999999"), ("45.493834", "0.9999999"), ("9.0987925", "0.9999999")]
+while len(k1_zeros) < 153:
+    j = 2 * rng.randint(0, 5) + 1
+    u = float(j * K1) + rng.choice((-1, 1)) * 10 ** rng.uniform(-7, 0)
+    if u <= 100:
+        k1_zeros.append((near(u), "0.9999999"))
 ends = [(text9(rng.uniform(0, 100), 5), k) for k in ("0", "1", "0.9999999", "0.0000001") for _ in range(10)]
 
-table = ["# DRUSKAVE: sn, cn and dn against mpmath, each within 5e-8 relative or",
-         "# 2e-8 absolute next to a zero of sn or cn away from u = 0 (7e-7 relative",
-         "# for cn at k = 0.9999999), plus half a unit of the seventh digit shown.",
+table = ["# DRUSKAVE: sn, cn and dn against mpmath, as the readme states them, beyond",
+         "# the rounding of the seventh digit (half a unit of the seventh digit shown",
+         "# is added to each bound): within 5e-8 relative or 2e-8 absolute, whichever",
+         "# is larger; up to u = 1 within 5e-8 relative; below u = 1e-4 every digit.",
          "# Generated by reference/gen_jacobi.py; do not edit."]
 table += case_lines("random points over the whole range", whole)
-table += case_lines("u below 1e-4: the Taylor series, 5e-8 relative", tiny, near_zero=False)
+table += case_lines("u below 1e-4: the Taylor series, every digit", tiny, near_zero=False)
 table += case_lines("both sides of u = 1e-4", edge, near_zero=False)
+table += case_lines("u from 1e-4 to 1: 5e-8 relative", to_one, near_zero=False)
 table += case_lines("next to the zeros of sn and cn, u near multiples of K", zeros)
+table += case_lines("cn next to its zeros, where it may show 0E+00", cn_zeros)
+table += case_lines("cn next to its zeros at k = 0.9999999", k1_zeros)
 table += case_lines("k = 0, k = 1 and k next to 0 and 1", ends)
 with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as out:
     out.write("\n".join(table) + "\n")

@@ -23,18 +23,21 @@ a non-negative value while tabulating). Where the program's method is
 knowingly less accurate than that, the value is the method's own, carried
 out in 30 or 50 digits: Ei(x) for 18 <= x < 25 is the accelerated
 asymptotic sum (iterated Aitken delta-squared over 200 partial sums,
-stopping at the first second difference within 1e-11), good to 4e-7 only
-just above 18; the integration mode's values are its trapezoid rules of
+stopping at the first second difference within 1e-11), off by up to
+1.1e-4 just above 18 (4e-7 at 18.5); the integration mode's values are its trapezoid rules of
 100000 intervals. A case whose seventh digit lies too close to a rounding
 boundary for the method's accuracy is refused.
 
 It also writes the accuracy tables ../scripts/accuracy_series.table and
 ../scripts/accuracy_integration.table: random x (seed 110) over the whole
 range and dense x at each method switch (13, 18, 21.5, 25; 90 and 160 by
-integration), next to the zero of Ei(x) and where the asymptotic sum of
-Ei(x) errs most (18 to 19), each printed value checked against mpmath
-within half a unit of its seventh digit plus the readme's bound for its
-region (with --accuracy-only, only these tables).
+integration), next to the zero of Ei(x) (by integration within 1e-6 of it,
+where its absolute bound counts) and where the asymptotic sum of Ei(x)
+errs most (18 to 26, with the worst points of a sweep over every x of six
+decimals from 18 to 25 and a sparser one above), each
+printed value checked against mpmath within the readme's bound for its
+region beyond the rounding of the seventh digit (half a unit of that digit
+added; with --accuracy-only, only these tables).
 
 Rerun from the repository root (needs Debian's python3-mpmath; ten seconds):
     /usr/bin/python3 tests/programs/VENTORIK/reference/gen_expint.py
@@ -52,26 +55,38 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, FixtureLines, signed_etext  # noqa: E402
 from series_pair import print_mode_cases, write_series_files  # noqa: E402
 
-from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
+from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table  # noqa: E402
 
 FIXTURE = FixtureLines()
 fixture = FIXTURE.fixture
 
-# The readme's bounds (relative), region by region, and the absolute bound
-# next to the zero of Ei(x) at 0.3725.
+# The readme's bounds (relative), region by region, and the absolute bounds
+# next to the zero of Ei(x) at 0.3725, beyond the rounding of the seventh
+# digit (expect_line adds half a unit of that digit to each).
 SERIES_MINUS_POWER = mpf("4e-10")   # Ei(-x), x < 13
 SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
 SERIES_BAR_POWER = mpf("1e-12")     # Ei(x), x < 18
 BAR_ZERO_ABS = mpf("3e-17")         # Ei(x) next to its zero, either mode's power series
 # Ei(x) by the asymptotic sum, x from 18 on, below each upper end: the sum
 # stops at the first level whose second difference is within 1e-11, which
-# just above 18 leaves an error that jumps from point to point (measured
-# over 15000 random points from 18 to 21.5: 1.4e-5 at most, at 18.417).
-SERIES_BAR_ASYM = [(19, mpf("2e-5")), (21.5, mpf("3e-6")), (25, mpf("1e-8")), (1001, mpf("1e-10"))]
+# just above 18 leaves an error that jumps from point to point. Measured at
+# every x of six decimals from 18 to 25 (1.09e-4 at most, at 18.415801;
+# 3.65e-5 at 19.154973 from 19; 1.26e-6 at 21.728058 from 21.5), at every
+# fourth from 25 to 26 and every tenth to 30 (1.62e-9 at 25.158585, 1.12e-10
+# at 26.07016 from 26), more sparsely above.
+SERIES_BAR_ASYM = [(19, mpf("1.1e-4")), (21.5, mpf("4e-5")), (25, mpf("1.5e-6")), (26, mpf("2e-9")),
+                   (1001, mpf("2e-10"))]
+# The worst of those measurements, region by region.
+WORST_18_19 = ["18.415801", "18.620814", "18.415568", "18.4127", "18.831656", "18.627299"]
+WORST_19_25 = ["19.154973", "20.946289", "19.338344", "20.085382", "21.728058", "21.728067", "21.72806",
+               "22.217451", "21.743873"]
+WORST_25_ON = ["25.158585", "25.15955", "25.002381", "25.16049", "26.07016", "26.07326", "26.10372", "27.25508"]
 # The trapezoid rules' error grows with x.
 INT_MINUS = [(90, mpf("3e-7")), (1001, mpf("1.5e-6"))]   # Ei(-x) by integration
 INT_BAR = [(160, mpf("3e-7")), (1001, mpf("9e-6"))]    # Ei(x) by integration
-INT_BAR_ZERO_ABS = mpf("1e-12")
+# Ei(x) by integration next to its zero (0.36 to 0.385): the trapezoid
+# rule's absolute error, 1.7e-13 measured, where the value comes to 0.
+INT_BAR_ZERO_ABS = mpf("2e-13")
 
 
 def region_bound(table, x):
@@ -92,7 +107,7 @@ def accuracy_tables():
         else:
             minus = region_bound(INT_MINUS, x)
             bar = region_bound(INT_BAR, x)
-            bar_abs = INT_BAR_ZERO_ABS
+            bar_abs = INT_BAR_ZERO_ABS if 0.36 <= x <= 0.385 else None
         return minus, bar, bar_abs
 
     def case(name, mode, xs):
@@ -104,6 +119,10 @@ def accuracy_tables():
             script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
             rm, rb, ab = bounds(mode, float(x))
             expected.append(expect_line(-e1(x), rm))
+            # An absolute bound counts beyond the rounding too: the half unit
+            # of the seventh digit shown is added to it.
+            if ab is not None:
+                ab = ab + shown_half_unit(ei(x)) * abs(ei(x))
             expected.append(expect_line(ei(x), rb, ab))
         return (name, script, expected)
 
@@ -122,19 +141,26 @@ def accuracy_tables():
         case("Ei(x) by the asymptotic sum from 18 to 25, where it is cut near its smallest term", 0,
              [rx(18, 25) for _ in range(200)]),
         case("Ei(x) from 18 to 19, where the asymptotic sum errs most", 0,
-             [rx(18, 19) for _ in range(150)] + ["18.416933", "18.416165", "18.629072"]),
+             [rx(18, 19) for _ in range(150)] + ["18.416933", "18.416165", "18.629072"] + WORST_18_19),
+        case("Ei(x) from 19 to 25, the worst measured", 0, WORST_19_25),
+        case("Ei(x) from 25 on, the worst measured (next to a rounding boundary of the seventh digit)", 0,
+             WORST_25_ON),
         case("Ei(x) next to x = 21.5 and x = 25", 0, [rx(21.4, 21.6) for _ in range(40)] + [rx(24.9, 25.1) for _ in range(40)]),
         case("the ends", 0, ["0.0000001", "0.000001", "1000", "999.99999", "13", "18", "19", "21.5", "25"]),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
                 ["VENTORIK, series mode: Ei(-x) and Ei(x) against mpmath, written by",
-                 "reference/gen_expint.py. Each printed value within half a unit of its",
-                 "seventh digit plus the readme's bound for its region."],
+                 "reference/gen_expint.py. Each printed value within the readme's bound",
+                 "for its region beyond the rounding of the seventh digit (half a unit of",
+                 "the seventh digit shown is added to each bound)."],
                 series)
     integration = [
         case("random x over the whole range, by integration", 1,
              [rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000) for _ in range(100)]),
         case("Ei(x) next to its zero, by integration", 1, [rx(0.36, 0.385) for _ in range(20)]),
+        case("Ei(x) within 1e-6 of its zero, by integration, where the absolute bound counts", 1,
+             ["0.3725074", "0.3725075", "0.3725073", "0.3725076", "0.3725072", "0.3725078", "0.372507",
+              "0.3725069", "0.3725081", "0.3725064"]),
         case("large x, by integration", 1, [rx(50, 1000) for _ in range(80)]),
         case("next to x = 90 and x = 160, by integration", 1,
              [rx(80, 90) for _ in range(30)] + [rx(150, 160) for _ in range(30)]),
@@ -143,8 +169,9 @@ def accuracy_tables():
     ]
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
                 ["VENTORIK, integration mode: Ei(-x) and Ei(x) against mpmath, written by",
-                 "reference/gen_expint.py. Each printed value within half a unit of its",
-                 "seventh digit plus the readme's bound for its region."],
+                 "reference/gen_expint.py. Each printed value within the readme's bound",
+                 "for its region beyond the rounding of the seventh digit (half a unit of",
+                 "the seventh digit shown is added to each bound)."],
                 integration)
 
 
