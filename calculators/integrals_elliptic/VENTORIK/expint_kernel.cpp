@@ -5,8 +5,13 @@
 //
 // Method, series mode (also every tabulation row): Ei(-x) by the power series
 // for x < 13, else by the accelerated asymptotic sum A(-x) times -e^-x / x;
-// Ei(x) by the power series for x < 18, else A(x) e^x / x (the shared routines
-// of expint_series.h, in 80 bits). Integration mode: e^x E1(x) as the
+// Ei(x) by the power series for x < 30, else A(x) e^x / x (the shared routines
+// of expint_series.h, in 80 bits). For positive x every term of the power
+// series is positive, so it keeps its digits at any x; the asymptotic sum of
+// positive terms can only be cut near its smallest term, about e^-x, and its
+// Aitken stop test passes early at single points just above 18 (x =
+// 18.415801 came out 1.09e-4 off, three right digits), so it serves only
+// from 30, where it is within 1e-11. Integration mode: e^x E1(x) as the
 // integral of e^-t / (t + x) over [0, 500], taken in v = ln(1 + t/x), where
 // the integrand becomes exp(-x (e^v - 1)) and the peak of 1/(t + x) at small
 // x is spread evenly over v; 100000 trapezoid intervals. Ei(-x) is then
@@ -20,16 +25,9 @@
 // Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
 // tables hold the program to these figures), beyond the rounding of the
 // seventh digit: series mode Ei(-x) within 4e-10 relative below 13 (the most
-// at x just below 13), 1e-12 from 13; Ei(x) within 1e-12 relative below 18
-// (3e-17 absolute next to its zero at 0.3725). From 18 the asymptotic sum of
-// positive terms stops at the first Aitken level whose second difference is
-// within 1e-11, and just above 18 its error jumps from one x to the next, at
-// single points and in narrow clusters; measured at every x of six decimals
-// from 18 to 25: up to 1.1e-4 from 18 to 19 (1.09e-4 at x = 18.415801), 4e-5
-// from 19 to 21.5 (3.65e-5 at 19.154973), 1.5e-6 from 21.5 to 25 (1.26e-6 at
-// 21.728058); sampled above: 2e-9 from 25 to 26 (1.62e-9 at 25.158585, the
-// sum carried out exactly gives 1.66e-9), 2e-10 from 26 (1.5e-10 just above
-// 26, 7e-12 from 30). Integration mode: Ei(-x) within
+// at x just below 13), 1e-12 from 13; Ei(x) within 1e-10 relative (3e-17
+// absolute next to its zero at 0.3725): the power series within 1e-11 from
+// 1 to 30, the asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
 // 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
 // trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
 // from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the
@@ -50,6 +48,8 @@ namespace {
 const long double kGamma = 0.5772156649015329;
 constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
+// Ei(x) by the power series below this x, by the asymptotic sum from it on.
+constexpr double kEiBarAsymptoticFrom = 30;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ expint_values do_expint_by_series(double x)
         const long double A = do_expint_asymptotic(-X, &r.bErrorEiMinus);
         r.ei_minus = A * (-do_exp_ext(-X) / X);
     }
-    if (x < 18) {
+    if (x < kEiBarAsymptoticFrom) {
         r.ei_bar = do_expint_series(X, kSeriesCap, &r.bErrorEiBar);
     } else {
         const long double A = do_expint_asymptotic(X, &r.bErrorEiBar);

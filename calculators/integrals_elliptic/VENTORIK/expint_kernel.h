@@ -10,7 +10,7 @@ struct expint_values {
     int bErrorEiBar;
 };
 
-// Series mode: the power series below the switch points (13 for Ei(-x), 18
+// Series mode: the power series below the switch points (13 for Ei(-x), 30
 // for Ei(x)), the accelerated asymptotic sum from them on.
 expint_values do_expint_by_series(double x);
 

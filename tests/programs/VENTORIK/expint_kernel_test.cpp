@@ -31,11 +31,14 @@ const TextCase kTexts[] = {
     {1, 0.3, 0, "-9.056767E-01", "-3.026685E-01"},
     // x = 13: Ei(-x) by the asymptotic sum, Ei(x) still by the power series.
     {1, 13, 0, "-1.621866E-07", "3.719769E+04"},
-    // x = 18: the asymptotic sum stops at the plain partial sum s_18.
-    {1, 18, 0, nullptr, "3.877905E+06"},
-    // Just past the switch the accelerated sum is good to about 4e-7 only
-    // here (true 6.209372E+06).
-    {1, 18.5, 0, nullptr, "6.209374E+06"},
+    // Ei(x) from 18 to 30 by the power series of positive terms (true
+    // 3.8779043E+06, 6.2093716E+06); the asymptotic sum would be cut at its
+    // smallest term, 2e-7 and 4e-7 off here and up to 1.1e-4 just above 18.
+    {1, 18, 0, nullptr, "3.877904E+06"},
+    {1, 18.5, 0, nullptr, "6.209372E+06"},
+    // x = 18.415801: the asymptotic sum's Aitken test passed early, three
+    // right digits (5.736404E+06); true 5.7357800E+06.
+    {1, 18.415801, 0, nullptr, "5.73578E+06"},
     {1, 1, 0, "-2.193839E-01", "1.895118E+00"},
     {1, 1, 1, "-2.193839E-01", " 1.895118E+00"},
     {1, 0.3, 1, "-9.056767E-01", "-3.026685E-01"},
@@ -118,16 +121,8 @@ TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
         EXPECT_EQ(v.bErrorEiMinus, 0) << r.text;
         EXPECT_EQ(v.bErrorEiBar, 0) << r.text;
         EXPECT_LE(rel_error(v.ei_minus, r.ei_minus), 1e-9L) << "Ei(-x) x=" << r.text;
-        // From 18 the asymptotic sum of positive terms is cut near its
-        // smallest term: at these points good to 5e-7, below 1e-8 from 21.5
-        // on (elsewhere up to 1.1e-4 from 18 to 19, 4e-5 to 21.5 and 1.5e-6
-        // to 25: the accuracy tables).
-        long double tol = 1e-9L;
-        if (r.x >= 18 && r.x < 21.5)
-            tol = 5e-7L;
-        else if (r.x >= 21.5 && r.x < 25)
-            tol = 1e-8L;
-        EXPECT_LE(std::fabs(v.ei_bar - r.ei_bar), tol * std::fabs(r.ei_bar) + kNearZero) << "Ei(x) x=" << r.text;
+        // Ei(x): the power series below 30, the asymptotic sum from 30.
+        EXPECT_LE(std::fabs(v.ei_bar - r.ei_bar), 1e-11L * std::fabs(r.ei_bar) + kNearZero) << "Ei(x) x=" << r.text;
     }
 }
 

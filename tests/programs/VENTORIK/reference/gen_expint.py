@@ -21,20 +21,17 @@ script tables are printed, in the program's signed E-notation (seven
 significant digits, trailing zeros dropped; six decimals and a blank before
 a non-negative value while tabulating). Where the program's method is
 knowingly less accurate than that, the value is the method's own, carried
-out in 30 or 50 digits: Ei(x) for 18 <= x < 25 is the accelerated
-asymptotic sum (iterated Aitken delta-squared over 200 partial sums,
-stopping at the first second difference within 1e-11), off by up to
-1.1e-4 just above 18 (4e-7 at 18.5); the integration mode's values are its trapezoid rules of
-100000 intervals. A case whose seventh digit lies too close to a rounding
+out in 30 or 50 digits: the integration mode's values are its trapezoid
+rules of 100000 intervals. A case whose seventh digit lies too close to a rounding
 boundary for the method's accuracy is refused.
 
 It also writes the accuracy tables ../scripts/accuracy_series.table and
 ../scripts/accuracy_integration.table: random x (seed 110) over the whole
-range and dense x at each method switch (13, 18, 21.5, 25; 90 and 160 by
+range and dense x at each method switch (13, 30; 90 and 160 by
 integration), next to the zero of Ei(x) (by integration within 1e-6 of it,
-where its absolute bound counts) and where the asymptotic sum of Ei(x)
-errs most (18 to 26, with the worst points of a sweep over every x of six
-decimals from 18 to 25 and a sparser one above), each
+where its absolute bound counts), and from 18 to 30, where the power
+series of Ei(x) now serves (with the points where the asymptotic sum, once
+used from 18, erred most), each
 printed value checked against mpmath within the readme's bound for its
 region beyond the rounding of the seventh digit (half a unit of that digit
 added; with --accuracy-only, only these tables).
@@ -65,18 +62,13 @@ fixture = FIXTURE.fixture
 # digit (expect_line adds half a unit of that digit to each).
 SERIES_MINUS_POWER = mpf("4e-10")   # Ei(-x), x < 13
 SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
-SERIES_BAR_POWER = mpf("1e-12")     # Ei(x), x < 18
+# Ei(x) by the power series below 30 and by the asymptotic sum from 30: the
+# computed value within 7.3e-12 of Ei(x) (every x of three decimals from 18
+# to 30, 3000 random x below 18 and above 30).
+SERIES_BAR = mpf("1e-11")
 BAR_ZERO_ABS = mpf("3e-17")         # Ei(x) next to its zero, either mode's power series
-# Ei(x) by the asymptotic sum, x from 18 on, below each upper end: the sum
-# stops at the first level whose second difference is within 1e-11, which
-# just above 18 leaves an error that jumps from point to point. Measured at
-# every x of six decimals from 18 to 25 (1.09e-4 at most, at 18.415801;
-# 3.65e-5 at 19.154973 from 19; 1.26e-6 at 21.728058 from 21.5), at every
-# fourth from 25 to 26 and every tenth to 30 (1.62e-9 at 25.158585, 1.12e-10
-# at 26.07016 from 26), more sparsely above.
-SERIES_BAR_ASYM = [(19, mpf("1.1e-4")), (21.5, mpf("4e-5")), (25, mpf("1.5e-6")), (26, mpf("2e-9")),
-                   (1001, mpf("2e-10"))]
-# The worst of those measurements, region by region.
+# The points where the asymptotic sum, which served from 18 before, erred
+# most (1.09e-4 at 18.415801): the power series must get them right.
 WORST_18_19 = ["18.415801", "18.620814", "18.415568", "18.4127", "18.831656", "18.627299"]
 WORST_19_25 = ["19.154973", "20.946289", "19.338344", "20.085382", "21.728058", "21.728067", "21.72806",
                "22.217451", "21.743873"]
@@ -102,8 +94,8 @@ def accuracy_tables():
     def bounds(mode, x):
         if mode == 0:
             minus = SERIES_MINUS_POWER if x < 13 else SERIES_MINUS_ASYM
-            bar = SERIES_BAR_POWER if x < 18 else region_bound(SERIES_BAR_ASYM, x)
-            bar_abs = BAR_ZERO_ABS if x < 18 else None
+            bar = SERIES_BAR
+            bar_abs = BAR_ZERO_ABS if x < 30 else None
         else:
             minus = region_bound(INT_MINUS, x)
             bar = region_bound(INT_BAR, x)
@@ -137,16 +129,15 @@ def accuracy_tables():
         case("random x over the whole range", 0, whole),
         case("next to x = 13, where Ei(-x) changes to the asymptotic sum", 0, [rx(12.9, 13.1) for _ in range(60)]),
         case("Ei(x) next to its zero at 0.3725", 0, [rx(0.36, 0.385) for _ in range(40)]),
-        case("next to x = 18, where Ei(x) changes to the asymptotic sum", 0, [rx(17.9, 18.1) for _ in range(40)]),
-        case("Ei(x) by the asymptotic sum from 18 to 25, where it is cut near its smallest term", 0,
-             [rx(18, 25) for _ in range(200)]),
-        case("Ei(x) from 18 to 19, where the asymptotic sum errs most", 0,
+        case("next to x = 18", 0, [rx(17.9, 18.1) for _ in range(40)]),
+        case("Ei(x) by the power series from 18 to 30", 0, [rx(18, 30) for _ in range(200)]),
+        case("Ei(x) from 18 to 19, where the asymptotic sum erred most", 0,
              [rx(18, 19) for _ in range(150)] + ["18.416933", "18.416165", "18.629072"] + WORST_18_19),
-        case("Ei(x) from 19 to 25, the worst measured", 0, WORST_19_25),
-        case("Ei(x) from 25 on, the worst measured (next to a rounding boundary of the seventh digit)", 0,
+        case("Ei(x) from 19 to 25, where the asymptotic sum erred most", 0, WORST_19_25),
+        case("Ei(x) from 25 on, where the asymptotic sum erred most (next to a rounding boundary of the seventh digit)", 0,
              WORST_25_ON),
-        case("Ei(x) next to x = 21.5 and x = 25", 0, [rx(21.4, 21.6) for _ in range(40)] + [rx(24.9, 25.1) for _ in range(40)]),
-        case("the ends", 0, ["0.0000001", "0.000001", "1000", "999.99999", "13", "18", "19", "21.5", "25"]),
+        case("next to x = 30, where Ei(x) changes to the asymptotic sum", 0, [rx(29.9, 30.1) for _ in range(60)]),
+        case("the ends", 0, ["0.0000001", "0.000001", "1000", "999.99999", "13", "18", "19", "21.5", "25", "30"]),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
                 ["VENTORIK, series mode: Ei(-x) and Ei(x) against mpmath, written by",
@@ -216,35 +207,14 @@ for t in ys:
 
 FIXTURE.write(os.path.join(HERE, "expint.txt"))
 
-def aitken_asymptotic(y):
-    """The accelerated asymptotic sum of sum k!/y^k, as the program runs it."""
-    S = [mpf(1)]
-    t = mpf(1)
-    for i in range(1, 200):
-        t = (i / y) * t
-        S.append(S[-1] + t)
-    for j in range(200):
-        n = j
-        while n >= 2:
-            dd = S[n] - 2 * S[n - 1] + S[n - 2]
-            if abs(dd) <= mpf("1e-11"):
-                return S[n]
-            S[n - 2] = S[n] - (S[n] - S[n - 1]) ** 2 / dd
-            n -= 2
-    raise AssertionError("no sweep settled")
-
-
 def series_mode(x_text, tab=False):
     """Ei(-x) and Ei(x) as the series mode gives them."""
     x = d(x_text)
     # The accuracy measured against mpmath (expint_kernel_test): the power
     # series of E1 to 4e-10 just below 13, the asymptotic sum to 1e-12; the
-    # power series of Ei to 4e-12, its asymptotic sum to 1e-10 from 25.
+    # power series of Ei below 30 and its asymptotic sum from 30 to 1e-11.
     minus = signed_etext(-e1(x), tab, mpf("5e-10") if x < 13 else mpf("2e-12"))
-    if 18 <= x < 25:
-        bar = signed_etext(aitken_asymptotic(x) * exp(x) / x, tab, mpf("1e-14"))
-    else:
-        bar = signed_etext(ei(x), tab, mpf("5e-12") if x < 18 else mpf("1e-10"))
+    bar = signed_etext(ei(x), tab, mpf("1e-11"))
     return minus, bar
 
 
