@@ -39,7 +39,7 @@ from mpmath import mp, mpf, hyp1f1, hyp2f1, isinf, findroot, exp, fabs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import fixed_text as text, expect_line, shown_half_unit  # noqa: E402
+from accuracy_lines import fixed_text as text, expect_line, shown_half_unit, bound_text  # noqa: E402
 mp.dps = 40
 
 # The readme's bounds beyond the rounding of the seventh digit.
@@ -247,6 +247,12 @@ CONFLUENT_EXAMPLES = [
     ("-100", "-.0000001", "9.9999999"), ("-100", "10", "0.0000001"), ("100", "-9.999999", "0.0000001"),
     ("8.8", "-5", "6.165267"), ("-4.964941", "7.744", "4.4494"), ("2.2", "-3.382359", "4.3713654"),
     ("13.84385", "-8.6", "5"), ("6", "-4.502", "2.3263375"), ("8.45565", "-1.3", "7.090621"),
+    # The limit's error at its largest (5e-10 to 7.1e-10 relative, far from
+    # a zero in terms of the series' largest term), where the true value
+    # lies next to a rounding midpoint of the seventh digit so that the
+    # printed digit shows it.
+    ("17.928468", "-4.1", "9.10428"), ("21.117182", "-6.887", "8.4960005"), ("23.71", "-5.5009", "9.1131742"),
+    ("-9.902844", "10", "5.3114"), ("-12.483", "9.3573551", "6.32"),
 ]
 
 
@@ -330,8 +336,11 @@ def confluent_case(points):
         if v == 0:
             expected.append("0E+00")
         else:
-            near_zero = shown_half_unit(v) * fabs(v) + CONFLUENT_TERM * largest_term(x, a, c)
-            expected.append(expect_line(v, CONFLUENT, near_zero))
+            # The absolute bound is written finely enough that the term's
+            # part of it is not lost in rounding the half unit up.
+            term = CONFLUENT_TERM * largest_term(x, a, c)
+            near_zero = shown_half_unit(v) * fabs(v) + term
+            expected.append(expect_line(v, CONFLUENT) + " abs " + bound_text(near_zero, term / 10))
     return lines, expected
 
 
