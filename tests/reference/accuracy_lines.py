@@ -53,7 +53,9 @@ def expect_line(v, rel, abs_bound=None):
     shown_half_unit(v) * |v| to it."""
     line = "~ %s rel %s" % (nstr(mpf(v), 17, min_fixed=1, max_fixed=0), bound_text(shown_half_unit(v) + rel, mpf(rel) / 10))
     if abs_bound is not None:
-        line += " abs %s" % bound_text(abs_bound)
+        # Rounded finely enough that the absolute alternative does not pass
+        # what the relative bound refuses by more than a tenth of it.
+        line += " abs %s" % bound_text(abs_bound, mpf(rel) * abs(mpf(v)) / 10)
     return line
 
 
