@@ -125,6 +125,50 @@ double do_atof_c(const char *t)
     return c_locale ? strtod_l(t, nullptr, c_locale) : std::strtod(t, nullptr);
 }
 
+bool do_parse_decimal(const char *text, long long *scaled)
+{
+    const char *t = text;
+    while (*t == ' ')
+        t++;
+    bool negative = false;
+    if (*t == '-' || *t == '+')
+        negative = *t++ == '-';
+    long long v = 0;
+    int digits = 0, places = -1;
+    for (; *t; t++) {
+        if (*t == '.') {
+            if (places >= 0)
+                return false;
+            places = 0;
+            continue;
+        }
+        if (*t < '0' || *t > '9')
+            return false;
+        if (places >= 0 && ++places > 9)
+            return false;
+        if (++digits > 17)
+            return false;
+        v = v * 10 + (*t - '0');
+    }
+    if (digits == 0)
+        return false;
+    for (int k = places < 0 ? 0 : places; k < 9; k++)
+        v *= 10;
+    *scaled = negative ? -v : v;
+    return true;
+}
+
+bool do_decimal_of_double(double d, long long *scaled)
+{
+    char text[64];
+    for (int places = 0; places <= 9; places++) {
+        std::snprintf(text, sizeof text, "%.*f", places, d);
+        if (do_atof_c(text) == d)
+            return do_parse_decimal(text, scaled);
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Filters on the edits
 

@@ -60,6 +60,15 @@ int do_has_digit(const char *t);
 // user's locale ("" and texts that are no number give 0, as atof does).
 double do_atof_c(const char *t);
 
+// A decimal text without exponent (an optional sign, digits, at most one
+// point, at most nine places) as an integer in units of 1e-9, so that sums
+// and differences of typed decimals are exact; false for anything else.
+bool do_parse_decimal(const char *text, long long *scaled);
+// The double d as the shortest decimal with at most nine places that reads
+// as d (the decimal a typed text of at most nine characters stands for), in
+// units of 1e-9; false when there is none.
+bool do_decimal_of_double(double d, long long *scaled);
+
 // ---------------------------------------------------------------------------
 // The filters of the input edits (filter_fn): run on every command of edit id
 

@@ -153,6 +153,54 @@ TEST(AtofC, ReadsThePointWhateverTheLocale)
         GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
+// A decimal as an integer in units of 1e-9, or none (ok false).
+template <typename T>
+struct scaled_case {
+    T in;
+    bool ok;
+    long long scaled;
+};
+
+template <typename T, size_t N>
+void expect_scaled(const scaled_case<T> (&cases)[N], bool (*read)(T, long long *))
+{
+    for (const scaled_case<T> &c : cases) {
+        SCOPED_TRACE(c.in);
+        long long v = -1;
+        EXPECT_EQ(read(c.in, &v), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(v, c.scaled);
+        }
+    }
+}
+
+// The typed texts as integers in units of 1e-9: every form an edit can
+// hold, and what is not a plain decimal refused.
+TEST(TypedDecimal, ReadsTheTextExactly)
+{
+    static const scaled_case<const char *> cases[] = {
+        {"4.77", true, 4770000000LL},      {"-2.999999", true, -2999999000LL}, {".00000001", true, 10},
+        {"-.9999999", true, -999999900LL}, {"3.", true, 3000000000LL},        {"+1.5", true, 1500000000LL},
+        {"0", true, 0},                    {"-0", true, 0},                    {"10", true, 10000000000LL},
+        {"1e-5", false, 0},                {"", false, 0},                     {"-", false, 0},
+        {".", false, 0},                   {"1.2.3", false, 0},                {"0.0000000001", false, 0},
+    };
+    expect_scaled(cases, do_parse_decimal);
+}
+
+// A double as the decimal a typed text stands for: the shortest with at
+// most nine places that reads as it; none for a double no such decimal
+// reads as.
+TEST(TypedDecimal, DoubleAsItsShortestDecimal)
+{
+    static const scaled_case<double> cases[] = {
+        {4.77, true, 4770000000LL},       {999.99999, true, 999999990000LL}, {-0.0000001, true, -100},
+        {0.000000001, true, 1},           {1000, true, 1000000000000LL},     {0.1 + 0.2, false, 0},
+        {0.0000000001, false, 0},
+    };
+    expect_scaled(cases, do_decimal_of_double);
+}
+
 // The caret a filter pass leaves, on the running test program.
 class FilterCaret : public ::testing::Test {
 protected:

@@ -42,12 +42,11 @@
 #include "hypergeometric_kernel.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "format.h"
 #include "hyp2f1.h"
 #include "hyp_series.h"
+#include "input.h"
 #include "result_output.h"
 
 namespace {
@@ -65,57 +64,13 @@ const long double unit = 1.1e-19L;
 
 }  // namespace
 
-bool do_parse_decimal(const char *text, long long *scaled)
-{
-    const char *t = text;
-    while (*t == ' ')
-        t++;
-    bool negative = false;
-    if (*t == '-' || *t == '+')
-        negative = *t++ == '-';
-    long long v = 0;
-    int digits = 0, places = -1;
-    for (; *t; t++) {
-        if (*t == '.') {
-            if (places >= 0)
-                return false;
-            places = 0;
-            continue;
-        }
-        if (*t < '0' || *t > '9')
-            return false;
-        if (places >= 0 && ++places > 9)
-            return false;
-        if (++digits > 17)
-            return false;
-        v = v * 10 + (*t - '0');
-    }
-    if (digits == 0)
-        return false;
-    for (int k = places < 0 ? 0 : places; k < 9; k++)
-        v *= 10;
-    *scaled = negative ? -v : v;
-    return true;
-}
-
-bool do_decimal_of_double(double d, long long *scaled)
-{
-    char text[64];
-    for (int places = 0; places <= 9; places++) {
-        std::snprintf(text, sizeof text, "%.*f", places, d);
-        if (std::strtod(text, nullptr) == d)
-            return do_parse_decimal(text, scaled);
-    }
-    return false;
-}
-
 hyp2f1_differences do_typed_differences(double a, double b, double c, const char *ta, const char *tb,
                                         const char *tc)
 {
     long long sa, sb, sc;
-    const bool ok = (ta && do_parse_decimal(ta, &sa) ? std::strtod(ta, nullptr) == a : do_decimal_of_double(a, &sa)) &&
-                    (tb && do_parse_decimal(tb, &sb) ? std::strtod(tb, nullptr) == b : do_decimal_of_double(b, &sb)) &&
-                    (tc && do_parse_decimal(tc, &sc) ? std::strtod(tc, nullptr) == c : do_decimal_of_double(c, &sc));
+    const bool ok = (ta && do_parse_decimal(ta, &sa) ? do_atof_c(ta) == a : do_decimal_of_double(a, &sa)) &&
+                    (tb && do_parse_decimal(tb, &sb) ? do_atof_c(tb) == b : do_decimal_of_double(b, &sb)) &&
+                    (tc && do_parse_decimal(tc, &sc) ? do_atof_c(tc) == c : do_decimal_of_double(c, &sc));
     if (!ok)
         return do_hyp2f1_differences(a, b, c);
     auto value = [](long long v) {

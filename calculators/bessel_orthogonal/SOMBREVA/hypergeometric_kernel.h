@@ -15,13 +15,6 @@ void do_calc_hypergeometric_typed(double x, double a, double b, double c, int ga
 // The same with each parameter the shortest decimal that reads as its double.
 void do_calc_hypergeometric(double x, double a, double b, double c, int gauss);
 
-// A decimal text without exponent (an optional sign, digits, at most one
-// point, at most nine places) as an integer in units of 1e-9; false for
-// anything else.
-bool do_parse_decimal(const char *text, long long *scaled);
-// The double d as the shortest decimal with at most nine places that reads
-// as d, in units of 1e-9; false when there is none.
-bool do_decimal_of_double(double d, long long *scaled);
 // c - a, c - b and c - a - b of the decimals typed (exact 1), integers
 // exactly. A null text, or one that is not such a decimal, stands for the
 // shortest decimal of its double; where a double has none, the doubles'

@@ -181,6 +181,35 @@ long double do_assoc_legendre_q_series(double u, double v, double x, assoc_guard
     return series(u, v, x, true, g);
 }
 
+namespace {
+
+// f times a value with its guard, added to the value and guard of the sum.
+long double add_scaled(long double f, long double value, const assoc_guard &part, assoc_guard &g)
+{
+    g.estimate += part.estimate * std::fabs(f);
+    g.nonzero = g.nonzero || part.nonzero;
+    return f * value;
+}
+
+// R = G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2) F(-v, v+1; 1+u; (1+x)/2),
+// G(v+u+1) / G(v-u+1) P^-u_v(-x), regular at x = -1.
+long double regular_term(double u, double v, double x, assoc_guard &g)
+{
+    const double z = (1 + x) * 0.5;
+    long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
+    const long double spread = ldHyp2f1Spread;
+    if (iCalcError)
+        return B;
+    long double G = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
+    if (iCalcError)
+        return 0;
+    long double r = B * std::pow((1 + x) / (1 - x), u / 2) * G;
+    add_part(g, r, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
+    return r;
+}
+
+}  // namespace
+
 long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard &g)
 {
     const double z = (1 - x) * 0.5;
@@ -194,17 +223,13 @@ long double do_assoc_legendre_q_near1(double u, double v, double x, assoc_guard 
     // cos(u pi) is 0 at a half-integer u.
     const double c = u - std::floor(u) == 0.5 ? 0.0 : std::cos(u * pi);
     long double T1 = A * std::pow((1 + x) / (1 - x), u / 2) * 0.5 * c * G1;
-    long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
-    const long double spreadB = ldHyp2f1Spread;
+    // The second term is the one regular at x = 1: R at -x.
+    assoc_guard g2;
+    long double R = regular_term(u, v, -x, g2);
     if (iCalcError)
-        return B;
-    long double G2 = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
-    if (iCalcError)
-        return 0;
-    long double T2 = B * std::pow((1 - x) / (1 + x), u / 2) * (-0.5) * pi_ext / std::sin(u * pi) * G2;
+        return R;
     add_part(g, T1, spreadA, lgp_error(u));
-    add_part(g, T2, spreadB, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
-    return T1 + T2;
+    return T1 + add_scaled(-0.5L * pi_ext / std::sin(u * pi), R, g2, g);
 }
 
 long double do_assoc_legendre_p_near1(double u, double v, double x, assoc_guard &g)
@@ -281,10 +306,6 @@ long double first_or_other(branch first, branch other, double u, double v, doubl
     return value;
 }
 
-}  // namespace
-
-namespace {
-
 // cos(pi a) and sin(pi a) from a = m + 1/2 + d, d in [-1/2, 1/2):
 // cos(pi a) = -(-1)^m sin(pi d), sin(pi a) = (-1)^m cos(pi d), without the
 // rounding of pi a (cos(pi a) exactly 0 at a half-integer).
@@ -295,31 +316,6 @@ void cos_sin_pi(double a, long double &c, long double &sn)
     const double sign_m = std::fmod(m, 2.0) == 0 ? 1.0 : -1.0;
     c = d == 0 ? 0.0L : -sign_m * std::sin(pi * d);
     sn = sign_m * std::cos(pi * d);
-}
-
-// f times a value with its guard, added to the value and guard of the sum.
-long double add_scaled(long double f, long double value, const assoc_guard &part, assoc_guard &g)
-{
-    g.estimate += part.estimate * std::fabs(f);
-    g.nonzero = g.nonzero || part.nonzero;
-    return f * value;
-}
-
-// R = G(v+u+1) / (G(v-u+1) G(u+1)) ((1+x)/(1-x))^(u/2) F(-v, v+1; 1+u; (1+x)/2),
-// G(v+u+1) / G(v-u+1) P^-u_v(-x), regular at x = -1.
-long double regular_term(double u, double v, double x, assoc_guard &g)
-{
-    const double z = (1 + x) * 0.5;
-    long double B = do_hyp2f1(z, -v, v + 1, 1 + u);
-    const long double spread = ldHyp2f1Spread;
-    if (iCalcError)
-        return B;
-    long double G = gamma_guard(lgp(v + u + 1) - lgp(v - u + 1) - lgp(u + 1));
-    if (iCalcError)
-        return 0;
-    long double r = B * std::pow((1 + x) / (1 - x), u / 2) * G;
-    add_part(g, r, spread, lgp_error(v + u + 1) + lgp_error(v - u + 1) + lgp_error(u + 1));
-    return r;
 }
 
 }  // namespace

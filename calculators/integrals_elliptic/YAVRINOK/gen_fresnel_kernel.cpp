@@ -41,6 +41,7 @@
 
 #include "format.h"
 #include "gamma_routines.h"
+#include "input.h"
 #include "numeric.h"
 #include "result_output.h"
 
@@ -91,25 +92,30 @@ bool tail_series(long double e, long double g, int first, long double &sum, int 
 // for the sine of pi x / 4 without the rounding of a large argument. Next
 // to a multiple of 4 the value is as small as that difference, and the
 // difference is taken from the decimal the user typed: the double nearest
-// to a decimal of at most nine digits stands for that decimal, whose
-// difference from the multiple is an exact count of units of its last
-// place. Any other x (a tabulation point) is taken as it is, by fmod,
-// which is exact.
+// to a decimal of at most nine digits and eight places stands for that
+// decimal, whose difference from the multiple is an exact count of units of
+// its last place. Any other x (a tabulation point) is taken as it is, by
+// fmod, which is exact.
 double closed_form_offset(double x)
 {
-    double scale = 1;
-    for (int places = 0; places <= 8; places++, scale *= 10) {
-        const double scaled = x * scale;
-        if (scaled >= 1e9)
-            break;
-        const long long digits = std::llround(scaled);
-        if (static_cast<double>(digits) / scale != x)
-            continue;
-        const long long period = 4 * static_cast<long long>(scale);
-        long long rest = digits % period;
-        if (2 * rest >= period)
-            rest = rest - period;
-        return static_cast<double>(rest) / scale;
+    long long digits;
+    if (do_decimal_of_double(x, &digits)) {
+        // The decimal's own digits and places (units of 1e-9 less their
+        // trailing zeros).
+        int places = 9;
+        double scale = 1e9;
+        while (places > 0 && digits != 0 && digits % 10 == 0) {
+            digits /= 10;
+            places--;
+            scale /= 10;
+        }
+        if (places <= 8 && digits < 1000000000) {
+            const long long period = 4 * static_cast<long long>(scale);
+            long long rest = digits % period;
+            if (2 * rest >= period)
+                rest = rest - period;
+            return static_cast<double>(rest) / scale;
+        }
     }
     double r = std::fmod(x, 4.0);
     if (r >= 2)

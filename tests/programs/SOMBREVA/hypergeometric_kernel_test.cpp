@@ -92,32 +92,6 @@ TEST(Hyp1f1Reference, AgreesWithMpmath)
     }
 }
 
-// The typed texts as integers in units of 1e-9: every form an edit can
-// hold, and what is not a plain decimal refused.
-TEST(TypedDecimal, ReadsTheTextExactly)
-{
-    struct parse_case {
-        const char *text;
-        bool ok;
-        long long scaled;
-    };
-    static const parse_case cases[] = {
-        {"4.77", true, 4770000000LL},      {"-2.999999", true, -2999999000LL}, {".00000001", true, 10},
-        {"-.9999999", true, -999999900LL}, {"3.", true, 3000000000LL},        {"+1.5", true, 1500000000LL},
-        {"0", true, 0},                    {"-0", true, 0},                    {"10", true, 10000000000LL},
-        {"1e-5", false, 0},                {"", false, 0},                     {"-", false, 0},
-        {".", false, 0},                   {"1.2.3", false, 0},                {"0.0000000001", false, 0},
-    };
-    for (const parse_case &c : cases) {
-        SCOPED_TRACE(c.text);
-        long long v = -1;
-        EXPECT_EQ(do_parse_decimal(c.text, &v), c.ok);
-        if (c.ok) {
-            EXPECT_EQ(v, c.scaled);
-        }
-    }
-}
-
 // c - a, c - b and c - a - b of the decimals: integers exactly where the
 // doubles' differences are not; without texts (or for a text that is not a
 // decimal) the shortest decimal of each double; the doubles' own
