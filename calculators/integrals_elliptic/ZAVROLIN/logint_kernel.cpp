@@ -3,9 +3,15 @@
 // Formula: li(x) = Ei(c), c = ln x: the principal value of the integral of
 // dt / ln t over [0, x], for 0 < x <= 10000 (li(1) = -infinity).
 //
-// Method: c = ln x by the library's log, held in 80 bits. Series mode: the
-// family's power series of Ei in c for |c| < 13 (every x above e^-13), the
-// accelerated asymptotic sum A(c) times e^c / c below (x <= 2.26e-6).
+// Method: c = ln x by the library's log, held in 80 bits; from x = 1/2 to 2
+// the 80-bit log1p of x - 1 instead, x - 1 taken from the decimal the user
+// typed. A relative error e of c moves li by x e: next to the pole at 1,
+// where c is as small as x - 1, the double x's 1e-16 is a large e (3.8e-11
+// of li at x = 1.0000001), and next to the zero of li at 1.4513692 the
+// double log's e of 1e-16 is 4e-16 absolute, 2e-9 of li at x = 1.4513693.
+// Series mode: the family's power series of Ei in c for |c| < 13 (every x
+// above e^-13), the accelerated asymptotic sum A(c) times e^c / c below
+// (x <= 2.26e-6).
 // Integration mode: for x >= 0.01 gamma + ln|c| plus the trapezoid integral
 // of (e^t - 1) / t over [0, c]; below, minus the trapezoid integral of
 // e^-u / u over [|c|, 300]; both in 100000 intervals with the library's
@@ -14,14 +20,18 @@
 //
 // Domain: 0 < x <= 10000; the tabulation starts at 1e-10 (c = -23).
 //
-// Accuracy: measured against mpmath (tests/programs/ZAVROLIN, whose accuracy
-// tables hold the program to these figures): series mode within 3e-9
-// relative from x = e^-13 to 0.001 (2.1e-9 at x = 3e-6, where the power
-// series stops on its relative test), 1e-11 elsewhere, 3e-17 absolute next
-// to the zero of li at x = 1.4513692; integration mode within 1.2e-6
-// relative below x = 0.01 (the trapezoid's end error, 1.04e-6 measured just
-// below 0.01), 3e-8 from 0.01 (2.1e-8 measured at x = 0.013) and 2e-13
-// absolute next to the zero.
+// Accuracy: measured against mpmath at the decimals typed
+// (tests/programs/ZAVROLIN, whose accuracy tables hold the program to these
+// figures): series mode within 3e-9 relative from x = e^-13 to 0.001 (2.1e-9
+// at x = 3e-6, where the power series stops on its relative test), 1e-11
+// elsewhere (1.3e-14 within 0.01 of x = 1), 3e-17 absolute next to the zero
+// of li at x = 1.4513692 (2.8e-17 measured); integration mode within 1.2e-6
+// relative below x = 0.01 (1.05e-6 measured beyond the rounding just below
+// 0.01), 4.4e-8 from 0.01 on and 2e-13 absolute next to the zero. These are
+// the trapezoid rule's own error, h^2/12 times the change of the integrand's
+// slope over the range: from 0.01 on an absolute 8e-11 at x = 0.01, where li
+// is only -1.83e-3, so 4.40e-8 of the value there (2.83e-8 at x = 0.013; the
+// printed value at x = 0.0100085 is off by 4.29e-8 beyond the rounding).
 #include "logint_kernel.h"
 
 #include <cmath>
@@ -30,6 +40,7 @@
 
 #include "expint_series.h"
 #include "format.h"
+#include "input.h"
 #include "numeric.h"
 #include "quadrature.h"
 #include "result_output.h"
@@ -39,6 +50,8 @@ namespace {
 const long double kGamma = 0.5772156649015329;
 constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
+// One in units of 1e-9, the units of a typed decimal.
+constexpr long long kDecimalOne = 1000000000;
 
 }  // namespace
 
@@ -76,10 +89,20 @@ long double do_logint_e1_integral(long double c)
     });
 }
 
+long double do_logint_c(double x)
+{
+    if (x < 0.5 || x > 2)
+        return std::log(x);
+    long long scaled;
+    const long double d = do_decimal_of_double(x, &scaled) ? (long double)(scaled - kDecimalOne) / kDecimalOne
+                                                           : (long double)x - 1;
+    return std::log1p(d);
+}
+
 logint_value do_logint_value(double x, int bSeriesMode)
 {
     logint_value r{0, 0};
-    const long double c = std::log(x);
+    const long double c = do_logint_c(x);
     if (!bSeriesMode)
         r.v = x < 0.01 ? do_logint_e1_integral(c) : do_logint_ein_integral(c);
     else if (c > -13 && c < 13)

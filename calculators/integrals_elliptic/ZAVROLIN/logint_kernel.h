@@ -10,6 +10,12 @@ struct logint_value {
 // li(x) for x != 1 by the series mode (bSeriesMode 1) or by integration (0).
 logint_value do_logint_value(double x, int bSeriesMode);
 
+// c = ln x. From 1/2 to 2, where li depends sharply on c next to its pole
+// at x = 1 and next to its zero at 1.4513692, the 80-bit log1p of x - 1,
+// with x - 1 taken from the decimal the user typed (exact); elsewhere the
+// library's double log.
+long double do_logint_c(double x);
+
 // Kernel entry of both modes: li(x) into szResult, "-infinity" for x = 1,
 // "ERROR" when a series ran out.
 void do_calc_logint(double x, int bSeriesMode);

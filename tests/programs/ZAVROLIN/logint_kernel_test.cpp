@@ -71,8 +71,8 @@ TEST_F(LogintKernel, SeriesModeAgreesWithMpmath)
     for (const Row &r : rows()) {
         const logint_value v = do_logint_value(r.x, 1);
         EXPECT_EQ(v.bErrorLi, 0) << r.text;
-        // c = ln x rounded to a double moves li by e^c / c times its error;
-        // next to the zero of li that is an absolute 1e-16.
+        // Below 0.5 and above 2 c = ln x is rounded to a double, which moves
+        // li by e^c / c times its error.
         EXPECT_LE(std::fabs(v.v - r.li), 1e-8L * std::fabs(r.li) + 1e-16L) << "x=" << r.text;
     }
 }
@@ -83,6 +83,24 @@ TEST_F(LogintKernel, IntegrationModeAgreesWithMpmath)
         const logint_value v = do_logint_value(r.x, 0);
         EXPECT_EQ(v.bErrorLi, 0) << r.text;
         EXPECT_LE(std::fabs(v.v - r.li), 2e-6L * std::fabs(r.li) + 3e-13L) << "x=" << r.text;
+    }
+}
+
+// Next to the pole at 1 and the zero at 1.4513692 li depends sharply on
+// ln x, which the kernel takes from x - 1 as typed: the series value at each
+// typed decimal (and at the ends of that span, 0.5 and 2) is within the
+// readme's 1e-11 relative, or 3e-17 absolute next to the zero. From the
+// double x, ln x was off by 3.8e-11 of li at x = 1.0000001 and by 4e-16
+// absolute, 2e-9 of li, at x = 1.4513693.
+TEST_F(LogintKernel, NextToThePoleAndTheZeroAtTheTypedDecimals)
+{
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/logint.txt", "near")) {
+        const long double li = to_ext(field(f, 2));
+        const logint_value v = do_logint_value(to_double(field(f, 1)), 1);
+        EXPECT_EQ(v.bErrorLi, 0) << field(f, 1);
+        const long double err = std::fabs(v.v - li);
+        EXPECT_TRUE(err <= 1e-11L * std::fabs(li) || err <= 3e-17L)
+            << "x=" << field(f, 1) << " relative " << (double)(err / std::fabs(li)) << " absolute " << (double)err;
     }
 }
 

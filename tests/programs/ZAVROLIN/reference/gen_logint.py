@@ -2,11 +2,14 @@
 """Reference values of the logarithmic integral li(x) = Ei(ln x), and the
 expected results of the ZAVROLIN headless-calc scripts, from mpmath.
 
-Each argument text is converted to a double first, as the program reads it;
-li of that double at 30 significant digits (50 digits working precision).
+li at the decimal each argument text stands for, as the user typed it, at 30
+significant digits (50 digits working precision).
 
 logint.txt, the kernel test's fixture; lines:
     li  x  li(x)
+    near  x  li(x)     (typed x next to the pole at 1 and the zero at
+                        1.4513692, and the ends of the span 0.5 to 2 where
+                        the kernel takes ln x from x - 1 as typed)
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and the method line in Shift-JIS) go into ../scripts/, and
@@ -42,7 +45,14 @@ xs = ["1e-10", "1e-8", "1e-7", "1e-6", "2e-6", "2.26e-6", "2.27e-6", "3e-6", "1e
       "1.45137", "1.5", "2", "2.5", "3", "5", "10", "50", "100", "500", "1000", "2500",
       "5000", "9999.5", "10000"]
 for t in xs:
-    FIXTURE.append("li %s %s" % (t, nstr(li(d(t)), 30)))
+    FIXTURE.append("li %s %s" % (t, nstr(li(mpf(t)), 30)))
+NEAR = ["0.9999999", "1.0000001", "0.9999998", "1.0000002", "0.999999", "1.000001",
+        "0.99999", "1.00001", "0.9999", "1.0001", "1.4513688", "1.4513689", "1.451369",
+        "1.4513691", "1.4513692", "1.4513693", "1.4513694", "1.4513695", "1.4513696",
+        "1.45137", "1.4513", "1.4514", "0.4999999", "0.5", "0.5000001", "1.9999999", "2",
+        "2.0000001"]
+for t in NEAR:
+    FIXTURE.append("near %s %s" % (t, nstr(li(mpf(t)), 30)))
 with open(os.path.join(HERE, "logint.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
@@ -123,7 +133,7 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # of li at 1.4513692 an absolute bound suffices as well.
 SERIES_REL = [(exp(-13), mpf("1e-11")), (mpf("0.001"), mpf("3e-9")), (10001, mpf("1e-11"))]
 SERIES_ZERO_ABS = mpf("3e-17")
-INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("3e-8"))]
+INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("4.4e-8"))]
 INTEGRATION_ZERO_ABS = mpf("2e-13")
 
 
@@ -144,7 +154,7 @@ def accuracy_tables():
         for xt in xs:
             assert xt is not None and len(xt) <= 9, xt
             script += ["paste 101 " + xt, "click 106", "print 102"]
-            x = d(xt)
+            x = mpf(xt)
             if x == 1:
                 expected.append("-infinity")
                 continue
@@ -161,7 +171,7 @@ def accuracy_tables():
                 return t
 
     def cases(mode, tag):
-        return [
+        found = [
             case("random x over the whole range" + tag, mode,
                  [rx(1e-7, 10000, True) if rng.random() < 0.6 else rx(0, 10000) for _ in range(150)]),
             case("x from 1e-7 to 1e-4, where the power series starts" + tag, mode,
@@ -169,21 +179,37 @@ def accuracy_tables():
             case("next to x = 0.01" + tag, mode, [rx(0.009, 0.011) for _ in range(40)] + ["0.0099", "0.01"]),
             case("next to the pole at 1 and the zero at 1.4513692" + tag, mode,
                  [rx(0.99, 1.01) for _ in range(30)] + [rx(1.4503, 1.4523) for _ in range(40)]
-                 + ["0.9999999", "1.0000001", "1.4513692", "1.4513693"]),
+                 + ["0.9999999", "1.0000001", "1.4513692", "1.4513693", "0.9999998", "1.0000002",
+                    "1.4513691", "1.4513694", "0.5", "0.4999999", "2", "2.0000001"]),
             case("the ends" + tag, mode, ["0.0000001", "10000", "9999.9999", "1"]),
         ]
+        if mode == 1:
+            # The trapezoid's end error is an absolute 8e-11 at x = 0.01,
+            # 4.40e-8 of li there, falling to 2.83e-8 at 0.013. Of the 30,001
+            # seven-decimal x from 0.01 to 0.013, these are the ones whose
+            # printed value lay farthest beyond its rounding (4.29e-8 at
+            # 0.0100085), with random ones and the ends.
+            far = ["0.0100085", "0.0100189", "0.0100343", "0.0100399", "0.0100448", "0.0100555",
+                   "0.0100621", "0.0100993", "0.0101014", "0.0101229", "0.0101399", "0.0101705",
+                   "0.0101754", "0.0102071", "0.0102103", "0.0102312", "0.0102329", "0.0102456",
+                   "0.0102699", "0.010292", "0.0103172", "0.0103276", "0.0103876", "0.0104471",
+                   "0.0104903", "0.0105113", "0.0105468"]
+            found.append(case("seven-decimal x from 0.01 to 0.013" + tag, mode,
+                              far + ["%.7f" % (rng.randrange(100000, 130001) * 1e-7) for _ in range(40)]
+                              + ["0.01", "0.0100001", "0.0129999", "0.013"]))
+        return found
 
     write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
-                ["ZAVROLIN, series mode: li(x) against mpmath, written by",
+                ["ZAVROLIN, series mode: li(x) against mpmath at the decimals typed, written by",
                  "reference/gen_logint.py. Each printed value within half a unit of its",
                  "seventh digit plus the readme's bound for its region: 3e-9 relative",
                  "from x = e^-13 to 0.001, 1e-11 elsewhere (3e-17 absolute next to the zero)."],
                 cases(0, ""))
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
-                ["ZAVROLIN, integration mode: li(x) against mpmath, written by",
+                ["ZAVROLIN, integration mode: li(x) against mpmath at the decimals typed, written by",
                  "reference/gen_logint.py. Each printed value within half a unit of its",
                  "seventh digit plus the readme's bound for its region: 1.2e-6 relative",
-                 "below x = 0.01, 3e-8 from 0.01 (2e-13 absolute next to the zero)."],
+                 "below x = 0.01, 4.4e-8 from 0.01 (2e-13 absolute next to the zero)."],
                 cases(1, ", by integration"))
 
 
