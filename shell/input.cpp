@@ -169,6 +169,18 @@ bool do_decimal_of_double(double d, long long *scaled)
     return false;
 }
 
+long double do_decimal_difference(double a, double b)
+{
+    long long sa, sb;
+    if (!do_decimal_of_double(a, &sa) || !do_decimal_of_double(b, &sb))
+        return (long double)a - (long double)b;
+    // Both below 1e17 in units of 1e-9: the difference is exact in 64 bits,
+    // and so is its conversion; the division rounds once.
+    const long long scale = 1000000000;
+    const long long v = sa - sb;
+    return v % scale == 0 ? (long double)(v / scale) : (long double)v / (long double)scale;
+}
+
 // ---------------------------------------------------------------------------
 // Filters on the edits
 
