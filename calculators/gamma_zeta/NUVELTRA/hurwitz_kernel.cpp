@@ -26,25 +26,49 @@
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
+#include <cmath>
+
 #include "format.h"
 #include "gamma_routines.h"
+#include "input.h"
 #include "numeric.h"
 #include "result_output.h"
 #include "tab_points.h"
 
-zeta_sum do_hurwitz_zeta_deriv(double x, double a)
+zeta_point do_hurwitz_point(double x, double a)
 {
+    long long sx, sa;
+    if (!do_decimal_of_double(x, &sx) || !do_decimal_of_double(a, &sa))
+        return {x, a, (long double)x - 1, 1 - (long double)x - a};
+    // Units of 1e-9, far inside 64 bits: each value is exact until its one
+    // rounding by the division.
+    const long double scale = 1e9;
+    const long long one = 1000000000;
+    return {sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale};
+}
+
+zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p)
+{
+    const long double x = p.s, a = p.a, xm1 = p.sm1;
     long double S = 0;
     for (int n = 0; n <= 31; n++) {
-        const long double L = do_log_ext((long double)a + n);
+        if (n == 0 && std::fabs(xm1) <= 0.5L) {
+            // Next to the pole -ln a a^-x, 1.6e8 at a = 1e-7, meets the
+            // tail's -1/(x - 1)^2 where dZ/dx crosses zero: it is taken as
+            // -ln a a^(1-x) / a, from the exact 1 - x and the standard
+            // library's 80-bit logarithm.
+            const long double L = std::log(a);
+            S = -L * std::exp(-xm1 * L) / a;
+            continue;
+        }
+        const long double L = do_log_ext(a + n);
         S = S + -L * do_exp_ext(-(L * x));
     }
 
-    const long double N = (long double)a + 32;
+    const long double N = a + 32;
     const long double m = do_log_ext(N);
     const long double E = do_exp_ext(-(m * x));
     S = S - m * E / 2;
-    const long double xm1 = (long double)x - 1;  // 80 bits, as in the Z tail
     S = S - m * N * E / xm1;
     S = S - N * E / (xm1 * xm1);
 
@@ -57,7 +81,7 @@ zeta_sum do_hurwitz_zeta_deriv(double x, double a)
         W = u * do_bernoulli_number(2 * k);
         long double D = 0;
         for (int i = 0; i <= 2 * k - 2; i++)
-            D = D + W / ((long double)x + i);
+            D = D + W / (x + i);
         const long double T = D - m * W;
         if (do_hurwitz_tail_small(T, R))
             return {S, 1};
@@ -71,9 +95,9 @@ void do_write_hurwitz_result(long double v, int bConverged)
     do_write_result(szResult, bConverged ? nullptr : SZ_NOT_CONVERGED, v, LOG10_EXT_TIMES_LOG10E);
 }
 
-void do_hurwitz_zeta(double x, double a)
+void do_hurwitz_zeta(const zeta_point &p)
 {
-    const zeta_sum z = do_hurwitz_zeta_value(x, a);
+    const zeta_sum z = do_hurwitz_zeta_typed(p);
     do_write_hurwitz_result(z.value, z.bConverged);
 }
 
@@ -81,11 +105,11 @@ void do_calc_hurwitz(double x, double a, int bDerivMode)
 {
     if (!bDerivMode) {
         if (x == 0)
-            do_write_hurwitz_result(0.5L - a, 1);
+            do_write_hurwitz_result(do_decimal_difference(0.5, a), 1);
         else if (x == 1)
             do_copy_exact_text("infinity", " infinity");
         else
-            do_hurwitz_zeta(x, a);
+            do_hurwitz_zeta(do_hurwitz_point(x, a));
         return;
     }
     if (x == 0) {
@@ -94,7 +118,7 @@ void do_calc_hurwitz(double x, double a, int bDerivMode)
     } else if (x == 1) {
         do_copy_exact_text("-infinity", "-infinity");
     } else {
-        const zeta_sum z = do_hurwitz_zeta_deriv(x, a);
+        const zeta_sum z = do_hurwitz_zeta_deriv(do_hurwitz_point(x, a));
         do_write_hurwitz_result(z.value, z.bConverged);
     }
 }

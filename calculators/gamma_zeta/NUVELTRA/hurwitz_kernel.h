@@ -3,16 +3,23 @@
 
 #include "hurwitz_zeta.h"
 
+// The point (x, a) as the decimals they stand for (typed, or a tabulation
+// point that is the double of its decimal), with x - 1 and 1 - x - a exact
+// but for one rounding; a point that stands for no decimal of at most nine
+// places is taken as the doubles are.
+zeta_point do_hurwitz_point(double x, double a);
+
 // dZ(x, a)/dx = -sum over n >= 0 of ln(n + a) (n + a)^-x, for x > 0,
-// x != 1 and 0 < a <= 10: the term-by-term derivative of the Z sum.
-zeta_sum do_hurwitz_zeta_deriv(double x, double a);
+// x != 1 and 0 < a <= 10: the term-by-term derivative of the Z sum, at the
+// point's x and a with its exact x - 1.
+zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p);
 
 // A sum into szResult: "NOT CONVERGED" when it did not converge, "0E+00"
 // (" 0.000000E+00" while tabulating) for 0, else the signed E-notation.
 void do_write_hurwitz_result(long double v, int bConverged);
 
-// Z(x, a) into szResult.
-void do_hurwitz_zeta(double x, double a);
+// Z(x, a) into szResult, at the point's decimals.
+void do_hurwitz_zeta(const zeta_point &p);
 
 // The kernel of both modes, 0 <= x <= 100 and 0 < a <= 10: Z(x, a) when
 // bDerivMode is 0, dZ(x, a)/dx when it is 1. The poles at x = 1 show

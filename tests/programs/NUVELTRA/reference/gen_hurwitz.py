@@ -6,8 +6,9 @@ expected files of the NUVELTRA headless-calc scripts.
     dZ(x, a)/dx = zeta(x, a, 1)        (mode 1)
     Z(0, a) = 1/2 - a,  dZ(0, a)/dx = loggamma(a) - log(2 pi)/2
 
-Computed with mpmath at 40 significant digits for the doubles the program
-reads. Each line of hurwitz.txt, the kernel test's fixture, is
+Computed with mpmath at 40 significant digits at the decimals typed (a
+tabulation point at the decimal of at most nine places its double stands
+for, as the kernel reads it). Each line of hurwitz.txt, the kernel test's fixture, is
 
     mode x a value text
 
@@ -47,7 +48,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
 
 X = ["0", "0.01", "0.3", "0.5", "0.9", "0.9999999", "1.0000001", "1.1", "1.5",
      "2", "3", "4.75", "7.25", "10", "17", "33.3", "50", "100"]
@@ -83,11 +84,21 @@ def text(v, tab=False):
     return signed_etext(v, tab, mpf("2.5e-11"))
 
 
+def decimal(v):
+    """The decimal the double v stands for, as the kernel reads it: the
+    shortest with at most nine places that reads as v, else v itself."""
+    for places in range(10):
+        t = "%.*f" % (places, v)
+        if float(t) == v:
+            return mpf(t)
+    return mpf(v)
+
+
 def result(mode, x, a, tab=False):
     """The text the kernel writes for the doubles x and a."""
     if x == 1:
         return ("infinity" if not tab else " infinity") if mode == 0 else "-infinity"
-    return text(value(mode, mpf(x), mpf(a)), tab)
+    return text(value(mode, decimal(x), decimal(a)), tab)
 
 
 def fixture_lines():
@@ -95,7 +106,7 @@ def fixture_lines():
     points = [(x, a) for x in X for a in A] + EXTRA
     for mode in (0, 1):
         for xs, as_ in points:
-            x, a = d(xs), d(as_)
+            x, a = mpf(xs), mpf(as_)
             if x == 1:
                 continue
             v = value(mode, x, a)
@@ -139,7 +150,7 @@ def zero_lines():
             else:
                 xs = "0.%07d" % rng.randint(100, 1000)
                 as_ = "%.7f" % rng.uniform(0.49, 0.51)
-            v = value(0, d(xs), d(as_))
+            v = value(0, mpf(xs), mpf(as_))
             if fabs(v) < mpf("1e-8"):
                 continue
             r = Rounded(log(fabs(v), 10))
