@@ -38,12 +38,12 @@
 zeta_point do_hurwitz_point(double x, double a)
 {
     long long sx, sa;
-    if (!do_decimal_of_double(x, &sx) || !do_decimal_of_double(a, &sa))
+    if (!do_decimal12_of_double(x, &sx) || !do_decimal12_of_double(a, &sa))
         return {x, a, (long double)x - 1, 1 - (long double)x - a};
-    // Units of 1e-9, far inside 64 bits: each value is exact until its one
+    // Units of 1e-12, far inside 64 bits: each value is exact until its one
     // rounding by the division.
-    const long double scale = 1e9;
-    const long long one = 1000000000;
+    const long double scale = 1e12;
+    const long long one = 1000000000000LL;
     return {sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale};
 }
 
@@ -125,6 +125,5 @@ void do_calc_hurwitz(double x, double a, int bDerivMode)
 
 double do_hurwitz_tab_point(int j, int nDiv, double dMin, double dMax)
 {
-    const double point = do_tab_point(j, nDiv, dMin, dMax, do_tab_step(dMin, dMax, nDiv));
-    return do_tab_snap_integer(point, 1, 1);
+    return do_tab_snap_integer(do_tab_point_decimal(j, nDiv, dMin, dMax), 1, 1);
 }

@@ -4,9 +4,9 @@
 #include "hurwitz_zeta.h"
 
 // The point (x, a) as the decimals they stand for (typed, or a tabulation
-// point that is the double of its decimal), with x - 1 and 1 - x - a exact
-// but for one rounding; a point that stands for no decimal of at most nine
-// places is taken as the doubles are.
+// point of typed limits, do_decimal12_of_double), with x - 1 and 1 - x - a
+// exact but for one rounding; a point that stands for no such decimal is
+// taken as the doubles are.
 zeta_point do_hurwitz_point(double x, double a);
 
 // dZ(x, a)/dx = -sum over n >= 0 of ln(n + a) (n + a)^-x, for x > 0,
@@ -27,7 +27,9 @@ void do_hurwitz_zeta(const zeta_point &p);
 // closed forms 1/2 - a and ln Gamma(a) - ln(2 pi)/2.
 void do_calc_hurwitz(double x, double a, int bDerivMode);
 
-// The point j of a tabulation (the shell's point rule), moved to exactly 1
-// within 5e-12 of it (a point that is 1 but for the step's rounding), so
-// that the pole's row reads "infinity" or "-infinity".
+// The point j of a tabulation at the exact decimal of the typed limits
+// (do_tab_point_decimal), so that next to the pole the kernel reads the x
+// the row shows; where the limits stand for no decimal the shell's point,
+// moved to exactly 1 within 5e-12 of it (a point that is 1 but for the
+// step's rounding). The pole's row reads "infinity" or "-infinity".
 double do_hurwitz_tab_point(int j, int nDiv, double dMin, double dMax);

@@ -159,13 +159,17 @@ TEST_F(HurwitzTest, NextToThePole)
                     at_abs[mode].c_str());
 }
 
-// The tabulation's point next to the pole: 0.1 to 1.9 in 50 divisions puts
-// point 25 at 1 - 1.1e-16, evaluated at exactly 1; the other points and a
-// point 1e-10 off 1 stay.
+// The tabulation's points are the exact decimals of the typed limits: 0.1
+// to 1.9 in 50 divisions puts point 25 at exactly 1 (the shell's sum gives
+// 1 - 1.1e-16) and 0.999999 to 1.000001 in 20 puts point 9 at 0.9999999
+// (1.3e-15 off); limits that stand for no decimal take the shell's point,
+// moved to 1 within 5e-12 of it; a point 1e-10 off 1 stays.
 TEST_F(HurwitzTest, TabulationPointNextToThePole)
 {
     EXPECT_EQ(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1.0);
-    EXPECT_EQ(do_hurwitz_tab_point(24, 50, 0.1, 1.9), do_tab_point(24, 50, 0.1, 1.9, do_tab_step(0.1, 1.9, 50)));
+    EXPECT_EQ(do_hurwitz_tab_point(24, 50, 0.1, 1.9), 0.964);
+    EXPECT_EQ(do_hurwitz_tab_point(9, 20, 0.999999, 1.000001), 0.9999999);
+    EXPECT_EQ(do_hurwitz_tab_point(25, 50, std::nextafter(0.1, 0.0), 1.9), 1.0);
     EXPECT_EQ(do_hurwitz_tab_point(1, 1, 1 + 1e-10, 1 + 1e-10), 1 + 1e-10);
     EXPECT_EQ(do_hurwitz_tab_point(0, 10, 0.05, 10), 0.05);
     EXPECT_EQ(run(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1, 0, 1), " infinity");

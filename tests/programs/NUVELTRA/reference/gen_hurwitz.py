@@ -32,8 +32,9 @@ of the direct terms and the tail's integral term (both about 32); kind
 whose Z lies below 1e-8 (where 1e-9 relative is beyond the 80-bit sum) or
 within 1e-9 relative of a rounding boundary are left out.
 
-The tabulations evaluate the points j * step + min (80-bit, stored as
-doubles), with a point within 5e-12 of 1 evaluated at exactly 1.
+The tabulations evaluate the points at the exact decimals
+min + j (max - min) / n of the typed limits (the nearest doubles), so the
+point 1 is exactly 1.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_hurwitz.py
@@ -41,6 +42,7 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import random
 import sys
+from decimal import Decimal
 
 from mpmath import mp, mpf, zeta, loggamma, log, pi, nstr, fabs
 
@@ -48,7 +50,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, signed_etext, trimmed_real, write_crlf  # noqa: E402
 
 X = ["0", "0.01", "0.3", "0.5", "0.9", "0.9999999", "1.0000001", "1.1", "1.5",
      "2", "3", "4.75", "7.25", "10", "17", "33.3", "50", "100"]
@@ -86,8 +88,8 @@ def text(v, tab=False):
 
 def decimal(v):
     """The decimal the double v stands for, as the kernel reads it: the
-    shortest with at most nine places that reads as v, else v itself."""
-    for places in range(10):
+    shortest with at most twelve places that reads as v, else v itself."""
+    for places in range(13):
         t = "%.*f" % (places, v)
         if float(t) == v:
             return mpf(t)
@@ -161,12 +163,17 @@ def zero_lines():
     return lines
 
 
+def decimal_points(lo, hi, n):
+    """The tabulation's points for typed limits: the exact decimals
+    lo + j (hi - lo) / n, as doubles (the nearest)."""
+    lo, hi = Decimal(lo), Decimal(hi)
+    return [float(lo + j * (hi - lo) / n) for j in range(n + 1)]
+
+
 def tab_file(name, lang, mode, a, lo, hi, n, rows=None):
     a = float(a)
     lines = [HEADING[lang, mode], "", " a = " + trimmed_real(a), "", " x\t " + LABEL[mode]]
-    for x in tab_points(float(lo), float(hi), n)[:rows]:
-        if abs(x - 1) <= 5e-12:
-            x = 1.0
+    for x in decimal_points(lo, hi, n)[:rows]:
         lines.append(trimmed_real(x) + "\t" + result(mode, x, a, True))
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
@@ -190,5 +197,11 @@ if __name__ == "__main__":
     # The point next to the pole, evaluated at exactly 1.
     tab_file("tab_near1_z_en.expected.xls", "en", 0, "1", "0.1", "1.9", 50)
     tab_file("tab_near1_dz_en.expected.xls", "en", 1, "1", "0.1", "1.9", 50)
+    # Next to the pole along a = 1 - x: each row at the decimal it shows
+    # (0.9999999 in 20 divisions of 0.999999 to 1.000001, where the sum of
+    # the steps misses it by 1.3e-15), and rows of eleven places.
+    tab_file("tab_pole_z_en.expected.xls", "en", 0, "0.0000001", "0.999999", "1.000001", 20)
+    tab_file("tab_pole_dz_en.expected.xls", "en", 1, "0.0000002", "0.999999", "1.000001", 20)
+    tab_file("tab_pole_fine_z_en.expected.xls", "en", 0, "0.0000001", "0.9999999", "1.0000001", 1000)
     # Esc held from the start: the row in hand is written.
     tab_file("tab_esc_en.expected.xls", "en", 0, "1", "2", "12", 100, rows=1)
