@@ -130,7 +130,7 @@ beta_cf do_beta_cf(double x, double p, double q)
     return r;
 }
 
-beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaPQ)
+beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, double dLnBetaPQ)
 {
     const double M = std::log10(std::exp(1.0));
     if (x == 0)
@@ -138,7 +138,7 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     if (x == 1)
         return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0};
     if (x <= (p + 1) / (p + q + 2)) {
-        const double lp = p * std::log(x) + q * std::log(1 - x) - std::log(p);
+        const double lp = p * std::log(x) + q * std::log(xc) - std::log(p);
         const beta_cf c = do_beta_cf(x, p, q);
         if (c.bCfError)
             return {BETA_PART_ERROR, 0, 1};
@@ -146,8 +146,8 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     }
     const double L = ln_beta(p, q);
     const long double EB = do_exp_ext(L);
-    const double lp = q * std::log(1 - x) + p * std::log(x) - std::log(q);
-    const beta_cf c = do_beta_cf(1 - x, q, p);
+    const double lp = q * std::log(xc) + p * std::log(x) - std::log(q);
+    const beta_cf c = do_beta_cf(xc, q, p);
     if (c.bCfError)
         return {BETA_PART_ERROR, 0, 0};
     const double s = lp + c.lnF;
@@ -172,7 +172,7 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, V, 0};
 }
 
-void do_calc_beta(double x, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
+void do_calc_beta(double x, double xc, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
                   char *szValue, char *szRatio, char *szBetaPQ)
 {
     const double M = std::log10(std::exp(1.0));
@@ -187,7 +187,7 @@ void do_calc_beta(double x, double p, double q, int bIncomplete, int bFirstRow, 
         dLnBetaPQ = L;
         do_make_result_string(szBetaPQ, M * L);
     }
-    const beta_part part = do_beta_incomplete_log10(x, p, q, dLnBetaPQ);
+    const beta_part part = do_beta_incomplete_log10(x, xc, p, q, dLnBetaPQ);
     switch (part.kind) {
     case BETA_PART_ZERO:
         do_write_zero_text(szValue);

@@ -13,6 +13,7 @@
 
 #include "calculator_desc.h"
 #include "fixture_rows.h"
+#include "input.h"
 #include "format.h"
 #include "kernel_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(BetaKernel, MatchesReference)
         EXPECT_EQ(t.ratio, r.ratio);
         if (r.mode != 1 || r.V == "-" || r.branch == "none")
             continue;
-        const beta_part part = do_beta_incomplete_log10(x, p, q, 0);
+        const beta_part part = do_beta_incomplete_log10(x, (double)do_decimal_difference(1, x), p, q, 0);
         ASSERT_EQ(part.kind, BETA_PART_LOG);
         EXPECT_EQ(part.bDirect, r.branch == "direct");
         EXPECT_NEAR(part.V, num(r.V), num(r.err));
@@ -133,11 +134,11 @@ TEST_F(BetaKernel, FirstRowState)
 {
     char value[RESULT_SIZE] = {}, ratio[RESULT_SIZE] = {}, bpq[RESULT_SIZE] = {};
     double ln = 0;
-    do_calc_beta(0.3, 2, 3, 1, 1, ln, value, ratio, bpq);
+    do_calc_beta(0.3, 0.7, 2, 3, 1, 1, ln, value, ratio, bpq);
     EXPECT_STREQ(bpq, "8.333333E-02");
     // A later row with a kept value twice as large: the ratio follows it.
     ln += std::log(2.0);
-    do_calc_beta(0.3, 2, 3, 1, 0, ln, value, ratio, bpq);
+    do_calc_beta(0.3, 0.7, 2, 3, 1, 0, ln, value, ratio, bpq);
     EXPECT_STREQ(bpq, "8.333333E-02");
     EXPECT_STREQ(value, "2.9025E-02");
     EXPECT_STREQ(ratio, "1.7415E-01");
@@ -146,7 +147,7 @@ TEST_F(BetaKernel, FirstRowState)
     char untouched[RESULT_SIZE] = "kept";
     double kept = 7;
     ratio[0] = '\0';
-    do_calc_beta(1, 2, 3, 0, 0, kept, value, ratio, untouched);
+    do_calc_beta(1, 0, 2, 3, 0, 0, kept, value, ratio, untouched);
     EXPECT_STREQ(ratio, "");
     EXPECT_STREQ(untouched, "kept");
     EXPECT_EQ(kept, 7);
@@ -156,10 +157,10 @@ TEST_F(BetaKernel, FirstRowState)
 // complement.
 TEST_F(BetaKernel, DirectBranchAtTheBoundary)
 {
-    EXPECT_TRUE(do_beta_incomplete_log10(0.5, 1, 1, 0).bDirect);
-    EXPECT_FALSE(do_beta_incomplete_log10(std::nextafter(0.5, 1.0), 1, 1, 0).bDirect);
-    EXPECT_TRUE(do_beta_incomplete_log10(0.4, 3, 5, 0).bDirect);
-    EXPECT_FALSE(do_beta_incomplete_log10(0.4000001, 3, 5, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.5, 0.5, 1, 1, 0).bDirect);
+    EXPECT_FALSE(do_beta_incomplete_log10(std::nextafter(0.5, 1.0), 1 - std::nextafter(0.5, 1.0), 1, 1, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.4, 0.6, 3, 5, 0).bDirect);
+    EXPECT_FALSE(do_beta_incomplete_log10(0.4000001, 0.5999999, 3, 5, 0).bDirect);
 }
 
 // The logarithm of the fraction's value: scaled into [1e-300, 1e300], its
