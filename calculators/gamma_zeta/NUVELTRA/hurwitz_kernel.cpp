@@ -15,14 +15,26 @@
 // added), after at most 99 terms (B_200). ln Gamma is the shared
 // do_log_gamma, taken as exactly 0 at a = 1 and a = 2 where it is 0.
 //
+// x and a are the decimals typed (do_hurwitz_point; a tabulation point the
+// exact decimal of its row): next to the pole x - 1 and 1 - x - a enter
+// exactly. The Z sum pairs a^-x with the pole term there (hurwitz_zeta.h);
+// the derivative takes its first term as -ln a a^(1-x) / a from the exact
+// 1 - x, since next to the pole it meets the tail's -1/(x - 1)^2 where dZ/dx
+// crosses zero.
+//
 // Domain: 0 <= x <= 100, 0 < a <= 10; x = 1 is the pole ("infinity",
 // "-infinity").
 //
-// Accuracy against mpmath zeta(x, a) and zeta(x, a, 1): within 1e-12
-// relative away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
-// where the sum is a small difference of pieces of about 30 and keeps about
-// 1e-17 absolute, stated 1e-16 (x - 1 in 80 bits in both tails): next to the zero of Z at
-// small x and a near 1/2 within 8.4e-10 relative wherever |Z| >= 1e-8; at
+// Accuracy against mpmath zeta(x, a) and zeta(x, a, 1) at the decimals typed:
+// within 1e-12 relative beyond the rounding of the seventh digit (the tail's
+// tolerance) away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
+// also next to x = 1: 5,000 points with |x - 1| from 1e-7 to 1/2, along
+// a = 1 - x, at random and next to the zeros (measured 1.0e-12; with the
+// binary x - 1 Z(0.9999999, 0.0000001) was off by 3.4e-4). Next to a zero
+// within 2e-17 of the sum's largest pieces (the first term, the pole's terms,
+// the direct terms; measured 1.2e-17 at Z(0.7079751, 0.1995262), pieces of
+// 12); for small x and a near 1/2, pieces of about 30, within 1e-16 absolute
+// (near 1e-17; 8.4e-10 relative at Z(0.0000009, 0.4999997) = -1.2e-8); at
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
