@@ -42,7 +42,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import os
 import random
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, zeta, loggamma, log, pi, nstr, fabs
 
@@ -50,7 +49,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, signed_etext, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, signed_etext, decimal_points, stood_for, trimmed_real, write_crlf  # noqa: E402
 
 X = ["0", "0.01", "0.3", "0.5", "0.9", "0.9999999", "1.0000001", "1.1", "1.5",
      "2", "3", "4.75", "7.25", "10", "17", "33.3", "50", "100"]
@@ -86,21 +85,11 @@ def text(v, tab=False):
     return signed_etext(v, tab, mpf("2.5e-11"))
 
 
-def decimal(v):
-    """The decimal the double v stands for, as the kernel reads it: the
-    shortest with at most twelve places that reads as v, else v itself."""
-    for places in range(13):
-        t = "%.*f" % (places, v)
-        if float(t) == v:
-            return mpf(t)
-    return mpf(v)
-
-
 def result(mode, x, a, tab=False):
     """The text the kernel writes for the doubles x and a."""
     if x == 1:
         return ("infinity" if not tab else " infinity") if mode == 0 else "-infinity"
-    return text(value(mode, decimal(x), decimal(a)), tab)
+    return text(value(mode, stood_for(x), stood_for(a)), tab)
 
 
 def fixture_lines():
@@ -161,13 +150,6 @@ def zero_lines():
             lines.append("%s %s %s %s %s" % (kind, xs, as_, nstr(v, 25), ("-" if v < 0 else "") + r.text()))
             made += 1
     return lines
-
-
-def decimal_points(lo, hi, n):
-    """The tabulation's points for typed limits: the exact decimals
-    lo + j (hi - lo) / n, as doubles (the nearest)."""
-    lo, hi = Decimal(lo), Decimal(hi)
-    return [float(lo + j * (hi - lo) / n) for j in range(n + 1)]
 
 
 def tab_file(name, lang, mode, a, lo, hi, n, rows=None):

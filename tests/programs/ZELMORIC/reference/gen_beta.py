@@ -37,7 +37,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, beta, betainc, exp, log, log10, nstr
 
@@ -45,7 +44,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import trimmed_real, write_crlf  # noqa: E402
+from calc_texts import decimal_points, stood_for, trimmed_real, write_crlf  # noqa: E402
 from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio, write_fixture_rows  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
@@ -65,28 +64,11 @@ def ln_beta(p, q):
     return log_gamma_poly(p) + log_gamma_poly(q) - log_gamma_poly(p + q)
 
 
-def decimal(v):
-    """The decimal the double v stands for, as the program reads it: the
-    shortest with at most twelve places that reads as v, else v itself."""
-    for places in range(13):
-        t = "%.*f" % (places, v)
-        if float(t) == v:
-            return mpf(t)
-    return mpf(v)
-
-
-def decimal_points(lo, hi, n):
-    """The tabulation's points for typed limits: the exact decimals
-    lo + j (hi - lo) / n, as the nearest doubles."""
-    lo, hi = Decimal(lo), Decimal(hi)
-    return [float(lo + j * (hi - lo) / n) for j in range(n + 1)]
-
-
 def beta_case(mode, x, p, q, tab=False):
     """(V, R, value text, ratio text, branch, err) for the doubles x, p, q,
     at the decimals they stand for; err bounds the method's error in
     log10."""
-    X1 = decimal(x)
+    X1 = stood_for(x)
     if mode == 2:
         X1 = 1 - X1
         x, p, q = float(X1), q, p
@@ -97,7 +79,7 @@ def beta_case(mode, x, p, q, tab=False):
         return ML, None, etext(ML, tab, err), exact("1", tab), "none", err
     if x == 0:
         return None, None, exact("0", tab), exact("0", tab), "none", 0
-    X, P, Q = X1, decimal(p), decimal(q)
+    X, P, Q = X1, stood_for(p), stood_for(q)
     if x <= (p + 1) / (p + q + 2):
         value = betainc(P, Q, 0, X)
         lp = P * log(X) + Q * log(1 - X) - log(P)
