@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,15 +159,57 @@ bool do_parse_decimal(const char *text, long long *scaled)
     return true;
 }
 
+namespace {
+
+// The shortest "%.*f" text of d with at most max_places places that reads
+// as d, and its places; -1 when there is none.
+int shortest_decimal_text(double d, int max_places, char *text, std::size_t size)
+{
+    for (int places = 0; places <= max_places; places++) {
+        std::snprintf(text, size, "%.*f", places, d);
+        if (do_atof_c(text) == d)
+            return places;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool do_decimal_of_double(double d, long long *scaled)
 {
     char text[64];
-    for (int places = 0; places <= 9; places++) {
-        std::snprintf(text, sizeof text, "%.*f", places, d);
-        if (do_atof_c(text) == d)
-            return do_parse_decimal(text, scaled);
-    }
-    return false;
+    return shortest_decimal_text(d, 9, text, sizeof text) >= 0 && do_parse_decimal(text, scaled);
+}
+
+bool do_decimal12_of_double(double d, long long *scaled)
+{
+    char text[64];
+    if (!(std::fabs(d) < 4e6))
+        return false;
+    const int places = shortest_decimal_text(d, 12, text, sizeof text);
+    if (places < 0)
+        return false;
+    long long v = 0;
+    for (const char *t = text; *t; t++)
+        if (*t >= '0' && *t <= '9')
+            v = v * 10 + (*t - '0');
+    for (int k = places; k < 12; k++)
+        v *= 10;
+    *scaled = text[0] == '-' ? -v : v;
+    return true;
+}
+
+long double do_decimal_difference(double a, double b)
+{
+    // In units of 1e-9 (below 1e17) or of 1e-12 (below 4e18): the
+    // difference is exact in 64 bits, and so is its conversion; the
+    // division rounds once.
+    long long sa, sb;
+    if (do_decimal_of_double(a, &sa) && do_decimal_of_double(b, &sb))
+        return (long double)(sa - sb) / 1e9L;
+    if (do_decimal12_of_double(a, &sa) && do_decimal12_of_double(b, &sb))
+        return (long double)(sa - sb) / 1e12L;
+    return (long double)a - (long double)b;
 }
 
 // ---------------------------------------------------------------------------

@@ -68,6 +68,19 @@ bool do_parse_decimal(const char *text, long long *scaled);
 // as d (the decimal a typed text of at most nine characters stands for), in
 // units of 1e-9; false when there is none.
 bool do_decimal_of_double(double d, long long *scaled);
+// The decimal with at most twelve places that d stands for (the shortest
+// that reads as d), in units of 1e-12: a typed value, or a tabulation point
+// of typed limits (do_tab_point_decimal), which may have three places more
+// than they; false when there is none or |d| >= 4e6.
+bool do_decimal12_of_double(double d, long long *scaled);
+// a - b where each double stands for a decimal of at most nine places (a
+// typed value, a tabulation point that is the double of its decimal, a
+// constant such as 1 or 0.5; else of at most twelve, as a tabulation point
+// may): the difference of those decimals, exact but for one rounding to 80
+// bits, so that 1 - x next to x = 1 keeps every digit of what was typed.
+// Where either stands for no such decimal (a computed value) the
+// difference of the doubles themselves, in 80 bits.
+long double do_decimal_difference(double a, double b);
 
 // ---------------------------------------------------------------------------
 // The filters of the input edits (filter_fn): run on every command of edit id

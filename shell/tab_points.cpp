@@ -1,6 +1,9 @@
 #include "tab_points.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "input.h"
 
 double do_tab_step(double dMin, double dMax, int nDiv) { return (dMax - dMin) / nDiv; }
 
@@ -33,4 +36,21 @@ double do_tab_point_snap_zero(int j, int nDiv, double dMin, double dMax)
 {
     const double step = do_tab_step(dMin, dMax, nDiv);
     return do_tab_snap_zero(do_tab_point(j, nDiv, dMin, dMax, step), step);
+}
+
+double do_tab_point_decimal(int j, int nDiv, double dMin, double dMax)
+{
+    long long lo, hi;
+    const double point = do_tab_point(j, nDiv, dMin, dMax, do_tab_step(dMin, dMax, nDiv));
+    if (nDiv <= 0 || !do_decimal12_of_double(dMin, &lo) || !do_decimal12_of_double(dMax, &hi) ||
+        (hi - lo) % nDiv != 0 || j < 0 || j > nDiv)
+        return point;
+    // Units of 1e-12, below 4e18: the point is exact, and the text of its
+    // decimal reads as the nearest double.
+    const long long v = lo + j * ((hi - lo) / nDiv);
+    const long long unit = 1000000000000LL;
+    const long long whole = (v < 0 ? -v : v) / unit, frac = (v < 0 ? -v : v) % unit;
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%lld.%012lld", v < 0 ? "-" : "", whole, frac);
+    return do_atof_c(text);
 }

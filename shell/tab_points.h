@@ -26,3 +26,13 @@ double do_tab_snap_integer(double point, double lo, double hi);
 // exactly 0 within a tenth of the step (do_tab_snap_zero), so that the row of
 // the middle of a symmetric range reads "0".
 double do_tab_point_snap_zero(int j, int nDiv, double dMin, double dMax);
+
+// Point j as do_tab_point, but where both limits stand for decimals (typed)
+// and the step is a whole number of units of 1e-12 (limits of at most nine
+// places in a number of divisions that divides 1000, as the dialogs offer):
+// the double nearest the exact decimal
+// min + j (max - min) / nDiv, which has at most three places more than the
+// limits, so that the decimal the point stands for (do_decimal12_of_double)
+// is the row's own rather than the rounding of the step's sum; elsewhere
+// do_tab_point's value.
+double do_tab_point_decimal(int j, int nDiv, double dMin, double dMax);

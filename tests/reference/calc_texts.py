@@ -10,6 +10,7 @@ this directory on sys.path:
     sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 """
 import math
+from decimal import Decimal
 
 from mpmath import mp, mpf, floor, log, log10
 
@@ -110,6 +111,25 @@ def tab_points(lo, hi, n):
             v = float(mpf(j) * mpf(step) + mpf(lo))
             points.append(hi if j == n else min(max(v, lo), hi))
     return points
+
+
+def decimal_points(lo, hi, n):
+    """The points of a tabulation of the typed limits lo and hi (texts) in n
+    divisions at their exact decimals lo + j (hi - lo) / n, as the nearest
+    doubles (the shell's do_tab_point_decimal)."""
+    lo, hi = Decimal(lo), Decimal(hi)
+    return [float(lo + j * (hi - lo) / n) for j in range(n + 1)]
+
+
+def stood_for(v):
+    """The decimal the double v stands for, as a kernel reads it
+    (do_decimal12_of_double): the shortest with at most twelve places that
+    reads as v, else v itself."""
+    for places in range(13):
+        t = "%.*f" % (places, v)
+        if float(t) == v:
+            return mpf(t)
+    return mpf(v)
 
 
 def crlf(lines):

@@ -581,6 +581,25 @@ TEST(TabPoints, InnerPoints)
             << c.j;
 }
 
+// Typed limits: each point is the double nearest its exact decimal, which
+// the sum j x step + min misses by the step's rounding (0.9999999 in 20
+// divisions of 0.999999 to 1.000001), down to eleven places; limits that
+// stand for no decimal keep the shell's points.
+TEST(TabPoints, DecimalPoints)
+{
+    const double shell = do_tab_point(9, 20, 0.999999, 1.000001, do_tab_step(0.999999, 1.000001, 20));
+    EXPECT_NE(shell, 0.9999999);
+    EXPECT_EQ(do_tab_point_decimal(9, 20, 0.999999, 1.000001), 0.9999999);
+    EXPECT_EQ(do_tab_point_decimal(1, 1000, 0.9999999, 1.0000001), 0.9999999002);
+    EXPECT_EQ(do_tab_point_decimal(1, 1000, 0.99999999, 1.00000001), 0.99999999002);
+    EXPECT_EQ(do_tab_point_decimal(0, 1000, 0.9999999, 1.0000001), 0.9999999);
+    EXPECT_EQ(do_tab_point_decimal(1000, 1000, 0.9999999, 1.0000001), 1.0000001);
+    EXPECT_EQ(do_tab_point_decimal(500, 1000, 0.9999999, 1.0000001), 1.0);
+    EXPECT_EQ(do_tab_point_decimal(3, 100, 0.1, 1.0), 0.127);
+    EXPECT_EQ(do_tab_point_decimal(50, 100, -1.0, 1.0), 0.0);
+    EXPECT_EQ(do_tab_point_decimal(7, 10, 0.1 + 0.2, 1.0), do_tab_point(7, 10, 0.1 + 0.2, 1.0, do_tab_step(0.1 + 0.2, 1.0, 10)));
+}
+
 // The zero snap: the middle of [-1, 1] in 100 divisions (6 units of 2^-58
 // above 0 by the shell's rule) reads exactly 0; its neighbours and the ends
 // are the shell's points.

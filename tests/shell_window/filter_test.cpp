@@ -201,6 +201,39 @@ TEST(TypedDecimal, DoubleAsItsShortestDecimal)
     expect_scaled(cases, do_decimal_of_double);
 }
 
+// The difference of the decimals two doubles stand for: next to 1 it keeps
+// the typed digits that the binary 1 - x loses; a computed value is taken
+// as it is.
+TEST(TypedDecimal, DifferenceOfTheDecimals)
+{
+    EXPECT_EQ(do_decimal_difference(1, 0.9999999), 1e-7L);
+    EXPECT_NE((long double)1 - 0.9999999, 1e-7L);
+    EXPECT_EQ(do_decimal_difference(0.9999998, 1), -2e-7L);
+    EXPECT_EQ(do_decimal_difference(1.0000001, 1), 1e-7L);
+    EXPECT_EQ(do_decimal_difference(0.5, 0.4999997), 3e-7L);
+    EXPECT_EQ(do_decimal_difference(4.77, 2.3), 2.47L);
+    EXPECT_EQ(do_decimal_difference(2.5, 0.5), 2.0L);
+    EXPECT_EQ(do_decimal_difference(0.000000001, 0), 1e-9L);
+    EXPECT_EQ(do_decimal_difference(-99.9999999, 0.0000001), -100.0L);
+    EXPECT_EQ(do_decimal_difference(0.1 + 0.2, 0.3), (long double)(0.1 + 0.2) - 0.3);
+    EXPECT_EQ(do_decimal_difference(1, 1e-10), 1 - (long double)1e-10);
+    EXPECT_EQ(do_decimal_difference(1e300, 1), (long double)1e300 - 1);
+    // A tabulation point of eleven places, and its difference from 1.
+    EXPECT_EQ(do_decimal_difference(0.99999990002, 1), -9.998e-8L);
+}
+
+// A double as its shortest decimal of at most twelve places, in units of
+// 1e-12: the typed values and the finer tabulation points.
+TEST(TypedDecimal, DoubleAsItsShortestDecimalOfTwelvePlaces)
+{
+    static const scaled_case<double> cases[] = {
+        {0.99999990002, true, 999999900020LL}, {4.77, true, 4770000000000LL}, {-0.0000001, true, -100000},
+        {1e-12, true, 1},                      {3999999.5, true, 3999999500000000000LL},
+        {0.1 + 0.2, false, 0},                 {1e-13, false, 0},                 {4e6, false, 0},
+    };
+    expect_scaled(cases, do_decimal12_of_double);
+}
+
 // The caret a filter pass leaves, on the running test program.
 class FilterCaret : public ::testing::Test {
 protected:

@@ -15,36 +15,72 @@
 // added), after at most 99 terms (B_200). ln Gamma is the shared
 // do_log_gamma, taken as exactly 0 at a = 1 and a = 2 where it is 0.
 //
+// x and a are the decimals typed (do_hurwitz_point; a tabulation point the
+// exact decimal of its row): next to the pole x - 1 and 1 - x - a enter
+// exactly. The Z sum pairs a^-x with the pole term there (hurwitz_zeta.h);
+// the derivative takes its first term as -ln a a^(1-x) / a from the exact
+// 1 - x, since next to the pole it meets the tail's -1/(x - 1)^2 where dZ/dx
+// crosses zero.
+//
 // Domain: 0 <= x <= 100, 0 < a <= 10; x = 1 is the pole ("infinity",
 // "-infinity").
 //
-// Accuracy against mpmath zeta(x, a) and zeta(x, a, 1): within 1e-12
-// relative away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
-// where the sum is a small difference of pieces of about 30 and keeps about
-// 1e-17 absolute, stated 1e-16 (x - 1 in 80 bits in both tails): next to the zero of Z at
-// small x and a near 1/2 within 8.4e-10 relative wherever |Z| >= 1e-8; at
+// Accuracy against mpmath zeta(x, a) and zeta(x, a, 1) at the decimals typed:
+// within 1e-12 relative beyond the rounding of the seventh digit (the tail's
+// tolerance) away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
+// also next to x = 1: 5,000 points with |x - 1| from 1e-7 to 1/2, along
+// a = 1 - x, at random and next to the zeros (measured 1.0e-12; with the
+// binary x - 1 Z(0.9999999, 0.0000001) was off by 3.4e-4). Next to a zero
+// within 2e-17 of the sum's largest pieces (the first term, the pole's terms,
+// the direct terms; measured 1.2e-17 at Z(0.7079751, 0.1995262), pieces of
+// 12); for small x and a near 1/2, pieces of about 30, within 1e-16 absolute
+// (near 1e-17; 8.4e-10 relative at Z(0.0000009, 0.4999997) = -1.2e-8); at
 // x = 0 the derivative within 5e-15 absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
+#include <cmath>
+
 #include "format.h"
 #include "gamma_routines.h"
+#include "input.h"
 #include "numeric.h"
 #include "result_output.h"
 #include "tab_points.h"
 
-zeta_sum do_hurwitz_zeta_deriv(double x, double a)
+zeta_point do_hurwitz_point(double x, double a)
 {
+    long long sx, sa;
+    if (!do_decimal12_of_double(x, &sx) || !do_decimal12_of_double(a, &sa))
+        return {x, a, (long double)x - 1, 1 - (long double)x - a};
+    // Units of 1e-12, far inside 64 bits: each value is exact until its one
+    // rounding by the division.
+    const long double scale = 1e12;
+    const long long one = 1000000000000LL;
+    return {sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale};
+}
+
+zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p)
+{
+    const long double x = p.s, a = p.a, xm1 = p.sm1;
     long double S = 0;
     for (int n = 0; n <= 31; n++) {
-        const long double L = do_log_ext((long double)a + n);
+        if (n == 0 && std::fabs(xm1) <= 0.5L) {
+            // Next to the pole -ln a a^-x, 1.6e8 at a = 1e-7, meets the
+            // tail's -1/(x - 1)^2 where dZ/dx crosses zero: it is taken as
+            // -ln a a^(1-x) / a, from the exact 1 - x and the standard
+            // library's 80-bit logarithm.
+            const long double L = std::log(a);
+            S = -L * std::exp(-xm1 * L) / a;
+            continue;
+        }
+        const long double L = do_log_ext(a + n);
         S = S + -L * do_exp_ext(-(L * x));
     }
 
-    const long double N = (long double)a + 32;
+    const long double N = a + 32;
     const long double m = do_log_ext(N);
     const long double E = do_exp_ext(-(m * x));
     S = S - m * E / 2;
-    const long double xm1 = (long double)x - 1;  // 80 bits, as in the Z tail
     S = S - m * N * E / xm1;
     S = S - N * E / (xm1 * xm1);
 
@@ -57,7 +93,7 @@ zeta_sum do_hurwitz_zeta_deriv(double x, double a)
         W = u * do_bernoulli_number(2 * k);
         long double D = 0;
         for (int i = 0; i <= 2 * k - 2; i++)
-            D = D + W / ((long double)x + i);
+            D = D + W / (x + i);
         const long double T = D - m * W;
         if (do_hurwitz_tail_small(T, R))
             return {S, 1};
@@ -71,9 +107,9 @@ void do_write_hurwitz_result(long double v, int bConverged)
     do_write_result(szResult, bConverged ? nullptr : SZ_NOT_CONVERGED, v, LOG10_EXT_TIMES_LOG10E);
 }
 
-void do_hurwitz_zeta(double x, double a)
+void do_hurwitz_zeta(const zeta_point &p)
 {
-    const zeta_sum z = do_hurwitz_zeta_value(x, a);
+    const zeta_sum z = do_hurwitz_zeta_typed(p);
     do_write_hurwitz_result(z.value, z.bConverged);
 }
 
@@ -81,11 +117,11 @@ void do_calc_hurwitz(double x, double a, int bDerivMode)
 {
     if (!bDerivMode) {
         if (x == 0)
-            do_write_hurwitz_result(0.5L - a, 1);
+            do_write_hurwitz_result(do_decimal_difference(0.5, a), 1);
         else if (x == 1)
             do_copy_exact_text("infinity", " infinity");
         else
-            do_hurwitz_zeta(x, a);
+            do_hurwitz_zeta(do_hurwitz_point(x, a));
         return;
     }
     if (x == 0) {
@@ -94,13 +130,12 @@ void do_calc_hurwitz(double x, double a, int bDerivMode)
     } else if (x == 1) {
         do_copy_exact_text("-infinity", "-infinity");
     } else {
-        const zeta_sum z = do_hurwitz_zeta_deriv(x, a);
+        const zeta_sum z = do_hurwitz_zeta_deriv(do_hurwitz_point(x, a));
         do_write_hurwitz_result(z.value, z.bConverged);
     }
 }
 
 double do_hurwitz_tab_point(int j, int nDiv, double dMin, double dMax)
 {
-    const double point = do_tab_point(j, nDiv, dMin, dMax, do_tab_step(dMin, dMax, nDiv));
-    return do_tab_snap_integer(point, 1, 1);
+    return do_tab_snap_integer(do_tab_point_decimal(j, nDiv, dMin, dMax), 1, 1);
 }

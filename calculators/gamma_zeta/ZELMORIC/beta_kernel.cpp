@@ -18,7 +18,8 @@
 //   B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601, 45.582211, 0.000051)). Values
 //   leave as decimal logarithms.
 //
-// Domain: 0 <= x <= 1, 0 < p, q <= 500.
+// Domain: 0 <= x <= 1, 0 < p, q <= 500; every power and fraction of 1 - x
+//   takes the caller's exact xc.
 //
 // Accuracy against mpmath (relative, beyond the rounding of the seventh
 //   printed digit; random points over the domain and dense points at the
@@ -26,7 +27,11 @@
 //   - B(p,q): 8e-7 (2.6e-7 measured), but 2.5e-6 where p, q or p+q lies
 //     between 2 and 2.5, where the polynomial and Stirling's series meet
 //     (2.05e-6 at B(2.0001, 2.0001));
-//   - the direct value: 1e-9 (the original figure, about 1e-10);
+//   - the direct value: 1e-9 (the original figure, about 1e-10); 1 - x
+//     comes from the caller exactly (the decimal typed): next to x = 1
+//     with q large (1,584 points, 1 - x from 1e-7 to 0.3, q from 10 to 500,
+//     b and B) measured 2.1e-12, where the binary 1 - x raised to the q-th
+//     was off by 2.5e-7 at b(0.9999999, 1, 500) = 2e-3503;
 //   - the complement with B(p,q) from the 80-bit log-gamma: 1e-5, about
 //     2e-13 times the cancellation B(p,q)/result (the double p + q handed
 //     to the log-gamma, its rounding times psi(p+q), and the double
@@ -130,7 +135,7 @@ beta_cf do_beta_cf(double x, double p, double q)
     return r;
 }
 
-beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaPQ)
+beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, double dLnBetaPQ)
 {
     const double M = std::log10(std::exp(1.0));
     if (x == 0)
@@ -138,7 +143,7 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     if (x == 1)
         return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0};
     if (x <= (p + 1) / (p + q + 2)) {
-        const double lp = p * std::log(x) + q * std::log(1 - x) - std::log(p);
+        const double lp = p * std::log(x) + q * std::log(xc) - std::log(p);
         const beta_cf c = do_beta_cf(x, p, q);
         if (c.bCfError)
             return {BETA_PART_ERROR, 0, 1};
@@ -146,8 +151,8 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     }
     const double L = ln_beta(p, q);
     const long double EB = do_exp_ext(L);
-    const double lp = q * std::log(1 - x) + p * std::log(x) - std::log(q);
-    const beta_cf c = do_beta_cf(1 - x, q, p);
+    const double lp = q * std::log(xc) + p * std::log(x) - std::log(q);
+    const beta_cf c = do_beta_cf(xc, q, p);
     if (c.bCfError)
         return {BETA_PART_ERROR, 0, 0};
     const double s = lp + c.lnF;
@@ -172,7 +177,7 @@ beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaP
     return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, V, 0};
 }
 
-void do_calc_beta(double x, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
+void do_calc_beta(double x, double xc, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
                   char *szValue, char *szRatio, char *szBetaPQ)
 {
     const double M = std::log10(std::exp(1.0));
@@ -187,7 +192,7 @@ void do_calc_beta(double x, double p, double q, int bIncomplete, int bFirstRow, 
         dLnBetaPQ = L;
         do_make_result_string(szBetaPQ, M * L);
     }
-    const beta_part part = do_beta_incomplete_log10(x, p, q, dLnBetaPQ);
+    const beta_part part = do_beta_incomplete_log10(x, xc, p, q, dLnBetaPQ);
     switch (part.kind) {
     case BETA_PART_ZERO:
         do_write_zero_text(szValue);

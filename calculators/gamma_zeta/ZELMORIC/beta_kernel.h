@@ -38,15 +38,17 @@ struct beta_part {
     int bDirect;  // 1: the fraction of (x, p, q); 0: B(p,q) minus the mirrored one
 };
 
-// B(x,p,q) for 0 <= x <= 1 and 0 < p, q <= 500, with dLnBetaPQ the
-// ln B(p,q) the run keeps (the value at x = 1). Pure.
-beta_part do_beta_incomplete_log10(double x, double p, double q, double dLnBetaPQ);
+// B(x,p,q) for 0 <= x <= 1 and 0 < p, q <= 500, with xc = 1 - x as the
+// caller formed it exactly from the decimal typed (next to x = 1 the power
+// (1 - x)^q raises the 5e-10 of a binary 1 - 0.9999999 to the q-th), and
+// dLnBetaPQ the ln B(p,q) the run keeps (the value at x = 1). Pure.
+beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, double dLnBetaPQ);
 
-// The kernel entry: B(p,q) (bIncomplete 0) or B(x,p,q) (bIncomplete 1)
-// into szValue, its ratio to B(p,q) into szRatio. In the incomplete mode
+// The kernel entry: B(p,q) (bIncomplete 0) or B(x,p,q) (bIncomplete 1,
+// xc = 1 - x exact) into szValue, its ratio to B(p,q) into szRatio. In the incomplete mode
 // on the first row (bFirstRow 1: a Calculation or a tabulation's first row)
 // it computes ln B(p,q) into dLnBetaPQ and writes B(p,q) into szBetaPQ;
 // later rows keep both. In the complete mode szRatio is written on the
 // first row only. Buffers of 100 bytes.
-void do_calc_beta(double x, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
+void do_calc_beta(double x, double xc, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
                   char *szValue, char *szRatio, char *szBetaPQ);

@@ -14,6 +14,7 @@
 #include "input.h"
 #include "painters.h"
 #include "shell_state.h"
+#include "tab_points.h"
 
 extern const template_table templates_ZELMORIC;
 
@@ -31,17 +32,22 @@ double dLnBetaPQ;          // ln B(p,q), kept across a tabulation's rows
 
 int do_mode_number() { return bIncompleteMode ? (bUpperBetaMode ? 2 : 1) : 0; }
 
+// 1 - x from the decimal x stands for (typed, or a tabulation point of
+// typed limits): exact but for its rounding to a double. The binary
+// 1 - 0.9999999 is off by 5e-10, which (1 - x)^q raises to the q-th power.
+double one_minus_x() { return (double)do_decimal_difference(1, dX); }
+
 // B(p,q) and B(x,p,q).
 void do_calc_beta_inputs()
 {
-    do_calc_beta(dX, dP, dQ, bIncompleteMode, nRowCount == 0, dLnBetaPQ, szResult, szRatio, szBetaPQ);
+    do_calc_beta(dX, one_minus_x(), dP, dQ, bIncompleteMode, nRowCount == 0, dLnBetaPQ, szResult, szRatio,
+                 szBetaPQ);
 }
 
-// b(x,p,q) = B(1-x,q,p), 1 - x formed in 80 bits.
+// b(x,p,q) = B(1-x,q,p), with x itself the complement of 1 - x.
 void do_calc_upper_beta_inputs()
 {
-    const long double mirrored = 1.0L - (long double)dX;
-    do_calc_beta((double)mirrored, dQ, dP, 1, nRowCount == 0, dLnBetaPQ, szResult, szRatio, szBetaPQ);
+    do_calc_beta(one_minus_x(), dX, dQ, dP, 1, nRowCount == 0, dLnBetaPQ, szResult, szRatio, szBetaPQ);
 }
 
 // The three places of the formula a mode changes (the letter, the upper
@@ -308,6 +314,9 @@ const tab_desc kTab = {
     .aszTabMinDefault = {"0.1", "0", "0"},
     .aszTabMaxDefault = {"10.1", "1", "1"},
     .apfnWriteEndNote = {nullptr, do_write_xls_note_zelmoric, do_write_xls_note_zelmoric},
+    // Each point at the exact decimal of the typed limits, so that 1 - x is
+    // the row's own.
+    .pfnTabPoint = do_tab_point_decimal,
     .bTabLimits = 1,
     .adTabMin = {1e-10, 0, 0},
     .adTabMax = {500, 1, 1},

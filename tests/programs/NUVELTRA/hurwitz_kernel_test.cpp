@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "fixture_rows.h"
@@ -21,9 +22,9 @@ class HurwitzTest : public KernelTextTest {
     }
 };
 
-// Both sums within 1e-11 relative of mpmath (the tail stops at 1e-12 of the
-// sum), and the texts digit for digit where the value is not next to a
-// rounding boundary.
+// Both sums within 1e-11 relative of mpmath at the decimals typed (the tail
+// stops at 1e-12 of the sum), and the texts digit for digit where the value
+// is not next to a rounding boundary.
 TEST_F(HurwitzTest, MatchesMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/hurwitz.txt");
@@ -34,7 +35,8 @@ TEST_F(HurwitzTest, MatchesMpmath)
         const long double ref = to_ext(field(r, 3));
         SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
         if (x != 0) {
-            const zeta_sum z = mode ? do_hurwitz_zeta_deriv(x, a) : do_hurwitz_zeta_value(x, a);
+            const zeta_point p = do_hurwitz_point(x, a);
+            const zeta_sum z = mode ? do_hurwitz_zeta_deriv(p) : do_hurwitz_zeta_typed(p);
             ASSERT_TRUE(z.bConverged);
             EXPECT_NEAR((double)(z.value / ref - 1), 0.0, 1e-11);
         }
@@ -110,7 +112,7 @@ TEST_F(HurwitzTest, NextToTheZeroOfZ)
     for (const fixture_row &r : rows) {
         SCOPED_TRACE(field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
         const double x = to_double(field(r, 1)), a = to_double(field(r, 2));
-        const zeta_sum z = do_hurwitz_zeta_value(x, a);
+        const zeta_sum z = do_hurwitz_zeta_typed(do_hurwitz_point(x, a));
         ASSERT_TRUE(z.bConverged);
         const double tol = field(r, 0) == "near" ? 1e-9 : 1e-11;
         EXPECT_NEAR((double)(z.value / to_ext(field(r, 3)) - 1), 0.0, tol);
@@ -118,13 +120,56 @@ TEST_F(HurwitzTest, NextToTheZeroOfZ)
     }
 }
 
-// The tabulation's point next to the pole: 0.1 to 1.9 in 50 divisions puts
-// point 25 at 1 - 1.1e-16, evaluated at exactly 1; the other points and a
-// point 1e-10 off 1 stay.
+// Next to the pole, against mpmath at the decimals typed
+// (reference/near1.txt, written by gen_near1.py: along a = 1 - x, random
+// points with |x - 1| from 1e-7 to 1/2, and next to the zeros of Z and dZ/dx
+// for x < 1): within the readme's 1e-12 relative, or next to a zero 2e-17 of
+// the size of the sum's largest pieces (the scale). Prints the worst of each
+// (measured 1e-12, the tail's tolerance, and 1.2e-17).
+TEST_F(HurwitzTest, NextToThePole)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/near1.txt");
+    ASSERT_GE(rows.size(), 4000u);
+    double worst_rel[2] = {0, 0}, worst_abs[2] = {0, 0};
+    std::string at_rel[2], at_abs[2];
+    for (const fixture_row &r : rows) {
+        const int mode = std::stoi(field(r, 0));
+        const std::string where = field(r, 1) + " " + field(r, 2);
+        SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
+        const zeta_point p = do_hurwitz_point(to_double(field(r, 1)), to_double(field(r, 2)));
+        const zeta_sum z = mode ? do_hurwitz_zeta_deriv(p) : do_hurwitz_zeta_typed(p);
+        ASSERT_TRUE(z.bConverged);
+        const long double ref = to_ext(field(r, 3)), scale = to_ext(field(r, 4));
+        const double rel = (double)std::fabs(z.value / ref - 1);
+        const double abs = (double)(std::fabs(z.value - ref) / scale);
+        if (std::fabs(ref) >= scale / 1000 && rel > worst_rel[mode]) {
+            worst_rel[mode] = rel;
+            at_rel[mode] = where;
+        }
+        if (rel > 1e-12 && abs > worst_abs[mode]) {
+            worst_abs[mode] = abs;
+            at_abs[mode] = where;
+        }
+        EXPECT_TRUE(rel <= 1e-12 || abs <= 2e-17) << rel << " relative, " << abs << " of the scale";
+    }
+    for (int mode = 0; mode < 2; mode++)
+        std::printf("%s: worst %.3g relative at %s where the pieces cancel by less than 1000; "
+                    "beyond 1e-12 relative, worst %.3g of the scale at %s\n",
+                    mode ? "dZ/dx" : "Z", worst_rel[mode], at_rel[mode].c_str(), worst_abs[mode],
+                    at_abs[mode].c_str());
+}
+
+// The tabulation's points are the exact decimals of the typed limits: 0.1
+// to 1.9 in 50 divisions puts point 25 at exactly 1 (the shell's sum gives
+// 1 - 1.1e-16) and 0.999999 to 1.000001 in 20 puts point 9 at 0.9999999
+// (1.3e-15 off); limits that stand for no decimal take the shell's point,
+// moved to 1 within 5e-12 of it; a point 1e-10 off 1 stays.
 TEST_F(HurwitzTest, TabulationPointNextToThePole)
 {
     EXPECT_EQ(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1.0);
-    EXPECT_EQ(do_hurwitz_tab_point(24, 50, 0.1, 1.9), do_tab_point(24, 50, 0.1, 1.9, do_tab_step(0.1, 1.9, 50)));
+    EXPECT_EQ(do_hurwitz_tab_point(24, 50, 0.1, 1.9), 0.964);
+    EXPECT_EQ(do_hurwitz_tab_point(9, 20, 0.999999, 1.000001), 0.9999999);
+    EXPECT_EQ(do_hurwitz_tab_point(25, 50, std::nextafter(0.1, 0.0), 1.9), 1.0);
     EXPECT_EQ(do_hurwitz_tab_point(1, 1, 1 + 1e-10, 1 + 1e-10), 1 + 1e-10);
     EXPECT_EQ(do_hurwitz_tab_point(0, 10, 0.05, 10), 0.05);
     EXPECT_EQ(run(do_hurwitz_tab_point(25, 50, 0.1, 1.9), 1, 0, 1), " infinity");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "calculator_desc.h"
 #include "fixture_rows.h"
+#include "input.h"
 #include "format.h"
 #include "kernel_fixture.h"
 
@@ -79,11 +81,44 @@ TEST_F(BetaKernel, MatchesReference)
         EXPECT_EQ(t.ratio, r.ratio);
         if (r.mode != 1 || r.V == "-" || r.branch == "none")
             continue;
-        const beta_part part = do_beta_incomplete_log10(x, p, q, 0);
+        const beta_part part = do_beta_incomplete_log10(x, (double)do_decimal_difference(1, x), p, q, 0);
         ASSERT_EQ(part.kind, BETA_PART_LOG);
         EXPECT_EQ(part.bDirect, r.branch == "direct");
         EXPECT_NEAR(part.V, num(r.V), num(r.err));
     }
+}
+
+// Next to x = 1 with q large, against mpmath at the decimals typed
+// (reference/near1.txt, written by gen_near1.py): b(x,p,q) and B(x,p,q)
+// with 1 - x = k 1e-7 up to 0.3, q from 10 to 500. The value's decimal
+// logarithm within the readme's bound of its branch: the fraction directly
+// 1e-9 (measured 2.1e-12; with the binary 1 - x it was 2.5e-7 at
+// b(0.9999999, 1, 500)), the complement 5e-6 (measured 6.2e-7, B(p,q)'s
+// own). Prints the worst of each branch.
+TEST_F(BetaKernel, NextToOneWithLargeQ)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/near1.txt");
+    ASSERT_GE(rows.size(), 1500u);
+    double worst[2] = {0, 0};
+    std::string at[2];
+    for (const fixture_row &r : rows) {
+        const int mode = std::stoi(field(r, 0));
+        const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
+        const std::string where = field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3);
+        SCOPED_TRACE(where);
+        const double xc = (double)do_decimal_difference(1, x);
+        const beta_part part = mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0)
+                                         : do_beta_incomplete_log10(x, xc, p, q, 0);
+        ASSERT_EQ(part.kind, BETA_PART_LOG);
+        const double rel = std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0);
+        EXPECT_LE(rel, part.bDirect ? 1e-9 : 5e-6);
+        if (rel > worst[part.bDirect]) {
+            worst[part.bDirect] = rel;
+            at[part.bDirect] = where;
+        }
+    }
+    std::printf("directly: worst %.3g relative at %s; complement: worst %.3g at %s\n", worst[1], at[1].c_str(),
+                worst[0], at[0].c_str());
 }
 
 // The figures of the method.
@@ -133,11 +168,11 @@ TEST_F(BetaKernel, FirstRowState)
 {
     char value[RESULT_SIZE] = {}, ratio[RESULT_SIZE] = {}, bpq[RESULT_SIZE] = {};
     double ln = 0;
-    do_calc_beta(0.3, 2, 3, 1, 1, ln, value, ratio, bpq);
+    do_calc_beta(0.3, 0.7, 2, 3, 1, 1, ln, value, ratio, bpq);
     EXPECT_STREQ(bpq, "8.333333E-02");
     // A later row with a kept value twice as large: the ratio follows it.
     ln += std::log(2.0);
-    do_calc_beta(0.3, 2, 3, 1, 0, ln, value, ratio, bpq);
+    do_calc_beta(0.3, 0.7, 2, 3, 1, 0, ln, value, ratio, bpq);
     EXPECT_STREQ(bpq, "8.333333E-02");
     EXPECT_STREQ(value, "2.9025E-02");
     EXPECT_STREQ(ratio, "1.7415E-01");
@@ -146,7 +181,7 @@ TEST_F(BetaKernel, FirstRowState)
     char untouched[RESULT_SIZE] = "kept";
     double kept = 7;
     ratio[0] = '\0';
-    do_calc_beta(1, 2, 3, 0, 0, kept, value, ratio, untouched);
+    do_calc_beta(1, 0, 2, 3, 0, 0, kept, value, ratio, untouched);
     EXPECT_STREQ(ratio, "");
     EXPECT_STREQ(untouched, "kept");
     EXPECT_EQ(kept, 7);
@@ -156,10 +191,10 @@ TEST_F(BetaKernel, FirstRowState)
 // complement.
 TEST_F(BetaKernel, DirectBranchAtTheBoundary)
 {
-    EXPECT_TRUE(do_beta_incomplete_log10(0.5, 1, 1, 0).bDirect);
-    EXPECT_FALSE(do_beta_incomplete_log10(std::nextafter(0.5, 1.0), 1, 1, 0).bDirect);
-    EXPECT_TRUE(do_beta_incomplete_log10(0.4, 3, 5, 0).bDirect);
-    EXPECT_FALSE(do_beta_incomplete_log10(0.4000001, 3, 5, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.5, 0.5, 1, 1, 0).bDirect);
+    EXPECT_FALSE(do_beta_incomplete_log10(std::nextafter(0.5, 1.0), 1 - std::nextafter(0.5, 1.0), 1, 1, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.4, 0.6, 3, 5, 0).bDirect);
+    EXPECT_FALSE(do_beta_incomplete_log10(0.4000001, 0.5999999, 3, 5, 0).bDirect);
 }
 
 // The logarithm of the fraction's value: scaled into [1e-300, 1e300], its

@@ -8,7 +8,7 @@ next to x = 0 (the closed forms) and where the direct terms and the tail
 meet for large x, and next to the zeros of Z and dZ/dx in x for a < 1/2,
 where the sum is a small difference. x and a are typed as the edits take
 them (nine characters, no exponent); the reference is mpmath's zeta(x, a)
-and zeta(x, a, 1) at 40 digits for those decimals read as doubles.
+and zeta(x, a, 1) at 40 digits at those decimals.
 
 Each printed value must lie within half a unit of its seventh digit plus the
 readme's bound: 1e-12 relative, or (either suffices) 1e-16 absolute, the
@@ -63,7 +63,7 @@ def points(rng, deriv):
 
 
 def true_value(deriv, tx, ta):
-    return zeta(mpf(float(tx)), mpf(float(ta)), 1 if deriv else 0)
+    return zeta(mpf(tx), mpf(ta), 1 if deriv else 0)
 
 
 def script(deriv, pts):

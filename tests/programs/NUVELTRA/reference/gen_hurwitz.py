@@ -6,8 +6,9 @@ expected files of the NUVELTRA headless-calc scripts.
     dZ(x, a)/dx = zeta(x, a, 1)        (mode 1)
     Z(0, a) = 1/2 - a,  dZ(0, a)/dx = loggamma(a) - log(2 pi)/2
 
-Computed with mpmath at 40 significant digits for the doubles the program
-reads. Each line of hurwitz.txt, the kernel test's fixture, is
+Computed with mpmath at 40 significant digits at the decimals typed (a
+tabulation point at the decimal of at most nine places its double stands
+for, as the kernel reads it). Each line of hurwitz.txt, the kernel test's fixture, is
 
     mode x a value text
 
@@ -31,8 +32,9 @@ of the direct terms and the tail's integral term (both about 32); kind
 whose Z lies below 1e-8 (where 1e-9 relative is beyond the 80-bit sum) or
 within 1e-9 relative of a rounding boundary are left out.
 
-The tabulations evaluate the points j * step + min (80-bit, stored as
-doubles), with a point within 5e-12 of 1 evaluated at exactly 1.
+The tabulations evaluate the points at the exact decimals
+min + j (max - min) / n of the typed limits (the nearest doubles), so the
+point 1 is exactly 1.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_hurwitz.py
@@ -47,7 +49,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, signed_etext, decimal_points, stood_for, trimmed_real, write_crlf  # noqa: E402
 
 X = ["0", "0.01", "0.3", "0.5", "0.9", "0.9999999", "1.0000001", "1.1", "1.5",
      "2", "3", "4.75", "7.25", "10", "17", "33.3", "50", "100"]
@@ -87,7 +89,7 @@ def result(mode, x, a, tab=False):
     """The text the kernel writes for the doubles x and a."""
     if x == 1:
         return ("infinity" if not tab else " infinity") if mode == 0 else "-infinity"
-    return text(value(mode, mpf(x), mpf(a)), tab)
+    return text(value(mode, stood_for(x), stood_for(a)), tab)
 
 
 def fixture_lines():
@@ -95,7 +97,7 @@ def fixture_lines():
     points = [(x, a) for x in X for a in A] + EXTRA
     for mode in (0, 1):
         for xs, as_ in points:
-            x, a = d(xs), d(as_)
+            x, a = mpf(xs), mpf(as_)
             if x == 1:
                 continue
             v = value(mode, x, a)
@@ -139,7 +141,7 @@ def zero_lines():
             else:
                 xs = "0.%07d" % rng.randint(100, 1000)
                 as_ = "%.7f" % rng.uniform(0.49, 0.51)
-            v = value(0, d(xs), d(as_))
+            v = value(0, mpf(xs), mpf(as_))
             if fabs(v) < mpf("1e-8"):
                 continue
             r = Rounded(log(fabs(v), 10))
@@ -153,9 +155,7 @@ def zero_lines():
 def tab_file(name, lang, mode, a, lo, hi, n, rows=None):
     a = float(a)
     lines = [HEADING[lang, mode], "", " a = " + trimmed_real(a), "", " x\t " + LABEL[mode]]
-    for x in tab_points(float(lo), float(hi), n)[:rows]:
-        if abs(x - 1) <= 5e-12:
-            x = 1.0
+    for x in decimal_points(lo, hi, n)[:rows]:
         lines.append(trimmed_real(x) + "\t" + result(mode, x, a, True))
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
@@ -179,5 +179,11 @@ if __name__ == "__main__":
     # The point next to the pole, evaluated at exactly 1.
     tab_file("tab_near1_z_en.expected.xls", "en", 0, "1", "0.1", "1.9", 50)
     tab_file("tab_near1_dz_en.expected.xls", "en", 1, "1", "0.1", "1.9", 50)
+    # Next to the pole along a = 1 - x: each row at the decimal it shows
+    # (0.9999999 in 20 divisions of 0.999999 to 1.000001, where the sum of
+    # the steps misses it by 1.3e-15), and rows of eleven places.
+    tab_file("tab_pole_z_en.expected.xls", "en", 0, "0.0000001", "0.999999", "1.000001", 20)
+    tab_file("tab_pole_dz_en.expected.xls", "en", 1, "0.0000002", "0.999999", "1.000001", 20)
+    tab_file("tab_pole_fine_z_en.expected.xls", "en", 0, "0.0000001", "0.9999999", "1.0000001", 1000)
     # Esc held from the start: the row in hand is written.
     tab_file("tab_esc_en.expected.xls", "en", 0, "1", "2", "12", 100, rows=1)

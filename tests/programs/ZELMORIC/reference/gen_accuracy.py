@@ -13,9 +13,9 @@ B(p,q) from the 80-bit log-gamma), and the deepest cancellation: q (or p) at
 its smallest, 0.0000001, with p (or q) in the hundreds and x just past the
 switch. p, q and x are typed as the edits take
 them (nine characters, no exponent); the reference is mpmath's beta and
-incomplete beta at 40 digits for exactly those decimal inputs as doubles
-(b(x,p,q) as the lower integral B(1-x,q,p), 1 - x exact: mpmath's upper
-integral loses its digits for large p and q).
+incomplete beta at 40 digits at exactly those decimals (b(x,p,q) as the
+lower integral B(1-x,q,p), 1 - x exact: mpmath's upper integral loses its
+digits for large p and q).
 
 Each printed value must lie within the readme's bound for its region plus
 half a unit of its seventh digit (BOUNDS below, the same figures as the
@@ -159,10 +159,10 @@ def incomplete_points(rng, upper):
 
 
 def true_values(mode, tx, tp, tq):
-    p, q = mpf(float(tp)), mpf(float(tq))
+    p, q = mpf(tp), mpf(tq)
     if mode == "complete":
         return beta(p, q), None
-    x = mpf(float(tx))
+    x = mpf(tx)
     v = betainc(p, q, 0, x) if mode == "lower" else betainc(q, p, 0, 1 - x)
     return v, v / beta(p, q)
 

@@ -11,8 +11,10 @@ x <= (p+1)/(p+q+2) (the comparison in doubles) and otherwise as exp(L)
 minus the mirrored integral B(1-x,q,p), L the replayed ln B(p,q); where
 that integral is at least half of exp(L) the program takes B(p,q) from the
 80-bit log-gamma, and the value is mpmath's B(p,q) minus the integral. The
-ratio is the value over exp(L). b(x,p,q) is B(1-x,q,p), 1 - x formed at a
-64-bit significand and rounded to a double, as the program forms it.
+ratio is the value over exp(L). Values are at the decimals typed (a
+tabulation point at the exact decimal of its typed limits); b(x,p,q) is
+B(1-x,q,p) with 1 - x that exact decimal, the program's double of it
+deciding the branch.
 
 The continued fraction stops at a change of 1e-11 in its value F, and the
 logarithms are doubles: a value carries up to about 1e-11/F plus a few
@@ -42,7 +44,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import decimal_points, stood_for, trimmed_real, write_crlf  # noqa: E402
 from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio, write_fixture_rows  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
@@ -62,17 +64,14 @@ def ln_beta(p, q):
     return log_gamma_poly(p) + log_gamma_poly(q) - log_gamma_poly(p + q)
 
 
-def mirrored(x):
-    """1 - x in 80 bits, stored as a double."""
-    with mp.workprec(64):
-        return float(mpf(1) - mpf(x))
-
-
 def beta_case(mode, x, p, q, tab=False):
-    """(V, R, value text, ratio text, branch, err) for the doubles x, p, q;
-    err bounds the method's error in log10."""
+    """(V, R, value text, ratio text, branch, err) for the doubles x, p, q,
+    at the decimals they stand for; err bounds the method's error in
+    log10."""
+    X1 = stood_for(x)
     if mode == 2:
-        x, p, q = mirrored(x), q, p
+        X1 = 1 - X1
+        x, p, q = float(X1), q, p
     L = ln_beta(p, q)
     ML = mpf(L) / log(10)
     if mode == 0 or x == 1:
@@ -80,7 +79,7 @@ def beta_case(mode, x, p, q, tab=False):
         return ML, None, etext(ML, tab, err), exact("1", tab), "none", err
     if x == 0:
         return None, None, exact("0", tab), exact("0", tab), "none", 0
-    X, P, Q = mpf(x), mpf(p), mpf(q)
+    X, P, Q = X1, stood_for(p), stood_for(q)
     if x <= (p + 1) / (p + q + 2):
         value = betainc(P, Q, 0, X)
         lp = P * log(X) + Q * log(1 - X) - log(P)
@@ -89,7 +88,7 @@ def beta_case(mode, x, p, q, tab=False):
         branch = "direct"
     else:
         branch = "complement"
-        y = mpf(1 - x)
+        y = 1 - X
         part = betainc(Q, P, 0, y)
         s = log(part)
         if not -10000 < s < 10000:
@@ -184,7 +183,7 @@ def tab_complete(name, lang, variable, fixed, lo, hi, n):
     other = "q" if variable == "p" else "p"
     lines = [HEADING[0][lang], "", " %s = %s" % (other, trimmed_real(float(fixed))), "",
              " %s\t B(p,q)" % variable]
-    for v in tab_points(float(lo), float(hi), n):
+    for v in decimal_points(lo, hi, n):
         p, q = (v, float(fixed)) if variable == "p" else (float(fixed), v)
         lines.append(trimmed_real(v) + "\t" + beta_case(0, 1.0, p, q, True)[2])
     write_crlf(os.path.join(SCRIPTS, name), lines)
@@ -194,7 +193,7 @@ def tab_incomplete(name, lang, mode, p, q, lo, hi, n, rows=None, note=True):
     f = F[mode]
     lines = [HEADING[mode][lang], "", " p = " + trimmed_real(float(p)), " q = " + trimmed_real(float(q)), "",
              " x\t %s(x,p,q)\t %s(x,p,q)/B(p,q)" % (f, f)]
-    for x in tab_points(float(lo), float(hi), n)[:rows]:
+    for x in decimal_points(lo, hi, n)[:rows]:
         c = beta_case(mode, min(x, 1.0), float(p), float(q), True)
         lines.append(trimmed_real(x) + "\t" + c[2] + "\t" + c[3])
     if note:
