@@ -78,9 +78,37 @@ def fenworic_points(rng, near):
     return cmds, "x=%s n=%d p=%s" % (x, n, p), lambda: fenworic_term(n, x, p)
 
 
+# --- JUNTALVE: the percentage point x = p (-ln W)^(1/q) ---------------------
+
+def typed8(v):
+    """v as a text of at most eight characters (digits and the point)."""
+    for places in range(7, -1, -1):
+        t = fixed(v, places)
+        if len(t) <= 8 and float(t) > 0:
+            return t
+    return "1"
+
+
+def juntalve_point(W, p, q):
+    return mpf(p) * (-log(mpf(W))) ** (1 / mpf(q))
+
+
+def juntalve_points(rng, near):
+    p = typed8(10 ** rng.uniform(-6, 2))
+    if near:
+        W = ("%.6f" % (1 - rng.randint(1, 10 ** rng.randint(1, 5)) * 1e-6)).rstrip("0")
+        q = typed8(10 ** rng.uniform(-4.3, 2))
+    else:
+        W = typed8(rng.uniform(0.000001, 0.999999)) if rng.random() < 0.7 else "%.2e" % 10 ** rng.uniform(-100, -6)
+        q = typed8(10 ** rng.uniform(-6, 2))
+    cmds = ["paste 102 " + p, "paste 103 " + q, "paste 101 " + W, "click 108", "print 104"]
+    return cmds, "W=%s p=%s q=%s" % (W, p, q), lambda: juntalve_point(W, p, q)
+
+
 PROGRAMS = {
     "VORSAMIK": ([], vorsamik_points),
     "FENWORIC": ([], fenworic_points),
+    "JUNTALVE": (["click 109"], juntalve_points),
 }
 
 
