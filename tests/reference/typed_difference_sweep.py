@@ -105,10 +105,26 @@ def juntalve_points(rng, near):
     return cmds, "W=%s p=%s q=%s" % (W, p, q), lambda: juntalve_point(W, p, q)
 
 
+# --- XANTHEVO: the percentage point x = b ln(p / (1 - p)) ------------------
+
+def xanthevo_points(rng, near):
+    b = fixed(rng.uniform(0.1, 10), 7)[:9].rstrip(".")
+    if near:
+        k = rng.randint(1, 10 ** rng.randint(0, 2))
+        p = "%.7f" % (0.5 + rng.choice([-1, 1]) * k * 1e-7 if rng.random() < 0.5 else 1 - k * 1e-7)
+    else:
+        p = fixed(rng.uniform(0.0000001, 0.9999999), 7)
+    if float(p) <= 0 or float(p) >= 1:
+        p = "0.25"
+    cmds = ["paste 101 " + b, "paste 102 " + p, "click 107", "print 103"]
+    return cmds, "b=%s p=%s" % (b, p), lambda: mpf(b) * log(mpf(p) / (1 - mpf(p)))
+
+
 PROGRAMS = {
     "VORSAMIK": ([], vorsamik_points),
     "FENWORIC": ([], fenworic_points),
     "JUNTALVE": (["click 109"], juntalve_points),
+    "XANTHEVO": (["click 108"], xanthevo_points),
 }
 
 
