@@ -60,7 +60,7 @@ logistic_value do_logistic_log10(double b, double v, int bPercent)
     // Within 1e-6 of 1/2 (tabulation points a few units of the last place
     // from it) ln p - ln(1 - p) would keep only the rounding of the two
     // logarithms: there ln(p/(1 - p)) = log1p((2p - 1)/(1 - p)).
-    const double y = std::fabs(p - 0.5) < 1e-6 ? (double)(std::log1p(2 * do_typed_minus(p, 500000000) / q) * b)
+    const double y = std::fabs(p - 0.5) < 1e-6 ? (double)(std::log1p(2 * do_typed_difference(p, 0.5) / q) * b)
                                                 : (std::log(p) - std::log((double)q)) * b;
     if (y < 0)
         return {LOGISTIC_NUMBER, log10e * std::log(-y), 1};
