@@ -120,11 +120,28 @@ def xanthevo_points(rng, near):
     return cmds, "b=%s p=%s" % (b, p), lambda: mpf(b) * log(mpf(p) / (1 - mpf(p)))
 
 
+# --- KOSTRAVI: the approximate mCn ------------------------------------------
+
+def kostravi_points(rng, near):
+    n = rng.randint(1, 200)
+    if near:
+        j = rng.randint(0, 199)
+        places = max(1, 8 - len(str(j)))
+        m = "%.*f" % (places, j + rng.choice((-1, 1)) * rng.randint(1, 99) * 10 ** -places)
+    else:
+        m = fixed(rng.uniform(-200, 400), 5)
+    if not -200 <= float(m) <= 400:
+        m = "1.5"
+    cmds = ["paste 102 " + m, "select 101 %d" % (n - 1), "click 107", "print 103"]
+    return cmds, "m=%s n=%d" % (m, n), lambda: binomial(mpf(m), n)
+
+
 PROGRAMS = {
     "VORSAMIK": ([], vorsamik_points),
     "FENWORIC": ([], fenworic_points),
     "JUNTALVE": (["click 109"], juntalve_points),
     "XANTHEVO": (["click 108"], xanthevo_points),
+    "KOSTRAVI": (["click 108"], kostravi_points),
 }
 
 
