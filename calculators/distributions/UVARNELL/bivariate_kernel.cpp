@@ -45,8 +45,8 @@
 // with values from 1E-4250 to 1E-4700 and 130 with r next to -1 or 1 and
 // the exponent from 100 to 10000; h - k, h k and 1 -+ r formed from the
 // binaries were off by up to 1.1e-9 there): the error grows with the
-// exponent F, as do_exp_ext and do_log_ext carry ln 2 as a double (F / ln 2 times its
-// 2.3e-17), and stays below 1e-15 for values above 1E-10 (7.3e-16). So the
+// exponent F, as do_exp_ext and do_log_ext carry ln 2 as a double (F / ln 2
+// times its 2.3e-17), and stays below 1e-15 for values above 1E-10 (7.3e-16). So the
 // seven digits shown are the true value rounded. Between 1E-4700 and the
 // cut-off the values dropped make the result fall short of the true
 // probability as the least exponent nears 11000 (at Nq(100,100;-0.09) =
