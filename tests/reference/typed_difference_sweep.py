@@ -11,7 +11,6 @@ prints per program and region the number of points, how many texts differ,
 and of those how many the new text has right (its seven digits the true
 value rounded, or nearer to it than the old), with examples.
 """
-import math
 import os
 import random
 import subprocess
@@ -140,28 +139,23 @@ def kostravi_points(rng, near):
 
 # --- UVARNELL: Nq(h,k;r) -----------------------------------------------------
 
-def uvarnell_true(h, k, r):
+def uvarnell_reference():
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "programs", "UVARNELL",
                                     "reference"))
     import gen_bivariate
-    return gen_bivariate.reference(mpf(h), mpf(k), mpf(r))[3]
+    return gen_bivariate
 
 
 def uvarnell_points(rng, near):
     def hk(v):
         return ("%.7f" % v)[:9].rstrip("0").rstrip(".") or "0"
     if near:
-        # r next to -1 or 1 with the least exponent F from 100 to 10000
-        r = rng.choice(["-0.9999", "-0.9998", "-0.9995", "-0.999", "-0.99", "0.9999", "0.9995", "0.999"])
-        rv, F = float(r), 10 ** rng.uniform(2, 4)
-        if rv < 0:
-            u = rng.uniform(0.2, 1)
-            s = math.sqrt(F * 2 * (1 - rv * rv) / (1 + u * u - 2 * u * rv))
-            h, k = s, s * u
-        else:
-            h = rng.uniform(0, 5)
-            k = abs(h + rng.choice([-1, 1]) * math.sqrt(F * 2 * (1 - rv * rv)))
-        h, k = hk(min(h, 100)), hk(min(k, 100))
+        # r next to -1 or 1 with the least exponent F from 100 to 10000,
+        # drawn as the accuracy table's points there are
+        point = None
+        while point is None:
+            point = uvarnell_reference().steep_point(rng)
+        h, k, r = point
     else:
         top = 4 if rng.random() < 0.5 else 100
         h, k = hk(rng.uniform(0, top)), hk(rng.uniform(0, top))
@@ -169,7 +163,7 @@ def uvarnell_points(rng, near):
         if r in ("-0", ""):
             r = "0"
     cmds = ["paste 101 " + h, "paste 102 " + k, "paste 103 " + r, "click 108", "print 104"]
-    return cmds, "h=%s k=%s r=%s" % (h, k, r), lambda: uvarnell_true(h, k, r)
+    return cmds, "h=%s k=%s r=%s" % (h, k, r), lambda: uvarnell_reference().reference(mpf(h), mpf(k), mpf(r))[3]
 
 
 PROGRAMS = {

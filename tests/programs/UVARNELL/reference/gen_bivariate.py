@@ -251,6 +251,28 @@ def r_text(v):
     return t.rstrip("0").rstrip(".") if "." in t else t
 
 
+def steep_point(rng):
+    """(h, k, r) texts with r next to -1 or 1 and the least exponent F
+    about 100 to 10000, or None where h or k falls outside 0 ... 100."""
+    r = rng.choice(["-0.9999", "-0.9998", "-0.9995", "-0.999", "-0.99", "-0.9", "0.9999", "0.9995", "0.999", "0.99"])
+    target = 10 ** rng.uniform(2, 4)
+    rv = float(r)
+    if rv < 0:
+        # F about (h^2 + k^2 - 2 h k r) / (2 (1 - r^2)) at the lower limit
+        u = rng.uniform(0.2, 1)
+        scale = math.sqrt(target * 2 * (1 - rv * rv) / (1 + u * u - 2 * u * rv))
+        h, k = scale, scale * u
+    else:
+        # F about (h - k)^2 / (2 (1 - r^2)) plus a smaller part
+        h = rng.uniform(0, 5)
+        k = h + rng.choice([-1, 1]) * math.sqrt(target * 2 * (1 - rv * rv))
+    if rng.random() < 0.5:
+        h, k = k, h
+    if 0 <= h <= 100 and 0 <= k <= 100:
+        return hk_text(h), hk_text(k), r
+    return None
+
+
 def accuracy_points():
     """Named groups of (h, k, r) texts."""
     rng = random.Random(69071)
@@ -336,22 +358,9 @@ def accuracy_points():
     rng2 = random.Random(4711)
     steep = []
     while len(steep) < 120:
-        r = rng2.choice(["-0.9999", "-0.9998", "-0.9995", "-0.999", "-0.99", "-0.9", "0.9999", "0.9995", "0.999", "0.99"])
-        target = 10 ** rng2.uniform(2, 4)
-        rv = float(r)
-        if rv < 0:
-            # F about (h^2 + k^2 - 2 h k r) / (2 (1 - r^2)) at the lower limit
-            u = rng2.uniform(0.2, 1)
-            scale = math.sqrt(target * 2 * (1 - rv * rv) / (1 + u * u - 2 * u * rv))
-            h, k = scale, scale * u
-        else:
-            # F about (h - k)^2 / (2 (1 - r^2)) plus a smaller part
-            h = rng2.uniform(0, 5)
-            k = h + rng2.choice([-1, 1]) * math.sqrt(target * 2 * (1 - rv * rv))
-        if rng2.random() < 0.5:
-            h, k = k, h
-        if 0 <= h <= 100 and 0 <= k <= 100:
-            steep.append((hk_text(h), hk_text(k), r))
+        point = steep_point(rng2)
+        if point is not None:
+            steep.append(point)
     # Points whose seventh digit the rounding of h - k, h k and 1 -+ r in
     # doubles moved (9 of 30000 such points, found comparing the texts of
     # the two ways of forming them).
