@@ -7,7 +7,8 @@
 //
 // Formula: a term by its decimal logarithm, the coefficient's two sums
 // (+ log10(x + d), d < i; - log10(e), e <= i) plus x log10 p plus
-// i log10(1 - p), each partial result stored as a double.
+// i log10(1 - p), each partial result stored as a double; 1 - p is formed
+// exactly from the decimal p stands for (the typed text) and rounded once.
 //
 // Method: the tail splits at m = floor((1 - p) x / p), the quotient formed in
 // 80 bits and stored as a double. From n >= m it sums upward from n, at most
@@ -24,7 +25,8 @@
 // Domain: 0 < x <= 1000 (a tabulation 1E-10 <= x <= 1000), 0 <= n <= 1000,
 // 0 < p < 1.
 //
-// Accuracy measured against mpmath (tests/programs/FENWORIC): a term's
+// Accuracy measured against mpmath at the decimals typed (tests/programs/
+// FENWORIC, with p within 1e-5 of 1 and n up to 1000): a term's
 // logarithm within 5e-12 of the true one; a tail's within 2.5e-10 beyond
 // what the stop test leaves out. That part is 1e-8 of the first term times
 // the number of terms it takes to fall by e, so where terms fall slowly it
@@ -41,6 +43,7 @@
 #include <vector>
 
 #include "numeric.h"
+#include "typed_decimal.h"
 
 double do_log10_nb_coefficient(double x, double n)
 {
@@ -56,11 +59,16 @@ double do_log10_nb_coefficient(double x, double n)
 
 namespace {
 
-// The term's logarithm from its coefficient.
-double term_log(double coefficient, double x, double i, double p)
+// 1 - p from the decimal p stands for, as a double: the double's own
+// rounding, up to 5e-10 of 1 - p at p = 0.999999, would be raised to the
+// power i.
+double one_minus(double p) { return (double)do_one_minus_typed(p); }
+
+// The term's logarithm from its coefficient, q = 1 - p.
+double term_log(double coefficient, double x, double i, double p, double q)
 {
     double L = (double)(coefficient + (long double)x * std::log10(p));
-    L = (double)(L + (long double)i * std::log10((double)(1.0L - p)));
+    L = (double)(L + (long double)i * std::log10(q));
     return L;
 }
 
@@ -159,6 +167,7 @@ bool do_nb_upper_pass_cannot_stop(int n, double p)
 
 discrete_outcome do_nb_upper_pass(double x, int n, double p)
 {
+    const double q = one_minus(p);
     positive_sums positive{x};
     nb_pass pass;
     const double last = n + kUpperTerms;
@@ -168,7 +177,7 @@ discrete_outcome do_nb_upper_pass(double x, int n, double p)
         coefficient_block(positive, (int)i0, count, coefficient);
         for (int j = 0; j < count; j++) {
             const double i = i0 + j;
-            if (pass.add(term_log(coefficient[j], x, i, p))) {
+            if (pass.add(term_log(coefficient[j], x, i, p, q))) {
                 const double lg = pass.log10_sum();
                 if (lg > 0)
                     return {DISCRETE_ERROR, lg};
@@ -185,6 +194,7 @@ namespace {
 
 discrete_outcome lower_tail(double x, int n, double p)
 {
+    const double q = one_minus(p);
     positive_sums positive{x};
     nb_pass pass;
     double coefficient[LOG10_LANES];
@@ -193,7 +203,7 @@ discrete_outcome lower_tail(double x, int n, double p)
         const int k0 = top - (LOG10_LANES - 1) > 0 ? top - (LOG10_LANES - 1) : 0;
         coefficient_block(positive, k0, top - k0 + 1, coefficient);
         for (int i = top; i >= k0 && !ended; i--)
-            ended = pass.add(term_log(coefficient[i - k0], x, i, p));
+            ended = pass.add(term_log(coefficient[i - k0], x, i, p, q));
     }
     const double lg = pass.log10_sum();
     if (lg > 0)
@@ -209,7 +219,7 @@ discrete_outcome lower_tail(double x, int n, double p)
 
 discrete_outcome do_nb_term(double x, int n, double p)
 {
-    return {DISCRETE_LOG, term_log(do_log10_nb_coefficient(x, n), x, n, p)};
+    return {DISCRETE_LOG, term_log(do_log10_nb_coefficient(x, n), x, n, p, one_minus(p))};
 }
 
 discrete_outcome do_nb_tail(double x, int n, double p)

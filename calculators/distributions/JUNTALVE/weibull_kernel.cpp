@@ -9,14 +9,15 @@
 // exp(q ln(x/p)) in 80 bits (exp guarded at 4500) and hands -(x/p)^q / ln 10
 // to the formatter; at or below 1E-100000 it answers "Ans. <= 1E-100000".
 // The percentage point is closed too: g = (x/p)^q = -ln W (as
-// -log1p(W - 1) from W = 0.5 up, W - 1 exact), then
+// -log1p(W - 1) from W = 0.5 up, W - 1 exact from the decimal typed), then
 // log10 x = log10 p + log10(g) / q, all in 80 bits, to the formatter as the
 // logarithm; "Ans. <= 1E-100000" at or below 1E-100000.
 //
 // Domain: 0 <= x <= 10000; 1e-100 <= W <= 1; 0 < p, q <= 100.
 //
 // Accuracy: measured against mpmath at random and edge points
-// (tests/programs/JUNTALVE): the tail within 1e-10 relative down to
+// (tests/programs/JUNTALVE; the percentage point at the decimals typed,
+// with W next to 1 and q down to 5e-5): the tail within 1e-10 relative down to
 // W = 1E-1000 (worst 3e-11); below, q ln(x/p) rounded to a double is
 // magnified by (x/p)^q, up to 4e-9 next to 1E-100000 (worst 2.4e-9 in 6000
 // points with q from 50 to 100). The percentage point within 1e-9 relative
@@ -29,6 +30,7 @@
 
 #include "format.h"
 #include "numeric.h"
+#include "typed_decimal.h"
 
 void do_calc_weibull(double x, double p, double q)
 {
@@ -62,9 +64,11 @@ void do_calc_weibull_percentage_point(double W, double p, double q)
         std::strcpy(szResult, SZ_ERROR);
         return;
     }
-    // g = (x/p)^q = -ln W. From W = 0.5 up, W - 1 is exact in double and
-    // log1p keeps every digit of a small g; below, ln W does not cancel.
-    const long double g = W >= 0.5 ? -std::log1p((long double)(W - 1.0)) : -std::log((long double)W);
+    // g = (x/p)^q = -ln W. From W = 0.5 up, -log1p(W - 1) keeps every digit
+    // of a small g, W - 1 taken from the decimal typed: the double W is off
+    // by up to 5.5e-11 of 1 - W at 0.999999, which x = p g^(1/q) raises to
+    // the power 1/q (10^4 at q = 0.0001); below, ln W does not cancel.
+    const long double g = W >= 0.5 ? -std::log1p(-do_one_minus_typed(W)) : -std::log((long double)W);
     // exp(-g) below the double range: beyond the limits (W >= 1e-100 keeps
     // g below 231).
     if (g > 705) {

@@ -38,13 +38,15 @@
 //
 // Domain: 0 <= h <= 100, 0 <= k <= 100, -1 <= r <= 1.
 //
-// Accuracy: against mpmath (tests/programs/UVARNELL/reference, two
-// independent integrals agreeing to 1e-21), for |r| < 1 within 1e-12
-// relative of the true probability before rounding, from 1/2 down to
-// 1E-4700 (worst measured 6.0e-13, over 990 points, among them 260 with
-// values from 1E-4250 to 1E-4700): the error grows with the exponent F, as
-// do_exp_ext and do_log_ext carry ln 2 as a double (F / ln 2 times its
-// 2.3e-17), and stays below 1e-15 for values above 1E-10 (7.3e-16). So the
+// Accuracy: against mpmath at the decimals typed (tests/programs/UVARNELL/
+// reference, two independent integrals agreeing to 1e-21), for |r| < 1
+// within 1e-12 relative of the true probability before rounding, from 1/2
+// down to 1E-4700 (worst measured 5.8e-13, over 960 points, among them 260
+// with values from 1E-4250 to 1E-4700 and 130 with r next to -1 or 1 and
+// the exponent from 100 to 10000; h - k, h k and 1 -+ r formed from the
+// binaries were off by up to 1.1e-9 there): the error grows with the
+// exponent F, as do_exp_ext and do_log_ext carry ln 2 as a double (F / ln 2
+// times its 2.3e-17), and stays below 1e-15 for values above 1E-10 (7.3e-16). So the
 // seven digits shown are the true value rounded. Between 1E-4700 and the
 // cut-off the values dropped make the result fall short of the true
 // probability as the least exponent nears 11000 (at Nq(100,100;-0.09) =
@@ -60,6 +62,7 @@
 #include "format.h"
 #include "normal_kernel.h"
 #include "numeric.h"
+#include "typed_decimal.h"
 
 namespace {
 
@@ -181,14 +184,18 @@ long double side_sum(const orthant_integrand &f, long double F_ref, long double 
     return total;
 }
 
-// r strictly between -1 and 1.
-long double angle_integral(long double h, long double k, long double r)
+// r strictly between -1 and 1. h - k, h k, 1 - r and 1 + r are formed
+// from the decimals typed: the exponent F, up to 11000, magnifies their
+// rounding in doubles (1 + r at r = -0.9999 is off by up to 5.5e-13, and
+// F by up to 2 F 5.5e-17 / (1 - r^2), 5e-9 at h = k = 1).
+long double angle_integral(double h, double k, double r)
 {
     orthant_integrand f;
-    f.A = (h - k) * (h - k) * 0.5L;
-    f.B = h * k;
+    const long double d = do_typed_difference(h, k);
+    f.A = d * d * 0.5L;
+    f.B = do_typed_value(h) * do_typed_value(k);
     // The lower limit t = acos r becomes s = -atanh r.
-    const long double lower = 0.5L * do_log_ext((1 - r) / (1 + r));
+    const long double lower = 0.5L * do_log_ext(do_one_minus_typed(r) / do_typed_difference(r, -1));
     long double s0 = lower;
     if (f.slope(lower) < 0) {
         // The peak lies inside: G' rises through 0 in [lower, 0].

@@ -13,7 +13,8 @@
 // depend on it; within a tail the positive sums are kept in a table and the
 // subtractions of neighbouring terms run side by side, the same operations
 // in the same order); each product k log10 p formed in 80 bits and each sum stored
-// as a double, 1 - p formed in 80 bits and passed to log10 as a double. The
+// as a double, 1 - p formed exactly from the decimal p stands for (the
+// typed text) and passed to log10 as a double. The
 // tail is the decade-aligned sum (decade_sum.h) upward from the larger of k
 // and the mode floor(n p) to n, then downward from the mode - 1 to k; k = 0
 // is the whole distribution, exactly 1.
@@ -21,7 +22,8 @@
 // Domain: 1 <= n <= 10999 (a tabulation passes n past 10000), 0 <= k <= n,
 // 0 < p < 1.
 //
-// Accuracy measured against mpmath (tests/programs/VORSAMIK): a term's
+// Accuracy measured against mpmath at the decimals typed (tests/programs/
+// VORSAMIK, with p within 1e-6 of 1 and n - k in the thousands): a term's
 // logarithm within 5e-11 of the true one up to n = 10999, the rounding of
 // its double sums; a tail's within 1.4e-9 (the stop test may drop up to
 // about 1e-8 of the first term's decade); every pinned seven-digit text
@@ -33,13 +35,20 @@
 
 #include <cmath>
 
+#include "typed_decimal.h"
+
 namespace {
 
-// The term's logarithm from its coefficient's.
-double term_log(double coefficient, int n, int k, double p)
+// 1 - p from the decimal p stands for, as a double: the double's own
+// rounding, up to 5e-10 of 1 - p at p = 0.9999999, would be raised to the
+// power n - k (B(10000,0,0.9999999) = 1E-70000 showed 9.999947E-70001).
+double one_minus(double p) { return (double)do_one_minus_typed(p); }
+
+// The term's logarithm from its coefficient's, q = 1 - p.
+double term_log(double coefficient, int n, int k, double p, double q)
 {
     double L = (double)(coefficient + (long double)k * std::log10(p));
-    L = (double)(L + (long double)(n - k) * std::log10((double)(1.0L - p)));
+    L = (double)(L + (long double)(n - k) * std::log10(q));
     return L;
 }
 
@@ -47,7 +56,7 @@ double term_log(double coefficient, int n, int k, double p)
 
 double do_log10_binomial_term(int n, int k, double p)
 {
-    return term_log(do_log10_binomial(n, k), n, k, p);
+    return term_log(do_log10_binomial(n, k), n, k, p, one_minus(p));
 }
 
 discrete_outcome do_binomial_term(int n, int k, double p)
@@ -63,14 +72,14 @@ namespace {
 // gives do_log10_binomial's doubles faster.
 struct binomial_terms {
     int n;
-    double p;
+    double p, q;
     mutable binomial_log_cache coefficient;
 };
 
 double binomial_term_log(int i, const void *context)
 {
     const auto *b = static_cast<const binomial_terms *>(context);
-    return term_log(b->coefficient(i), b->n, i, b->p);
+    return term_log(b->coefficient(i), b->n, i, b->p, b->q);
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ discrete_outcome do_binomial_tail(int n, int k, double p)
         return {DISCRETE_ERROR, 0};
     const double np = n * p;
     const int mode = (int)std::floor(np);
-    const binomial_terms b{n, p, binomial_log_cache(n)};
+    const binomial_terms b{n, p, one_minus(p), binomial_log_cache(n)};
     const decade_sum_terms terms{binomial_term_log, nullptr, &b};
     return do_decade_aligned_sum(terms, k > mode ? k : mode, n, mode - 1, k);
 }

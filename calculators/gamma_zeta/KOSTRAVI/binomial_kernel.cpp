@@ -14,8 +14,9 @@
 // digit; otherwise every factor is a multiplication and a division of
 // its own, cut after the 900th fraction digit (each partial product of the
 // multiplication on its own). The approximate kernel sums log10 |m - i|
-// less log10 j in doubles, the sign tracked, an exactly zero factor giving
-// 0, and writes the E-notation.
+// less log10 j in doubles, each m - i exact from the decimal typed and
+// rounded once, the sign tracked, an exactly zero factor giving 0, and
+// writes the E-notation.
 //
 // Domain: -200 <= m <= 400; k = 1..200 exact (|mCn| stays below 10^121, so
 // the overflow exit is not reached), 0..400 approximate (the tabulation
@@ -27,8 +28,9 @@
 // m = 0.3333333, n = 200 from the 899th; the first 799 are right, the
 // earliest wrong place found at n = 120..199 the 891st), and the kernel
 // reports that a cut dropped something, for the 800th-place note. The
-// E-notation agrees with mpmath's product (double sums of up to 400
-// logarithms, about 5e-11 relative at worst).
+// E-notation agrees with mpmath's product at m as typed (double sums of up
+// to 400 logarithms, about 5e-11 relative at worst, also next to the whole
+// numbers).
 #include "binomial_kernel.h"
 
 #include <cmath>
@@ -37,6 +39,7 @@
 #include <initializer_list>
 
 #include "format.h"
+#include "input.h"
 #include "series_texts.h"
 
 namespace {
@@ -230,19 +233,35 @@ int do_count_exact_digits(const bignum &x)
     return (f < BIGNUM_INT_DIGITS ? BIGNUM_INT_DIGITS - f : 0) + fraction;
 }
 
+namespace {
+
+// m - i for the decimal m stands for (the typed text), exact and rounded
+// once: next to a whole number the double m is off by up to 2.2e-9 of
+// m - i (m = 3.0000001), and mCn is proportional to that factor. m - i in
+// doubles where m stands for no decimal of at most nine places.
+double typed_factor(long long m_units, bool typed, double m, int i)
+{
+    const long long unit = 1000000000;
+    return typed ? (double)((long double)(m_units - i * unit) / unit) : m - i;
+}
+
+} // namespace
+
 double do_log10_binomial_signed(double m, int k, int &sign)
 {
     sign = 1;
     double S = 0;
     if (k < 1) return 0;
+    long long m_units = 0;
+    const bool typed = do_decimal_of_double(m, &m_units);
     for (int i = 0; i <= k - 1; ++i) {
-        double d = m - i;
+        const double d = typed_factor(m_units, typed, m, i);
         if (d < 0) sign = -sign;
         if (d == 0) {
             sign = 100;
             return 0;
         }
-        S = S + std::log10(std::fabs(m - i));
+        S = S + std::log10(std::fabs(d));
     }
     for (int j = 1; j <= k; ++j) S = S - std::log10((double)j);
     return S;

@@ -90,12 +90,14 @@ TEST(NegativeBinomialCoefficient, TwoSumsOnDoubleCounters)
 
 // The term's logarithm: 2n + 2 double additions of partial sums below
 // n log10(x + n) + x |log10 p| + n |log10(1 - p)|; 1 - p rounded to a
-// double moves each of the n logarithms of it by 2.4e-17 at most.
+// double moves each of the n logarithms of it by 2.4e-17 at most; the
+// double p is off by up to 1.1e-16 of the decimal typed (the reference's),
+// which x log10 p carries as x 4.8e-17.
 long double term_tolerance(double x, int n, double p)
 {
     const long double size = n * std::log10(x + n + 1) + x * std::fabs(std::log10(p)) +
                              n * std::fabs(std::log10(1 - p)) + 1;
-    return 1e-14L + (2.0L * n + 2) * size * 1.2e-16L + n * 2.5e-17L;
+    return 1e-14L + (2.0L * n + 2) * size * 1.2e-16L + n * 2.5e-17L + x * 4.8e-17L;
 }
 
 // A tail adds up to 20001 terms whose logarithms carry the rounding of their

@@ -7,7 +7,9 @@ uniform and log-uniform, both at most eight characters, n over 0 ... 1000
 around the mean (1 - p) x / p and beyond), dense points at the method's
 switch, n from m - 3 to m + 3 with m = floor((1 - p) x / p), and points where
 the terms fall slowly (x below 0.01 and p below 0.01, where the upward pass
-leaves out up to a relative 1e-6). True values: the term from log-gamma,
+leaves out up to a relative 1e-6), and p within 1e-5 of 1 with n up to
+1000, where (1 - p)^n raises the error of a 1 - p formed from the double
+p. True values, at the decimals typed: the term from log-gamma,
 the tail as the sum of the terms from n upward (each from the one before,
 at 50 digits) where they fall by a tenth at least per term, else one minus
 the sum of those below n. Where the true terms of the upward pass still
@@ -77,7 +79,7 @@ def random_point(rng, slow=False):
 
 
 def log_term(n, x, p):
-    x, p = mpf(float(x)), mpf(float(p))
+    x, p = mpf(x), mpf(p)
     return loggamma(x + n) - loggamma(x) - loggamma(n + 1) + x * log(p) + n * log(1 - p)
 
 
@@ -117,7 +119,7 @@ def not_converged(x, n, p):
 def tail(n, x, p):
     if n == 0:
         return mpf(1)
-    xv, pv = mpf(float(x)), mpf(float(p))
+    xv, pv = mpf(x), mpf(p)
     if (xv + n) / (n + 1) * (1 - pv) < mpf("0.9"):
         S, T, i = mpf(0), term(n, x, p), n
         while True:
@@ -149,16 +151,35 @@ def switch_points():
     return pts
 
 
+def near_one_points():
+    """p within 1e-5 of 1 typed to six places and n up to 1000, where
+    (1 - p)^n raises the error of a 1 - p formed from the double p."""
+    rng = random.Random(72)
+    pts = [(1000, "1000", "0.999999"), (1000, "0.5", "0.999997"), (999, "12.5", "0.999991")]
+    # Points whose seventh digit the double's 1 - p moves (found by
+    # comparing mpmath at the double p with mpmath at the decimal).
+    pts += [(572, "5", "0.999998"), (545, "100", "0.999998"), (979, "100", "0.999998"),
+            (654, "100", "0.999999"), (852, "1000", "0.999999"), (596, "10", "0.999999"),
+            (919, "1000", "0.999997"), (637, "5", "0.999999")]
+    while len(pts) < 40:
+        n, x, p = rng.randint(800, 1000), text(10 ** rng.uniform(-3, 3), 1e-6), "0.9999%02d" % rng.randint(1, 99)
+        if x is not None and 0 < float(x) <= 1000:
+            pts.append((n, x, p))
+    return pts
+
+
 def main():
     rng = random.Random(71)
     rand = [random_point(rng) for _ in range(150)]
     slow = [random_point(rng, slow=True) for _ in range(40)]
+    near = near_one_points()
     for mode, f in (("term", term), ("tail", tail)):
         cases = []
         for title, pts, bound in (("random points", rand, BOUNDS[mode]),
                                   ("around m = floor((1 - p) x / p)", switch_points(), BOUNDS[mode]),
                                   ("slowly falling terms: x < 0.01, p < 0.01", slow,
-                                   BOUNDS["slow"] if mode == "tail" else BOUNDS[mode])):
+                                   BOUNDS["slow"] if mode == "tail" else BOUNDS[mode]),
+                                  ("p next to 1", near, BOUNDS[mode])):
             expected = []
             for n, x, p in pts:
                 if mode == "tail" and not_converged(x, n, p):

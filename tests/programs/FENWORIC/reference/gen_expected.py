@@ -22,7 +22,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, HERE)
-from calc_texts import d, etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+
+def d(text):
+    """The decimal typed: the program forms 1 - p from it."""
+    return mpf(text)
 from term_tail_cases import print_term_tail_cases  # noqa: E402
 from gen_negative_binomial import tail_case, term  # noqa: E402
 

@@ -31,7 +31,12 @@ from mpmath import mp, mpf, rf, factorial, log10, nstr, betainc, floor, log
 mp.dps = 40
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                 "reference"))
-from calc_texts import d, pinned_text  # noqa: E402
+from calc_texts import pinned_text  # noqa: E402
+
+
+def d(text):
+    """The decimal typed: the program forms 1 - p from it."""
+    return mpf(text)
 
 EPS = mpf("1e-8")
 CAP = 20000

@@ -183,7 +183,8 @@ def tail_expect(xt, pt, qt):
 
 
 def point_expect(Wt, pt, qt):
-    W, p, q = d(Wt), d(pt), d(qt)
+    # At the decimals typed: the program takes 1 - W from the decimal.
+    W, p, q = mpf(Wt), mpf(pt), mpf(qt)
     if W == 1:
         return "0E+00"
     g = -log(W)
@@ -297,6 +298,20 @@ rows = [("1e-100", "100", "100"), ("1e-100", "0.000001", "0.000001"), ("1e-100",
         ("1", "5", "5"), ("0.5", "1", "1"), ("0.999904", "0.000034", "0.002733"),
         ("0.965088", "2.5", "0.001098"), ("0.9999", "50", "0.02"), ("0.9", "1", "0.001")]
 point_cases.append(calc_case("the ends of the ranges and the faults mended", 1, rows, point_expect))
+# W next to 1 with a small q: 1 - W is a few units of 1e-6 and x = p g^(1/q)
+# raises its error to the power 1/q; the first rows are points whose seventh
+# digit a 1 - W formed from the double W moves (found by comparing mpmath
+# at the double W with mpmath at the decimal).
+rows = [("0.999991", "1", "0.000073"), ("0.999999", "0.00012", "0.00011"), ("0.999979", "100", "0.000064"),
+        ("0.99994", "1", "0.000062"), ("0.999993", "0.00012", "0.000076"), ("0.999998", "1", "0.000088"),
+        ("0.999978", "1", "0.00006"), ("0.999999", "0.00012", "0.000645")]
+near_rng = random.Random(809)
+while len(rows) < 100:
+    W = ("%.6f" % (1 - near_rng.randint(1, 10 ** near_rng.randint(1, 4)) * 1e-6)).rstrip("0")
+    q = typed(log_uniform(near_rng, 5e-5, 1e-3), 8)
+    p = typed(log_uniform(near_rng, 1e-6, 100), 8)
+    rows.append((W, p, q))
+point_cases.append(calc_case("W next to 1, q from 5e-5 to 1e-3", 1, rows, point_expect))
 write_table(os.path.join(SCRIPTS, "accuracy_percentage.table"),
             ["JUNTALVE: the percentage point against mpmath, written by",
              "reference/gen_weibull.py. Each printed value within half a unit of its",

@@ -12,8 +12,8 @@ characters, and must match digit for digit.
 Approximate mode: random m (whole and not) and n over the whole range,
 m next to the whole numbers 0 ... n-1 (where the value vanishes at the
 whole number itself: "0E+00"), and the largest values (m = 400, n = 200).
-The reference is mpmath's product at 40 digits for m read as a double, as
-this mode reads it; each printed
+The reference is mpmath's product at 40 digits for m as typed (the mode
+forms each factor m - i from the decimal); each printed
 value must lie within half a unit of its seventh digit plus the readme's
 bound, 5e-11 relative (the same figure as the kernel's header).
 
@@ -107,6 +107,23 @@ def approx_points(rng):
     return [(m, n) for m, n in pts if -200 <= float(m) <= 400]
 
 
+def near_whole_points():
+    """m next to a whole number j, typed to as many places as nine
+    characters allow, n beyond j: the factor m - j is small, and its error
+    in a double reaches 2.2e-9 of it. The first points are ones whose
+    seventh digit that error moves (found comparing mpmath at the double m
+    with mpmath at the decimal)."""
+    pts = [("64.999997", 79), ("65.999998", 95), ("47.999996", 82), ("8.0000002", 21), ("77.999998", 88),
+           ("81.999997", 119), ("4.9999999", 8), ("3.0000001", 5), ("1.0000001", 10)]
+    rng = random.Random(72)
+    while len(pts) < 60:
+        j = rng.randint(1, 199)
+        places = 8 - len(str(j))
+        m = "%.*f" % (places, j + rng.choice((-1, 1)) * rng.randint(1, 9) * 10 ** -places)
+        pts.append((m, rng.randint(j + 1, min(200, j + 40))))
+    return pts
+
+
 def script(exact, pts):
     lines = [] if exact else ["click 108"]
     for m, n in pts:
@@ -115,7 +132,7 @@ def script(exact, pts):
 
 
 def approx_true(m, n):
-    M = mpf(float(m))
+    M = mpf(m)
     v = mpf(1)
     for i in range(n):
         v = v * (M - i) / (i + 1)
@@ -153,11 +170,13 @@ def main():
         f.write("\n".join(out) + "\n")
     out = ["# KOSTRAVI: approximate mCn against mpmath, written by",
            "# reference/gen_accuracy.py. Each printed value within half a unit of",
-           "# its seventh digit plus the readme's bound, 5e-11 relative.", "",
-           "=== approximate values (%d points)" % len(ap)] + script(False, ap) + ["--- expected"]
-    for m, n in ap:
-        v = approx_true(m, n)
-        out.append("0E+00" if v == 0 else "~ %s rel %s" % (nstr(v, 17), nstr(REL + half_unit(v), 3)))
+           "# its seventh digit plus the readme's bound, 5e-11 relative."]
+    for title, pts in (("approximate values (%d points)" % len(ap), ap),
+                       ("m next to a whole number", near_whole_points())):
+        out += ["", "=== " + title] + script(False, pts) + ["--- expected"]
+        for m, n in pts:
+            v = approx_true(m, n)
+            out.append("0E+00" if v == 0 else "~ %s rel %s" % (nstr(v, 17), nstr(REL + half_unit(v), 3)))
     with open(os.path.join(SCRIPTS, "accuracy_approximate.table"), "w") as f:
         f.write("\n".join(out) + "\n")
 

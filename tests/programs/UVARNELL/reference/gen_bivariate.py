@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Reference values of the bivariate normal upper orthant probability.
 
-For each (h, k, r), converted to doubles first as the program's conversion
-does, at 30 significant digits:
+For each (h, k, r), at the decimals typed, at 30 significant digits:
 
   true  Nq(h,k;r) = P(X > h, Y > k) for the standard bivariate normal with
         correlation r. r = 1 gives Q(max(h, k)) (Q the normal upper tail),
@@ -55,7 +54,12 @@ mp.dps = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, tab_points, trimmed_real, write_crlf  # noqa: E402
+
+
+def d(text):
+    """The decimal typed: the program forms h - k, h k and 1 -+ r from it."""
+    return mpf(text)
 
 CUTOFF = 11000
 
@@ -247,6 +251,28 @@ def r_text(v):
     return t.rstrip("0").rstrip(".") if "." in t else t
 
 
+def steep_point(rng):
+    """(h, k, r) texts with r next to -1 or 1 and the least exponent F
+    about 100 to 10000, or None where h or k falls outside 0 ... 100."""
+    r = rng.choice(["-0.9999", "-0.9998", "-0.9995", "-0.999", "-0.99", "-0.9", "0.9999", "0.9995", "0.999", "0.99"])
+    target = 10 ** rng.uniform(2, 4)
+    rv = float(r)
+    if rv < 0:
+        # F about (h^2 + k^2 - 2 h k r) / (2 (1 - r^2)) at the lower limit
+        u = rng.uniform(0.2, 1)
+        scale = math.sqrt(target * 2 * (1 - rv * rv) / (1 + u * u - 2 * u * rv))
+        h, k = scale, scale * u
+    else:
+        # F about (h - k)^2 / (2 (1 - r^2)) plus a smaller part
+        h = rng.uniform(0, 5)
+        k = h + rng.choice([-1, 1]) * math.sqrt(target * 2 * (1 - rv * rv))
+    if rng.random() < 0.5:
+        h, k = k, h
+    if 0 <= h <= 100 and 0 <= k <= 100:
+        return hk_text(h), hk_text(k), r
+    return None
+
+
 def accuracy_points():
     """Named groups of (h, k, r) texts."""
     rng = random.Random(69071)
@@ -327,6 +353,23 @@ def accuracy_points():
     for _ in range(30):
         cut.append((hk_text(U(90, 100)), hk_text(U(90, 100)), r_text(U(-0.15, 0))))
     groups.append(("the cut-off", cut))
+    # r next to -1 and 1 with the least exponent F from 100 to 10000: F
+    # magnifies any rounding of 1 - r, 1 + r, h - k and h k.
+    rng2 = random.Random(4711)
+    steep = []
+    while len(steep) < 120:
+        point = steep_point(rng2)
+        if point is not None:
+            steep.append(point)
+    # Points whose seventh digit the rounding of h - k, h k and 1 -+ r in
+    # doubles moved (9 of 30000 such points, found comparing the texts of
+    # the two ways of forming them).
+    steep += [("1.1297793", "0.7091265", "-0.9995"), ("0.3378175", "1.4332378", "-0.9998"),
+              ("0.8726323", "1.1657262", "-0.9999"), ("0.3604478", "1.4172403", "-0.9998"),
+              ("0.6420765", "0.8629636", "-0.9999"), ("1.8824711", "1.1713595", "-0.9995"),
+              ("1.5744257", "2.6517082", "-0.9995"), ("1.5109636", "1.7695285", "-0.9995"),
+              ("1.6969951", "2.6005402", "-0.9995")]
+    groups.append(("r next to -1 and 1, the exponent from 100 to 10000", steep))
     return groups
 
 

@@ -6,7 +6,9 @@ Random points over the whole range (n log-uniform in 1 ... 10000, k spread
 over 0 ... n around n p and into both far tails, p uniform and log-uniform,
 nine characters at most), and dense points at the method's switch, the
 count floor(n p) where the outward summation starts (k from floor(n p) - 3
-to floor(n p) + 3). True values: the term from log-gamma, the tail as the
+to floor(n p) + 3), and p within 1e-6 of 1 with n - k in the thousands,
+where (1 - p)^(n - k) raises the error of a 1 - p formed from the double p.
+The true values are taken at the decimals typed. True values: the term from log-gamma, the tail as the
 sum of the terms from k, each from the one before, at 40 digits. Every printed value
 is checked within the readme's bound beyond the rounding of the seventh
 digit (BOUNDS below, the same figures as the readme's: nothing beyond that
@@ -74,7 +76,7 @@ def switch_points():
 
 
 def term(n, k, p):
-    p = mpf(float(p))
+    p = mpf(p)
     return exp(loggamma(n + 1) - loggamma(k + 1) - loggamma(n - k + 1) + k * log(p) + (n - k) * log(1 - p))
 
 
@@ -83,15 +85,28 @@ def tail(n, k, p):
     no longer count at 40 digits."""
     if k == 0:
         return mpf(1)
-    q = mpf(float(p)) / (1 - mpf(float(p)))
+    q = mpf(p) / (1 - mpf(p))
     T = term(n, k, p)
     S = mpf(0)
     for i in range(k, n + 1):
         S += T
-        if i > n * mpf(float(p)) and T < S * mpf(10) ** -42:
+        if i > n * mpf(p) and T < S * mpf(10) ** -42:
             break
         T = T * (n - i) / (i + 1) * q
     return S
+
+
+def near_one_points(seed):
+    """p within 1e-6 of 1 typed to seven places, where 1 - p is raised to
+    the power n - k: the largest n, k from 0 up (the term's and the tail's
+    sum both start near n p)."""
+    rng = random.Random(seed)
+    pts = [(10000, 0, "0.9999999"), (10000, 1, "0.9999997"), (10000, 3, "0.9999991"), (9000, 0, "0.9999993")]
+    for _ in range(36):
+        n = rng.randint(2000, 10000)
+        p = "0.99999%02d" % rng.randint(1, 99)
+        pts.append((n, rng.randint(0, min(n, 20)) if rng.random() < 0.5 else rng.randint(n - 5, n), p))
+    return pts
 
 
 def commands(pts, tail_mode):
@@ -103,9 +118,9 @@ def commands(pts, tail_mode):
 
 def main():
     for mode, f, seed in (("term", term, 1), ("tail", tail, 2)):
-        rand, sw = points(seed, 150), switch_points()
+        rand, sw, near = points(seed, 150), switch_points(), near_one_points(seed + 10)
         cases = []
-        for title, pts in (("random points", rand), ("around floor(n p)", sw)):
+        for title, pts in (("random points", rand), ("around floor(n p)", sw), ("p next to 1", near)):
             cases.append((title, commands(pts, mode == "tail"),
                           [expect_line(f(n, k, p), BOUNDS[mode]) for n, k, p in pts]))
         write_table(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % mode),

@@ -24,7 +24,12 @@ from mpmath import mp, mpf, binomial, log10, nstr, floor
 mp.dps = 40
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                 "reference"))
-from calc_texts import d, pinned_text  # noqa: E402
+from calc_texts import pinned_text  # noqa: E402
+
+
+def d(text):
+    """The decimal typed: the program forms 1 - p from it."""
+    return mpf(text)
 from outward_sum import outward_sum  # noqa: E402
 
 TERM_BOUNDARY = mpf("1e-9")

@@ -74,9 +74,12 @@ EXTRA = [(0, "1", "1"), (0, "1", "-1"), (0, "3", "-5"), (0, "0.1", "-1000"),
 
 def value(mode, b, v):
     b = d(b)
-    v = d(v)
     if mode == 0:
-        return 1 / (1 + exp(-v / b))
+        return 1 / (1 + exp(-d(v) / b))
+    # The percentage point at the decimal typed: the program takes 1 - p
+    # and p - 1/2 from it where it has at most nine places (what an edit
+    # holds), from the double otherwise.
+    v = mpf(v) if len(v.split(".")[-1]) <= 9 and "e" not in v else d(v)
     return b * log(v / (1 - v))
 
 
@@ -218,6 +221,7 @@ if __name__ == "__main__":
 
 def accuracy_tables():
     rng = random.Random(119)
+    near_rng = random.Random(120)
 
     # The readme's bounds.
     def x_bound(b, x):
@@ -283,6 +287,14 @@ def accuracy_tables():
              + [(rb(), "%.7f" % (0.5 + k * 1e-7)) for k in range(-12, 13)]),
         case("p next to 0", 1, [(rb(), "%.7f" % (rng.randint(1, 100000) * 1e-7)) for _ in range(60)]),
         case("p next to 1", 1, [(rb(), "%.7f" % (1 - rng.randint(1, 100000) * 1e-7)) for _ in range(60)]),
+        case("p within 1e-6 of 1/2 and of 1, typed to seven places", 1,
+             [(typed(near_rng.uniform(0.1, 10), 9), "%.7f" % (0.5 + k * 1e-7)) for k in range(-10, 11) if k]
+             + [(typed(near_rng.uniform(0.1, 10), 9), "%.7f" % (1 - k * 1e-7)) for k in range(1, 11)]
+             # the seventh digit a 1 - p formed from the double p moves
+             # beyond 1e-13 (found comparing mpmath at the double with
+             # mpmath at the decimal), and ties where it moves the rounding
+             + [("8.690031", "0.9999999"), ("2.7276743", "0.9999999"), ("0.4153916", "0.9999999"),
+                ("5.827054", "0.9999995"), ("7.3595375", "0.5000009"), ("7.1162775", "0.5000005")]),
         case("the ends", 1, [("0.1", "0.0000001"), ("10", "0.0000001"), ("0.1", "0.9999999"),
                              ("10", "0.9999999"), ("1", "0.5")]),
     ]
