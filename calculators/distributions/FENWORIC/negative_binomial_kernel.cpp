@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "numeric.h"
-#include "typed_decimal.h"
+#include "input.h"
 
 double do_log10_nb_coefficient(double x, double n)
 {
@@ -62,7 +62,7 @@ namespace {
 // 1 - p from the decimal p stands for, as a double: the double's own
 // rounding, up to 5e-10 of 1 - p at p = 0.999999, would be raised to the
 // power i.
-double one_minus(double p) { return (double)do_one_minus_typed(p); }
+double one_minus(double p) { return (double)do_decimal_difference(1, p); }
 
 // The term's logarithm from its coefficient, q = 1 - p.
 double term_log(double coefficient, double x, double i, double p, double q)

@@ -30,7 +30,7 @@
 
 #include "format.h"
 #include "numeric.h"
-#include "typed_decimal.h"
+#include "input.h"
 
 void do_calc_weibull(double x, double p, double q)
 {
@@ -68,7 +68,7 @@ void do_calc_weibull_percentage_point(double W, double p, double q)
     // of a small g, W - 1 taken from the decimal typed: the double W is off
     // by up to 5.5e-11 of 1 - W at 0.999999, which x = p g^(1/q) raises to
     // the power 1/q (10^4 at q = 0.0001); below, ln W does not cancel.
-    const long double g = W >= 0.5 ? -std::log1p(-do_one_minus_typed(W)) : -std::log((long double)W);
+    const long double g = W >= 0.5 ? -std::log1p(-do_decimal_difference(1, W)) : -std::log((long double)W);
     // exp(-g) below the double range: beyond the limits (W >= 1e-100 keeps
     // g below 231).
     if (g > 705) {

@@ -62,7 +62,7 @@
 #include "format.h"
 #include "normal_kernel.h"
 #include "numeric.h"
-#include "typed_decimal.h"
+#include "input.h"
 
 namespace {
 
@@ -191,11 +191,11 @@ long double side_sum(const orthant_integrand &f, long double F_ref, long double 
 long double angle_integral(double h, double k, double r)
 {
     orthant_integrand f;
-    const long double d = do_typed_difference(h, k);
+    const long double d = do_decimal_difference(h, k);
     f.A = d * d * 0.5L;
-    f.B = do_typed_value(h) * do_typed_value(k);
+    f.B = do_decimal_difference(h, 0) * do_decimal_difference(k, 0);
     // The lower limit t = acos r becomes s = -atanh r.
-    const long double lower = 0.5L * do_log_ext(do_one_minus_typed(r) / do_typed_difference(r, -1));
+    const long double lower = 0.5L * do_log_ext(do_decimal_difference(1, r) / do_decimal_difference(r, -1));
     long double s0 = lower;
     if (f.slope(lower) < 0) {
         // The peak lies inside: G' rises through 0 in [lower, 0].

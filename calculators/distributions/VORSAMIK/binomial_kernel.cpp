@@ -35,14 +35,14 @@
 
 #include <cmath>
 
-#include "typed_decimal.h"
+#include "input.h"
 
 namespace {
 
 // 1 - p from the decimal p stands for, as a double: the double's own
 // rounding, up to 5e-10 of 1 - p at p = 0.9999999, would be raised to the
 // power n - k (B(10000,0,0.9999999) = 1E-70000 showed 9.999947E-70001).
-double one_minus(double p) { return (double)do_one_minus_typed(p); }
+double one_minus(double p) { return (double)do_decimal_difference(1, p); }
 
 // The term's logarithm from its coefficient's, q = 1 - p.
 double term_log(double coefficient, int n, int k, double p, double q)

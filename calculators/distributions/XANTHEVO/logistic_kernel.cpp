@@ -27,7 +27,7 @@
 #include <cmath>
 
 #include "format.h"
-#include "typed_decimal.h"
+#include "input.h"
 
 logistic_value do_logistic_log10(double b, double v, int bPercent)
 {
@@ -56,11 +56,11 @@ logistic_value do_logistic_log10(double b, double v, int bPercent)
     // 1 - p and p - 1/2 from the decimal typed, exactly: the double p is
     // off by up to 5.5e-17, 5.5e-10 of 1 - p at p = 0.9999999 and of
     // 2p - 1 at p = 0.5000001, where x depends on them sharply.
-    const long double q = do_one_minus_typed(p);
+    const long double q = do_decimal_difference(1, p);
     // Within 1e-6 of 1/2 (tabulation points a few units of the last place
     // from it) ln p - ln(1 - p) would keep only the rounding of the two
     // logarithms: there ln(p/(1 - p)) = log1p((2p - 1)/(1 - p)).
-    const double y = std::fabs(p - 0.5) < 1e-6 ? (double)(std::log1p(2 * do_typed_difference(p, 0.5) / q) * b)
+    const double y = std::fabs(p - 0.5) < 1e-6 ? (double)(std::log1p(2 * do_decimal_difference(p, 0.5) / q) * b)
                                                 : (std::log(p) - std::log((double)q)) * b;
     if (y < 0)
         return {LOGISTIC_NUMBER, log10e * std::log(-y), 1};
