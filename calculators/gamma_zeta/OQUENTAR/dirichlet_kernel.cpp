@@ -21,7 +21,7 @@
 // the distance d of m from its nearest integer k, exact, by quarter turns:
 // next to a zero the value is as small as d, which m pi/2 in double would
 // leave with an absolute error of up to 1e-14 (1.5e-9 relative at
-// x = -8.000006). x stands for the decimal of at most nine places it reads
+// x = -8.000001). x stands for the decimal of at most nine places it reads
 // from (do_decimal_of_double), as typed: d and the pole term 1/(s - 1) of
 // zeta(s) (s - 1 = x - 1, or -x for s = 1 - x) are taken from that decimal
 // exactly, so that next to x = 1 (Lambda's pole) and next to x = 0 from
@@ -39,10 +39,11 @@
 // Accuracy against mpmath dirichlet(x, [0,1,0,-1]), altzeta(x) and
 // (1 - 2^-x) zeta(x) at the typed decimals: within 1e-12 relative at every
 // x, the zeta sums' stop test (measured worst 9.99e-13, at x = 1.0001423,
-// where the sum for zeta stops one Bernoulli term early; over 45,000
-// points: every decimal of seven places within 1e-3 of x = 1 and of 0 from
-// above, of six places within 1e-3 of 0 from below, 4,800 within 1e-3 of
-// the negative integers and 9,000 over the whole range).
+// where the first term the sum for zeta leaves out is just below 1e-12 of
+// it; over 45,000 points: every decimal of seven places within 1e-3 of
+// x = 1 and of 0 from above, of six places within 1e-3 of 0 from below,
+// 4,800 within 1e-3 of the negative integers and 9,000 over the whole
+// range).
 #include "dirichlet_kernel.h"
 
 #include <cmath>
