@@ -23,11 +23,9 @@ class DirichletTest : public KernelTextTest {
     }
 };
 
-// Each value within 1e-11 relative (in its logarithm, with the gamma factor
-// carried there); 1e-8 for a negative x within 1e-3 of an integer, where the
-// double sine and cosine of m pi/2 lie next to their zeros, and 1e-9 for
-// Beta within 1e-3 of x = 1, the difference of two sums of about
-// 1/|x - 1| (1e7 at the typed 1 +- 0.0000001). The texts digit for digit.
+// Each value within 1e-12 relative (in its logarithm, with the gamma factor
+// carried there): next to x = 1, next to 0 and next to the negative
+// integers as everywhere else. The texts digit for digit.
 TEST_F(DirichletTest, MatchesMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/dirichlet.txt");
@@ -37,8 +35,6 @@ TEST_F(DirichletTest, MatchesMpmath)
         const double x = to_double(field(r, 0));
         const dirichlet_values v = do_dirichlet_values(x);
         ASSERT_EQ(v.nStatus, DIRICHLET_OK);
-        const double nearest = std::round(x);
-        const double tol = (x < 0 && x != nearest && std::fabs(x - nearest) < 1e-3) ? 1e-8 : 1e-11;
         const long double got[3] = {v.B, v.E, v.L};
         for (int i = 0; i < 3; i++) {
             const std::string &ln = field(r, 1 + 3 * i);
@@ -47,8 +43,7 @@ TEST_F(DirichletTest, MatchesMpmath)
                 continue;
             }
             EXPECT_EQ(got[i] < 0, field(r, 2 + 3 * i) == "-") << i;
-            const double tol_i = (i == 0 && std::fabs(x - 1) < 1e-3) ? 1e-9 : tol;
-            EXPECT_NEAR((double)(std::log(std::fabs(got[i])) + v.G - to_ext(ln)), 0.0, tol_i) << i;
+            EXPECT_NEAR((double)(std::log(std::fabs(got[i])) + v.G - to_ext(ln)), 0.0, 1e-12) << i;
         }
         run(x);
         const char *texts[3] = {beta, eta, lambda};

@@ -6,8 +6,9 @@ expected files of the OQUENTAR headless-calc scripts.
     Eta(x)    = altzeta(x)
     Lambda(x) = (1 - 2^-x) zeta(x)
 
-Computed with mpmath at 40 significant digits for the doubles the program
-reads. Each line of dirichlet.txt, the kernel test's fixture, is
+Computed with mpmath at 40 significant digits: the fixture at the decimals
+typed, the tabulations at the doubles of their points. Each line of
+dirichlet.txt, the kernel test's fixture, is
 
     x lnB sB textB lnE sE textE lnL sL textL
 
@@ -58,7 +59,8 @@ X = ["-100", "-99", "-50.5", "-33.3", "-10", "-7.25", "-3", "-2", "-1.5", "-1",
 
 
 def values(x):
-    """(Beta, Eta, Lambda) at the double x; None for Lambda at its pole."""
+    """(Beta, Eta, Lambda) at x (a decimal text, or a double); None for Lambda
+    at its pole."""
     x = mpf(x)
     if x == 0:
         return mpf("0.5"), mpf("0.5"), mpf(0)
@@ -100,7 +102,7 @@ def fixture_lines():
         if xs == "1":
             continue
         fields = [xs]
-        for v in values(d(xs)):
+        for v in values(xs):
             if v == 0:
                 fields += ["zero", "+", "0E+00"]
                 continue
