@@ -269,6 +269,14 @@ estimated linear_transformation(long double a, long double b, long double c, con
         e2 = std::fabs(t2) * (f.error + 4 * gamma_units * unit + std::fabs(s * std::log(y)) * unit);
     }
     long double sum = t1 + t2;
+    if (d.exact && sum != 0) {
+        // a, b and c are the doubles of decimals whose differences are
+        // exact: the two terms then belong to parameters that differ by up
+        // to a unit of a double (1.1e-16 of 10), and each moves by about
+        // 1/|s - m| of itself per unit of its parameters.
+        const long double gap = std::fabs(s - std::nearbyint(s));
+        e1 += (std::fabs(t1) + std::fabs(t2)) * 1.1e-15L / gap;
+    }
     return {sum, sum == 0 ? 0 : (e1 + e2) / std::fabs(sum) + 2 * unit};
 }
 
@@ -528,8 +536,13 @@ long double do_hyp2f1_limit_exact(double z, double a, double b, double c, const 
                 return other;
         ldHyp2f1Spread = spread;
     }
-    if (!failed)
+    if (!failed) {
+        // With exact differences the estimate includes the passes' 1e-10
+        // over the sum in g.
+        if (d.exact)
+            ldHyp2f1Spread = std::fmax(ldHyp2f1Spread, doubt / unit);
         return value;
+    }
     long double pfaff;
     if (z < 0 && pfaff_series(z, a, b, c, d, false, pfaff))
         return pfaff;
