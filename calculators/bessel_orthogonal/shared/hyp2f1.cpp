@@ -403,6 +403,11 @@ bool pfaff_series(double z, double a, double b, double c, const hyp2f1_differenc
     if (series.status != HYP_CONVERGED || series.spread > max_spread)
         return false;
     ldHyp2f1Spread = series.spread;
+    // With exact differences the estimate includes the stop: a last term
+    // within 1e-10 of the sum leaves a tail of about 1/(1 - w) = 1 - z times
+    // that.
+    if (d.exact)
+        ldHyp2f1Spread = std::fmax(ldHyp2f1Spread, 1e-10L * (1 - (long double)z) / unit);
     value = prefactor * series.sum;
     return true;
 }
