@@ -29,16 +29,31 @@
 // the limit's 1e-10 is more than 1e-9 of its sum (next to a zero) the power
 // series of the same function takes over when its rounding is smaller.
 //
+// Before all this, a terminating sum (a, b, c - a or c - b 0 or a negative
+// integer as typed) is summed exactly as a fraction and rounded once
+// (hypergeometric_precise.cpp), for 2F1 at every x but 1 where the value is
+// real. After it, the 80-bit value's estimated relative error - its sum's
+// rounding (ldHyp2f1Spread, or the confluent sum's spread and its limit's
+// 1e-10), plus the spread times the doubles' distance from the typed
+// decimals (representation_error) - is held against a fifth of the readme's
+// bound of its region; past it, or where no sum settled, the same sums run
+// again at 128 to 2048 bits from the typed decimals. NOT CONVERGED is left
+// where that reaches no value too, or (with no value reached) where the
+// 80-bit estimate passes the bound itself.
+//
 // Domain: |x| <= 100, |a|, |b|, |c| <= 10, c neither 0 nor a negative
 // integer. "NOT CONVERGED" where no sum settles: 2F1 at x > 1 that does
 // not terminate, and at x = 1 where c - a - b <= 0 as typed.
 //
 // Accuracy against mpmath at the typed decimals
-// (tests/programs/SOMBREVA/scripts/accuracy_*.table and sweeps of 36000
-// random points), beyond the rounding to seven digits: 2F1 on 0 <= x <= 1
-// within 2e-9 relative, on -1 < x < 0 within 1e-10, for x <= -1 within
-// 1e-8; 1F1 within 1e-9 relative, next to a zero within 2e-14 of the largest
-// term of its series.
+// (tests/programs/SOMBREVA/scripts/accuracy_*.table and the section tables,
+// a sweep of @SWEEPN@ random points over every region and @FOCUSN@ more next to
+// poles of c, zeros, integer differences, below -40 and just above 1),
+// beyond the rounding to seven digits: 2F1 on 0 <= x <= 1 within 2e-9
+// relative (measured @G01@), on -1 < x < 0 within 1e-10 (@GM1@), for
+// x <= -1 within 1e-8 (@GLM1@), above 1 where it terminates @GG1@; 1F1
+// within 1e-9 relative, next to its zeros as well (@C@). Slowest Calculation
+// measured: @SLOW@.
 #include "hypergeometric_kernel.h"
 
 #include <cmath>
@@ -92,7 +107,8 @@ long double confluent_spread;
 // as a relative error per unit of spread: a parameter p off by dp moves
 // each factor (p + k) of the terms by dp / |p + k|, summed over the factors
 // about dp (1/|p + k|_min + 8); x off by dx moves the m-th term by
-// m dx / |x|, m up to about |x| + 20.
+// m dx / |x|, m up to about |x| + 20. (The sums in 1 - x take 1 - x as
+// typed.)
 long double representation_error(double x, double a, double b, double c, const hyp_decimals &typed, int gauss)
 {
     auto part = [](double p, long long scaled) {
@@ -209,10 +225,12 @@ void do_calc_hypergeometric_typed(double x, double a, double b, double c, int ga
         b = 0;
         tb = "0";
     }
-    const hyp2f1_differences d = do_typed_differences(a, b, c, ta, tb, tc);
+    hyp2f1_differences d = do_typed_differences(a, b, c, ta, tb, tc);
     hyp_decimals typed;
     const bool decimals =
         typed_decimals(a, b, c, ta, tb, tc, &typed.a, &typed.b, &typed.c) && do_decimal_of_double(x, &typed.x);
+    if (decimals && d.exact)
+        d.y = (long double)(scale - typed.x) / (long double)scale;
     const bool closed = a == c || (gauss && b == c);
     long double value;
     const char *status = nullptr;
@@ -227,7 +245,7 @@ void do_calc_hypergeometric_typed(double x, double a, double b, double c, int ga
         const long double spread = gauss ? ldHyp2f1Spread : confluent_spread;
         long double error = iCalcError ? inf : gauss ? ldHyp2f1Spread * unit : confluent_error;
         if (decimals)
-            error += spread * representation_error(x, a, b, c, typed, gauss);
+            error += std::fmax(spread, 1) * representation_error(x, a, b, c, typed, gauss);
         const long double bound = !gauss ? 1e-9L : x >= 0 ? 2e-9L : x > -1 ? 1e-10L : 1e-8L;
         const bool reachable = !closed && decimals && !(gauss && x >= 1);
         if (reachable && !(error <= bound * retry_share)) {

@@ -343,7 +343,7 @@ estimated limiting_form(long double a, long double b, int m, long double y, bool
 estimated near_one_value(long double a, long double b, long double c, const hyp2f1_differences &d, double z,
                          bool &failed)
 {
-    const long double y = 1 - (long double)z;
+    const long double y = d.y > 0 ? d.y : 1 - (long double)z;
     const long double s = d.cab;
     if (non_positive_integer_ext(d.ca) || non_positive_integer_ext(d.cb)) {
         if (z == 1) {
