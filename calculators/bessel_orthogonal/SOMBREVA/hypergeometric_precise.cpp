@@ -18,7 +18,9 @@
 // of its sum (and no factor of its ratio is still negative). Its rounding
 // is estimated as (terms + 4) ulps of its largest term; the transformation
 // to 1 - x adds its two terms' sizes over their sum and, for the rounding
-// of the parameters, 1/|c - a - b - m| (m the nearest integer). P starts
+// of the parameters, 1/|c - a - b - m| (m the nearest integer); where
+// c - a - b is the integer m, its limiting form with logarithms (after
+// Euler's transformation when m < 0) counts its largest terms. P starts
 // at 128 and is raised to the bits lost plus 80 until that estimate is
 // within 2^-67 (about 7e-21) of the value; beyond precise_max_bits, or
 // where a sum does not settle in 60,000 terms, there is no value.
@@ -255,6 +257,87 @@ precise_value linear_transformation(const hyp_decimals &d)
     return {true, sum, loss};
 }
 
+real digamma_of(const real &x)
+{
+    real r;
+    mpfr_digamma(r.backend().data(), x.backend().data(), MPFR_RNDN);
+    return r;
+}
+
+// 1/Gamma of a decimal, exactly 0 at the poles.
+real rgamma_of(long long v) { return non_positive_integer(v) ? real(0) : 1 / gamma_of(decimal(v)); }
+
+// DLMF 15.8.10, c = a + b + m with an integer m >= 0, y = 1 - x:
+//   G(m) G(c) / (G(a+m) G(b+m)) sum_(k<m) (a)_k (b)_k / (k! (1-m)_k) y^k
+//   - (-y)^m G(c) / (G(a) G(b)) sum_k (a+m)_k (b+m)_k / (k! (k+m)!) y^k
+//     [ln y - psi(k+1) - psi(k+m+1) + psi(a+k+m) + psi(b+k+m)];
+// a and b are not 0 or negative integers here (those sums end).
+precise_value limiting_form(long long sa, long long sb, long long sc, const real &y)
+{
+    const long long m = (sc - sa - sb) / scale;
+    const real a = decimal(sa), b = decimal(sb), gc = gamma_of(decimal(sc));
+    real finite = 0, finite_largest = 0;
+    if (m > 0) {
+        real term = 1;
+        for (long long k = 0; k < m; k++) {
+            finite += term;
+            finite_largest = std::max(finite_largest, real(abs(term)));
+            term = term * (a + k) * (b + k) / ((k + 1) * (real(1 - m) + k)) * y;
+        }
+        const real f = gamma_of(real(m)) * gc * rgamma_of(sa + m * scale) * rgamma_of(sb + m * scale);
+        finite *= f;
+        finite_largest *= abs(f);
+    }
+    const real am = a + m, bm = b + m, ln_y = log(y);
+    const long double most = std::min((long double)sa / scale + m, (long double)sb / scale + m);
+    const int k_free = most < 0 ? (int)std::ceil(-most) + 2 : 0;
+    real psi_k1 = digamma_of(real(1)), psi_km1 = digamma_of(real(m + 1));
+    real psi_a = am == 0 || (am < 0 && floor(am) == am) ? real(0) : digamma_of(am);
+    real psi_b = bm == 0 || (bm < 0 && floor(bm) == bm) ? real(0) : digamma_of(bm);
+    real coef = 1;
+    for (long long k = 1; k <= m; k++)
+        coef /= k;
+    const real eps("1e-24");
+    real sum = 0, largest = 0;
+    int k = 0;
+    for (;; k++) {
+        const real term = coef * (ln_y - psi_k1 - psi_km1 + psi_a + psi_b);
+        sum += term;
+        largest = std::max(largest, real(abs(term)));
+        if (k >= k_free && k > 0 && (coef == 0 || abs(term) <= eps * abs(sum)))
+            break;
+        if (k == term_cap)
+            return {false, 0, 0};
+        coef = coef * (am + k) * (bm + k) / ((k + 1) * real(k + m + 1)) * y;
+        psi_k1 += real(1) / (k + 1);
+        psi_km1 += real(1) / (k + m + 1);
+        psi_a += 1 / (am + k);
+        psi_b += 1 / (bm + k);
+    }
+    const real f = -pow(-y, real(m)) * gc * rgamma_of(sa) * rgamma_of(sb);
+    sum *= f;
+    largest *= abs(f);
+    const real value = finite + sum;
+    if (value == 0)
+        return {false, 0, 0};
+    const double loss =
+        log2_of(((finite_largest * (2 * m + 16) + largest * (k + 16)) / abs(value)));
+    return {true, value, loss};
+}
+
+// 2F1 at 0.9 <= x < 1 where c - a - b = m is an integer: 15.8.10, after
+// Euler's transformation (1 - x)^m 2F1(c - a, c - b; c; x) when m < 0.
+precise_value integer_difference(const hyp_decimals &d)
+{
+    const real y = decimal(scale - d.x);
+    const long long s = d.c - d.a - d.b;
+    if (s >= 0)
+        return limiting_form(d.a, d.b, d.c, y);
+    precise_value v = limiting_form(d.c - d.a, d.c - d.b, d.c, y);
+    v.value *= pow(y, decimal(s));
+    return v;
+}
+
 precise_value gauss(const hyp_decimals &d)
 {
     if (d.x < 0) {
@@ -265,8 +348,10 @@ precise_value gauss(const hyp_decimals &d)
             return gauss_series(d.a, d.c - d.b, d.c, w, pow(one_minus, -decimal(d.a)));
         return gauss_series(d.c - d.a, d.b, d.c, w, pow(one_minus, -decimal(d.b)));
     }
-    if (d.x < 9 * scale / 10 || is_integer(d.c - d.a - d.b))
+    if (d.x < 9 * scale / 10)
         return gauss_series(d.a, d.b, d.c, decimal(d.x), real(1));
+    if (is_integer(d.c - d.a - d.b))
+        return integer_difference(d);
     return linear_transformation(d);
 }
 

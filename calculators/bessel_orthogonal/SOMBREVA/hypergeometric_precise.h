@@ -23,8 +23,8 @@ bool do_hyp_terminating_exact(const hyp_decimals &d, int gauss, long double *val
 // is below 1e-20: 1F1 by its power series; 2F1 for x < 0 by Pfaff's
 // transformation (1 - x)^-a 2F1(a, c - b; c; x/(x - 1)) when a <= b, else
 // (1 - x)^-b 2F1(c - a, b; c; x/(x - 1)); for 0 <= x < 0.9 by the power
-// series; for 0.9 <= x < 1 by the linear transformation to 1 - x where
-// c - a - b is not an integer, else the power series. false where no sum
+// series; for 0.9 <= x < 1 by the linear transformation to 1 - x, or
+// where c - a - b is an integer its limiting form. false where no sum
 // settles or the precision would pass max_bits (2F1 at x >= 1 always).
 const int precise_max_bits = 2048;
 bool do_hyp_precise(const hyp_decimals &d, int gauss, long double *value);

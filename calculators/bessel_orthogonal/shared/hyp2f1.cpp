@@ -49,7 +49,14 @@
 //   power times a polynomial (Euler's transformation from z = 0, Pfaff's
 //   below); for z <= -1 a limit whose sum in g is small against its 1e-10,
 //   or one that fails, gives way to the transformation to 1/z (DLMF 15.8.2,
-//   b - a not an integer) or either of Pfaff's series. With the doubles'
+//   b - a not an integer) or either of Pfaff's series. The sums in 1 - z
+//   take 1 - z as typed (d.y), and the estimate (ldHyp2f1Spread) includes
+//   what the 80-bit sums leave out there: the limit's 1e-10 over its sum in
+//   g, the tail after the stop of Pfaff's series (1 - z times 1e-10), and in
+//   15.8.4 the doubles a, b, c standing up to a unit of a double from the
+//   decimals whose exact differences the terms use (each term moves by
+//   about 1/|c - a - b - m| of itself per unit). The caller decides from
+//   it whether to sum again at a higher precision. With the doubles'
 //   differences (do_hyp2f1) none of this changes.
 // ldHyp2f1Spread carries the estimated error of the value over 1e-19: the
 // series' spread, or for the sums in 1 - z the rounding of each term (a few

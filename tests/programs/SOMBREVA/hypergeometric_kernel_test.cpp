@@ -121,14 +121,24 @@ TEST(TypedDecimal, DifferencesAreThoseOfTheDecimals)
 // The function at the decimals typed, where the binary numbers' function
 // has a tail: the examples of the wrong results before (mpmath at the
 // decimals).
+struct typed_case {
+    int gauss;
+    double x;
+    const char *a, *b, *c;
+    const char *text;
+};
+
+// The Calculation at the texts typed shows the case's text.
+void expect_typed(const typed_case &c)
+{
+    SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+    const double a = std::strtod(c.a, nullptr), b = std::strtod(c.b, nullptr), cc = std::strtod(c.c, nullptr);
+    do_calc_hypergeometric_typed(c.x, a, b, cc, c.gauss, c.a, c.b, c.c);
+    EXPECT_STREQ(szResult, c.text);
+}
+
 TEST_F(HypergeometricText, ParametersAreTheDecimalsTyped)
 {
-    struct typed_case {
-        int gauss;
-        double x;
-        const char *a, *b, *c;
-        const char *text;
-    };
     static const typed_case cases[] = {
         {0, -87.76333, "4.77", "0", "1.77", "-2.455318E-34"},
         {0, -97.25, "-1.999999", "0", "-4.999999", "9.780368E-39"},
@@ -146,12 +156,10 @@ TEST_F(HypergeometricText, ParametersAreTheDecimalsTyped)
         {1, -5.4, "-1.999999", "5.5", "-5.999999", "6.53851E-04"},
     };
     for (const typed_case &c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
-        const double a = std::strtod(c.a, nullptr), b = std::strtod(c.b, nullptr), cc = std::strtod(c.c, nullptr);
-        do_calc_hypergeometric_typed(c.x, a, b, cc, c.gauss, c.a, c.b, c.c);
-        EXPECT_STREQ(szResult, c.text);
+        expect_typed(c);
         // The doubles alone give the same: each is its typed decimal's.
-        do_calc_hypergeometric(c.x, a, b, cc, c.gauss);
+        do_calc_hypergeometric(c.x, std::strtod(c.a, nullptr), std::strtod(c.b, nullptr), std::strtod(c.c, nullptr),
+                               c.gauss);
         EXPECT_STREQ(szResult, c.text);
     }
 }
@@ -163,12 +171,6 @@ TEST_F(HypergeometricText, ParametersAreTheDecimalsTyped)
 // polynomials).
 TEST_F(HypergeometricText, EveryValueAtThePrecisionItNeeds)
 {
-    struct typed_case {
-        int gauss;
-        double x;
-        const char *a, *b, *c;
-        const char *text;
-    };
     static const typed_case cases[] = {
         // Terminating sums: exactly 0, next to a zero, above x = 1.
         {1, -1, "-3", "-9", "7", "0E+00"},
@@ -184,12 +186,8 @@ TEST_F(HypergeometricText, EveryValueAtThePrecisionItNeeds)
         {1, -0.5228, "9.8", "9.29", "2.2466284", "-4.544477E-11"},
         {1, 0.9567684, "4.5", "-5.48", "0.0199999", "-1.305786E+00"},
     };
-    for (const typed_case &c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
-        const double a = std::strtod(c.a, nullptr), b = std::strtod(c.b, nullptr), cc = std::strtod(c.c, nullptr);
-        do_calc_hypergeometric_typed(c.x, a, b, cc, c.gauss, c.a, c.b, c.c);
-        EXPECT_STREQ(szResult, c.text);
-    }
+    for (const typed_case &c : cases)
+        expect_typed(c);
 }
 
 TEST(PreciseSums, TerminatingSumsAreExact)
