@@ -419,6 +419,14 @@ def far_negative_points():
         x = typed(rng, -100, -40) if rng.random() < 0.85 else typed(rng, -40, -20)
         if b and not terminating(a) and not terminating(b):
             pts.append((x, a, b, c))
+    # Where the limit failed: a and b of one sign and large, c large.
+    while len(pts) < 450:
+        s = rng.choice([-1, 1])
+        a = typed(rng, 5 * s, 10 * s)
+        b = fit(exact(a) - s * rng.randint(1, 7))
+        c = lower_param(rng, 6, 10) if rng.random() < 0.6 else lower_param(rng, -10, -6)
+        if b and not terminating(a) and not terminating(b):
+            pts.append((typed(rng, -100, -40), a, b, c))
     return unique(pts)
 
 
@@ -485,6 +493,15 @@ def near_integer_points():
         if x == "1" and exact(c) - exact(a) - exact(b) <= 0:
             continue
         pts.append((x, a, b, c))
+    # c - a - b within a few 1e-7 of an integer, a and b of either sign and
+    # large, x from 0.93 to 0.99.
+    while len(pts) < 450:
+        a, b = typed(rng, -10, 10, rng.choice([1, 2, 3, 4])), typed(rng, -10, 10, rng.choice([1, 2, 3, 4]))
+        d = rng.choice([-1, 1]) * rng.randint(1, 20) * Fraction(1, 10 ** 7)
+        c = fit(exact(a) + exact(b) + rng.randint(-3, 3) + d)
+        if c is None or terminating(c) or terminating(a) or terminating(b):
+            continue
+        pts.append((typed(rng, 0.93, 0.99, 7), a, b, c))
     return unique(pts)
 
 
