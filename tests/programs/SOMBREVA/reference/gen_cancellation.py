@@ -505,27 +505,30 @@ def near_integer_points():
     return unique(pts)
 
 
+# Each table: its file, what it holds, and its parts (title, points, lines).
+TABLES = [
+    ("accuracy_terminating.table", "terminating sums, next to the zeros of the polynomial and at exact zeros.",
+     [("2F1, a or b terminating, x <= -1", terminating_gauss_points, gauss_script),
+      ("1F1, a or c - a terminating", terminating_confluent_points, confluent_script)]),
+    ("accuracy_above_one.table", "2F1 for 1 < x <= 1.32 where the value is real.",
+     [("2F1, 1 < x <= 1.32", above_one_points, gauss_script)]),
+    ("accuracy_far_negative.table", "2F1 far below -1 with b - a an integer as typed.",
+     [("2F1, b - a an integer, x <= -20", far_negative_points, gauss_script)]),
+    ("accuracy_zeros.table", "next to zeros, c next to a pole or large and negative, and 2F1 at x < 0.",
+     [("1F1 next to a zero, c next to a pole or below -4", confluent_zero_points, confluent_script),
+      ("2F1 next to a zero, x < 0", gauss_zero_points, gauss_script)]),
+    ("accuracy_near_integer.table", "2F1 for 0.9 <= x <= 1 with c - a - b next to an integer.",
+     [("2F1, c - a - b within 1e-7 to 1e-3 of an integer", near_integer_points, gauss_script)]),
+]
+
+
 def main():
-    header = lambda what: ["SOMBREVA: " + what, "Every value within the readme's bound of mpmath at the decimals typed,",
-                           "terminating sums and Euler's polynomials exact (written by",
-                           "reference/gen_cancellation.py)."]
-    write_table(os.path.join(SCRIPTS, "accuracy_terminating.table"),
-                header("terminating sums, next to the zeros of the polynomial and at exact zeros."),
-                cases("2F1, a or b terminating, x <= -1", terminating_gauss_points(), gauss_script)
-                + cases("1F1, a or c - a terminating", terminating_confluent_points(), confluent_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_above_one.table"),
-                header("2F1 for 1 < x <= 1.32 where the value is real."),
-                cases("2F1, 1 < x <= 1.32", above_one_points(), gauss_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_far_negative.table"),
-                header("2F1 far below -1 with b - a an integer as typed."),
-                cases("2F1, b - a an integer, x <= -20", far_negative_points(), gauss_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_zeros.table"),
-                header("next to zeros, c next to a pole or large and negative, and 2F1 at x < 0."),
-                cases("1F1 next to a zero, c next to a pole or below -4", confluent_zero_points(), confluent_script)
-                + cases("2F1 next to a zero, x < 0", gauss_zero_points(), gauss_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_near_integer.table"),
-                header("2F1 for 0.9 <= x <= 1 with c - a - b next to an integer."),
-                cases("2F1, c - a - b within 1e-7 to 1e-3 of an integer", near_integer_points(), gauss_script))
+    for name, what, parts in TABLES:
+        header = ["SOMBREVA: " + what, "Every value within the readme's bound of mpmath at the decimals typed,",
+                  "terminating sums and Euler's polynomials exact (written by",
+                  "reference/gen_cancellation.py)."]
+        write_table(os.path.join(SCRIPTS, name), header,
+                    [c for title, points, script_of in parts for c in cases(title, points(), script_of)])
 
 
 if __name__ == "__main__":
