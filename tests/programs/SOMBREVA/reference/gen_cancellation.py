@@ -419,6 +419,14 @@ def far_negative_points():
         x = typed(rng, -100, -40) if rng.random() < 0.85 else typed(rng, -40, -20)
         if b and not terminating(a) and not terminating(b):
             pts.append((x, a, b, c))
+    # Where the limit failed: a and b of one sign and large, c large.
+    while len(pts) < 450:
+        s = rng.choice([-1, 1])
+        a = typed(rng, 5 * s, 10 * s)
+        b = fit(exact(a) - s * rng.randint(1, 7))
+        c = lower_param(rng, 6, 10) if rng.random() < 0.6 else lower_param(rng, -10, -6)
+        if b and not terminating(a) and not terminating(b):
+            pts.append((typed(rng, -100, -40), a, b, c))
     return unique(pts)
 
 
@@ -485,30 +493,42 @@ def near_integer_points():
         if x == "1" and exact(c) - exact(a) - exact(b) <= 0:
             continue
         pts.append((x, a, b, c))
+    # c - a - b within a few 1e-7 of an integer, a and b of either sign and
+    # large, x from 0.93 to 0.99.
+    while len(pts) < 450:
+        a, b = typed(rng, -10, 10, rng.choice([1, 2, 3, 4])), typed(rng, -10, 10, rng.choice([1, 2, 3, 4]))
+        d = rng.choice([-1, 1]) * rng.randint(1, 20) * Fraction(1, 10 ** 7)
+        c = fit(exact(a) + exact(b) + rng.randint(-3, 3) + d)
+        if c is None or terminating(c) or terminating(a) or terminating(b):
+            continue
+        pts.append((typed(rng, 0.93, 0.99, 7), a, b, c))
     return unique(pts)
 
 
+# Each table: its file, what it holds, and its parts (title, points, lines).
+TABLES = [
+    ("accuracy_terminating.table", "terminating sums, next to the zeros of the polynomial and at exact zeros.",
+     [("2F1, a or b terminating, x <= -1", terminating_gauss_points, gauss_script),
+      ("1F1, a or c - a terminating", terminating_confluent_points, confluent_script)]),
+    ("accuracy_above_one.table", "2F1 for 1 < x <= 1.32 where the value is real.",
+     [("2F1, 1 < x <= 1.32", above_one_points, gauss_script)]),
+    ("accuracy_far_negative.table", "2F1 far below -1 with b - a an integer as typed.",
+     [("2F1, b - a an integer, x <= -20", far_negative_points, gauss_script)]),
+    ("accuracy_zeros.table", "next to zeros, c next to a pole or large and negative, and 2F1 at x < 0.",
+     [("1F1 next to a zero, c next to a pole or below -4", confluent_zero_points, confluent_script),
+      ("2F1 next to a zero, x < 0", gauss_zero_points, gauss_script)]),
+    ("accuracy_near_integer.table", "2F1 for 0.9 <= x <= 1 with c - a - b next to an integer.",
+     [("2F1, c - a - b within 1e-7 to 1e-3 of an integer", near_integer_points, gauss_script)]),
+]
+
+
 def main():
-    header = lambda what: ["SOMBREVA: " + what, "Every value within the readme's bound of mpmath at the decimals typed,",
-                           "terminating sums and Euler's polynomials exact (written by",
-                           "reference/gen_cancellation.py)."]
-    write_table(os.path.join(SCRIPTS, "accuracy_terminating.table"),
-                header("terminating sums, next to the zeros of the polynomial and at exact zeros."),
-                cases("2F1, a or b terminating, x <= -1", terminating_gauss_points(), gauss_script)
-                + cases("1F1, a or c - a terminating", terminating_confluent_points(), confluent_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_above_one.table"),
-                header("2F1 for 1 < x <= 1.32 where the value is real."),
-                cases("2F1, 1 < x <= 1.32", above_one_points(), gauss_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_far_negative.table"),
-                header("2F1 far below -1 with b - a an integer as typed."),
-                cases("2F1, b - a an integer, x <= -20", far_negative_points(), gauss_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_zeros.table"),
-                header("next to zeros, c next to a pole or large and negative, and 2F1 at x < 0."),
-                cases("1F1 next to a zero, c next to a pole or below -4", confluent_zero_points(), confluent_script)
-                + cases("2F1 next to a zero, x < 0", gauss_zero_points(), gauss_script))
-    write_table(os.path.join(SCRIPTS, "accuracy_near_integer.table"),
-                header("2F1 for 0.9 <= x <= 1 with c - a - b next to an integer."),
-                cases("2F1, c - a - b within 1e-7 to 1e-3 of an integer", near_integer_points(), gauss_script))
+    for name, what, parts in TABLES:
+        header = ["SOMBREVA: " + what, "Every value within the readme's bound of mpmath at the decimals typed,",
+                  "terminating sums and Euler's polynomials exact (written by",
+                  "reference/gen_cancellation.py)."]
+        write_table(os.path.join(SCRIPTS, name), header,
+                    [c for title, points, script_of in parts for c in cases(title, points(), script_of)])
 
 
 if __name__ == "__main__":
