@@ -47,7 +47,7 @@
 //
 // Accuracy against mpmath at the typed decimals
 // (tests/programs/SOMBREVA/scripts/accuracy_*.table, a sweep of 88,000
-// random points over every region and 125,000 more next to poles of c,
+// random points over every region and 157,000 more next to poles of c,
 // next to zeros, with integer differences, below -40 and just above 1),
 // beyond the rounding to seven digits: 2F1 on 0 <= x <= 1 within 2e-9
 // relative (measured worst 9.4e-13), on -1 < x < 0 within 1e-10
