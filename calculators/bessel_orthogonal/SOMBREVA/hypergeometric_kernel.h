@@ -9,7 +9,10 @@
 // closed form at x = 1), "ERROR" (no real value) or "NOT CONVERGED".
 // Zeroes iCalcError first. c is neither 0 nor a negative integer. The
 // parameters are the decimals they were typed as: ta, tb, tc are their
-// texts (null: the shortest decimal that reads as the double).
+// texts (null: the shortest decimal that reads as the double). A
+// terminating sum is exact before its one rounding; an 80-bit value whose
+// estimated error passes a fifth of the readme's bound is summed again at
+// a higher precision (hypergeometric_precise.h).
 void do_calc_hypergeometric_typed(double x, double a, double b, double c, int gauss, const char *ta,
                                   const char *tb, const char *tc);
 // The same with each parameter the shortest decimal that reads as its double.

@@ -49,7 +49,14 @@
 //   power times a polynomial (Euler's transformation from z = 0, Pfaff's
 //   below); for z <= -1 a limit whose sum in g is small against its 1e-10,
 //   or one that fails, gives way to the transformation to 1/z (DLMF 15.8.2,
-//   b - a not an integer) or either of Pfaff's series. With the doubles'
+//   b - a not an integer) or either of Pfaff's series. The sums in 1 - z
+//   take 1 - z as typed (d.y), and the estimate (ldHyp2f1Spread) includes
+//   what the 80-bit sums leave out there: the limit's 1e-10 over its sum in
+//   g, the tail after the stop of Pfaff's series (1 - z times 1e-10), and in
+//   15.8.4 the doubles a, b, c standing up to a unit of a double from the
+//   decimals whose exact differences the terms use (each term moves by
+//   about 1/|c - a - b - m| of itself per unit). The caller decides from
+//   it whether to sum again at a higher precision. With the doubles'
 //   differences (do_hyp2f1) none of this changes.
 // ldHyp2f1Spread carries the estimated error of the value over 1e-19: the
 // series' spread, or for the sums in 1 - z the rounding of each term (a few
@@ -269,6 +276,14 @@ estimated linear_transformation(long double a, long double b, long double c, con
         e2 = std::fabs(t2) * (f.error + 4 * gamma_units * unit + std::fabs(s * std::log(y)) * unit);
     }
     long double sum = t1 + t2;
+    if (d.exact && sum != 0) {
+        // a, b and c are the doubles of decimals whose differences are
+        // exact: the two terms then belong to parameters that differ by up
+        // to a unit of a double (1.1e-16 of 10), and each moves by about
+        // 1/|s - m| of itself per unit of its parameters.
+        const long double gap = std::fabs(s - std::nearbyint(s));
+        e1 += (std::fabs(t1) + std::fabs(t2)) * 1.1e-15L / gap;
+    }
     return {sum, sum == 0 ? 0 : (e1 + e2) / std::fabs(sum) + 2 * unit};
 }
 
@@ -335,7 +350,7 @@ estimated limiting_form(long double a, long double b, int m, long double y, bool
 estimated near_one_value(long double a, long double b, long double c, const hyp2f1_differences &d, double z,
                          bool &failed)
 {
-    const long double y = 1 - (long double)z;
+    const long double y = d.y > 0 ? d.y : 1 - (long double)z;
     const long double s = d.cab;
     if (non_positive_integer_ext(d.ca) || non_positive_integer_ext(d.cb)) {
         if (z == 1) {
@@ -395,6 +410,11 @@ bool pfaff_series(double z, double a, double b, double c, const hyp2f1_differenc
     if (series.status != HYP_CONVERGED || series.spread > max_spread)
         return false;
     ldHyp2f1Spread = series.spread;
+    // With exact differences the estimate includes the stop: a last term
+    // within 1e-10 of the sum leaves a tail of about 1/(1 - w) = 1 - z times
+    // that.
+    if (d.exact)
+        ldHyp2f1Spread = std::fmax(ldHyp2f1Spread, 1e-10L * (1 - (long double)z) / unit);
     value = prefactor * series.sum;
     return true;
 }
@@ -528,8 +548,13 @@ long double do_hyp2f1_limit_exact(double z, double a, double b, double c, const 
                 return other;
         ldHyp2f1Spread = spread;
     }
-    if (!failed)
+    if (!failed) {
+        // With exact differences the estimate includes the passes' 1e-10
+        // over the sum in g.
+        if (d.exact)
+            ldHyp2f1Spread = std::fmax(ldHyp2f1Spread, doubt / unit);
         return value;
+    }
     long double pfaff;
     if (z < 0 && pfaff_series(z, a, b, c, d, false, pfaff))
         return pfaff;

@@ -42,6 +42,8 @@ struct hyp2f1_differences {
     long double ca, cb, cab;
     int exact;
     long double ba;  // b - a
+    // 1 - z as typed (exact 1), for the sums in 1 - z; 0 where not given.
+    long double y = 0;
 };
 hyp2f1_differences do_hyp2f1_differences(double a, double b, double c);
 

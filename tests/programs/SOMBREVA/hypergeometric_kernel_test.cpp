@@ -12,6 +12,7 @@
 #include "fixture_rows.h"
 #include "format.h"
 #include "hyp2f1.h"
+#include "hypergeometric_precise.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -120,14 +121,24 @@ TEST(TypedDecimal, DifferencesAreThoseOfTheDecimals)
 // The function at the decimals typed, where the binary numbers' function
 // has a tail: the examples of the wrong results before (mpmath at the
 // decimals).
+struct typed_case {
+    int gauss;
+    double x;
+    const char *a, *b, *c;
+    const char *text;
+};
+
+// The Calculation at the texts typed shows the case's text.
+void expect_typed(const typed_case &c)
+{
+    SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+    const double a = std::strtod(c.a, nullptr), b = std::strtod(c.b, nullptr), cc = std::strtod(c.c, nullptr);
+    do_calc_hypergeometric_typed(c.x, a, b, cc, c.gauss, c.a, c.b, c.c);
+    EXPECT_STREQ(szResult, c.text);
+}
+
 TEST_F(HypergeometricText, ParametersAreTheDecimalsTyped)
 {
-    struct typed_case {
-        int gauss;
-        double x;
-        const char *a, *b, *c;
-        const char *text;
-    };
     static const typed_case cases[] = {
         {0, -87.76333, "4.77", "0", "1.77", "-2.455318E-34"},
         {0, -97.25, "-1.999999", "0", "-4.999999", "9.780368E-39"},
@@ -145,14 +156,68 @@ TEST_F(HypergeometricText, ParametersAreTheDecimalsTyped)
         {1, -5.4, "-1.999999", "5.5", "-5.999999", "6.53851E-04"},
     };
     for (const typed_case &c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
-        const double a = std::strtod(c.a, nullptr), b = std::strtod(c.b, nullptr), cc = std::strtod(c.c, nullptr);
-        do_calc_hypergeometric_typed(c.x, a, b, cc, c.gauss, c.a, c.b, c.c);
-        EXPECT_STREQ(szResult, c.text);
+        expect_typed(c);
         // The doubles alone give the same: each is its typed decimal's.
-        do_calc_hypergeometric(c.x, a, b, cc, c.gauss);
+        do_calc_hypergeometric(c.x, std::strtod(c.a, nullptr), std::strtod(c.b, nullptr), std::strtod(c.c, nullptr),
+                               c.gauss);
         EXPECT_STREQ(szResult, c.text);
     }
+}
+
+
+// Sums that cancel more than 80 bits keep: terminating ones exact, the
+// others again at a higher precision (the examples of the wrong results
+// before; the values are mpmath's at the decimals, exact fractions for the
+// polynomials).
+TEST_F(HypergeometricText, EveryValueAtThePrecisionItNeeds)
+{
+    static const typed_case cases[] = {
+        // Terminating sums: exactly 0, next to a zero, above x = 1.
+        {1, -1, "-3", "-9", "7", "0E+00"},
+        {0, 6.5, "-5.5", "0", "-6.5", "0E+00"},
+        {1, -50.78, "-10", "-8.76", "5.8651849", "-8.641646E+02"},
+        {1, 1.0002201, "3.4", "-10", "-2.6", "-1.059831E-10"},
+        {1, 1.1736354, "2", "8.3728", "7.3728", "-2.764741E+01"},
+        {1, 1.0002228, "1.111651", "4", "-2.888349", "-2.559531E+32"},
+        // b - a an integer far below -1, c next to a pole, a cancelling
+        // series, c - a - b next to an integer from 0.9 to 1.
+        {1, -98, "-9.1114", "-5.1114", "7.97", "3.900784E+10"},
+        {0, 1.069016, "0.3", "0", "-8.999999", "-5.562455E-07"},
+        {1, -0.5228, "9.8", "9.29", "2.2466284", "-4.544477E-11"},
+        {1, 0.9567684, "4.5", "-5.48", "0.0199999", "-1.305786E+00"},
+    };
+    for (const typed_case &c : cases)
+        expect_typed(c);
+}
+
+TEST(PreciseSums, TerminatingSumsAreExact)
+{
+    long double v = 1;
+    // 2F1(-3, -9; 7; -1) = 1 - 27/7 + 270/56 - 2520/504 + ... = 0 exactly.
+    ASSERT_TRUE(do_hyp_terminating_exact({-1000000000, -3000000000, -9000000000, 7000000000}, 1, &v));
+    EXPECT_EQ(v, 0.0L);
+    // 1F1(-1; 0.3; 0.3) = 1 - 1 = 0.
+    ASSERT_TRUE(do_hyp_terminating_exact({300000000, -1000000000, 0, 300000000}, 0, &v));
+    EXPECT_EQ(v, 0.0L);
+    // 1F1(3; 2; 1) = e (1 + 1/2).
+    ASSERT_TRUE(do_hyp_terminating_exact({1000000000, 3000000000, 0, 2000000000}, 0, &v));
+    EXPECT_NEAR((double)v, std::exp(1.0) * 1.5, 1e-15);
+    // Euler's form at x > 1 only with an integer c - a - b; not at x = 1.
+    EXPECT_FALSE(do_hyp_terminating_exact({2000000000, 1500000000, 250000000, 500000000}, 1, &v));
+    EXPECT_FALSE(do_hyp_terminating_exact({1000000000, 2000000000, 1000000000, 1000000000}, 1, &v));
+    // A non-terminating sum is not one.
+    EXPECT_FALSE(do_hyp_terminating_exact({500000000, 1500000000, 0, 2500000000}, 0, &v));
+}
+
+TEST(PreciseSums, HigherPrecisionReachesTheValue)
+{
+    long double v = 0;
+    // 1F1(0.3; -8.999999; 1.069016) = -5.5624551...e-7 (mpmath): the term
+    // with c + 9 = 1e-6 in its denominator exceeds the value by 1e6.
+    ASSERT_TRUE(do_hyp_precise({1069016000, 300000000, 0, -8999999000}, 0, &v));
+    EXPECT_NEAR((double)(v / -5.562455138e-7L), 1.0, 1e-9);
+    // 2F1 at x >= 1 is left to the 80-bit routines.
+    EXPECT_FALSE(do_hyp_precise({1500000000, 500000000, 500000000, 2000000000}, 1, &v));
 }
 
 }  // namespace
