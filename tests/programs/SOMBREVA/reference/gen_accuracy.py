@@ -11,8 +11,8 @@ doubles are.
 
 Each expected line allows half a unit of the seventh printed digit plus the
 readme's bound beyond it: 2F1 within 2e-9 relative for 0 <= x <= 1, 1e-10
-for -1 < x < 0 and 1e-8 for x <= -1; 1F1 within 1e-9 relative or, next to a
-zero, within 2e-14 of the largest term of its series. A 2F1 whose value at x = 1 is infinite (c - a - b <= 0 as typed)
+for -1 < x < 0 and 1e-8 for x <= -1; 1F1 within 1e-9 relative, next to its
+zeros included. A 2F1 whose value at x = 1 is infinite (c - a - b <= 0 as typed)
 shows "NOT CONVERGED" (the closed form of a = c or b = c "+infinity"); an
 exact 0 shows "0E+00".
 
@@ -39,14 +39,14 @@ from mpmath import mp, mpf, hyp1f1, hyp2f1, isinf, findroot, exp, fabs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import fixed_text as text, expect_line, shown_half_unit, bound_text  # noqa: E402
+from accuracy_lines import fixed_text as text, expect_line  # noqa: E402
 mp.dps = 40
 
 # The readme's bounds beyond the rounding of the seventh digit.
 GAUSS_0_1, GAUSS_M1_0, GAUSS_LE_M1, CONFLUENT = 2e-9, 1e-10, 1e-8, 1e-9
-# Next to a zero of 1F1 its error is absolute: this much of the largest
+# The sweep also reports an error next to a zero of 1F1 against the largest
 # term of its power series (for x <= -1 of e^x times that of Kummer's
-# transformed series).
+# transformed series): how much of that term the rounding would lose.
 CONFLUENT_TERM = 2e-14
 
 
@@ -336,11 +336,7 @@ def confluent_case(points):
         if v == 0:
             expected.append("0E+00")
         else:
-            # The absolute bound is written finely enough that the term's
-            # part of it is not lost in rounding the half unit up.
-            term = CONFLUENT_TERM * largest_term(x, a, c)
-            near_zero = shown_half_unit(v) * fabs(v) + term
-            expected.append(expect_line(v, CONFLUENT) + " abs " + bound_text(near_zero, term / 10))
+            expected.append(expect_line(v, CONFLUENT))
     return lines, expected
 
 

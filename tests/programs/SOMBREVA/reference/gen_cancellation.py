@@ -26,10 +26,8 @@ mpmath's hyp2f1 or hyp1f1 with each input the exact rational it means, at
 
 Each expected line allows half a unit of the seventh printed digit plus the
 readme's relative bound of the region beyond it: 2F1 within 2e-9 for
-x >= 0 (the bound of 0 <= x <= 1, taken for x > 1 too), 1e-10 for
--1 < x < 0, 1e-8 for x <= -1; 1F1 within 1e-9, or, next to a zero of a
-sum that does not terminate, within 2e-14 of the largest term of its power
-series (for x <= -1 of e^x times that of Kummer's transformed series).
+0 <= x <= 1, 1e-9 for x > 1, 1e-10 for -1 < x < 0, 1e-8 for x <= -1;
+1F1 within 1e-9, next to its zeros included.
 
 Every seed is fixed. Rerun from the repository root (needs Debian's
 python3-mpmath):
@@ -43,8 +41,11 @@ from fractions import Fraction
 from mpmath import mp, mpf, exp, fabs, findroot, hyp1f1, hyp2f1, polyroots, sign
 
 from gen_accuracy import (exact, rational, terminating, decimal_text, largest_term, text,
-                          GAUSS_0_1, GAUSS_M1_0, GAUSS_LE_M1, CONFLUENT, CONFLUENT_TERM)
-from accuracy_lines import expect_line, shown_half_unit, bound_text, write_table
+                          GAUSS_0_1, GAUSS_M1_0, GAUSS_LE_M1, CONFLUENT)
+
+# The readme's bound above x = 1, where the value is real.
+GAUSS_GT_1 = 1e-9
+from accuracy_lines import expect_line, write_table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
@@ -159,7 +160,7 @@ def confluent_true(x, a, c):
 
 def gauss_bound(x):
     v = exact(x)
-    return GAUSS_0_1 if v >= 0 else GAUSS_M1_0 if v > -1 else GAUSS_LE_M1
+    return GAUSS_GT_1 if v > 1 else GAUSS_0_1 if v >= 0 else GAUSS_M1_0 if v > -1 else GAUSS_LE_M1
 
 
 def gauss_script(points):
@@ -176,16 +177,11 @@ def confluent_script(points):
     script, expected = [], []
     for x, a, c in points:
         script += ["paste 101 " + x, "paste 102 " + a, "paste 104 " + c, "click 109", "print 105"]
-        v, is_exact = confluent_true(x, a, c)
+        v, _ = confluent_true(x, a, c)
         if v == 0:
             expected.append("0E+00")
-        elif is_exact:
-            # A terminating sum is summed exactly: no absolute allowance.
-            expected.append(expect_line(v, CONFLUENT))
         else:
-            term = CONFLUENT_TERM * largest_term(x, a, c)
-            near_zero = shown_half_unit(v) * fabs(v) + term
-            expected.append(expect_line(v, CONFLUENT) + " abs " + bound_text(near_zero, term / 10))
+            expected.append(expect_line(v, CONFLUENT))
     return script, expected
 
 
