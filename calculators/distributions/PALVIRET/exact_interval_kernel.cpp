@@ -93,7 +93,7 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
 {
     // The mismatch is measured against the smaller of the two tails, so
     // the bound searched against 1 - a is as sharp as the one against a.
-    const long double tolerance = 1e-6;
+    const long double tolerance = 1e-9;
     const long double scale = target < 1 - target ? target : 1 - target;
     search_value X = 0, X_prev = 0, step = plan.step;
     bool failed = false;

@@ -93,7 +93,7 @@ template <typename Limit>
 search_end search_rho(Limit limit, int N, double c, long double a, double start, bool first_free,
                       long double first_v, int direction)
 {
-    const double h = 0.01 * 1e-5;
+    const double h = 1e-13;
     double g = start, g_prev = start, step = 0.1;
     for (int k = 0; k < kTrials; k++) {
         const long double V = (k == 0 && first_free) ? first_v : limit(N, c, g);
