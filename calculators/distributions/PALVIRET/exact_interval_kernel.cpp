@@ -6,10 +6,16 @@
 //     interval of rho given r:  P(R >= |r| | rho_lower) = a,
 //                               P(R >= |r| | rho_upper) = 1 - a.
 //
-// Method: decimal searches with a relative tolerance 1e-6 on P, measured
+// Method: decimal searches with a relative tolerance 1e-9 on P, measured
 // against the smaller of the target and its complement (against 1 - a the
-// tolerance 1e-6 a; the tolerance 1e-5 (1 - a) left the bound searched
-// against 1 - a off by up to 6e-3 relative). For r the search runs on the angle X
+// tolerance 1e-9 a; the tolerance 1e-5 (1 - a) left the bound searched
+// against 1 - a off by up to 6e-3 relative). A search stops on a point of
+// its decimal grid; at the tolerance 1e-6 that grid had about six digits,
+// and a bound off by up to 9.3e-7 relative stood on a midpoint of the fifth
+// (N = 10, c = 80, r = -0.2537: 0.200145 for 0.20014482). The tails are
+// good to 3.4e-12 relative (exact_correlation_kernel.cpp), so the
+// tolerance 1e-9 is met everywhere; it costs about a third more trials.
+// For r the search runs on the angle X
 // (r = sin X) from 0 with steps of pi/20, for rho on rho itself from 0 with
 // steps of 0.1: while the first trial misses on the far side the start moves
 // one step and the search restarts; afterwards each overshoot goes back to

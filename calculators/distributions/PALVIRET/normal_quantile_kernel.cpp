@@ -20,8 +20,10 @@
 // Domain: 0 < p < 1 (the program passes 5e-5 <= p <= 0.1).
 //
 // Accuracy measured against mpmath -sqrt(2) erfinv(1 - 2p): within 2e-19
-// relative for 5e-5 <= p <= 0.1 and 0.9 <= p <= 1 - 5e-5
-// (tests/programs/PALVIRET, quantile rows of the fixture).
+// relative for 5e-5 <= p <= 0.1 (3000 random p and the fixture's ten;
+// tests/programs/PALVIRET, quantile rows of the fixture); for 0.9 <= p <
+// 1 the tail 1 - p keeps the rounding of the 80-bit p, 3e-17 relative of
+// the quantile at p = 0.99995.
 #include "normal_quantile_kernel.h"
 
 #include <cmath>
