@@ -37,11 +37,16 @@
 //
 // Accuracy measured against mpmath (the density of r integrated and
 // inverted; tests/programs/PALVIRET/reference/gen_accuracy.py): every bound
-// within 2e-7 relative beyond the rounding of its fifth digit, or 1e-6
-// absolute near 0 (234 intervals random over the whole range and at the
-// edges N = 3, 4, 25 and c = 80, 99.99, 8 intervals of r next to the
-// series' reach, 97 intervals of rho at small N and high c: worst 1.3e-7
-// relative beyond the rounding, 5.5e-7 absolute at 0.0173). Every bound of
+// within 1e-7 relative beyond the rounding of its fifth digit, and a bound
+// below 0.005 in size within 5e-10 absolute beyond it (the searches' error
+// is absolute: up to 4.2e-10, at N = 3, c = 80.52, rho = -0.7927, whose
+// upper bound is 0.0546). Measured at 240 random intervals (half of them at
+// c 80 ... 81.5), 78 whose bounds lie next to a rounding midpoint, 90 whose
+// bounds lie next to 0, and the tables' 234 random and edge intervals, 8
+// next to the series' reach and 97 at small N and high c: worst 1.3e-8
+// relative beyond the rounding (N = 6, c = 80.69, rho = -0.552: 9.6737E-03
+// for 0.00967375013), 2.9e-10 absolute below 0.005 (N = 6, c = 81.18,
+// rho = 0.563: 8.9201E-06 for 8.9197618e-6). Every bound of
 // rho within 0.98 in size is found; beyond 0.995 the series fails and the
 // bound reads "NOT CONVERGED". Where the early stop accepts an angle above
 // 1.5668693359779093 the bound r lies in 0.99996 ... 1 and is printed from

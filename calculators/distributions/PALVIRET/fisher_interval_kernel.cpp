@@ -28,7 +28,18 @@
 //
 // Accuracy measured against mpmath (the same formula with the true
 // quantile, at the typed decimals; tests/programs/PALVIRET, fisher rows of
-// the fixture and reference/gen_accuracy.py --fisher): ACCURACY_FISHER
+// the fixture and reference/gen_accuracy.py --fisher): every bound within
+// 2e-7 relative beyond the rounding of the fifth digit, and a bound below
+// 1e-6 in size within 2e-13 absolute beyond it. The limits of r are within
+// 2e-15 absolute (3.3e-13 relative at 0.006: the binary c's 100 - c at
+// c = 99.82), the bounds of rho within 1.1e-13 absolute (the search's
+// tolerance). 4,000 random intervals print the true values rounded, and so
+// do the 13 bounds within 2e-11 relative of a rounding midpoint among
+// 3,000,000 scanned; bounds of rho next to 0 carry that absolute error
+// into their digits: of 486 bounds of 1.2e-12 ... 1e-5 in size (the
+// correlation on the grid of four decimals next to where the lower bound
+// crosses 0), 290 print the other side of a rounding midpoint, within
+// 9.9e-14 absolute and, from 1e-6 in size, 4.7e-8 relative beyond it.
 #include "fisher_interval_kernel.h"
 
 #include "format.h"
