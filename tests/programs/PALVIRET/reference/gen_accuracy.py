@@ -216,10 +216,10 @@ def far():
 # at low confidence (found by sweeping random points with the program's
 # searches and keeping the bounds within 3e-8 relative, or 1.5e-9 absolute
 # below 0.05, of a midpoint; near 0 by taking the correlation whose bound
-# crosses 0 and its neighbours on the grid of four decimals): the issue's
-# examples, bounds the tolerance 1e-6 printed wrong, and bounds whose true
-# value lies within the searches' error of a midpoint (some printed on its
-# other side, within the stated error).
+# crosses 0 and its neighbours on the grid of four decimals): examples
+# reported printed wrong, bounds the tolerance 1e-6 printed wrong, and
+# bounds whose true value lies within the searches' error of a midpoint
+# (some printed on its other side, within the stated error).
 MIDPOINTS = [
     ("rho", 10, "80", "-0.2537"), ("rho", 5, "89.19", "-0.5626"), ("rho", 7, "80.16", "0"),
     ("rho", 8, "99.9", "-0.9118"),
@@ -287,8 +287,8 @@ def midpoints():
 REL_F = mpf("2e-7")
 ABS_F = mpf("2e-13")
 SMALL_F = ABS_F / REL_F
-# The issue's example, bounds the search tolerance 1e-7 or the quantile's
-# approximation printed wrong, bounds within 1e-13 of a midpoint next to 1e-6
+# The example reported printed wrong, bounds the search tolerance 1e-7 or
+# the quantile's approximation printed wrong, bounds within 1e-13 of a midpoint next to 1e-6
 # and 1e-9 in size (the correlation on the grid of four decimals nearest to
 # where the lower bound of rho crosses 0; some printed on the other side of
 # the midpoint, within the stated error), and limits of r next to 0.
