@@ -6,10 +6,16 @@
 //     interval of rho given r:  P(R >= |r| | rho_lower) = a,
 //                               P(R >= |r| | rho_upper) = 1 - a.
 //
-// Method: decimal searches with a relative tolerance 1e-6 on P, measured
+// Method: decimal searches with a relative tolerance 1e-9 on P, measured
 // against the smaller of the target and its complement (against 1 - a the
-// tolerance 1e-6 a; the tolerance 1e-5 (1 - a) left the bound searched
-// against 1 - a off by up to 6e-3 relative). For r the search runs on the angle X
+// tolerance 1e-9 a; the tolerance 1e-5 (1 - a) left the bound searched
+// against 1 - a off by up to 6e-3 relative). A search stops on a point of
+// its decimal grid; at the tolerance 1e-6 that grid had about six digits,
+// and a bound off by up to 9.3e-7 relative stood on a midpoint of the fifth
+// (N = 10, c = 80, r = -0.2537: 0.200145 for 0.20014482). The tails are
+// good to 3.4e-12 relative (exact_correlation_kernel.cpp), so the
+// tolerance 1e-9 is met everywhere; it costs about a third more trials.
+// For r the search runs on the angle X
 // (r = sin X) from 0 with steps of pi/20, for rho on rho itself from 0 with
 // steps of 0.1: while the first trial misses on the far side the start moves
 // one step and the search restarts; afterwards each overshoot goes back to
@@ -31,11 +37,16 @@
 //
 // Accuracy measured against mpmath (the density of r integrated and
 // inverted; tests/programs/PALVIRET/reference/gen_accuracy.py): every bound
-// within 2e-7 relative beyond the rounding of its fifth digit, or 1e-6
-// absolute near 0 (234 intervals random over the whole range and at the
-// edges N = 3, 4, 25 and c = 80, 99.99, 8 intervals of r next to the
-// series' reach, 97 intervals of rho at small N and high c: worst 1.3e-7
-// relative beyond the rounding, 5.5e-7 absolute at 0.0173). Every bound of
+// within 1e-7 relative beyond the rounding of its fifth digit, and a bound
+// below 0.005 in size within 5e-10 absolute beyond it (the searches' error
+// is absolute: up to 4.2e-10, at N = 3, c = 80.52, rho = -0.7927, whose
+// upper bound is 0.0546). Measured at 240 random intervals (half of them at
+// c 80 ... 81.5), 78 whose bounds lie next to a rounding midpoint, 90 whose
+// bounds lie next to 0, and the tables' 234 random and edge intervals, 8
+// next to the series' reach and 97 at small N and high c: worst 1.3e-8
+// relative beyond the rounding (N = 6, c = 80.69, rho = -0.552: 9.6737E-03
+// for 0.00967375013), 2.9e-10 absolute below 0.005 (N = 6, c = 81.18,
+// rho = 0.563: 8.9201E-06 for 8.9197618e-6). Every bound of
 // rho within 0.98 in size is found; beyond 0.995 the series fails and the
 // bound reads "NOT CONVERGED". Where the early stop accepts an angle above
 // 1.5668693359779093 the bound r lies in 0.99996 ... 1 and is printed from
@@ -93,7 +104,7 @@ search_end search(const Tail &P, long double target, const search_plan &plan, es
 {
     // The mismatch is measured against the smaller of the two tails, so
     // the bound searched against 1 - a is as sharp as the one against a.
-    const long double tolerance = 1e-6;
+    const long double tolerance = 1e-9;
     const long double scale = target < 1 - target ? target : 1 - target;
     search_value X = 0, X_prev = 0, step = plan.step;
     bool failed = false;

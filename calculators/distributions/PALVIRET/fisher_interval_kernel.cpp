@@ -11,7 +11,14 @@
 // e^2u is evaluated apart for the numerator and the denominator. The rho
 // interval is found by two decimal searches on rho in doubles: from rho = 1
 // downwards with steps 0.1, refined by 0.1 at every overshoot, until the
-// limit lies within 1e-7 of |r|, at most 2001 trials; the lower bound starts
+// limit lies within 1e-13 of |r|, at most 2001 trials (the tolerance 1e-7
+// left the bound on a grid of about seven decimals, up to 1e-7 off, and
+// decided the fifth digit of a bound next to a midpoint: N = 586, c = 93.26,
+// r = -0.0629 gave 0.0127545 for 0.01275459; the limits move by at most
+// about 5 times the step of rho near 1, so 1e-13 is met well above the
+// doubles' spacing: the two searches of an interval take 135 limits on
+// average and at most 201 at 100,000 random points, against 69 and 110 at
+// 1e-7); the lower bound starts
 // at the upper one (from -1 upwards when the upper search failed). A search
 // that lands on or beyond +-1 gives "ERROR"; one that uses all its trials
 // marks its bound with "* ". Limits of a negative rho are the mirrored
@@ -19,10 +26,20 @@
 //
 // Domain: N > 25, 80 <= c < 100, -1 < rho, r < 1.
 //
-// Accuracy measured against mpmath (the same formula with this quantile):
-// the limits agree to far more than the five digits shown; the quantile's
-// error of about 1.2e-8 relative and the search tolerance 1e-7 decide the
-// figures (tests/programs/PALVIRET, fisher rows of the fixture).
+// Accuracy measured against mpmath (the same formula with the true
+// quantile, at the typed decimals; tests/programs/PALVIRET, fisher rows of
+// the fixture and reference/gen_accuracy.py --fisher): every bound within
+// 2e-7 relative beyond the rounding of the fifth digit, and a bound below
+// 1e-6 in size within 2e-13 absolute beyond it. The limits of r are within
+// 2e-15 absolute (3.3e-13 relative at 0.006: the binary c's 100 - c at
+// c = 99.82), the bounds of rho within 1.1e-13 absolute (the search's
+// tolerance). 4,000 random intervals print the true values rounded, and so
+// do the 13 bounds within 2e-11 relative of a rounding midpoint among
+// 3,000,000 scanned; bounds of rho next to 0 carry that absolute error
+// into their digits: of 486 bounds of 1.2e-12 ... 1e-5 in size (the
+// correlation on the grid of four decimals next to where the lower bound
+// crosses 0), 290 print the other side of a rounding midpoint, within
+// 9.9e-14 absolute and, from 1e-6 in size, 4.7e-8 relative beyond it.
 #include "fisher_interval_kernel.h"
 
 #include "format.h"
@@ -93,7 +110,7 @@ template <typename Limit>
 search_end search_rho(Limit limit, int N, double c, long double a, double start, bool first_free,
                       long double first_v, int direction)
 {
-    const double h = 0.01 * 1e-5;
+    const double h = 1e-13;
     double g = start, g_prev = start, step = 0.1;
     for (int k = 0; k < kTrials; k++) {
         const long double V = (k == 0 && first_free) ? first_v : limit(N, c, g);

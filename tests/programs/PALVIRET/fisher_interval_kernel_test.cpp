@@ -116,8 +116,9 @@ TEST(NormalQuantile, Figures)
 {
     EXPECT_EQ(do_normal_quantile(0.5L), 0.0L);
     EXPECT_FALSE(std::signbit(do_normal_quantile(0.5L)));
-    EXPECT_NEAR((double)do_normal_quantile(0.025L), -1.9599639716, 5e-11);
-    EXPECT_NEAR((double)do_normal_quantile(0.975L), 1.9599639716, 5e-11);
+    // The approximation alone gives -1.9599639716; refined, the true quantile.
+    EXPECT_NEAR((double)do_normal_quantile(0.025L), -1.959963984540054, 1e-15);
+    EXPECT_NEAR((double)do_normal_quantile(0.975L), 1.959963984540054, 1e-15);
 }
 
 TEST(NormalQuantile, AgainstReference)
@@ -126,13 +127,14 @@ TEST(NormalQuantile, AgainstReference)
     ASSERT_FALSE(rows.empty());
     for (const auto &row : rows) {
         const long double p = to_ext(field(row, 1));
-        const long double approx = to_ext(field(row, 2));
-        const long double truth = to_ext(field(row, 3));
+        const long double truth = to_ext(field(row, 2));
         const long double z = do_normal_quantile(p);
-        // The approximation itself, to the 80-bit helpers' accuracy ...
-        EXPECT_NEAR((double)(z / approx - 1), 0.0, 1e-16) << "p=" << field(row, 1);
-        // ... and the quantile, to the approximation's.
-        EXPECT_NEAR((double)(z / truth - 1), 0.0, 1.5e-8) << "p=" << field(row, 1);
+        // The approximation refined to the 80-bit format's accuracy (the
+        // approximation alone is off by up to 1.5e-8). Above 0.5 the tail
+        // is 1 - p of the 80-bit p, which keeps p's rounding: 3e-17 of the
+        // quantile at p = 0.99995 (the program passes p <= 0.1 only).
+        const double tolerance = p < 0.5L ? 2e-19 : 5e-17;
+        EXPECT_NEAR((double)(z / truth - 1), 0.0, tolerance) << "p=" << field(row, 1);
     }
 }
 

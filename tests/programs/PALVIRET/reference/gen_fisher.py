@@ -1,20 +1,20 @@
 #!/usr/bin/env python3
 """Reference texts of the Fisher z intervals of a correlation coefficient and
-values of the normal quantile approximation they use.
+values of the normal quantile they use.
 
-The formula is evaluated in mpmath at 40 digits with the program's own
-quantile approximation (its error of about 1.2e-8 decides the fifth digit of
-some bounds); the rho searches are replayed with doubles for rho and the
-step, as the program keeps them. Every search decision and every shown digit
-must lie clear of its threshold or rounding boundary by far more than the
-80-bit arithmetic's error, or the case is refused. Lines:
-    quantile p  approximation  true_quantile
+The formula is evaluated in mpmath at 40 digits with the true normal
+quantile (the program refines its approximation to it); the rho searches are
+replayed with doubles for rho and the step, as the program keeps them. Every
+search decision and every shown digit must lie clear of its threshold or
+rounding boundary by far more than the 80-bit arithmetic's error, or the
+case is refused. Lines:
+    quantile p  true_quantile
     r   N c rho  lower upper  lower_tab upper_tab
     rho N c r    lower upper  lower_tab upper_tab
 with "_" for the blank before a positive bound while tabulating.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
-    /usr/bin/python3 tests/programs/PALVIRET/reference/gen_fisher.py \
+    /usr/bin/python3 tests/programs/PALVIRET/reference/gen_fisher.py \\
         > tests/programs/PALVIRET/reference/fisher.txt
 """
 import os
@@ -26,25 +26,21 @@ mp.dps = 40
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bound_texts import bound_text  # noqa: E402
 
-B = [1.570796288, 0.03706987906, -0.0008364353589, -0.0002250947176, 6.841218299e-06,
-     5.824238515e-06, -1.04527497e-06, 8.360937017e-08, -3.231081277e-09, 3.657763036e-11,
-     6.936233982e-13]
-
-# Margin kept from every threshold and rounding boundary (relative): the
-# program's 80-bit values differ from these by about 1e-17.
+# Margin kept from every rounding boundary (relative) and from the search's
+# tolerance (absolute, on the limit): the program's 80-bit values differ from
+# these by about 1e-18.
 MARGIN = mpf("1e-12")
+SEARCH_MARGIN = mpf("1e-16")
+# The searches' tolerance on the limit.
+H = 1e-13
 
 
 def quantile(p):
-    """The approximation the program uses, exactly as a formula."""
+    """The standard normal quantile."""
     p = mpf(p)
     if p == mpf("0.5"):
         return mpf(0)
-    q = 1 - p if p > mpf("0.5") else p
-    y = -log(4 * q * (1 - q))
-    s = sum(mpf(b) * y ** k for k, b in enumerate(B))
-    z = sqrt(s * y)
-    return -z if p < mpf("0.5") else z
+    return -sqrt(2) * erfinv(1 - 2 * p)
 
 
 def limits(N, c, rho):
@@ -69,13 +65,13 @@ def upper_limit(N, c, g):
 
 def search(limit, N, c, a, start, first_v, direction):
     """The decimal search on rho in doubles: (g, in_range, exhausted)."""
-    h = 0.01 * 1e-5
+    h = H
     g = g_prev = start
     step = 0.1
     for k in range(2001):
         V = first_v if (k == 0 and first_v is not None) else limit(N, c, g)
         D = (V - a) * -direction
-        assert abs(abs(D) - h) > MARGIN * h, "search decision too close to its tolerance"
+        assert abs(abs(D) - h) > SEARCH_MARGIN, "search decision too close to its tolerance"
         if D > h:
             g_prev = g
             g = g + direction * step
@@ -119,16 +115,13 @@ def rho_interval(N, c, r):
 
 
 def main():
-    print("# quantile p approximation true | r N c rho lower upper lower_tab upper_tab |"
+    print("# quantile p true | r N c rho lower upper lower_tab upper_tab |"
           " rho N c r lower upper lower_tab upper_tab   (mpmath, 40 digits; _ is a blank)")
     ps = ["0.00005", "0.0001", "0.0005", "0.001", "0.005", "0.01", "0.025", "0.05", "0.075",
           "0.1"]
     for p in ps + ["0.9", "0.925", "0.95", "0.975", "0.99", "0.995", "0.999", "0.9995", "0.9999",
                    "0.99995"]:
-        approx = quantile(mpf(p))
-        true = -sqrt(2) * erfinv(1 - 2 * mpf(p))
-        assert abs(approx / true - 1) < mpf("1.5e-8"), p
-        print("quantile", p, nstr(approx, 30), nstr(true, 30))
+        print("quantile", p, nstr(quantile(mpf(p)), 30))
 
     Ns = [26, 27, 30, 40, 100, 500, 2000]
     cs = ["80", "90", "95", "99", "99.9", "99.99"]
