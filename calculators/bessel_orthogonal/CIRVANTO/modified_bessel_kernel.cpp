@@ -249,7 +249,7 @@ long double i_miller(long double order, double x, long double *next)
 
 }  // namespace
 
-long double do_bessel_i_miller(double v, double x) { return i_miller(std::fabs((long double)v), x, nullptr); }
+long double do_bessel_i_miller(double v, double x) { return i_miller(std::fabs(do_typed_order(v)), x, nullptr); }
 
 long double do_bessel_i_negative(double v, double x)
 {
@@ -339,18 +339,13 @@ k_reflection reflect(double v, double x)
     return {std::fmod(m, 2.0) == 1 ? -k : k, a, b - a, sine};
 }
 
-// sin(a pi), a > 0 not an integer, from the distance of the typed decimal a
-// to its nearest integer m: (-1)^m sin((a - m) pi), whose argument keeps
-// its digits next to m (the double product a pi would carry a rounding of
-// up to 3e-14 there, and the double a its own).
+// sin(a pi), a > 0 not an integer, from the typed decimal's distance to
+// its nearest integer.
 double sin_pi_typed(double a)
 {
-    long double frac, complement;
-    do_order_fraction(a, &frac, &complement);
-    const bool up = frac > 0.5L;
-    const double m = up ? std::floor(a) + 1 : std::floor(a);
-    const double s = std::sin((up ? -(double)complement : (double)frac) * pi_double);
-    return std::fmod(m, 2.0) == 1 ? -s : s;
+    double s, c;
+    do_sin_cos_pi_typed(a, &s, &c);
+    return s;
 }
 
 // K_v(x), v > 0 not an integer, x < 11: the reflection formula where it

@@ -167,7 +167,10 @@ long double n_by_reflection(double v, double x)
     // cos v pi of a half-integer order is 0 exactly, as in the integral
     // method: the double product's cosine, about 1e-14, times the huge J_-u
     // of a small x would swamp the value.
-    const double c = is_half_odd(u) ? 0 : std::cos(u * pi_double), s = std::sin(u * pi_double);
+    double s, c;
+    do_sin_cos_pi_typed(u, &s, &c);
+    if (is_half_odd(u))
+        c = 0;
     if (v > 0)
         return (a * c - b) / s;
     return (a - b * c) / s;

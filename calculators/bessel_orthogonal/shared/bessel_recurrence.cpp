@@ -193,7 +193,7 @@ long double j_miller(long double order, double x, esc_poll *poll, long double *n
 
 long double do_bessel_j_miller(double v, double x, esc_poll *poll)
 {
-    return j_miller(std::fabs((long double)v), x, poll, nullptr);
+    return j_miller(std::fabs(do_typed_order(v)), x, poll, nullptr);
 }
 
 void do_bessel_recurrence_keep_weights(bool keep)
@@ -214,6 +214,29 @@ void do_order_fraction(double a, long double *frac, long double *complement)
     }
     *frac = a - std::floor(a);
     *complement = 1 - *frac;
+}
+
+long double do_typed_order(double v)
+{
+    long long scaled;
+    if (!do_decimal_of_double(v, &scaled))
+        return v;
+    const long long unit = 1000000000;
+    return (long double)(scaled / unit) + (long double)(scaled % unit) / unit;
+}
+
+void do_sin_cos_pi_typed(double v, double *s, double *c)
+{
+    const double pi_double = 3.141592653589793;
+    const double a = std::fabs(v);
+    long double frac, complement;
+    do_order_fraction(a, &frac, &complement);
+    const bool up = frac > 0.5L;
+    const double m = up ? std::floor(a) + 1 : std::floor(a);
+    const double d = (up ? -(double)complement : (double)frac) * pi_double;
+    const double sign = std::fmod(m, 2.0) == 1 ? -1 : 1;
+    *s = sign * std::sin(d) * (v < 0 ? -1 : 1);
+    *c = sign * std::cos(d);
 }
 
 long double do_bessel_j_negative(double v, double x, esc_poll *poll)
