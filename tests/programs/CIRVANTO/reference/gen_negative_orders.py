@@ -32,7 +32,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line, shown_half_unit  # noqa: E402
-from accuracy_table import write_table  # noqa: E402
+from accuracy_table import negative_order_next_to_integer, point_cases, write_table  # noqa: E402
 
 REL = mpf("1e-9")
 OF_LARGER = mpf("2e-8")
@@ -43,11 +43,9 @@ def points():
     random.seed(80)
     pts = [("-95.99999", x) for x in NAMED]
     while len(pts) < 400:
-        n = random.randint(1, 99)
-        k = random.randint(1, 99) * random.choice([-1, 1])
-        v = "%.6f" % (n + k * 1e-6) if n < 10 else "%.5f" % (n + k * 1e-5)
+        v = negative_order_next_to_integer(random)
         x = "%.4f" % (random.uniform(0.01, 7) if random.random() < 0.4 else random.uniform(11, 100))
-        pts.append(("-" + v, x.rstrip("0").rstrip(".")))
+        pts.append((v, x.rstrip("0").rstrip(".")))
     return pts
 
 
@@ -61,15 +59,9 @@ def line(v, x):
 
 
 def main():
-    pts = points()
-    cases = []
-    for j in range(0, len(pts), 100):
-        chunk = pts[j:j + 100]
-        commands = []
-        for v, x in chunk:
-            commands += ["paste 101 " + v, "paste 102 " + x, "click 107", "print 103"]
-        cases.append(("I by recursion at negative orders next to an integer, points %d to %d"
-                      % (j + 1, j + len(chunk)), commands, [line(v, x) for v, x in chunk]))
+    cases = point_cases("I by recursion at negative orders next to an integer", points(),
+                        lambda p: ["paste 101 " + p[0], "paste 102 " + p[1], "click 107", "print 103"],
+                        lambda p: line(*p))
     write_table(os.path.join(HERE, "..", "scripts", "accuracy_negative_orders.table"),
                 ["CIRVANTO: I_v(x) by recursion at negative orders next to an integer, against",
                  "mpmath besseli at the decimals typed, within the readme's 1e-9 of the value",

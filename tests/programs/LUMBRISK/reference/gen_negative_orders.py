@@ -33,7 +33,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line, shown_half_unit  # noqa: E402
-from accuracy_table import write_table  # noqa: E402
+from accuracy_table import negative_order_next_to_integer, point_cases, write_table  # noqa: E402
 
 REL = mpf("2e-13")
 OF_M = mpf("2e-14")
@@ -45,11 +45,9 @@ def points():
     random.seed(80)
     pts = [("-8.999999", x) for x in NAMED]
     while len(pts) < 400:
-        n = random.randint(1, 99)
-        k = random.randint(1, 99) * random.choice([-1, 1])
-        v = "%.6f" % (n + k * 1e-6) if n < 10 else "%.5f" % (n + k * 1e-5)
+        v = negative_order_next_to_integer(random)
         x = "%.4f" % random.uniform(0.01, random.choice([3, 20, 60]))
-        pts.append(("-" + v, x.rstrip("0").rstrip(".")))
+        pts.append((v, x.rstrip("0").rstrip(".")))
     return pts
 
 
@@ -66,15 +64,9 @@ def line(v, x):
 
 
 def main():
-    pts = points()
-    cases = []
-    for i in range(0, len(pts), 100):
-        chunk = pts[i:i + 100]
-        commands = []
-        for v, x in chunk:
-            commands += ["paste 101 " + v, "paste 102 " + x, "click 107", "print 103"]
-        cases.append(("J by recursion at negative orders next to an integer, points %d to %d"
-                      % (i + 1, i + len(chunk)), commands, [line(v, x) for v, x in chunk]))
+    cases = point_cases("J by recursion at negative orders next to an integer", points(),
+                        lambda p: ["paste 101 " + p[0], "paste 102 " + p[1], "click 107", "print 103"],
+                        lambda p: line(*p))
     write_table(os.path.join(HERE, "..", "scripts", "accuracy_negative_orders.table"),
                 ["LUMBRISK: J_v(x) by recursion at negative orders next to an integer, against",
                  "mpmath besselj at the decimals typed, within the readme's 2e-13 of the value",
