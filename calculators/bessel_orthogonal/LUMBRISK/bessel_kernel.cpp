@@ -9,12 +9,14 @@
 //
 // Method: x = 0 gives the limits of J and N directly (1, 0 or an infinity
 // by the sign of the order's leading power). By recursion, the family's
-// shared routines: Miller's backward recurrence for J_|v|, the three-term
-// recurrence down to J_-|v| (from the typed decimal's distance to the next
-// integer, on which J_-|v| depends sharply next to an integer order), N of
-// an integer order from one Miller run, and
-// N of other orders by the reflection formula with the double cos and sin
-// of the double product v x 3.141592653589793 (for a half-integer order the
+// shared routines, every one at the order as the decimal typed: Miller's
+// backward recurrence for J_|v|, the three-term recurrence down to J_-|v|
+// (from the decimal's distance to the next integer, on which J_-|v| depends
+// sharply next to an integer order), N of an integer order from one Miller
+// run, and N of other orders by the reflection formula with cos v pi and
+// sin v pi from the decimal's distance d to the nearest integer m,
+// (-1)^m cos(d pi) and (-1)^m sin(d pi), pi the double 3.141592653589793
+// (so that J_v, J_-v and the factors belong to one order; for a half-integer order the
 // cosine is taken as 0, as it is in the integral method, since the double
 // cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
 // x). Within 1e-4 of an integer order n, where the reflection divides by

@@ -39,7 +39,9 @@
 //
 // The values come by recursion (the family's shared routines) or by
 // integrals (zero_values.h); a negative non-integer order combines J_w and
-// N_w by the reflection formulas with the double w x 3.141592653589793. The
+// N_w by the reflection formulas, sin w pi and cos w pi from the typed
+// decimal's distance to its nearest integer (do_sin_cos_pi_typed), and by
+// recursion at the decimal order itself. The
 // zero goes to the formatter as its library log10.
 //
 // Domain: -100 <= v <= 100, n = 1 ... 100.
