@@ -36,6 +36,26 @@ def write_table(path, comment, cases):
         out.write("\n".join(lines) + "\n")
 
 
+def point_cases(title, pts, commands, expected, size=100):
+    """Cases of at most size points each, titled "title, points i to j":
+    commands(point) gives a point's command lines, expected(point) its
+    expected line."""
+    cases = []
+    for i in range(0, len(pts), size):
+        chunk = pts[i:i + size]
+        cases.append(("%s, points %d to %d" % (title, i + 1, i + len(chunk)),
+                      [c for p in chunk for c in commands(p)], [expected(p) for p in chunk]))
+    return cases
+
+
+def negative_order_next_to_integer(rng):
+    """The text of a random order -(n -+ k 1e-6) (n < 10) or -(n -+ k 1e-5)
+    (n from 10 to 99), k from 1 to 99: nine characters at most."""
+    n = rng.randint(1, 99)
+    k = rng.randint(1, 99) * rng.choice([-1, 1])
+    return "-" + ("%.6f" % (n + k * 1e-6) if n < 10 else "%.5f" % (n + k * 1e-5))
+
+
 def read_table(path):
     cases, case, part = [], None, None
     for line in open(path):

@@ -11,8 +11,10 @@
 // even), normalised by e^x = I_0 + 2 sum I_k for an integer order and by
 // Gegenbauer's sum_k (mu + k) Gamma(2mu + k)/(k! Gamma(2mu)) I_(mu+k) =
 // e^x (x/2)^mu / Gamma(mu) otherwise; negative non-integer orders by the
-// three-term recurrence from I_w, I_(w+1), w = 1 - frac |v|, below x = 11,
-// and from x = 11 by I_-|v| = I_|v| + (2/pi) sin(|v| pi) K_|v| with the
+// three-term recurrence from I_w, I_(w+1), w = 1 - frac |v| of the typed
+// decimal (both from one Miller run at that exact w), below x = 11,
+// and from x = 11 by I_-|v| = I_|v| + (2/pi) sin(|v| pi) K_|v| (the sine
+// of the typed decimal's distance to its nearest integer) with the
 // asymptotic K (the recurrence towards -|v| multiplies its start errors by
 // about e^(2x)/2 there); K of an integer order below x = 11 from I_0, I_1
 // and the series sum I_2k/k and sum (2j+1) I_(2j+1)/(j(j+1)) of one Miller
@@ -42,13 +44,17 @@
 //     series cut at terms of 1e-10); just below x = 11 the K_0 series of an
 //     integer order loses up to 5e-8 (K_0(10.99) 4.7e-8, K_0(10.696)
 //     2.6e-8) and the negative-order recurrence of I within 0.01 of an
-//     integer from -17 down, from x = 7, up to 8e-6 (6.5e-6 measured at
-//     I_-25.99999(10.99103), the error growing as e^(2x)/|sin v pi|);
+//     integer from -17 down, from x = 7, up to 8e-6 (3.7e-6 measured at
+//     I_-28.00001(10.9829) over 3000 points, the error growing as
+//     e^(2x)/|sin v pi|);
 //     next to a zero of I of a negative non-integer order within 2e-8 of
-//     the larger of I_|v| and (2/pi) |sin| K_|v| (1.2e-8 measured at
-//     I_-15.99999(8.168728), the same recurrence; 8e-6 in the region just
-//     named, 1.9e-6 measured at I_-19.99998(10.937421); 1.2e-9 by
-//     integrals); K of a non-integer order below x = 11
+//     the larger of I_|v| and (2/pi) |sin| K_|v| (5.6e-10 measured at
+//     I_-15.00001(7.521908), the same recurrence; 8e-6 in the region just
+//     named, 2.1e-6 measured at I_-19.99999(10.772172); 1.2e-9 by
+//     integrals); I next to a negative integer order, taken at the
+//     decimal typed, within 1e-9 (accuracy_negative_orders.table; from the
+//     double order and the double product |v| pi it was off by up to
+//     1.5e-9, I_-95.99999(42.1934) -7.987983E+13 against -7.9879825E+13); K of a non-integer order below x = 11
 //     within 1.2e-9, also next to an integer order (the reflection keeps
 //     at most 1e6 x 1e-15 of cancellation, the integral 1e-9);
 //   integrals: K within 1e-9, I of an integer order and of 0 < |v| < 1/2
@@ -63,6 +69,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bessel_recurrence.h"
 #include "format.h"
 #include "gamma_routines.h"
 #include "limit_search.h"
@@ -181,9 +188,13 @@ long double k_half(double c, double x, int *status)
 
 }  // namespace
 
-long double do_bessel_i_miller(double v, double x)
+namespace {
+
+// I_order(x) by Miller's run, and into *next (when given) I_(order+1)(x)
+// from the same run: the two start values of the recurrence to a negative
+// order, whose fractional part must be the same exact mu in both.
+long double i_miller(long double order, double x, long double *next)
 {
-    const long double order = std::fabs((long double)v);
     const long double mu = order - std::floor(order);
     const bool integer_order = mu == 0;
     const long double log_gamma_2mu = integer_order ? 0 : do_log_gamma((double)(2 * mu));
@@ -198,41 +209,58 @@ long double do_bessel_i_miller(double v, double x)
     };
 
     long double above = 0, f = seed;  // F(n+1), F(n)
-    long double sum = 0, captured = 0;
+    long double sum = 0, captured = 0, captured_next = 0;
     for (int n = start; n > 0; n -= 2) {
         sum = sum + term(n, f);
         const long double below = 2 * (n + mu) * f / x + above;  // F(n-1)
         if (std::fabs((n - 1) + mu - order) <= window)
             captured = below;
+        if (std::fabs((n - 2) + mu - order) <= window)
+            captured_next = below;
         sum = sum + term(n - 1, below);
         const long double below2 = 2 * (n - 1 + mu) * below / x + f;  // F(n-2)
         if (std::fabs((n - 2) + mu - order) <= window)
             captured = below2;
+        if (std::fabs((n - 3) + mu - order) <= window)
+            captured_next = below2;
         above = below;
         f = below2;
     }
-    if (integer_order)
+    if (integer_order) {
+        if (next)
+            *next = do_exp_ext(x) * captured_next / (sum + f);
         return do_exp_ext(x) * captured / (sum + f);
+    }
 
     sum = sum + mu * f;
-    long double i = captured / sum;
+    long double i = captured / sum, i_next = captured_next / sum;
     const long double e = mu * do_log_ext(2 / (long double)x) - x + do_log_gamma((double)mu);
-    if (e > 700)
+    if (e > 700) {
         i = 0;
-    else if (e > -700 && e < 700)
+        i_next = 0;
+    } else if (e > -700 && e < 700) {
         i = i / do_exp_ext(e);
+        i_next = i_next / do_exp_ext(e);
+    }
+    if (next)
+        *next = i_next;
     return i;
 }
+
+}  // namespace
+
+long double do_bessel_i_miller(double v, double x) { return i_miller(std::fabs(do_typed_order(v)), x, nullptr); }
 
 long double do_bessel_i_negative(double v, double x)
 {
     const double a = std::fabs(v);
-    const double w = 1 - (a - std::floor(a));
-    long double p = do_bessel_i_miller(w, x);
-    long double q = do_bessel_i_miller(w + 1, x);
+    long double frac, wl;
+    do_order_fraction(a, &frac, &wl);
+    long double q;
+    long double p = i_miller(wl, x, &q);
     const int steps = (int)std::floor(a);
     for (int i = 0; i <= steps; i++) {
-        const long double r = 2 * ((long double)w - i) / x * p + q;
+        const long double r = 2 * (wl - i) / x * p + q;
         q = p;
         p = r;
     }
@@ -290,20 +318,34 @@ k_reflection reflect(double v, double x)
 {
     const long double a = do_bessel_i_miller(v, x);
     const long double b = do_bessel_i_negative(-v, x);
-    // Near an integer m the sine of the small difference keeps its digits;
+    // Near an integer m the sine of the small difference d = v - m keeps its
+    // digits, d taken from the typed decimal as I_-v's recurrence takes it;
     // (-1)^m carries the sign of sin v pi.
-    double m = 0;
-    if (v - std::floor(v) < 0.1)
+    long double frac, complement;
+    do_order_fraction(v, &frac, &complement);
+    double m = 0, d = 0;
+    if (frac < 0.1L) {
         m = std::floor(v);
-    else if (std::ceil(v) - v < 0.1)
-        m = std::ceil(v);
-    else {
+        d = (double)frac;
+    } else if (complement < 0.1L) {
+        m = std::floor(v) + 1;
+        d = -(double)complement;
+    } else {
         const double sine = std::sin(v * pi_double);
         return {pi * (b - a) / (2 * sine), a, b - a, sine};
     }
-    const double sine = std::sin((v - m) * pi_double);
+    const double sine = std::sin(d * pi_double);
     const long double k = pi * (b - a) / (2 * sine);
     return {std::fmod(m, 2.0) == 1 ? -k : k, a, b - a, sine};
+}
+
+// sin(a pi), a > 0 not an integer, from the typed decimal's distance to
+// its nearest integer.
+double sin_pi_typed(double a)
+{
+    double s, c;
+    do_sin_cos_pi_typed(a, &s, &c);
+    return s;
 }
 
 // K_v(x), v > 0 not an integer, x < 11: the reflection formula where it
@@ -433,7 +475,7 @@ long double do_bessel_i_integral(double v, double x, int *status)
         i = poisson_integral(a, x, status);
     }
     if (v < 0 && !is_integer(v))
-        i = i + 2 * do_bessel_k_integral(a, x, status) * std::sin(a * pi_double) * one_over_pi;
+        i = i + 2 * do_bessel_k_integral(a, x, status) * sin_pi_typed(a) * one_over_pi;
     return i;
 }
 
@@ -448,7 +490,7 @@ long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int 
         // From x = 11 the recurrence towards -|v| would lose the leading
         // digits: I_|v| plus the K term, K by its asymptotic series.
         const long double k = do_bessel_k_asymptotic(a, x, status);
-        return do_bessel_i_miller(a, x) + two_over_pi * std::sin(a * pi_double) * k;
+        return do_bessel_i_miller(a, x) + two_over_pi * sin_pi_typed(a) * k;
     }
     if (x >= 11)
         return do_bessel_k_asymptotic(v, x, status);

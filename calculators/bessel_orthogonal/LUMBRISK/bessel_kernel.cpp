@@ -9,10 +9,14 @@
 //
 // Method: x = 0 gives the limits of J and N directly (1, 0 or an infinity
 // by the sign of the order's leading power). By recursion, the family's
-// shared routines: Miller's backward recurrence for J_|v|, the three-term
-// recurrence down to J_-|v|, N of an integer order from one Miller run, and
-// N of other orders by the reflection formula with the double cos and sin
-// of the double product v x 3.141592653589793 (for a half-integer order the
+// shared routines, every one at the order as the decimal typed: Miller's
+// backward recurrence for J_|v|, the three-term recurrence down to J_-|v|
+// (from the decimal's distance to the next integer, on which J_-|v| depends
+// sharply next to an integer order), N of an integer order from one Miller
+// run, and N of other orders by the reflection formula with cos v pi and
+// sin v pi from the decimal's distance d to the nearest integer m,
+// (-1)^m cos(d pi) and (-1)^m sin(d pi), pi the double 3.141592653589793
+// (so that J_v, J_-v and the factors belong to one order; for a half-integer order the
 // cosine is taken as 0, as it is in the integral method, since the double
 // cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
 // x). Within 1e-4 of an integer order n, where the reflection divides by
@@ -50,6 +54,11 @@
 //     there a value below about M/40 may be off in its last digits
 //     (N_4.9999(153.07149) -9.552271E-06 against -9.552265E-06); 720
 //     points, random and next to zeros and integer orders;
+//     J of a negative order within 1e-4 of an integer n below x = |n|,
+//     where it is some sin(v pi) of M: within 2e-13 of itself (6.8e-14 the
+//     most measured at 3000 points; from the double order it was off by
+//     up to 7.5e-10, J_-8.999999(0.62015) 1.540076E+03 against
+//     1540.0765011), held by accuracy_negative_orders.table;
 //   integrals, integer order: about 1e-15 of the integrals' size;
 //   integrals, other orders: the tails' trapezoid error, about 1e-6 of the
 //     integrals' size S (J_0.5(1) shows 6.713965E-01 against 6.713967E-01);
@@ -160,7 +169,10 @@ long double n_by_reflection(double v, double x)
     // cos v pi of a half-integer order is 0 exactly, as in the integral
     // method: the double product's cosine, about 1e-14, times the huge J_-u
     // of a small x would swamp the value.
-    const double c = is_half_odd(u) ? 0 : std::cos(u * pi_double), s = std::sin(u * pi_double);
+    double s, c;
+    do_sin_cos_pi_typed(u, &s, &c);
+    if (is_half_odd(u))
+        c = 0;
     if (v > 0)
         return (a * c - b) / s;
     return (a - b * c) / s;

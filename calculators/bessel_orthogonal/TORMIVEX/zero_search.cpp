@@ -39,7 +39,9 @@
 //
 // The values come by recursion (the family's shared routines) or by
 // integrals (zero_values.h); a negative non-integer order combines J_w and
-// N_w by the reflection formulas with the double w x 3.141592653589793. The
+// N_w by the reflection formulas, sin w pi and cos w pi from the typed
+// decimal's distance to its nearest integer (do_sin_cos_pi_typed), and by
+// recursion at the decimal order itself. The
 // zero goes to the formatter as its library log10.
 //
 // Domain: -100 <= v <= 100, n = 1 ... 100.
@@ -150,7 +152,9 @@ evaluation value_positive(double v, double x, const zero_method &m, int *status)
         } else {
             const long double a = do_bessel_j_miller(v, x, poll);
             const long double b = stopped(m) ? 0 : do_bessel_j_negative(v, x, poll);
-            f = (a * std::cos(v * pi_double) - b) / std::sin(v * pi_double);
+            double sv, cv;
+            do_sin_cos_pi_typed(v, &sv, &cv);
+            f = (a * cv - b) / sv;
         }
         return {(double)f, stopped(m)};
     }
@@ -168,7 +172,8 @@ evaluation value_positive(double v, double x, const zero_method &m, int *status)
 evaluation value_negative(double w, double x, const zero_method &m, int *status)
 {
     esc_poll *poll = m.poll;
-    const double c = std::cos(w * pi_double), s = std::sin(w * pi_double);
+    double s, c;
+    do_sin_cos_pi_typed(w, &s, &c);
     if (m.recursion) {
         const long double a = do_bessel_j_miller(w, x, poll);
         if (stopped(m))
@@ -278,7 +283,9 @@ bool phase_at(double w, double x, esc_poll *poll, phase_value &out)
         if (poll && poll->stopped)
             return false;
         const long double b = do_bessel_j_negative(w, x, poll);
-        n = (j * std::cos(w * pi_double) - b) / std::sin(w * pi_double);
+        double sw, cw;
+        do_sin_cos_pi_typed(w, &sw, &cw);
+        n = (j * cw - b) / sw;
     }
     if (poll && poll->stopped)
         return false;

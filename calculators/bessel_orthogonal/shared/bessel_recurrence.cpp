@@ -11,7 +11,10 @@
 // sum_k (mu + 2k) Gamma(mu + k)/k! J_(mu+2k)(x) = (x/2)^mu with the gamma
 // ratios from do_log_gamma (terms below e^-700 dropped, the scaling by
 // (x/2)^mu guarded at +-700). J_-v comes from J_w and J_(w+1), w = 1 - frac v,
-// by floor(v) + 1 steps of the recurrence upwards in |order|. N_n takes J_0,
+// by floor(v) + 1 steps of the recurrence upwards in |order|; w is the
+// distance of the typed decimal v to the next integer, so that next to an
+// integer, where J_-v ~ -sin(v pi) N_v is as small as that distance, the
+// value is the one at the decimal and not at its double. N_n takes J_0,
 // J_1 and the Neumann series sum (-1)^(k-1) J_2k / k and
 // sum (-1)^(j-1) (2j+1) J_(2j+1) / (j(j+1)) from one Miller run, forms N_0
 // and N_1 and recurs upwards N_(i+1) = 2 i N_i / x - N_(i-1).
@@ -48,6 +51,7 @@
 #include <vector>
 
 #include "gamma_routines.h"
+#include "input.h"
 #include "numeric.h"
 
 namespace {
@@ -126,16 +130,20 @@ long double esc_stop(esc_poll *poll)
 
 }  // namespace
 
-long double do_bessel_j_miller(double v, double x, esc_poll *poll)
+namespace {
+
+// J_order(x) by Miller's run, and into *next (when given) J_(order+1)(x)
+// from the same run: the two start values of the recurrence to a negative
+// order, whose fractional part must be the same exact mu in both.
+long double j_miller(long double order, double x, esc_poll *poll, long double *next)
 {
-    const long double order = std::fabs((long double)v);
     const long double mu = order - std::floor(order);
     const bool integer_order = mu == 0;
     const int start = miller_start(x);
 
     const normalisation_weights *weights = integer_order ? nullptr : weights_for(mu, start / 2);
     long double above = 0, f = seed;  // F(n+1), F(n)
-    long double sum = 0, captured = 0;
+    long double sum = 0, captured = 0, captured_next = 0;
     for (int n = start; n > 0; n -= 2) {
         bool esc = esc_read(poll);
         if (integer_order) {
@@ -148,25 +156,44 @@ long double do_bessel_j_miller(double v, double x, esc_poll *poll)
         long double below = 2 * (n + mu) * f / x - above;  // F(n-1)
         if (std::fabs((n - 1) + mu - order) <= window)
             captured = below;
+        if (std::fabs((n - 2) + mu - order) <= window)
+            captured_next = below;
         long double below2 = 2 * (n - 1 + mu) * below / x - f;  // F(n-2)
         if (std::fabs((n - 2) + mu - order) <= window)
             captured = below2;
+        if (std::fabs((n - 3) + mu - order) <= window)
+            captured_next = below2;
         above = below;
         f = below2;
         if (esc)
             return esc_stop(poll);
     }
-    if (integer_order)
+    if (integer_order) {
+        if (next)
+            *next = captured_next / (sum + f);
         return captured / (sum + f);
+    }
 
     sum = sum + mu * weights->gamma_mu * f;
-    long double j = captured / sum;
+    long double j = captured / sum, j_next = captured_next / sum;
     long double e = mu * do_log_ext(2 / (long double)x);
-    if (e > 700)
+    if (e > 700) {
         j = 0;
-    else if (e > -700 && e < 700)
+        j_next = 0;
+    } else if (e > -700 && e < 700) {
         j = j / do_exp_ext(e);
+        j_next = j_next / do_exp_ext(e);
+    }
+    if (next)
+        *next = j_next;
     return j;
+}
+
+}  // namespace
+
+long double do_bessel_j_miller(double v, double x, esc_poll *poll)
+{
+    return j_miller(std::fabs(do_typed_order(v)), x, poll, nullptr);
 }
 
 void do_bessel_recurrence_keep_weights(bool keep)
@@ -175,19 +202,55 @@ void do_bessel_recurrence_keep_weights(bool keep)
     forget_weights();
 }
 
+void do_order_fraction(double a, long double *frac, long double *complement)
+{
+    const long long unit = 1000000000;  // do_decimal_of_double's units of 1e-9
+    long long scaled;
+    if (do_decimal_of_double(a, &scaled) && scaled % unit != 0) {
+        const long long r = scaled % unit;
+        *frac = (long double)r / unit;
+        *complement = (long double)(unit - r) / unit;
+        return;
+    }
+    *frac = a - std::floor(a);
+    *complement = 1 - *frac;
+}
+
+long double do_typed_order(double v)
+{
+    long long scaled;
+    if (!do_decimal_of_double(v, &scaled))
+        return v;
+    const long long unit = 1000000000;
+    return (long double)(scaled / unit) + (long double)(scaled % unit) / unit;
+}
+
+void do_sin_cos_pi_typed(double v, double *s, double *c)
+{
+    const double pi_double = 3.141592653589793;
+    const double a = std::fabs(v);
+    long double frac, complement;
+    do_order_fraction(a, &frac, &complement);
+    const bool up = frac > 0.5L;
+    const double m = up ? std::floor(a) + 1 : std::floor(a);
+    const double d = (up ? -(double)complement : (double)frac) * pi_double;
+    const double sign = std::fmod(m, 2.0) == 1 ? -1 : 1;
+    *s = sign * std::sin(d) * (v < 0 ? -1 : 1);
+    *c = sign * std::cos(d);
+}
+
 long double do_bessel_j_negative(double v, double x, esc_poll *poll)
 {
     const double a = std::fabs(v);
-    const double w = 1 - (a - std::floor(a));
-    long double p = do_bessel_j_miller(w, x, poll);
-    if (poll && poll->stopped)
-        return 0;
-    long double q = do_bessel_j_miller(w + 1, x, poll);
+    long double frac, wl;
+    do_order_fraction(a, &frac, &wl);
+    long double q;
+    long double p = j_miller(wl, x, poll, &q);
     if (poll && poll->stopped)
         return 0;
     const int steps = (int)std::floor(a);
     for (int i = 0; i <= steps; i++) {
-        long double r = 2 * ((long double)w - i) / x * p - q;
+        long double r = 2 * (wl - i) / x * p - q;
         q = p;
         p = r;
     }

@@ -8,8 +8,28 @@
 
 // J_|v|(x), x > 0, |v| <= 100.
 long double do_bessel_j_miller(double v, double x, esc_poll *poll = nullptr);
-// J_-|v|(x), x > 0, |v| <= 100 not an integer.
+// J_-|v|(x), x > 0, |v| <= 100 not an integer, the recurrence started at
+// the order w = 1 - frac |v| of the decimal |v| stands for
+// (do_order_fraction).
 long double do_bessel_j_negative(double v, double x, esc_poll *poll = nullptr);
+
+// The fractional part of the decimal a (>= 0, not an integer) stands for, and
+// its distance 1 - frac to the next integer, each rounded once from the
+// exact decimal (do_decimal_of_double). Next to an integer order a result
+// such as J_-a ~ sin(a pi) N_a depends on that distance to its own
+// relative accuracy, which the double a (a rounding error of up to 7e-15
+// below 100) would spoil: 7e-10 of it at 99.99999. A double with no such
+// decimal (at most nine places) gives its own fraction.
+void do_order_fraction(double a, long double *frac, long double *complement);
+// The decimal the double v stands for (do_decimal_of_double) as a long
+// double, v itself when there is none: the order the Miller runs take, so
+// that J_v, J_-v and the sine and cosine below belong to one order.
+long double do_typed_order(double v);
+// sin(v pi) and cos(v pi) from the distance d of the decimal v stands for
+// to its nearest integer m: (-1)^m sin(d pi) and (-1)^m cos(d pi), whose
+// argument keeps its digits next to m (the double product v pi would carry
+// a rounding of up to 3e-14 there, and the double v its own).
+void do_sin_cos_pi_typed(double v, double *s, double *c);
 // N_|n|(x), x > 0, n integral, |n| <= 100.
 long double do_bessel_n_integer(double n, double x, esc_poll *poll = nullptr);
 // The normalisation weights of non-integer orders are kept between calls

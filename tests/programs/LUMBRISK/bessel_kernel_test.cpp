@@ -260,8 +260,9 @@ TEST(BesselRecursion, NearAnIntegerOrderTheNodesAreTheReflections)
     for (double x : {0.5, 7.086, 1000.0}) {
         const long double at_node = do_bessel_by_recursion(2.0001, x, 1);
         const long double a = do_bessel_j_miller(2.0001, x), b = do_bessel_j_negative(2.0001, x);
-        EXPECT_EQ(at_node, (a * std::cos(2.0001 * 3.141592653589793) - b) / std::sin(2.0001 * 3.141592653589793))
-            << x;
+        double s, c;
+        do_sin_cos_pi_typed(2.0001, &s, &c);
+        EXPECT_EQ(at_node, (a * c - b) / s) << x;
     }
 }
 

@@ -236,7 +236,8 @@ TEST_F(ZeroKernel, EscLater)
     counting_poll miller, negative;
     do_bessel_j_miller(0.5, 3, &miller);
     do_bessel_j_negative(0.5, 3, &negative);
-    EXPECT_EQ(negative.reads, 2 * miller.reads);
+    // Both start values of the negative order come from one Miller run.
+    EXPECT_EQ(negative.reads, miller.reads);
 }
 
 }  // namespace

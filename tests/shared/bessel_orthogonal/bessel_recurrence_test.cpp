@@ -134,14 +134,15 @@ TEST(BesselRecurrenceEsc, WithoutAStopThePollChangesNothing)
         EXPECT_EQ(call(r, v, 10, &never), call(r, v, 10)) << r;
         EXPECT_FALSE(never.stopped);
     }
-    // One read per pass; the closing loop of the negative order reads none,
-    // and N's upward recurrence one per step.
+    // One read per pass; the negative order takes both start values from
+    // one Miller run and its closing loop reads none, and N's upward
+    // recurrence one per step.
     counting_poll j, neg, n;
     do_bessel_j_miller(7, 10, &j);
     do_bessel_j_negative(-45.7, 10, &neg);
     do_bessel_n_integer(7, 10, &n);
     EXPECT_EQ(j.reads, kMillerPasses);
-    EXPECT_EQ(neg.reads, 2 * kMillerPasses);
+    EXPECT_EQ(neg.reads, kMillerPasses);
     EXPECT_EQ(n.reads, kMillerPasses + 6);
 }
 
@@ -157,7 +158,7 @@ TEST(BesselRecurrenceEsc, AStopReturnsZeroAtTheEndOfThePass)
         {J_MILLER, 45.7, 1},
         {J_MILLER, 45.7, kMillerPasses},
         {J_NEGATIVE, 2.5, 1},
-        {J_NEGATIVE, 2.5, kMillerPasses + 3},  // in the second Miller run
+        {J_NEGATIVE, 2.5, kMillerPasses},  // in the Miller run's last pass
         {N_INTEGER, 7, 1},
         {N_INTEGER, 7, 20},
         {N_INTEGER, 7, kMillerPasses + 2},  // in the upward recurrence
