@@ -77,9 +77,9 @@ def value(mode, b, v):
     if mode == 0:
         return 1 / (1 + exp(-d(v) / b))
     # The percentage point at the decimal typed: the program takes 1 - p
-    # and p - 1/2 from it where it has at most nine places (what an edit
-    # holds), from the double otherwise.
-    v = mpf(v) if len(v.split(".")[-1]) <= 9 and "e" not in v else d(v)
+    # and p - 1/2 from the decimal the double stands for (at most twelve
+    # places, as a tabulation point may have), from the double otherwise.
+    v = mpf(v) if len(v.split(".")[-1]) <= 12 and "e" not in v else d(v)
     return b * log(v / (1 - v))
 
 
