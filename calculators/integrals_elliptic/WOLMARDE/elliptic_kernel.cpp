@@ -28,7 +28,11 @@
 // by the trapezoid (largest at the switch; 2e-10 for t <= 12.5, 1e-9 for
 // t <= 30), 1e-15 by R_F, 1e-9 by the closed form at t = 90 with p next to
 // 90 (the tangent near its pole), 1e-12 elsewhere at t = 90; E within 3e-9
-// everywhere.
+// everywhere. These are against the doubles of t and p: at the decimals
+// typed, the double's 90 - t next to t = 90 (off by up to 2.5e-9 of itself
+// at 89.999999) moves F by up to 1.3e-10 relative before the rounding; no
+// printed digit changed on the grid of t and p within 1e-4 of 90 (10,200
+// points) nor at 100,000 other points.
 #include "elliptic_kernel.h"
 
 #include <algorithm>
