@@ -6,7 +6,8 @@
 //
 // Method: both directions work with decimal logarithms, so that tails far
 // below the range of a double are shown. The tail forms (x/p)^q as
-// exp(q ln(x/p)) in 80 bits (exp guarded at 4500) and hands -(x/p)^q / ln 10
+// exp(q ln(x/p)) in 80 bits (exp guarded at 4500), x/p and q from the
+// decimals x, p and q stand for, and hands -(x/p)^q / ln 10
 // to the formatter; at or below 1E-100000 it answers "Ans. <= 1E-100000".
 // The percentage point is closed too: g = (x/p)^q = -ln W (as
 // -log1p(W - 1) from W = 0.5 up, W - 1 exact from the decimal typed), then
@@ -15,14 +16,15 @@
 //
 // Domain: 0 <= x <= 10000; 1e-100 <= W <= 1; 0 < p, q <= 100.
 //
-// Accuracy: measured against mpmath at random and edge points
-// (tests/programs/JUNTALVE; the percentage point at the decimals typed,
-// with W next to 1 and q down to 5e-5): the tail within 1e-10 relative down to
-// W = 1E-1000 (worst 3e-11); below, q ln(x/p) rounded to a double is
-// magnified by (x/p)^q, up to 4e-9 next to 1E-100000 (worst 2.4e-9 in 6000
-// points with q from 50 to 100). The percentage point within 1e-9 relative
-// (worst 6.3e-10, at the smallest q, where log10 x near 2.4e6 is handed over
-// as a double); 1e-14 for q above 0.05.
+// Accuracy: measured against mpmath at the decimals typed
+// (tests/programs/JUNTALVE): the tail within 1e-10 relative beyond the
+// rounding of the seventh digit (worst 9.2e-11 in 72000 random points and
+// points next to 1E-100000, where (x/p)^q near 2.3e5 magnifies the double
+// constants ln 2 of the 80-bit exp and ln 10, and log10 W handed over as a
+// double; from the doubles of x and p it reached 5.8e-9). The percentage
+// point within 1e-9 relative beyond the rounding of the seventh digit, with
+// W next to 1 and q down to 5e-5 (worst 6.3e-10, at the smallest q, where
+// log10 x near 2.4e6 is handed over as a double); 1e-14 for q above 0.05.
 #include "weibull_kernel.h"
 
 #include <cmath>
@@ -38,7 +40,20 @@ void do_calc_weibull(double x, double p, double q)
         do_make_szResult_string_mant_exp(1, 0);
         return;
     }
-    const double t = std::log(x / p) * q;
+    // (x/p)^q = exp(q ln(x/p)), with x/p and q formed from the decimals
+    // they stand for (a typed value, or a tabulation point of typed
+    // limits): each scaled decimal is an exact integer, so x/p and q are
+    // rounded once, to 80 bits. Next to 1E-100000, (x/p)^q near 2.3e5
+    // magnifies an error of q ln(x/p); the doubles of x and p alone are off
+    // by up to 1.1e-16 each, which q near 100 and (x/p)^q turned into up to
+    // 5.8e-9 of W.
+    long double r = (long double)x / p, qq = q;
+    long long sx, sp, sq;
+    if (do_decimal12_of_double(x, &sx) && do_decimal12_of_double(p, &sp) && sp > 0)
+        r = (long double)sx / (long double)sp;
+    if (do_decimal12_of_double(q, &sq) && sq > 0)
+        qq = (long double)sq / 1e12;
+    const long double t = std::log(r) * qq;
     const long double d = do_exp_ext_guard4500(t);  // (x/p)^q
     const long double ln10 = std::log(10.0);
     const long double u = d / ln10;  // -log10 W

@@ -124,11 +124,11 @@ TEST_F(WeibullKernel, TailAgreesWithMpmath)
             bTabulating = tab;
             std::memset(szResult, 0, sizeof szResult);
             do_calc_weibull(x, p, q);
-            // t = q ln(x/p) in double: a few ulps of t and of q, magnified by
-            // (x/p)^q = -log10 W ln 10 in the exponent.
+            // (x/p)^q from the decimals in 80 bits; ln 10 as a double and
+            // log10 W handed over as a double are each within about 1e-16
+            // of -log10 W.
             long double u = -r.log10_value;
-            long double t = q * std::fabs(std::log(x / p));
-            long double tol = kShown + u * (t + q + 1) * 4e-16L;
+            long double tol = kShown + u * 4e-16L;
             expect_value(r, tol, tab ? "tabulating" : "");
         }
     }

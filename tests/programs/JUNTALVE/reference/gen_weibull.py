@@ -3,8 +3,10 @@
 expected results of the JUNTALVE headless-calc scripts, from mpmath.
 
 W(p,q;x) = exp(-(x/p)^q) and x(W) = p (-ln W)^(1/q), computed with mpmath at
-50 significant digits from the double values the program reads (each input
-text converted to a double first, as the program's conversion does).
+50 significant digits. The tail at the decimals typed (x, p and q as the
+decimals their doubles stand for, as the kernel reads them); the percentage
+point's fixture rows at the doubles of W, p and q, its accuracy table at the
+decimals typed.
 
 weibull.txt, the kernel test's fixture; lines:
     tail  x p q  log10(W)
@@ -32,11 +34,16 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, etext, FixtureLines, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import d, etext, FixtureLines, stood_for, tab_points, trimmed_real, write_crlf  # noqa: E402
 from accuracy_lines import expect_line, log_uniform, typed, write_table  # noqa: E402
 
 FIXTURE = FixtureLines()
 fixture = FIXTURE.fixture
+
+
+def dec(text):
+    """The decimal the kernel reads for an input text: that of its double."""
+    return stood_for(float(text))
 
 
 fixture("# tail x p q log10(W) | pct W p q log10(x) g   (mpmath, 50 digits)")
@@ -48,7 +55,7 @@ qs = ["0.000001", "0.01", "0.5", "1", "2", "10", "100"]
 for x in xs:
     for p in ps:
         for q in qs:
-            g = (d(x) / d(p)) ** d(q)
+            g = (dec(x) / dec(p)) ** dec(q)
             # Far beyond 1E-100000 the value only has to be recognised as such.
             if g > mpf(10) ** 7:
                 lw = -g / log(10)
@@ -70,14 +77,21 @@ for W in Ws:
 FIXTURE.write(os.path.join(HERE, "weibull.txt"))
 
 
+# The readme's bound of the tail: within 1e-10 relative (beyond the rounding
+# of the seventh digit) at the decimals typed, the worst next to 1E-100000,
+# where (x/p)^q near 2.3e5 magnifies the double constants ln 2 (in the 80-bit
+# exp) and ln 10 and log10 W handed over as a double.
+TAIL_REL = mpf("1e-10")
+
+
 def tail(x, p, q, tab=False):
-    if d(x) == 0:
+    if dec(x) == 0:
         return "1.000000E+00" if tab else "1E+00"
-    g = (d(x) / d(p)) ** d(q)
+    g = (dec(x) / dec(p)) ** dec(q)
     L = -g / log(10)
     if L <= -100000:
         return "Ans. <= 1E-100000"
-    return etext(L, tab, mpf("1e-10") + abs(L) * mpf("1e-15"))
+    return etext(L, tab, TAIL_REL / log(10))
 
 
 def point(W, p, q, tab=False):
@@ -159,27 +173,23 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # ---------------------------------------------------------------------------
 # Accuracy tables. Every text is as typed into the eight-character edits.
 
-# The readme's bounds: the tail within 1e-10 relative down to 1E-1000 and
-# 4e-9 below, the percentage point within 1e-9.
+# The readme's bounds: the tail within TAIL_REL, the percentage point within
+# 1e-9.
 POINT_REL = mpf("1e-9")
-
-
-def tail_rel(g):
-    return mpf("1e-10") if g < 1000 * log(10) else mpf("4e-9")
 rng = random.Random(105)
 
 
 def tail_expect(xt, pt, qt):
-    x, p, q = d(xt), d(pt), d(qt)
+    x, p, q = mpf(xt), mpf(pt), mpf(qt)
     if x == 0:
         return "1E+00"
     g = (x / p) ** q
     L = -g / log(10)
-    if L <= -100000 * (1 + mpf("1e-9")):
+    if L <= -100000 * (1 + TAIL_REL):
         return "Ans. <= 1E-100000"
-    if L <= -100000 * (1 - mpf("1e-9")):
+    if L <= -100000 * (1 - TAIL_REL):
         return None  # too close to the edge to say which side
-    return expect_line(mp.exp(-g), tail_rel(g))
+    return expect_line(mp.exp(-g), TAIL_REL)
 
 
 def point_expect(Wt, pt, qt):
@@ -249,11 +259,25 @@ tail_cases.append(calc_case("next to the Ans. <= 1E-100000 edge", 0, rows, tail_
 rows = [("10000", "1", "2"), ("10000", "0.000001", "100"), ("0.000001", "100", "100"),
         ("0", "3", "7"), ("0.000001", "0.000001", "0.000001"), ("10000", "100", "100")]
 tail_cases.append(calc_case("the ends of the ranges", 0, rows, tail_expect))
+# Next to 1E-100000 with q from 80 to 100, points found by a search against
+# mpmath: the first whose seventh digit (x/p)^q formed from the doubles of x
+# and p moved by more than 4e-9 beyond its rounding (4.481402E-97970 shown
+# for 4.4814025199E-97970), then points whose printed value lies more than
+# 6e-11 beyond the rounding of the seventh digit (the double constants ln 2
+# and ln 10 and log10 W handed over as a double, magnified by (x/p)^q near
+# 2.3e5), so that a bound tightened tenfold fails.
+rows = [("0.037698", "0.03278", "88.17925"), ("0.143987", "0.125569", "89.97009"),
+        ("37.3041", "32.74287", "94.42598"), ("0.002684", "0.002371", "99.42346"),
+        ("0.101062", "0.088928", "96.34328"), ("2.104799", "1.815445", "83.2088"),
+        ("0.822913", "0.723985", "96.23405"), ("0.002748", "0.002397", "90.18441"),
+        ("6.26062", "5.450045", "88.94739"), ("7.943654", "6.852363", "83.30236"),
+        ("36.2036", "31.86177", "96.34909"), ("0.086936", "0.076776", "99.14764")]
+tail_cases.append(calc_case("next to 1E-100000, the points a search found", 0, rows, tail_expect))
 write_table(os.path.join(SCRIPTS, "accuracy_tail.table"),
             ["JUNTALVE: the tail W(p,q;x) against mpmath, written by",
              "reference/gen_weibull.py. Each printed value within half a unit of its",
-             "seventh digit plus the readme's bound of the true value: 1e-10 relative",
-             "down to 1E-1000, 4e-9 below."],
+             "seventh digit plus the readme's bound of the true value, 1e-10 relative,",
+             "at the decimals typed."],
             tail_cases)
 
 point_cases = []
