@@ -47,13 +47,11 @@ void do_calc_weibull(double x, double p, double q)
     // magnifies an error of q ln(x/p); the doubles of x and p alone are off
     // by up to 1.1e-16 each, which q near 100 and (x/p)^q turned into up to
     // 5.8e-9 of W.
-    long double r = (long double)x / p, qq = q;
-    long long sx, sp, sq;
+    long double r = (long double)x / p;
+    long long sx, sp;
     if (do_decimal12_of_double(x, &sx) && do_decimal12_of_double(p, &sp) && sp > 0)
         r = (long double)sx / (long double)sp;
-    if (do_decimal12_of_double(q, &sq) && sq > 0)
-        qq = (long double)sq / 1e12;
-    const long double t = std::log(r) * qq;
+    const long double t = std::log(r) * do_decimal_difference(q, 0);
     const long double d = do_exp_ext_guard4500(t);  // (x/p)^q
     const long double ln10 = std::log(10.0);
     const long double u = d / ln10;  // -log10 W

@@ -50,8 +50,6 @@ namespace {
 const long double kGamma = 0.5772156649015329;
 constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
-// One in units of 1e-9, the units of a typed decimal.
-constexpr long long kDecimalOne = 1000000000;
 
 }  // namespace
 
@@ -93,10 +91,7 @@ long double do_logint_c(double x)
 {
     if (x < 0.5 || x > 2)
         return std::log(x);
-    long long scaled;
-    const long double d = do_decimal_of_double(x, &scaled) ? (long double)(scaled - kDecimalOne) / kDecimalOne
-                                                           : (long double)x - 1;
-    return std::log1p(d);
+    return std::log1p(do_decimal_difference(x, 1));
 }
 
 logint_value do_logint_value(double x, int bSeriesMode)
