@@ -216,14 +216,7 @@ void do_order_fraction(double a, long double *frac, long double *complement)
     *complement = 1 - *frac;
 }
 
-long double do_typed_order(double v)
-{
-    long long scaled;
-    if (!do_decimal_of_double(v, &scaled))
-        return v;
-    const long long unit = 1000000000;
-    return (long double)(scaled / unit) + (long double)(scaled % unit) / unit;
-}
+long double do_typed_order(double v) { return do_decimal_difference(v, 0); }
 
 void do_sin_cos_pi_typed(double v, double *s, double *c)
 {

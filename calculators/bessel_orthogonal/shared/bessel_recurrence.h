@@ -21,8 +21,8 @@ long double do_bessel_j_negative(double v, double x, esc_poll *poll = nullptr);
 // below 100) would spoil: 7e-10 of it at 99.99999. A double with no such
 // decimal (at most nine places) gives its own fraction.
 void do_order_fraction(double a, long double *frac, long double *complement);
-// The decimal the double v stands for (do_decimal_of_double) as a long
-// double, v itself when there is none: the order the Miller runs take, so
+// The decimal the double v stands for (do_decimal_difference from 0),
+// rounded once to 80 bits: the order the Miller runs take, so
 // that J_v, J_-v and the sine and cosine below belong to one order.
 long double do_typed_order(double v);
 // sin(v pi) and cos(v pi) from the distance d of the decimal v stands for
