@@ -230,7 +230,7 @@ struct tab_desc {
     // kernel status (nTabStatus) ended the run; null: none.
     file_fn apfnWriteEndNote[MAX_MODES];
     // Point j of a range, fixed or pq dialog's divisions, before the clamp;
-    // null: the shell's (do_tab_point, tab_points.h).
+    // null: the shell's (do_tab_point_decimal, tab_points.h).
     point_fn pfnTabPoint;
     // A point (after the rule and the clamp) this answers 1 for is skipped:
     // not computed, written or counted, though the Esc key is read for it.

@@ -153,8 +153,11 @@ bool do_parse_decimal(const char *text, long long *scaled)
     }
     if (digits == 0)
         return false;
+    // A value of ten or more integer digits may not fit in units of 1e-9:
+    // refused rather than wrapped, so that callers fall back.
     for (int k = places < 0 ? 0 : places; k < 9; k++)
-        v *= 10;
+        if (__builtin_mul_overflow(v, 10LL, &v))
+            return false;
     *scaled = negative ? -v : v;
     return true;
 }
@@ -204,11 +207,11 @@ long double do_decimal_difference(double a, double b)
     // In units of 1e-9 (below 1e17) or of 1e-12 (below 4e18): the
     // difference is exact in 64 bits, and so is its conversion; the
     // division rounds once.
-    long long sa, sb;
-    if (do_decimal_of_double(a, &sa) && do_decimal_of_double(b, &sb))
-        return (long double)(sa - sb) / 1e9L;
-    if (do_decimal12_of_double(a, &sa) && do_decimal12_of_double(b, &sb))
-        return (long double)(sa - sb) / 1e12L;
+    long long sa, sb, diff;
+    if (do_decimal_of_double(a, &sa) && do_decimal_of_double(b, &sb) && !__builtin_sub_overflow(sa, sb, &diff))
+        return (long double)diff / 1e9L;
+    if (do_decimal12_of_double(a, &sa) && do_decimal12_of_double(b, &sb) && !__builtin_sub_overflow(sa, sb, &diff))
+        return (long double)diff / 1e12L;
     return (long double)a - (long double)b;
 }
 

@@ -35,7 +35,7 @@ double do_tab_snap_integer(double point, double lo, double hi)
 double do_tab_point_snap_zero(int j, int nDiv, double dMin, double dMax)
 {
     const double step = do_tab_step(dMin, dMax, nDiv);
-    return do_tab_snap_zero(do_tab_point(j, nDiv, dMin, dMax, step), step);
+    return do_tab_snap_zero(do_tab_point_decimal(j, nDiv, dMin, dMax), step);
 }
 
 double do_tab_point_decimal(int j, int nDiv, double dMin, double dMax)

@@ -22,9 +22,10 @@ double do_tab_snap_zero(double point, double step);
 // reads it there, and the row's label loses its trailing point.
 double do_tab_snap_integer(double point, double lo, double hi);
 
-// A program's point rule (tab_desc::pfnTabPoint): point j as above, moved to
-// exactly 0 within a tenth of the step (do_tab_snap_zero), so that the row of
-// the middle of a symmetric range reads "0".
+// A program's point rule (tab_desc::pfnTabPoint): point j as
+// do_tab_point_decimal, moved to exactly 0 within a tenth of the step
+// (do_tab_snap_zero), so that the row of the middle of a symmetric range
+// reads "0" where the limits are no decimals of at most twelve places too.
 double do_tab_point_snap_zero(int j, int nDiv, double dMin, double dMax);
 
 // Point j as do_tab_point, but where both limits stand for decimals (typed)
@@ -34,5 +35,7 @@ double do_tab_point_snap_zero(int j, int nDiv, double dMin, double dMax);
 // min + j (max - min) / nDiv, which has at most three places more than the
 // limits, so that the decimal the point stands for (do_decimal12_of_double)
 // is the row's own rather than the rounding of the step's sum; elsewhere
-// do_tab_point's value.
+// do_tab_point's value. The shell's rule for every row of a range (a
+// program without a rule of its own), so that a row's value is the
+// function at the decimal the row shows.
 double do_tab_point_decimal(int j, int nDiv, double dMin, double dMax);

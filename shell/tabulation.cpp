@@ -436,11 +436,13 @@ int do_tab_esc_pressed()
     return sEscState != 0;
 }
 
-double do_tab_range_point(int j, int nDiv, double dMin, double dMax, double step)
+double do_tab_range_point(int j, int nDiv, double dMin, double dMax)
 {
     const tab_desc &t = tab();
     const int mode = do_current_mode();
-    double point = t.pfnTabPoint ? t.pfnTabPoint(j, nDiv, dMin, dMax) : do_tab_point(j, nDiv, dMin, dMax, step);
+    // The row at the decimal it shows where the limits are typed decimals;
+    // j x step + min otherwise (do_tab_point_decimal's own fallback).
+    double point = t.pfnTabPoint ? t.pfnTabPoint(j, nDiv, dMin, dMax) : do_tab_point_decimal(j, nDiv, dMin, dMax);
     if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
         point = t.adTabClampMax[mode];
     return point;
@@ -562,9 +564,8 @@ void do_tabulation()
     case DLG_RANGE:
     case DLG_FIXED:
     case DLG_PQ: {
-        double step = do_tab_step(dTabMin, dTabMax, nDivisions);
         for (int j = 0; j <= nDivisions; j++) {
-            const double point = do_tab_range_point(j, nDivisions, dTabMin, dTabMax, step);
+            const double point = do_tab_range_point(j, nDivisions, dTabMin, dTabMax);
             if (t.pfnTabSkip && t.pfnTabSkip(point)) {
                 // Not a row, but the Esc key is read for it.
                 if (polls && do_tab_esc_pressed()) {

@@ -49,9 +49,10 @@ void do_tab_begin();
 // Reads the Esc key into sEscState; nonzero when it is down. Also the poll
 // the kernels that watch Esc themselves are given.
 int do_tab_esc_pressed();
-// Point j of nDiv divisions of a range as the kernel gets it: the point,
-// then the mode's clamp, then the program's point rule.
-double do_tab_range_point(int j, int nDiv, double dMin, double dMax, double step);
+// Point j of nDiv divisions of a range as the kernel gets it: the program's
+// point rule (the shell's: the double nearest the decimal the row shows),
+// then the mode's clamp.
+double do_tab_range_point(int j, int nDiv, double dMin, double dMax);
 // One row: the shown result strings zeroed (a hidden one keeps its text),
 // nTabStatus zeroed, the kernel of the mode, then, unless the kernel set a
 // status or the program's stop flag (calc.pbEscStopped), the row writer and

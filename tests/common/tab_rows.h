@@ -20,9 +20,8 @@ inline void tabulate_range_rows(std::FILE *file, double dMin, double dMax, int n
     double *pdValue = g_desc->aInput[do_tab_input()].pdValue;
     bTabulating = 1;
     nRowCount = 0;
-    const double step = do_tab_step(dMin, dMax, nDiv);
     for (int j = 0; j <= nDiv; j++) {
-        *pdValue = do_tab_range_point(j, nDiv, dMin, dMax, step);
+        *pdValue = do_tab_range_point(j, nDiv, dMin, dMax);
         do_tab_row(file);
     }
     bTabulating = 0;

@@ -222,6 +222,24 @@ TEST(TypedDecimal, DifferenceOfTheDecimals)
     EXPECT_EQ(do_decimal_difference(0.99999990002, 1), -9.998e-8L);
 }
 
+// Values whose units of 1e-9 do not fit in 64 bits are refused, not
+// wrapped: the difference then falls back to the doubles themselves.
+TEST(TypedDecimal, TooLargeForTheUnitsIsRefused)
+{
+    static const scaled_case<const char *> texts[] = {
+        {"9000000000", true, 9000000000000000000LL}, {"-9000000000", true, -9000000000000000000LL},
+        {"9999999999", false, 0},                    {"10000000000", false, 0},
+        {"-12345678901.5", false, 0},
+    };
+    expect_scaled(texts, do_parse_decimal);
+    long long scaled;
+    EXPECT_FALSE(do_decimal_of_double(1e10, &scaled));
+    EXPECT_EQ(do_decimal_difference(1e10, 1), 1e10L - 1);
+    EXPECT_EQ(do_decimal_difference(1, 1e10), 1 - 1e10L);
+    // Both fit, their difference does not.
+    EXPECT_EQ(do_decimal_difference(9e9, -9e9), 1.8e10L);
+}
+
 // A double as its shortest decimal of at most twelve places, in units of
 // 1e-12: the typed values and the finer tabulation points.
 TEST(TypedDecimal, DoubleAsItsShortestDecimalOfTwelvePlaces)

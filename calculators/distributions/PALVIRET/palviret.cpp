@@ -178,11 +178,11 @@ int do_tab_prepare()
     return CHECK_PASS;
 }
 
-// Point j of the range -1 ... 1: 2j / divisions - 1 in double, so the
-// middle point is exactly 0.
+// Point j of the fixed range -1 ... 1: the double nearest the decimal
+// 2j / divisions - 1 the row shows; the middle point is exactly 0.
 double do_tab_point_palviret(int j, int nDiv, double, double)
 {
-    return (double)(2 * j) / nDiv - 1;
+    return do_tab_point_decimal(j, nDiv, -1.0, 1.0);
 }
 
 // A row: the value, then the lower and the upper bound (the .txt file has

@@ -16,12 +16,13 @@
 
 namespace {
 
-// The shell's point j of the range, moved to exactly 0, 1 or a negative
-// integer where it lies next to them.
+// The shell's point j of the range (the row at the decimal it shows), moved
+// to exactly 0, 1 or a negative integer where it lies next to them (limits
+// that are no decimals of at most twelve places).
 double dirichlet_tab_point(int j, int nDiv, double dMin, double dMax)
 {
     const double step = do_tab_step(dMin, dMax, nDiv);
-    return do_dirichlet_tab_point(do_tab_point(j, nDiv, dMin, dMax, step), step);
+    return do_dirichlet_tab_point(do_tab_point_decimal(j, nDiv, dMin, dMax), step);
 }
 
 double dX;  // x, edit 101
