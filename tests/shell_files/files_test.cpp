@@ -600,14 +600,19 @@ TEST(TabPoints, DecimalPoints)
     EXPECT_EQ(do_tab_point_decimal(7, 10, 0.1 + 0.2, 1.0), do_tab_point(7, 10, 0.1 + 0.2, 1.0, do_tab_step(0.1 + 0.2, 1.0, 10)));
 }
 
-// The zero snap: the middle of [-1, 1] in 100 divisions (6 units of 2^-58
-// above 0 by the shell's rule) reads exactly 0; its neighbours and the ends
-// are the shell's points.
+// The zero snap: the middle of [-1, 1] in 100 divisions reads exactly 0;
+// its neighbours and the ends are the decimals the rows show. Limits that
+// are no short decimals fall back to j x step + min, whose middle point
+// lies units of 2^-58 off 0 and is snapped.
 TEST(TabPoints, SnapZero)
 {
     EXPECT_EQ(do_tab_point_snap_zero(50, 100, -1.0, 1.0), 0.0);
     EXPECT_EQ(do_tab_point_snap_zero(5, 10, -1.0, 1.0), 0.0);
-    EXPECT_EQ(do_tab_point_snap_zero(51, 100, -1.0, 1.0), do_tab_point(51, 100, -1.0, 1.0, 0.02));
+    EXPECT_EQ(do_tab_point_snap_zero(51, 100, -1.0, 1.0), 0.02);
+    EXPECT_NE(do_tab_point(51, 100, -1.0, 1.0, 0.02), 0.02);
+    const double third = 1.0 / 3;
+    EXPECT_NE(do_tab_point(50, 100, -third, third, do_tab_step(-third, third, 100)), 0.0);
+    EXPECT_EQ(do_tab_point_snap_zero(50, 100, -third, third), 0.0);
     EXPECT_EQ(do_tab_point_snap_zero(0, 100, -1.0, 1.0), -1.0);
     EXPECT_EQ(do_tab_point_snap_zero(100, 100, -1.0, 1.0), 1.0);
     // Within a tenth of the step a point becomes 0; beyond it, it stays.

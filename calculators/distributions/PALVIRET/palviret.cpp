@@ -23,6 +23,7 @@
 #include "painters.h"
 #include "save.h"
 #include "shell_state.h"
+#include "tab_points.h"
 
 namespace {
 
