@@ -156,7 +156,11 @@ beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, doub
     if (c.bCfError)
         return {BETA_PART_ERROR, 0, 0};
     const double s = lp + c.lnF;
-    if (!(-10000 < s && s < 10000))
+    // Only a part too large is refused. A mirrored part below e^-10000
+    // (1E-4343) is below 1e-4000 of B(p,q), which is at least 1.4E-302 over
+    // the domain: B(p,q) less it is B(p,q), the 80-bit exponential of the
+    // part going to 0 below 1E-4951.
+    if (!(s < 10000))
         return {BETA_PART_ERROR, 0, 0};
     const long double EC = do_exp_ext(s);
     if (!(EC < EB))

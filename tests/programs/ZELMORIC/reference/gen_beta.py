@@ -91,7 +91,9 @@ def beta_case(mode, x, p, q, tab=False):
         y = 1 - X
         part = betainc(Q, P, 0, y)
         s = log(part)
-        if not -10000 < s < 10000:
+        # A part below e^-10000 leaves B(p,q) (at least 1.4E-302) as it is;
+        # only a part too large is refused.
+        if not s < 10000:
             return None, None, "ERROR", "ERROR", branch, 0
         if abs(s - L) < mpf("1e-8"):
             raise Doubtful()
