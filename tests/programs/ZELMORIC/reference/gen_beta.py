@@ -110,6 +110,12 @@ def beta_case(mode, x, p, q, tab=False):
         lp = Q * log(y) + P * log(1 - y) - log(Q)
         err = method_err(part / exp(lp), abs(lp) + abs(s) + abs(L), part / value)
         V = log10(value)
+        if V - ML - err > mpf("-2e-8") and part < exp(mpf(L)) / 2:
+            # A part below about 4e-8 of B(p,q): the program's B(p,q) less it
+            # is not above its B(p,q), and its ratio's logarithm lies within
+            # 2e-8 below 0 (10^R above 1 - 5e-8), the unit text whichever
+            # side of 0 it rounds to.
+            return V, V - ML, etext(V, tab, err), exact("1", tab), branch, err
     return (V, V - ML) + value_and_ratio(V, ML, tab, err) + (branch, err)
 
 
@@ -205,6 +211,33 @@ def tab_incomplete(name, lang, mode, p, q, lo, hi, n, rows=None, note=True):
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
+NEGLIGIBLE_TABLES = [
+    ("tab_negligible_1_500_en.expected.xls", 1, "1", "500", "0.9999999", "1", 1000),
+    ("tab_negligible_500_500_en.expected.xls", 1, "500", "500", "0.9999999", "1", 100),
+    ("tab_negligible_upper_500_1_en.expected.xls", 2, "500", "1", "0", "0.0000001", 100),
+    ("tab_negligible_upper_500_10_en.expected.xls", 2, "500", "10", "0", "0.0000001", 1000),
+]
+
+
+def check_rounded_truth(name, mode, p, q, lo, hi, n):
+    """Each row of these tables is the true value at the decimal the row
+    shows, rounded to seven digits, with its true ratio: mpmath's integral
+    (b(x,p,q) as B(p,q) less the integral from 0 to x) beside B(p,q), with
+    no replay of the program's method."""
+    P, Q = mpf(p), mpf(q)
+    whole = beta(P, Q)
+    for x in decimal_points(lo, hi, n):
+        X = stood_for(x)
+        if mode == 1:
+            value = whole - betainc(Q, P, 0, 1 - X) if X > mpf(1) / 2 else betainc(P, Q, 0, X)
+        else:
+            value = whole - betainc(P, Q, 0, X)
+        want = (etext(log10(value), True, 0) + "\t" + etext(log10(value / whole), True, 0)
+                if value > 0 else exact("0", True) + "\t" + exact("0", True))
+        got = beta_case(mode, min(x, 1.0), float(p), float(q), True)[2:4]
+        assert "\t".join(got) == want, (name, x, got, want)
+
+
 if __name__ == "__main__":
     write_fixture()
     save_file("save_complete_en.expected.txt", "en", 0, "1", "2", "3")
@@ -225,3 +258,9 @@ if __name__ == "__main__":
     # rows and the notes.
     tab_incomplete("tab_esc_first_en.expected.xls", "en", 1, "2", "3", "0", "1", 10, rows=1, note=False)
     tab_incomplete("tab_esc_last_en.expected.xls", "en", 2, "2", "3", "0", "1", 10)
+    # Rows whose mirrored part is negligible, e^-10000 (1E-4343) and below,
+    # down past the 80-bit range (1E-5003 at 1 - x = 1e-10, p or q 500),
+    # and the rows beside them: each value is B(p,q).
+    for name, mode, p, q, lo, hi, n in NEGLIGIBLE_TABLES:
+        tab_incomplete(name, "en", mode, p, q, lo, hi, n)
+        check_rounded_truth(name, mode, p, q, lo, hi, n)
