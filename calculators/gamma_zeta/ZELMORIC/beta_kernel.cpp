@@ -12,11 +12,12 @@
 //   until a convergent changes by at most 1e-11 (a run that reaches step
 //   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly;
 //   above it as B(p,q) minus B(1-x,q,p), the difference of two 80-bit
-//   exponentials, B(p,q) the polynomial's, except where B(1-x,q,p) is at
-//   least half of it: there B(p,q) comes from the 80-bit log-gamma
-//   (do_log_gamma), since the difference multiplies its error by
-//   B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601, 45.582211, 0.000051)). Values
-//   leave as decimal logarithms.
+//   exponentials (a B(1-x,q,p) below e^-10000 leaves B(p,q), the
+//   exponential going to 0 below 1E-4951), B(p,q) the polynomial's,
+//   except where B(1-x,q,p) is at least half of it: there B(p,q) comes
+//   from the 80-bit log-gamma (do_log_gamma), since the difference
+//   multiplies its error by B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601,
+//   45.582211, 0.000051)). Values leave as decimal logarithms.
 //
 // Domain: 0 <= x <= 1, 0 < p, q <= 500; every power and fraction of 1 - x
 //   takes the caller's exact xc.
