@@ -41,6 +41,11 @@
 //   - the complement with the polynomial's B(p,q): 5e-6 (2.2e-6 measured
 //     where p, q or p + q lies between 2 and 2.5, 9.2e-7 elsewhere), at
 //     most twice B(p,q)'s error;
+//   - a mirrored part below e^-10000 (tabulation rows with 1 - x, or x in
+//     b(x,p,q), down to 1e-10 and p or q up to 500, the part down to
+//     1E-5003): B(p,q) itself, ratio 1; 104,104 rows of such tabulations
+//     (reference/measure_ends.py) within the bounds above, the worst 2.4e-7
+//     where the complement cancels at q = 0.0000001;
 //   - each ratio adds B(p,q)'s error to its value's.
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"
