@@ -12,11 +12,12 @@
 //   until a convergent changes by at most 1e-11 (a run that reaches step
 //   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly;
 //   above it as B(p,q) minus B(1-x,q,p), the difference of two 80-bit
-//   exponentials, B(p,q) the polynomial's, except where B(1-x,q,p) is at
-//   least half of it: there B(p,q) comes from the 80-bit log-gamma
-//   (do_log_gamma), since the difference multiplies its error by
-//   B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601, 45.582211, 0.000051)). Values
-//   leave as decimal logarithms.
+//   exponentials (a B(1-x,q,p) below e^-10000 leaves B(p,q), the
+//   exponential going to 0 below 1E-4951), B(p,q) the polynomial's,
+//   except where B(1-x,q,p) is at least half of it: there B(p,q) comes
+//   from the 80-bit log-gamma (do_log_gamma), since the difference
+//   multiplies its error by B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601,
+//   45.582211, 0.000051)). Values leave as decimal logarithms.
 //
 // Domain: 0 <= x <= 1, 0 < p, q <= 500; every power and fraction of 1 - x
 //   takes the caller's exact xc.
@@ -40,6 +41,11 @@
 //   - the complement with the polynomial's B(p,q): 5e-6 (2.2e-6 measured
 //     where p, q or p + q lies between 2 and 2.5, 9.2e-7 elsewhere), at
 //     most twice B(p,q)'s error;
+//   - a mirrored part below e^-10000 (tabulation rows with 1 - x, or x in
+//     b(x,p,q), down to 1e-10 and p or q up to 500, the part down to
+//     1E-5003): B(p,q) itself, ratio 1; 104,104 rows of such tabulations
+//     (reference/measure_ends.py) within the bounds above, the worst 2.4e-7
+//     where the complement cancels at q = 0.0000001;
 //   - each ratio adds B(p,q)'s error to its value's.
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"
@@ -156,7 +162,11 @@ beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, doub
     if (c.bCfError)
         return {BETA_PART_ERROR, 0, 0};
     const double s = lp + c.lnF;
-    if (!(-10000 < s && s < 10000))
+    // Only a part too large is refused. A mirrored part below e^-10000
+    // (1E-4343) is below 1e-4000 of B(p,q), which is at least 1.4E-302 over
+    // the domain: B(p,q) less it is B(p,q), the 80-bit exponential of the
+    // part going to 0 below 1E-4951.
+    if (!(s < 10000))
         return {BETA_PART_ERROR, 0, 0};
     const long double EC = do_exp_ext(s);
     if (!(EC < EB))

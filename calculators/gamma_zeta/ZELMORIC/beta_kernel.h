@@ -28,7 +28,7 @@ enum beta_part_kind {
     BETA_PART_LOG = 0,    // V holds its decimal logarithm
     BETA_PART_ZERO,       // exactly 0 (x = 0)
     BETA_PART_COMPLETE,   // x = 1: B(p,q) itself (V = log10 e times the kept ln B)
-    BETA_PART_ERROR,      // the fraction failed, or the complement left its window
+    BETA_PART_ERROR,      // the fraction failed, or the mirrored part was e^10000 or more
     BETA_PART_NONPOSITIVE,  // the fraction's value was not positive
 };
 

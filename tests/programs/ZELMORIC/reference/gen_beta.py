@@ -91,7 +91,9 @@ def beta_case(mode, x, p, q, tab=False):
         y = 1 - X
         part = betainc(Q, P, 0, y)
         s = log(part)
-        if not -10000 < s < 10000:
+        # A part below e^-10000 leaves B(p,q) (at least 1.4E-302) as it is;
+        # only a part too large is refused.
+        if not s < 10000:
             return None, None, "ERROR", "ERROR", branch, 0
         if abs(s - L) < mpf("1e-8"):
             raise Doubtful()
@@ -108,6 +110,12 @@ def beta_case(mode, x, p, q, tab=False):
         lp = Q * log(y) + P * log(1 - y) - log(Q)
         err = method_err(part / exp(lp), abs(lp) + abs(s) + abs(L), part / value)
         V = log10(value)
+        if V - ML - err > mpf("-2e-8") and part < exp(mpf(L)) / 2:
+            # A part below about 4e-8 of B(p,q): the program's B(p,q) less it
+            # is not above its B(p,q), and its ratio's logarithm lies within
+            # 2e-8 below 0 (10^R above 1 - 5e-8), the unit text whichever
+            # side of 0 it rounds to.
+            return V, V - ML, etext(V, tab, err), exact("1", tab), branch, err
     return (V, V - ML) + value_and_ratio(V, ML, tab, err) + (branch, err)
 
 
@@ -123,7 +131,12 @@ X_ARGS = ["0", "0.0000001", "0.01", "0.1", "0.3", "0.5", "0.7", "0.9", "0.99", "
 # x exactly (p+1)/(p+q+2) (direct), the cases of the scripts and decisions.
 EXTRA = [(1, "0.5", "1", "1"), (2, "0.5", "1", "1"), (1, "0.4", "3", "5"), (1, "0.4000001", "3", "5"),
          (1, "0.3", "2", "3"), (2, "0.3", "2", "3"), (1, "0.01", "500", "500"),
-         (1, "0.5", "500", "500"), (1, "0.99", "500", "0.0000001")]
+         (1, "0.5", "500", "500"), (1, "0.99", "500", "0.0000001"),
+         # Mirrored parts about e^-10000 and below, past the 80-bit range at
+         # 1 - x = 1e-10 (tabulation points): B(p,q) itself.
+         (1, "0.999999997", "1", "500"), (1, "0.999999998", "1", "500"), (1, "0.9999999999", "1", "500"),
+         (1, "0.999999998", "500", "500"), (1, "0.999999999", "500", "500"),
+         (2, "0.000000002", "500", "1"), (2, "0.0000000001", "500", "10"), (2, "0.000000001", "500", "0.5")]
 
 
 def fixture_row(mode, x, p, q):
@@ -203,6 +216,33 @@ def tab_incomplete(name, lang, mode, p, q, lo, hi, n, rows=None, note=True):
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
+NEGLIGIBLE_TABLES = [
+    ("tab_negligible_1_500_en.expected.xls", 1, "1", "500", "0.9999999", "1", 1000),
+    ("tab_negligible_500_500_en.expected.xls", 1, "500", "500", "0.9999999", "1", 100),
+    ("tab_negligible_upper_500_1_en.expected.xls", 2, "500", "1", "0", "0.0000001", 100),
+    ("tab_negligible_upper_500_10_en.expected.xls", 2, "500", "10", "0", "0.0000001", 1000),
+]
+
+
+def check_rounded_truth(name, mode, p, q, lo, hi, n):
+    """Each row of these tables is the true value at the decimal the row
+    shows, rounded to seven digits, with its true ratio: mpmath's integral
+    (b(x,p,q) as B(p,q) less the integral from 0 to x) beside B(p,q), with
+    no replay of the program's method."""
+    P, Q = mpf(p), mpf(q)
+    whole = beta(P, Q)
+    for x in decimal_points(lo, hi, n):
+        X = stood_for(x)
+        if mode == 1:
+            value = whole - betainc(Q, P, 0, 1 - X) if X > mpf(1) / 2 else betainc(P, Q, 0, X)
+        else:
+            value = whole - betainc(P, Q, 0, X)
+        want = (etext(log10(value), True, 0) + "\t" + etext(log10(value / whole), True, 0)
+                if value > 0 else exact("0", True) + "\t" + exact("0", True))
+        got = beta_case(mode, min(x, 1.0), float(p), float(q), True)[2:4]
+        assert "\t".join(got) == want, (name, x, got, want)
+
+
 if __name__ == "__main__":
     write_fixture()
     save_file("save_complete_en.expected.txt", "en", 0, "1", "2", "3")
@@ -223,3 +263,9 @@ if __name__ == "__main__":
     # rows and the notes.
     tab_incomplete("tab_esc_first_en.expected.xls", "en", 1, "2", "3", "0", "1", 10, rows=1, note=False)
     tab_incomplete("tab_esc_last_en.expected.xls", "en", 2, "2", "3", "0", "1", 10)
+    # Rows whose mirrored part is negligible, e^-10000 (1E-4343) and below,
+    # down past the 80-bit range (1E-5003 at 1 - x = 1e-10, p or q 500),
+    # and the rows beside them: each value is B(p,q).
+    for name, mode, p, q, lo, hi, n in NEGLIGIBLE_TABLES:
+        tab_incomplete(name, "en", mode, p, q, lo, hi, n)
+        check_rounded_truth(name, mode, p, q, lo, hi, n)
