@@ -19,8 +19,9 @@
 // 1 the transformations to 1 - x, Gauss's sum at x = 1), whose failure
 // shows as "NOT CONVERGED" rather than +infinity; so does a value on
 // 0 <= x <= 1 whose estimated error passes 1e-7. Its closed form at x = 1
-// with a negative exponent is "+infinity", and a power of a negative base
-// without a real value is "ERROR".
+// with a negative exponent is "+infinity", and its power of a negative
+// base without a real value (x > 1) is "ERROR". Above 1 the Gauss mode
+// shows only terminating sums (below) and the closed form.
 //
 // The parameters are the decimals typed: their texts are read as integers
 // in units of 1e-9, so c - a, c - b and c - a - b are exact, and an integer
@@ -42,8 +43,10 @@
 // NOT CONVERGED.
 //
 // Domain: |x| <= 100, |a|, |b|, |c| <= 10, c neither 0 nor a negative
-// integer. "NOT CONVERGED" where no sum settles: 2F1 at x > 1 that does
-// not terminate, and at x = 1 where c - a - b <= 0 as typed.
+// integer. "NOT CONVERGED" where no real value or no settled sum exists:
+// 2F1 at x > 1 whose sum does not end as typed (a complex value, however
+// small its imaginary part: the limit is not tried there), and at x = 1
+// where c - a - b <= 0 as typed.
 //
 // Accuracy against mpmath at the typed decimals
 // (tests/programs/SOMBREVA/scripts/accuracy_*.table, a sweep of 88,000
@@ -52,7 +55,7 @@
 // beyond the rounding to seven digits: 2F1 on 0 <= x <= 1 within 2e-9
 // relative (measured worst 9.4e-13), on -1 < x < 0 within 1e-10
 // (7.2e-12), for x <= -1 within 1e-8 (none beyond the rounding), above 1
-// where real within 1e-9 (none); 1F1 within 1e-9 relative, next to its
+// (terminating sums only) exact before the rounding; 1F1 within 1e-9 relative, next to its
 // zeros as well (8.5e-11). Slowest Calculation measured: 6.3 ms, 2F1(9.9999,
 // 9.9999; -9.5; -100) by Pfaff's series at a higher precision (benchmark).
 #include "hypergeometric_kernel.h"
@@ -237,6 +240,13 @@ void do_calc_hypergeometric_typed(double x, double a, double b, double c, int ga
     const char *status = nullptr;
     if (!closed && decimals && do_hyp_terminating_exact(typed, gauss, &value)) {
         // A terminating sum, exact before its one rounding.
+    } else if (gauss && !closed && decimals && typed.x > scale) {
+        // Above 1 a sum that does not end has a complex value: its imaginary
+        // part goes as (x - 1)^(c-a-b) / (Gamma(a) Gamma(b)), which is tiny
+        // but not 0 next to 1 or with a or b next to a non-positive integer,
+        // where the limit in g may still settle on the real part.
+        value = 0;
+        iCalcError = 1;
     } else {
         value = gauss ? do_hyp2f1_exact(x, a, b, c, d) : do_hyp1f1_exact(x, a, c, d.ca, d.exact);
         // The estimated relative error against the readme's bound of the

@@ -159,6 +159,51 @@ TEST_F(HurwitzTest, NextToThePole)
                     at_abs[mode].c_str());
 }
 
+// Next to the zeros of dZ/dx on each of their three curves (below 1 for
+// a < 0.3553084 and for a > 3.2333694, above 1 for every a < 1), against
+// mpmath at the decimals typed (reference/dz_zeros_points.txt, written by
+// gen_dz_zeros.py): within the readme's 1e-12 relative, or a share of the
+// size of the sum's largest pieces (the scale: the first term, the pole's
+// and the direct terms): 2e-17 below 1, 3e-17 above 1 where the first term
+// cancels the direct terms, and for a above 0.9999, whose ln a the first
+// term takes from a rounded to 80 bits (off by up to 2.4e-14 relative),
+// 1.3e-14. Prints the worst of each.
+TEST_F(HurwitzTest, NextToTheZerosOfTheDerivative)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/dz_zeros_points.txt");
+    ASSERT_GE(rows.size(), 2000u);
+    const char *const groups[3] = {"below 1", "above 1, a <= 0.9999", "above 1, a > 0.9999"};
+    const double bounds[3] = {2e-17, 3e-17, 1.3e-14};
+    double worst_rel = 0, worst_abs[3] = {0, 0, 0};
+    std::string at_rel, at_abs[3];
+    for (const fixture_row &r : rows) {
+        const std::string where = field(r, 0) + " " + field(r, 1);
+        SCOPED_TRACE("x=" + field(r, 0) + " a=" + field(r, 1));
+        const double x = to_double(field(r, 0)), a = to_double(field(r, 1));
+        const int group = x < 1 ? 0 : a <= 0.9999 ? 1 : 2;
+        const zeta_sum z = do_hurwitz_zeta_deriv(do_hurwitz_point(x, a));
+        ASSERT_TRUE(z.bConverged);
+        const long double ref = to_ext(field(r, 2)), scale = to_ext(field(r, 3));
+        const double rel = (double)std::fabs(z.value / ref - 1);
+        const double abs = (double)(std::fabs(z.value - ref) / scale);
+        if (std::fabs(ref) >= scale / 1000 && rel > worst_rel) {
+            worst_rel = rel;
+            at_rel = where;
+        }
+        if (rel > 1e-12 && abs > worst_abs[group]) {
+            worst_abs[group] = abs;
+            at_abs[group] = where;
+        }
+        EXPECT_TRUE(rel <= 1e-12 || abs <= bounds[group]) << rel << " relative, " << abs << " of the scale";
+    }
+    std::printf("dZ/dx next to its zeros: worst %.3g relative at %s where the pieces cancel by less than "
+                "1000\n",
+                worst_rel, at_rel.c_str());
+    for (int g = 0; g < 3; g++)
+        std::printf("  %s: beyond 1e-12 relative, worst %.3g of the scale at %s\n", groups[g], worst_abs[g],
+                    at_abs[g].c_str());
+}
+
 // The tabulation's points are the exact decimals of the typed limits: 0.1
 // to 1.9 in 50 divisions puts point 25 at exactly 1 (the shell's sum gives
 // 1 - 1.1e-16) and 0.999999 to 1.000001 in 20 puts point 9 at 0.9999999

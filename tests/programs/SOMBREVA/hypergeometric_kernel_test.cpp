@@ -48,13 +48,17 @@ const TextCase kTexts[] = {
     {1, -2, 1, 1, 2, "5.493061E-01"},
     {1, -100, -10, -1, 1, "-9.99E+02"},
     {1, -0.9, 10, 10, 0.5, "-1.19012E-03"},
+    // Above 1 a sum that does not end has no real value, however small its
+    // imaginary part (2.28e-28 at the third: a = -1.00003).
     {1, 1.5, 1, 1, 2, "NOT CONVERGED"},
+    {1, 3, 0.5, 2, 1, "NOT CONVERGED"},
+    {1, 1.0796427, -1.00003, -4.9, 9.4033, "NOT CONVERGED"},
+    {1, 1.0796427, -1, -4.9, 9.4033, "1.562595E+00"},
     // Closed forms at x = 1 with a = c = 1, and no real power.
     {1, 1, 1, 2, 1, "+infinity"},
     {1, 1, 1, 0, 1, "1E+00"},
     {1, 1, 1, -1.5, 1, "0E+00"},
     {1, 3, 1, 0.5, 1, "ERROR"},
-    {1, 3, 0.5, 2, 1, "ERROR"},
 };
 
 TEST_F(HypergeometricText, ShowsTheMethodsTexts)

@@ -12,7 +12,10 @@ and zeta(x, a, 1) at 40 digits at those decimals.
 
 Each printed value must lie within half a unit of its seventh digit plus the
 readme's bound: 1e-12 relative, or (either suffices) 1e-16 absolute, the
-error next to a zero staying near 1e-17 absolute. The readme and the
+error next to a zero staying near 1e-17 absolute; next to the zeros of
+dZ/dx above 1 and below 1 with a > 3.2333694 the absolute bound is the
+readme's share of the sum's largest pieces where that is larger
+(gen_dz_zeros.py). The readme and the
 kernel's header comment give the same figures.
 
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_accuracy.py [--measure RUNNER]
@@ -29,6 +32,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import decimal_text as text, printed_half_unit as half_unit  # noqa: E402
+from gen_dz_zeros import scale, share  # noqa: E402
 REL = 1e-12
 ABS = 1e-16
 
@@ -52,6 +56,11 @@ def points(rng, deriv):
         if 0 < x0 < 1:
             for d in (-1e-3, -1e-5, -1e-6, 1e-6, 1e-5, 1e-3):
                 pts.append((float(x0) + d, a))
+    if deriv:  # the other zeros of dZ/dx: above 1 for a < 1, below 1 for a > 3.2333694
+        for a, guess in ((0.05, 1.1), (0.179071, 1.26), (0.5, 1.67), (0.9, 3.3), (4, 0.2), (10, 0.55)):
+            x0 = findroot(lambda t: zeta(t, a, 1), guess)
+            for d in (-1e-3, -1e-5, -1e-6, 1e-6, 1e-5, 1e-3):
+                pts.append((float(x0) + d, a))
     for _ in range(20):  # large x
         pts.append((rng.uniform(30, 100), 10 ** rng.uniform(-7, 1)))
     out = []
@@ -60,6 +69,15 @@ def points(rng, deriv):
         if 0 <= float(tx) <= 100 and 0 < float(ta) <= 10 and float(tx) != 1:
             out.append((tx, ta))
     return out
+
+
+def zero_of_dz(tx, ta):
+    """Next to a zero of dZ/dx above 1, or below 1 with a > 3.2333694, where
+    the readme's bound is a share of the sum's largest pieces
+    (gen_dz_zeros.py)."""
+    x, a = float(tx), float(ta)
+    return (x > 1 and a < 1 and abs(float(zeta(mpf(tx), mpf(ta), 1))) < 1e-3) or \
+        (x < 1 and a > 3.2333694 and abs(float(zeta(mpf(tx), mpf(ta), 1))) < 1e-3)
 
 
 def true_value(deriv, tx, ta):
@@ -106,7 +124,10 @@ def main():
                 out.append("0E+00")
                 continue
             hu = half_unit(v)
-            out.append("~ %s rel %s abs %s" % (nstr(v, 17), nstr(REL + hu, 3), nstr(ABS + hu * abs(v), 3)))
+            bound = ABS
+            if deriv and zero_of_dz(tx, ta):
+                bound = max(ABS, share(tx, ta) * scale(tx, ta))
+            out.append("~ %s rel %s abs %s" % (nstr(v, 17), nstr(REL + hu, 3), nstr(bound + hu * abs(v), 3)))
         with open(os.path.join(SCRIPTS, "accuracy_%s.table" % name), "w") as f:
             f.write("\n".join(out) + "\n")
 

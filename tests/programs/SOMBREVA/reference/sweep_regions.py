@@ -23,7 +23,7 @@ digits confirmed at 60 ("unsettled" where they differ).
     /usr/bin/python3 tests/programs/SOMBREVA/reference/sweep_regions.py \\
         HEADLESS-CALC [--points N] [--seed S] [--jobs J] [--region WORD] [--words]
 
-N points per region (default 1000, 31 regions), seed S (default 1) makes
+N points per region (default 1000, 32 regions), seed S (default 1) makes
 the points, J worker processes (default 8), WORD keeps only the regions
 whose name holds it; --words lists every status word with its true value.
 """
@@ -157,6 +157,22 @@ def euler_above_one(rng):
     return gauss(above_one(rng), a, str(m), c) if rng.random() < 0.5 else gauss(above_one(rng), str(m), a, c)
 
 
+def near_terminating(rng):
+    """a or b (or both) within 1e-7 ... 1e-3 of 0 or a negative integer, as
+    typed, and x above 1: a sum that does not end, whose value there is
+    complex with an imaginary part that may be tiny."""
+    def near(q):
+        j = q.randint(3, 7)
+        d = Fraction(q.choice([-1, 1]) * (1 if j == 3 else q.randint(1, 9)), 10 ** j)
+        return fit(-q.randint(0, 10) + d)
+    a = near(rng)
+    b = near(rng) if rng.random() < 0.2 else P(rng)
+    x = above_one(rng) if rng.random() < 0.8 else typed(rng, 1, 100)
+    if a is None or b is None or terminating(b) or exact(x) <= 1:
+        return None
+    return gauss(x, a, b, lower_param(rng)) if rng.random() < 0.5 else gauss(x, b, a, lower_param(rng))
+
+
 def b_minus_a_integer(rng, lo, hi):
     a = P(rng)
     b = fit(exact(a) + rng.randint(-10, 10))
@@ -199,6 +215,7 @@ REGIONS = {
     "2F1, a or b terminating, x > 1": lambda r: gauss(r.choice([above_one(r), typed(r, 1, 100)]),
                                                       str(-r.randint(0, 10)), P(r), lower_param(r)),
     "2F1, Euler's case, 1 < x <= 1.32": euler_above_one,
+    "2F1, a or b next to a terminating one, x > 1": near_terminating,
     "2F1, zeros of a polynomial, x <= -1": lambda r: poly_zero(r, -100, -1, 1),
     "2F1, zeros of a polynomial, x > 1": lambda r: poly_zero(r, 1, 100, 1),
     "2F1, zeros, -1 < x < 0": lambda r: gauss_zero(r, -1, 0, 40),
