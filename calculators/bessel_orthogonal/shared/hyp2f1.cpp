@@ -41,8 +41,12 @@
 //   converging for every z < 0 since z/(z - 1) lies in (0, 1):
 //   (1 - z)^-a 2F1(a, c - b; c; w) when a <= b, else
 //   (1 - z)^-b 2F1(c - a, b; c; w), to 1e-10 relative to its sum.
-// - No real value exists above z = 1 for a non-terminating series: such z
-//   fail.
+// - No real value exists above z = 1 for a non-terminating series, but the
+//   limit there can still settle within its 1e-10 where a or b lies next to
+//   a non-positive integer (every term past it scaled down by the distance
+//   to it, the imaginary part too small for the passes to see) and return
+//   the real part. A caller that must not show a value for a complex one
+//   decides from the parameters as typed before it calls.
 // - With the differences c - a, c - b, c - a - b given exactly (parameters
 //   typed as decimals; do_hyp2f1_exact), an integer among them is used as
 //   it is; where c - a or c - b is a non-positive integer every z < 1 is a
