@@ -47,21 +47,33 @@
 #include "result_output.h"
 #include "tab_points.h"
 
-zeta_point do_hurwitz_point(double x, double a)
+hurwitz_point do_hurwitz_point(double x, double a)
 {
+    // a - 1 from the decimal a stands for, the shell's rule (the doubles'
+    // own difference, exact next to 1, where it stands for none).
+    const long double am1 = do_decimal_difference(a, 1);
     long long sx, sa;
     if (!do_decimal12_of_double(x, &sx) || !do_decimal12_of_double(a, &sa))
-        return {x, a, (long double)x - 1, 1 - (long double)x - a};
+        return {{x, a, (long double)x - 1, 1 - (long double)x - a}, am1};
     // Units of 1e-12, far inside 64 bits: each value is exact until its one
     // rounding by the division.
     const long double scale = 1e12;
     const long long one = 1000000000000LL;
-    return {sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale};
+    return {{sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale}, am1};
 }
 
-zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p)
+zeta_sum do_hurwitz_zeta_deriv(const hurwitz_point &p)
 {
     const long double x = p.s, a = p.a, xm1 = p.sm1;
+    // ln a of the first term. Next to a = 1 it is about a - 1, and a rounded
+    // to 80 bits (off by up to 2.7e-20) would move it by as much: 2.7e-13 of
+    // ln a at a = 0.9999999. Above 1 the first term cancels the direct terms
+    // next to the zeros of dZ/dx (at x = 19.403666 with a = 0.999999 to
+    // 1e-7 of them), and that moved the seventh digit. There ln a is
+    // log1p of the exact a - 1: for 3/4 < a < 5/4, where do_log_ext takes
+    // no multiple of its double ln 2 either, so that the two differ only by
+    // the rounding of a.
+    const bool bNear1 = std::fabs(p.am1) < 0.25L;
     long double S = 0;
     for (int n = 0; n <= 31; n++) {
         if (n == 0 && std::fabs(xm1) <= 0.5L) {
@@ -69,11 +81,11 @@ zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p)
             // tail's -1/(x - 1)^2 where dZ/dx crosses zero: it is taken as
             // -ln a a^(1-x) / a, from the exact 1 - x and the standard
             // library's 80-bit logarithm.
-            const long double L = std::log(a);
+            const long double L = bNear1 ? std::log1p(p.am1) : std::log(a);
             S = -L * std::exp(-xm1 * L) / a;
             continue;
         }
-        const long double L = do_log_ext(a + n);
+        const long double L = (n == 0 && bNear1) ? std::log1p(p.am1) : do_log_ext(a + n);
         S = S + -L * do_exp_ext(-(L * x));
     }
 

@@ -35,7 +35,7 @@ TEST_F(HurwitzTest, MatchesMpmath)
         const long double ref = to_ext(field(r, 3));
         SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
         if (x != 0) {
-            const zeta_point p = do_hurwitz_point(x, a);
+            const hurwitz_point p = do_hurwitz_point(x, a);
             const zeta_sum z = mode ? do_hurwitz_zeta_deriv(p) : do_hurwitz_zeta_typed(p);
             ASSERT_TRUE(z.bConverged);
             EXPECT_NEAR((double)(z.value / ref - 1), 0.0, 1e-11);
@@ -136,7 +136,7 @@ TEST_F(HurwitzTest, NextToThePole)
         const int mode = std::stoi(field(r, 0));
         const std::string where = field(r, 1) + " " + field(r, 2);
         SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
-        const zeta_point p = do_hurwitz_point(to_double(field(r, 1)), to_double(field(r, 2)));
+        const hurwitz_point p = do_hurwitz_point(to_double(field(r, 1)), to_double(field(r, 2)));
         const zeta_sum z = mode ? do_hurwitz_zeta_deriv(p) : do_hurwitz_zeta_typed(p);
         ASSERT_TRUE(z.bConverged);
         const long double ref = to_ext(field(r, 3)), scale = to_ext(field(r, 4));
