@@ -21,6 +21,12 @@ Writes
                            of them, each within half a unit of its seventh
                            digit plus the readme's bound: 1e-12 relative or
                            a share of the scale (share())
+  ../scripts/tab_dz_zero_*_en.expected.xls
+                           tabulations across and beside the zero next to
+                           a = 1 (a = 0.999999 and 0.9999999, 1,000
+                           divisions), each row the true value at the
+                           decimal it shows, rounded; no row lies within
+                           the readme's bound of a rounding boundary
 
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_dz_zeros.py
 """
@@ -30,6 +36,7 @@ import random
 from mpmath import mp, mpf, zeta, fabs, log, nstr
 
 from gen_near1 import REL, ABS_OF_SCALE, SCRIPTS, HERE, expect_line, shown_half_unit
+from calc_texts import signed_etext, decimal_points, stood_for, trimmed_real, write_crlf
 from gen_near1 import scale as pole_scale
 
 mp.dps = 40
@@ -122,6 +129,27 @@ def curve_points():
     return found
 
 
+# Tabulations next to the zero for a next to 1: (file, a, minimum, maximum,
+# divisions); tabulation.table runs them.
+TABS = [("tab_dz_zero_0999999_en.expected.xls", "0.999999", "19.403661", "19.403671", 1000),
+        ("tab_dz_zero_09999999_en.expected.xls", "0.9999999", "22.72496", "22.72497", 1000)]
+
+
+def tab_file(name, a, lo, hi, n):
+    """The .xls of dZ/dx tabulated over [lo, hi] with a fixed, each row the
+    true value at the decimal the row shows, rounded; a row within the
+    readme's bound (3e-17 of the scale above 1) of a rounding boundary is
+    refused."""
+    lines = ["DIFFERENTIATED HURWITZ ZETA FUNCTION dZ(x,a)/dx", "", " a = " + trimmed_real(float(a)), "",
+             " x\t dZ(x,a)/dx"]
+    for x in decimal_points(lo, hi, n):
+        tx = stood_for(x)
+        v = zeta(tx, mpf(a), 1)
+        bound = share(str(tx), a) * scale(str(tx), a) / fabs(v) + REL / 10
+        lines.append(trimmed_real(x) + "\t" + signed_etext(v, True, bound))
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
 def main():
     rows = []
     for curve, a, x0 in curve_points():
@@ -179,6 +207,9 @@ def main():
                  ["--- expected"] + expected
     with open(os.path.join(SCRIPTS, "dz_zeros.table"), "w") as f:
         f.write("\n".join(lines) + "\n")
+    mp.dps = 40
+    for t in TABS:
+        tab_file(*t)
 
 
 if __name__ == "__main__":
