@@ -20,22 +20,40 @@
 // exactly. The Z sum pairs a^-x with the pole term there (hurwitz_zeta.h);
 // the derivative takes its first term as -ln a a^(1-x) / a from the exact
 // 1 - x, since next to the pole it meets the tail's -1/(x - 1)^2 where dZ/dx
-// crosses zero.
+// crosses zero. For 3/4 < a < 5/4 that first term takes ln a as log1p of
+// the exact a - 1 (do_decimal_difference): ln a of a rounded to 80 bits is
+// off by up to 2.7e-20 below 1 (5.4e-20 above), 2.7e-13 of itself at
+// a = 0.9999999, and next to the zeros of dZ/dx above 1 the first term
+// cancels the direct terms to 5e-8 of them (dZ(19.403666, 0.999999)/dx).
+// Elsewhere a rounded once moves each piece by less than 6e-18 of the
+// largest: a^-x and (a + n)^-x by up to 5.4e-18 of themselves (x = 100),
+// ln(a + n) for n >= 1 by up to 5.4e-20 (ln(1 + a), about a for a small,
+// beside a first term of |ln a| and more); Z takes ln a only inside a^-x
+// and, next to the pole, expm1((1 - x) ln a).
 //
 // Domain: 0 <= x <= 100, 0 < a <= 10; x = 1 is the pole ("infinity",
 // "-infinity").
 //
 // Accuracy against mpmath zeta(x, a) and zeta(x, a, 1) at the decimals typed:
 // within 1e-12 relative beyond the rounding of the seventh digit (the tail's
-// tolerance) away from the zeros of Z and dZ/dx (0 < x < 1 with a < 1/2),
-// also next to x = 1: 5,000 points with |x - 1| from 1e-7 to 1/2, along
-// a = 1 - x, at random and next to the zeros (measured 1.0e-12; with the
-// binary x - 1 Z(0.9999999, 0.0000001) was off by 3.4e-4). Next to a zero
-// within 2e-17 of the sum's largest pieces (the first term, the pole's terms,
-// the direct terms; measured 1.2e-17 at Z(0.7079751, 0.1995262), pieces of
-// 12); for small x and a near 1/2, pieces of about 30, within 1e-16 absolute
-// (near 1e-17; 8.4e-10 relative at Z(0.0000009, 0.4999997) = -1.2e-8); at
-// x = 0 the derivative within 5e-15 absolute (do_log_gamma).
+// tolerance) away from the zeros of Z (0 < x < 1 with a < 1/2) and of dZ/dx
+// (one for each a on each of three curves: below 1 for a <= 0.3553084 and
+// for a >= 3.2333694, above 1 for every a < 1, up to x = 22.72 at
+// a = 0.9999999), also next to x = 1: 5,000 points with |x - 1| from 1e-7 to
+// 1/2, along a = 1 - x, at random and next to the zeros (measured 1.0e-12;
+// with the binary x - 1 Z(0.9999999, 0.0000001) was off by 3.4e-4). Next to
+// a zero within 2e-17 of the sum's largest pieces below x = 1 (the first
+// term, the pole's terms, the direct terms; measured 1.2e-17 at
+// Z(0.7079751, 0.1995262), pieces of 12; 1.1e-17 for dZ/dx) and 3e-17 above
+// 1, where the first term cancels the direct terms (measured 2.95e-17 at
+// dZ(2.5159363, 0.7943282)/dx), next to a = 1 too: 841 points with a from
+// 0.9999076 to 0.9999999, x of six to twelve places, measured 2.2e-17 at
+// dZ(15.578984, 0.9999858)/dx (with ln a of the rounded a 1.2e-14, at
+// dZ(22.724964, 0.9999999)/dx; dZ(19.403666, 0.999999)/dx showed
+// -9.539225E-14 for the true -9.5392275E-14). For small x and a near 1/2,
+// pieces of about 30, within 1e-16 absolute (near 1e-17; 8.4e-10 relative at
+// Z(0.0000009, 0.4999997) = -1.2e-8); at x = 0 the derivative within 5e-15
+// absolute (do_log_gamma).
 #include "hurwitz_kernel.h"
 
 #include <cmath>
@@ -47,21 +65,33 @@
 #include "result_output.h"
 #include "tab_points.h"
 
-zeta_point do_hurwitz_point(double x, double a)
+hurwitz_point do_hurwitz_point(double x, double a)
 {
+    // a - 1 from the decimal a stands for, the shell's rule (the doubles'
+    // own difference, exact next to 1, where it stands for none).
+    const long double am1 = do_decimal_difference(a, 1);
     long long sx, sa;
     if (!do_decimal12_of_double(x, &sx) || !do_decimal12_of_double(a, &sa))
-        return {x, a, (long double)x - 1, 1 - (long double)x - a};
+        return {{x, a, (long double)x - 1, 1 - (long double)x - a}, am1};
     // Units of 1e-12, far inside 64 bits: each value is exact until its one
     // rounding by the division.
     const long double scale = 1e12;
     const long long one = 1000000000000LL;
-    return {sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale};
+    return {{sx / scale, sa / scale, (sx - one) / scale, (one - sx - sa) / scale}, am1};
 }
 
-zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p)
+zeta_sum do_hurwitz_zeta_deriv(const hurwitz_point &p)
 {
     const long double x = p.s, a = p.a, xm1 = p.sm1;
+    // ln a of the first term. Next to a = 1 it is about a - 1, and a rounded
+    // to 80 bits (off by up to 2.7e-20 below 1) would move it by as much:
+    // 2.7e-13 of ln a at a = 0.9999999. Above x = 1 the first term cancels
+    // the direct terms next to the zeros of dZ/dx (at x = 19.403666 with
+    // a = 0.999999 to 5e-8 of them), and that moved the seventh digit. There
+    // ln a is log1p of the exact a - 1: for 3/4 < a < 5/4, where do_log_ext
+    // takes no multiple of its double ln 2 either, so that the two differ
+    // only by the rounding of a.
+    const bool bNear1 = std::fabs(p.am1) < 0.25L;
     long double S = 0;
     for (int n = 0; n <= 31; n++) {
         if (n == 0 && std::fabs(xm1) <= 0.5L) {
@@ -69,11 +99,11 @@ zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p)
             // tail's -1/(x - 1)^2 where dZ/dx crosses zero: it is taken as
             // -ln a a^(1-x) / a, from the exact 1 - x and the standard
             // library's 80-bit logarithm.
-            const long double L = std::log(a);
+            const long double L = bNear1 ? std::log1p(p.am1) : std::log(a);
             S = -L * std::exp(-xm1 * L) / a;
             continue;
         }
-        const long double L = do_log_ext(a + n);
+        const long double L = (n == 0 && bNear1) ? std::log1p(p.am1) : do_log_ext(a + n);
         S = S + -L * do_exp_ext(-(L * x));
     }
 

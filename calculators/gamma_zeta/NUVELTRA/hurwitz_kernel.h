@@ -3,16 +3,23 @@
 
 #include "hurwitz_zeta.h"
 
+// A point of the program: the sum's point, and a - 1 from the decimal
+// typed, from which the derivative takes ln a next to a = 1.
+struct hurwitz_point : zeta_point {
+    long double am1;  // a - 1
+};
+
 // The point (x, a) as the decimals they stand for (typed, or a tabulation
-// point of typed limits, do_decimal12_of_double), with x - 1 and 1 - x - a
-// exact but for one rounding; a point that stands for no such decimal is
-// taken as the doubles are.
-zeta_point do_hurwitz_point(double x, double a);
+// point of typed limits, do_decimal12_of_double), with x - 1, 1 - x - a and
+// a - 1 exact but for one rounding; a point that stands for no such decimal
+// is taken as the doubles are.
+hurwitz_point do_hurwitz_point(double x, double a);
 
 // dZ(x, a)/dx = -sum over n >= 0 of ln(n + a) (n + a)^-x, for x > 0,
 // x != 1 and 0 < a <= 10: the term-by-term derivative of the Z sum, at the
-// point's x and a with its exact x - 1.
-zeta_sum do_hurwitz_zeta_deriv(const zeta_point &p);
+// point's x and a with its exact x - 1, and ln a next to 1 from its exact
+// a - 1.
+zeta_sum do_hurwitz_zeta_deriv(const hurwitz_point &p);
 
 // A sum into szResult: "NOT CONVERGED" when it did not converge, "0E+00"
 // (" 0.000000E+00" while tabulating) for 0, else the signed E-notation.

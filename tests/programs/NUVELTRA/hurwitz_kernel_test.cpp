@@ -35,7 +35,7 @@ TEST_F(HurwitzTest, MatchesMpmath)
         const long double ref = to_ext(field(r, 3));
         SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
         if (x != 0) {
-            const zeta_point p = do_hurwitz_point(x, a);
+            const hurwitz_point p = do_hurwitz_point(x, a);
             const zeta_sum z = mode ? do_hurwitz_zeta_deriv(p) : do_hurwitz_zeta_typed(p);
             ASSERT_TRUE(z.bConverged);
             EXPECT_NEAR((double)(z.value / ref - 1), 0.0, 1e-11);
@@ -136,7 +136,7 @@ TEST_F(HurwitzTest, NextToThePole)
         const int mode = std::stoi(field(r, 0));
         const std::string where = field(r, 1) + " " + field(r, 2);
         SCOPED_TRACE("mode " + field(r, 0) + " x=" + field(r, 1) + " a=" + field(r, 2));
-        const zeta_point p = do_hurwitz_point(to_double(field(r, 1)), to_double(field(r, 2)));
+        const hurwitz_point p = do_hurwitz_point(to_double(field(r, 1)), to_double(field(r, 2)));
         const zeta_sum z = mode ? do_hurwitz_zeta_deriv(p) : do_hurwitz_zeta_typed(p);
         ASSERT_TRUE(z.bConverged);
         const long double ref = to_ext(field(r, 3)), scale = to_ext(field(r, 4));
@@ -165,15 +165,16 @@ TEST_F(HurwitzTest, NextToThePole)
 // gen_dz_zeros.py): within the readme's 1e-12 relative, or a share of the
 // size of the sum's largest pieces (the scale: the first term, the pole's
 // and the direct terms): 2e-17 below 1, 3e-17 above 1 where the first term
-// cancels the direct terms, and for a above 0.9999, whose ln a the first
-// term takes from a rounded to 80 bits (off by up to 2.4e-14 relative),
-// 1.3e-14. Prints the worst of each.
+// cancels the direct terms, next to a = 1 too (a up to 0.9999999, x to ten
+// and twelve places), where the first term takes ln a from the exact a - 1
+// (ln a of a rounded to 80 bits was off by 2.7e-13 of itself at
+// a = 0.9999999, 1.2e-14 of the scale). Prints the worst of each.
 TEST_F(HurwitzTest, NextToTheZerosOfTheDerivative)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/dz_zeros_points.txt");
     ASSERT_GE(rows.size(), 2000u);
     const char *const groups[3] = {"below 1", "above 1, a <= 0.9999", "above 1, a > 0.9999"};
-    const double bounds[3] = {2e-17, 3e-17, 1.3e-14};
+    const double bounds[3] = {2e-17, 3e-17, 3e-17};
     double worst_rel = 0, worst_abs[3] = {0, 0, 0};
     std::string at_rel, at_abs[3];
     for (const fixture_row &r : rows) {

@@ -5,9 +5,13 @@ decimals typed.
 
 For a list of typed a on each curve - below 1 with 0 < a < A1 = 0.3553084,
 above 1 with 0 < a < 1, below 1 with A3 = 3.2333694 < a <= 10 - the zero x0
-is found by findroot, and the typed x next to it (seven places, six from
+is found by bisection, and the typed x next to it (seven places, six from
 x = 10 on, as the nine-character edit takes them) are x0 rounded and
-k units of the last place either side (k = 1 ... 7).
+k units of the last place either side (k = 1 ... 7). Next to a = 1, where
+the first term takes ln a from the exact a - 1 (a from 0.999 to 0.9999999,
+with 20 more a of seven places between 0.9999 and 1 at random), also x0 to
+ten and to twelve places, k = 0 ... 3 units either side, as a tabulation
+row's decimal is (the kernel test reads them; the edits take fewer).
 
 Writes
   dz_zeros_points.txt      the kernel test's points: x a value scale
@@ -17,6 +21,12 @@ Writes
                            of them, each within half a unit of its seventh
                            digit plus the readme's bound: 1e-12 relative or
                            a share of the scale (share())
+  ../scripts/tab_dz_zero_*_en.expected.xls
+                           tabulations across and beside the zero next to
+                           a = 1 (a = 0.999999 and 0.9999999, 1,000
+                           divisions), each row the true value at the
+                           decimal it shows, rounded; no row lies within
+                           the readme's bound of a rounding boundary
 
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_dz_zeros.py
 """
@@ -26,6 +36,7 @@ import random
 from mpmath import mp, mpf, zeta, fabs, log, nstr
 
 from gen_near1 import REL, ABS_OF_SCALE, SCRIPTS, HERE, expect_line, shown_half_unit
+from calc_texts import signed_etext, decimal_points, stood_for, trimmed_real, write_crlf
 from gen_near1 import scale as pole_scale
 
 mp.dps = 40
@@ -43,12 +54,11 @@ def scale(tx, ta):
 
 def share(tx, ta):
     """The readme's bound next to a zero, as a share of the scale: 2e-17
-    below 1; above 1, where the first term cancels the direct terms, 3e-17,
-    and for a above 0.9999, whose ln a the first term takes from a rounded
-    to 80 bits, 1.3e-14."""
+    below 1; above 1, where the first term cancels the direct terms, 3e-17
+    (next to a = 1 too, where ln a is taken from the exact a - 1)."""
     if mpf(tx) < 1:
         return ABS_OF_SCALE
-    return mpf("3e-17") if mpf(ta) <= mpf("0.9999") else mpf("1.3e-14")
+    return mpf("3e-17")
 
 
 def typed_a(v):
@@ -64,6 +74,13 @@ def typed_x(v, k):
     return t if len(t) <= 9 else None
 
 
+def fine_x(v, places, k):
+    """v rounded to places, moved k units of the last place."""
+    step = mpf(10) ** -places
+    r = round(mpf(v) / step) + k
+    return ("%.*f" % (places, float(r * step))).rstrip("0").rstrip(".")
+
+
 def curve_points():
     """(curve, typed a, zero x0) for each a on each curve."""
     out = []
@@ -75,9 +92,13 @@ def curve_points():
     # Above 1, 0 < a < 1.
     for e in range(-70, 0):
         out.append(("above 1, a < 1", typed_a(10 ** (e / 10)), None))
-    for a in ("0.179071", "0.17907", "0.17908", "0.5", "0.9", "0.99", "0.999", "0.9999", "0.99999",
-              "0.999999", "0.9999999"):
+    for a in ("0.179071", "0.17907", "0.17908", "0.5", "0.75", "0.8", "0.9", "0.95", "0.99", "0.999",
+              "0.9995", "0.9999", "0.99995", "0.99999", "0.999995", "0.999999", "0.9999995", "0.9999996",
+              "0.9999997", "0.9999998", "0.9999999"):
         out.append(("above 1, a < 1", a, None))
+    rng = random.Random(8484)
+    for _ in range(20):
+        out.append(("above 1, a < 1", typed_a(1 - rng.randint(1, 1000) * 1e-7), None))
     # Below 1, A3 < a <= 10.
     for a in ("3.2333695", "3.23337", "3.2334", "3.234", "3.24", "3.3", "3.5", "4", "5", "6", "7", "8", "9",
               "9.9999999", "10"):
@@ -108,6 +129,27 @@ def curve_points():
     return found
 
 
+# Tabulations next to the zero for a next to 1: (file, a, minimum, maximum,
+# divisions); tabulation.table runs them.
+TABS = [("tab_dz_zero_0999999_en.expected.xls", "0.999999", "19.403661", "19.403671", 1000),
+        ("tab_dz_zero_09999999_en.expected.xls", "0.9999999", "22.72496", "22.72497", 1000)]
+
+
+def tab_file(name, a, lo, hi, n):
+    """The .xls of dZ/dx tabulated over [lo, hi] with a fixed, each row the
+    true value at the decimal the row shows, rounded; a row within the
+    readme's bound (3e-17 of the scale above 1) of a rounding boundary is
+    refused."""
+    lines = ["DIFFERENTIATED HURWITZ ZETA FUNCTION dZ(x,a)/dx", "", " a = " + trimmed_real(float(a)), "",
+             " x\t dZ(x,a)/dx"]
+    for x in decimal_points(lo, hi, n):
+        tx = stood_for(x)
+        v = zeta(tx, mpf(a), 1)
+        bound = share(str(tx), a) * scale(str(tx), a) / fabs(v) + REL / 10
+        lines.append(trimmed_real(x) + "\t" + signed_etext(v, True, bound))
+    write_crlf(os.path.join(SCRIPTS, name), lines)
+
+
 def main():
     rows = []
     for curve, a, x0 in curve_points():
@@ -118,6 +160,12 @@ def main():
             mp.dps = 40
             v = zeta(mpf(tx), mpf(a), 1)
             rows.append((curve, tx, a, v, scale(tx, a)))
+        if curve.startswith("above") and mpf(a) >= mpf("0.999"):
+            for places in (10, 12):
+                for k in range(-3, 4):
+                    tx = fine_x(x0, places, k)
+                    mp.dps = 40
+                    rows.append((curve, tx, a, zeta(mpf(tx), mpf(a), 1), scale(tx, a)))
     seen, unique = set(), []
     for r in rows:
         if (r[1], r[2]) not in seen:
@@ -134,14 +182,18 @@ def main():
     pick = [("above 1, a < 1", "1.2584781", "0.179071"), ("above 1, a < 1", "2.5159363", "0.7943282"),
             ("above 1, a < 1", "19.403666", "0.999999"), ("above 1, a < 1", "22.724964", "0.9999999")]
     for curve in ("below 1, a < A1", "above 1, a < 1", "below 1, a > A3"):
-        mine = [(c, tx, a) for c, tx, a, _, _ in rows if c == curve]
+        mine = [(c, tx, a) for c, tx, a, _, _ in rows if c == curve and len(tx) <= 9]
         pick += rng.sample(mine, min(60, len(mine)))
+    # Next to a = 1 (the edits' seven places): every typed x either side of
+    # the zero for a from 0.9999 on.
+    pick += [(c, tx, a) for c, tx, a, _, _ in rows
+             if c.startswith("above") and mpf(a) > mpf("0.9999") and len(tx) <= 9 and (c, tx, a) not in pick]
     lines = ["# NUVELTRA: dZ(x,a)/dx next to its zeros on each of their three curves,",
              "# against mpmath at the decimals typed, written by",
              "# reference/gen_dz_zeros.py. Each printed value within half a unit of",
              "# its seventh digit plus the readme's bound: %s relative, or next to a" % nstr(REL, 3),
              "# zero a share of the size of the largest pieces of the sum: 2e-17",
-             "# below 1, 3e-17 above 1, 1.3e-14 above 1 with a > 0.9999."]
+             "# below 1, 3e-17 above 1 (next to a = 1 too)."]
     for curve in ("below 1, a < A1", "above 1, a < 1", "below 1, a > A3"):
         script, expected = ["click 108"], []
         for c, tx, a in pick:
@@ -155,6 +207,9 @@ def main():
                  ["--- expected"] + expected
     with open(os.path.join(SCRIPTS, "dz_zeros.table"), "w") as f:
         f.write("\n".join(lines) + "\n")
+    mp.dps = 40
+    for t in TABS:
+        tab_file(*t)
 
 
 if __name__ == "__main__":
