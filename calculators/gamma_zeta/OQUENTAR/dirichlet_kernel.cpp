@@ -135,10 +135,12 @@ dirichlet_values do_dirichlet_values(double x)
     if (x == 1)
         return {0.7853981633974483, 0.6931471805599453, 0, 0, DIRICHLET_POLE};
 
-    // x as the decimal it stands for, in units of 1e-9, when it is one of at
-    // most nine places (a typed x always is); differences from it are exact.
+    // x as the decimal it stands for, in units of 1e-12, when it is one of
+    // at most twelve places (a typed x always is, and so is a tabulation row
+    // of typed limits); differences from it are exact.
+    const long long kUnit = 1000000000000LL;
     long long scaled = 0;
-    const bool bDecimal = do_decimal_of_double(x, &scaled);
+    const bool bDecimal = do_decimal12_of_double(x, &scaled);
 
     const double s = x > 0 ? x : 1 - x;
     const zeta_sum z1 = do_hurwitz_zeta_value(s, 1);
@@ -148,7 +150,7 @@ dirichlet_values do_dirichlet_values(double x)
 
     // zeta(s) with its pole at the decimal: s - 1 is x - 1 or -x.
     const long double zeta =
-        bDecimal ? do_zeta_at_decimal(z1.value, s, (x > 0 ? scaled - 1000000000LL : -scaled) / 1e9L) : z1.value;
+        bDecimal ? do_zeta_at_decimal(z1.value, s, (x > 0 ? scaled - kUnit : -scaled) / 1e12L) : z1.value;
 
     if (x > 0) {
         return {std::pow(4.0, -x) * zd.value, do_one_minus_pow2(1 - (long double)x) * z1.value,
@@ -160,9 +162,9 @@ dirichlet_values do_dirichlet_values(double x)
     long long k;
     double d;
     if (bDecimal) {
-        const long long ms = 1000000000LL - scaled;
-        k = (ms + 500000000LL) / 1000000000LL;
-        d = (double)((ms - k * 1000000000LL) / 1e9L);
+        const long long ms = kUnit - scaled;
+        k = (ms + kUnit / 2) / kUnit;
+        d = (double)((ms - k * kUnit) / 1e12L);
     } else {
         k = (long long)std::nearbyint(m);
         d = m - (double)k;
