@@ -88,38 +88,30 @@ bool tail_series(long double e, long double g, int first, long double &sum, int 
     }
 }
 
-// x less the nearest multiple of 4 at or below x + 2, a value in [-2, 2),
-// for the sine of pi x / 4 without the rounding of a large argument. Next
-// to a multiple of 4 the value is as small as that difference, and the
-// difference is taken from the decimal the user typed: the double nearest
-// to a decimal of at most nine digits and eight places stands for that
-// decimal, whose difference from the multiple is an exact count of units of
-// its last place. Any other x (a tabulation point) is taken as it is, by
-// fmod, which is exact.
-double closed_form_offset(double x)
+// x less the nearest multiple n p of the period p at or below x + p/2, a
+// value in [-p/2, p/2), with n, for the sine of pi x / 4 or pi x / 2
+// without the rounding of a large argument. Next to a multiple the value is
+// as small as that difference, and the difference is taken from the decimal
+// x stands for: a typed x, or a tabulation row of typed limits, is the
+// double nearest to a decimal of at most twelve places, whose difference
+// from the multiple is an exact count of units of 1e-12 (below 4e12, exact
+// in a double), rounded once. Any other x is taken as it is, by fmod, which
+// is exact.
+double offset_from_multiple(double x, int period, long long *n)
 {
-    long long digits;
-    if (do_decimal_of_double(x, &digits)) {
-        // The decimal's own digits and places (units of 1e-9 less their
-        // trailing zeros).
-        int places = 9;
-        double scale = 1e9;
-        while (places > 0 && digits != 0 && digits % 10 == 0) {
-            digits /= 10;
-            places--;
-            scale /= 10;
-        }
-        if (places <= 8 && digits < 1000000000) {
-            const long long period = 4 * static_cast<long long>(scale);
-            long long rest = digits % period;
-            if (2 * rest >= period)
-                rest = rest - period;
-            return static_cast<double>(rest) / scale;
-        }
+    long long units;
+    if (do_decimal12_of_double(x, &units)) {
+        const long long whole = period * 1000000000000LL;
+        long long rest = units % whole;
+        if (2 * rest >= whole)
+            rest = rest - whole;
+        *n = (units - rest) / whole;
+        return static_cast<double>(rest) / 1e12;
     }
-    double r = std::fmod(x, 4.0);
-    if (r >= 2)
-        r = r - 4;
+    double r = std::fmod(x, (double)period);
+    if (2 * r >= period)
+        r = r - period;
+    *n = std::llround((x - r) / period);
     return r;
 }
 
@@ -284,10 +276,14 @@ void do_calc_gen_fresnel(double s, double x, int bReciprocalMode, char *szAs, ch
         const double pi = std::acos(-1.0);
         // 1 - cos(pi x / 2) written as 2 sin^2(pi x / 4), which keeps its
         // digits where the value is small: next to x = 0 and to every other
-        // multiple of 4.
-        const double h = std::sin(pi * closed_form_offset(x) * 0.25);
+        // multiple of 4; sin(pi x / 2) as (-1)^n sin(pi q / 2) with x = 2n + q,
+        // for the same reason next to every even x, where it is 0.
+        long long n;
+        const double r = offset_from_multiple(x, 4, &n);
+        const double h = std::sin(pi * r * 0.25);
         const double as = 2 * h * h * (2 / pi);
-        const double ac = (2 / pi) * std::sin(pi * x * 0.5);
+        const double q = offset_from_multiple(x, 2, &n);
+        const double ac = (n % 2 != 0 ? -1 : 1) * (2 / pi) * std::sin(pi * q * 0.5);
         do_write_result(szAs, nullptr, as, LOG10_LIB_TIMES_LOG10E);
         do_write_result(szAc, nullptr, ac, LOG10_LIB_TIMES_LOG10E);
         return;
