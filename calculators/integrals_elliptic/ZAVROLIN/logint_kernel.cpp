@@ -41,6 +41,7 @@
 #include "expint_series.h"
 #include "format.h"
 #include "input.h"
+#include "logint_precise.h"
 #include "numeric.h"
 #include "quadrature.h"
 #include "result_output.h"
@@ -50,6 +51,20 @@ namespace {
 const long double kGamma = 0.5772156649015329;
 constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
+// The relative error the power series stays within above x = 0.001.
+const long double kSeriesBound = 1e-11;
+
+// A bound on the absolute error of the 80-bit power series at c > 0 beyond
+// its stop test: gamma held as a double (4.95e-18), ln 2 held as a double in
+// do_log_ext (2.32e-17 for each power of two it takes out of c) and the
+// rounding of some 64 additions of terms no larger than gamma + |ln c| + e^c.
+// Next to the zero of li at x = 1.4513692 (c = 0.3725) it is 8.7e-17, above
+// 1e-11 of li within about 3e-6 of the zero.
+long double do_series_error_estimate(long double c)
+{
+    const long double powers = std::abs(std::ilogb(c)) + 1;
+    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(c)) + 1 + std::exp(c));
+}
 
 }  // namespace
 
@@ -100,8 +115,16 @@ logint_value do_logint_value(double x, int bSeriesMode)
     const long double c = do_logint_c(x);
     if (!bSeriesMode)
         r.v = x < 0.01 ? do_logint_e1_integral(c) : do_logint_ein_integral(c);
-    else if (c > -13 && c < 13)
+    else if (c > -13 && c < 13) {
         r.v = do_logint_series(c, &r.bErrorLi);
+        // Next to the zero of li, gamma + ln c and the sum cancel below what
+        // 80 bits and the two constants keep: the same series again at a
+        // higher working precision.
+        long double precise;
+        if (!r.bErrorLi && c > 0 && do_series_error_estimate(c) > kSeriesBound * do_fabs_ext(r.v)
+            && do_logint_series_precise(x, &precise))
+            r.v = precise;
+    }
     else
         r.v = do_logint_asymptotic(c, &r.bErrorLi);
     return r;
