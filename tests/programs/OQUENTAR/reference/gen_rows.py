@@ -3,8 +3,10 @@
 zeros at x = 0 and at the negative integers, against mpmath at the decimal
 each row shows: scripts/rows.table and its rows_*.expected.xls.
 
-Each table spans 2e-7 or 2e-4 in 1,000 divisions, so that its rows are
-decimals of ten places (1.0000000046, -2.000028, -6.9999999998). A row's
+Each table has 1,000 divisions of limits of at most nine characters, as
+the dialog takes them, so that its rows are decimals of ten places next to
+x = 1 (1.0000000046) and of seven to nine next to 0 and the negative
+integers (-2.000028, -6.999999002, -99.9999998). A row's
 point is the decimal min + j (max - min) / 1000 itself (the shell's
 rule), and each value is
 
@@ -39,12 +41,11 @@ HEADING = "DIRICHLET'S THREE FUNCTIONS"
 # (file name, minimum, maximum, what lies there); 1,000 divisions each.
 TABLES = [
     ("rows_pole1", "0.9999999", "1.0000001", "the pole of Lambda at x = 1"),
-    ("rows_zero0", "-0.0000001", "0.0000001", "the zero of Lambda at x = 0"),
+    ("rows_zero0", "-0.000001", "0.000001", "the zero of Lambda at x = 0"),
     ("rows_m2", "-2.0001", "-1.9999", "the zeros of Eta and Lambda at x = -2"),
-    ("rows_m7", "-7.0000001", "-6.9999999", "the zero of Beta at x = -7"),
-    ("rows_m100", "-99.9999999", "-99.9999997", "the zeros of Eta and Lambda at x = -100 from above"),
+    ("rows_m7", "-7.000001", "-6.999999", "the zero of Beta at x = -7"),
+    ("rows_m100", "-100", "-99.9999", "the zeros of Eta and Lambda at x = -100"),
 ]
-
 
 def text(v):
     return signed_etext(v, True, REL)

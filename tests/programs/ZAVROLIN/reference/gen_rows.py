@@ -3,9 +3,9 @@
 x = 1.4513692348833810 and its pole at x = 1, against mpmath at the decimal
 each row shows: scripts/rows.table and its rows_*.expected.xls.
 
-Each table has 1,000 divisions of a span of 1e-7 or 1e-8, so that its rows
-are decimals of ten or eleven places (1.4513692362, 1.45136923488), all
-the files show of a row. A row's point is the decimal
+Each table has 1,000 divisions of a span of 1e-7 between limits of nine
+characters, as the dialog takes them, so that its rows are decimals of ten
+places (1.4513692362). A row's point is the decimal
 min + j (max - min) / 1000 itself (the shell's rule), and its value is
 mpmath's li at that decimal, 40 digits, rounded to seven significant
 digits: each expected text is the true value rounded, not anything the
@@ -33,7 +33,7 @@ HEADING = ["LOGARITHMIC INTEGRAL", " - calculation by series expansion -", "", "
 # (file name, minimum, maximum, what lies there); 1,000 divisions each.
 TABLES = [
     ("rows_zero", "1.4513692", "1.4513693", "the zero of li, rows of ten places"),
-    ("rows_zero11", "1.45136923", "1.45136924", "the zero of li, rows of eleven places"),
+    ("rows_above", "1.4513693", "1.4513694", "above the zero, li up to 4.4E-07"),
     ("rows_below", "1.4513691", "1.4513692", "below the zero, li down to -2.7E-07"),
     ("rows_pole", "0.9999999", "1.0000001", "the pole at x = 1"),
 ]
@@ -50,7 +50,7 @@ def table_file(name, lo, hi):
 
 
 def table_script():
-    out = ["# ZAVROLIN: tabulation rows of ten and eleven places next to the zero",
+    out = ["# ZAVROLIN: tabulation rows of ten places next to the zero",
            "# of li and its pole, each li at the decimal the row shows. The files'",
            "# bytes: rows_*.expected.xls, written by reference/gen_rows.py (mpmath",
            "# at each row's decimal, rounded to seven digits)."]
