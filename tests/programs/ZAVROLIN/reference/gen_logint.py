@@ -130,9 +130,9 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 
 
 # The readme's bounds, relative, below each upper end of x; next to the zero
-# of li at 1.4513692 an absolute bound suffices as well.
+# of li at 1.4513692 an absolute bound suffices as well by integration (the
+# series mode holds its relative bound there too).
 SERIES_REL = [(exp(-13), mpf("1e-11")), (mpf("0.001"), mpf("3e-9")), (10001, mpf("1e-11"))]
-SERIES_ZERO_ABS = mpf("3e-17")
 INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("4.4e-8"))]
 INTEGRATION_ZERO_ABS = mpf("2e-13")
 
@@ -160,7 +160,7 @@ def accuracy_tables():
                 continue
             rel = next(b for top, b in (SERIES_REL if mode == 0 else INTEGRATION_REL) if x < top)
             v = li(x)
-            a = (SERIES_ZERO_ABS if mode == 0 else INTEGRATION_ZERO_ABS) + shown_half_unit(v) * abs(v)
+            a = None if mode == 0 else INTEGRATION_ZERO_ABS + shown_half_unit(v) * abs(v)
             expected.append(expect_line(v, rel, a))
         return (name, script, expected)
 
@@ -203,7 +203,7 @@ def accuracy_tables():
                 ["ZAVROLIN, series mode: li(x) against mpmath at the decimals typed, written by",
                  "reference/gen_logint.py. Each printed value within half a unit of its",
                  "seventh digit plus the readme's bound for its region: 3e-9 relative",
-                 "from x = e^-13 to 0.001, 1e-11 elsewhere (3e-17 absolute next to the zero)."],
+                 "from x = e^-13 to 0.001, 1e-11 elsewhere (next to the zero as well)."],
                 cases(0, ""))
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
                 ["ZAVROLIN, integration mode: li(x) against mpmath at the decimals typed, written by",
