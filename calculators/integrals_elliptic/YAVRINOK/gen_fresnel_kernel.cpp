@@ -9,7 +9,9 @@
 // Method, in 80 bits (do_log_ext, do_exp_ext; ln Gamma from the gamma
 // family; the library's sin, cos, floor, acos and log10 on doubles):
 // s = 1 the closed forms 2 sin^2(pi x / 4) 2/pi (= (1 - cos(pi x / 2)) 2/pi
-// without its cancellation) and 2/pi sin(pi x / 2) in double. Ordinary
+// without its cancellation) and 2/pi sin(pi x / 2) in double, each of x's
+// distance to the nearest multiple of 4 or of 2, taken from the decimal x
+// stands for (typed, or a tabulation row's, up to twelve places). Ordinary
 // mode: J by its power series below d = 16
 // (sum (-1)^i d^(2i) / ((2i)! (2i + e)), times d^e, or with one more power
 // of d for the sine), stopping at a term below 1e-10 of the sum; from 16 on
@@ -31,10 +33,11 @@
 // the tail just above d = 16 (d from 16 to 25: 3e-8; it ends as its terms
 // begin to grow) and the exponent 1/s below x = 1e-5, where the terms of
 // the integration by parts cancel (3e-7; at least 4.3e-8 measured at
-// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As within
-// 2e-9 relative for every x > 0 (measured: the rounding of its terms alone;
-// 0 at the multiples of 4); Ac within 1e-12 absolute (its zeros, the even
-// x, show rounding noise).
+// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As and Ac
+// within 1e-14 relative for every x > 0, the formatter's double logarithm
+// included (measured 8.6e-15 over 60,000 decimals of up to twelve places,
+// two thirds of them within 1e-3 of an even x; exactly 0 at the multiples
+// of 4 and the even x).
 #include "gen_fresnel_kernel.h"
 
 #include <cmath>
