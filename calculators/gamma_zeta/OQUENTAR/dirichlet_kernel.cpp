@@ -21,13 +21,15 @@
 // the distance d of m from its nearest integer k, exact, by quarter turns:
 // next to a zero the value is as small as d, which m pi/2 in double would
 // leave with an absolute error of up to 1e-14 (1.5e-9 relative at
-// x = -8.000001). x stands for the decimal of at most nine places it reads
-// from (do_decimal_of_double), as typed: d and the pole term 1/(s - 1) of
-// zeta(s) (s - 1 = x - 1, or -x for s = 1 - x) are taken from that decimal
-// exactly, so that next to x = 1 (Lambda's pole) and next to x = 0 from
-// below the results are the functions at the decimal and not at its double
-// (5.8e-10 apart at x = 1.0000001). A point that is no such decimal (a
-// tabulation point) is taken as the double it is. pow, sin and cos are the
+// x = -8.000001). x stands for the decimal of at most twelve places it
+// reads from (do_decimal12_of_double): a typed x, or a tabulation row of
+// typed limits (up to three places more than they). d and the pole term
+// 1/(s - 1) of zeta(s) (s - 1 = x - 1, or -x for s = 1 - x) are taken from
+// that decimal exactly, so that next to x = 1 (Lambda's pole), next to x = 0
+// from below and next to the negative integers the results are the
+// functions at the decimal and not at its double (5.8e-10 apart at
+// x = 1.0000001, 2.4e-8 at the row 1.0000000046). A point that is no such
+// decimal is taken as the double it is. pow, sin and cos are the
 // double library functions; pi/4, ln 2, pi/2 and 2 pi are double constants.
 // The factors 1 - 2^y are formed as -expm1(y ln 2) with y in 80 bits, which
 // keeps their digits next to x = 1 (Eta) and x = 0 (Lambda), where
@@ -37,13 +39,15 @@
 // Domain: -100 <= x <= 100.
 //
 // Accuracy against mpmath dirichlet(x, [0,1,0,-1]), altzeta(x) and
-// (1 - 2^-x) zeta(x) at the typed decimals: within 1e-12 relative at every
-// x, the zeta sums' stop test (measured worst 9.99e-13, at x = 1.0001423,
-// where the first term the sum for zeta leaves out is just below 1e-12 of
-// it; over 45,000 points: every decimal of seven places within 1e-3 of
-// x = 1 and of 0 from above, of six places within 1e-3 of 0 from below,
-// 4,800 within 1e-3 of the negative integers and 9,000 over the whole
-// range).
+// (1 - 2^-x) zeta(x) at the typed decimals and at the decimals rows show:
+// within 1e-12 relative at every x, the zeta sums' stop test (measured
+// worst 9.99e-13, at x = 1.0001423, where the first term the sum for zeta
+// leaves out is just below 1e-12 of it; over 45,000 points: every decimal
+// of seven places within 1e-3 of x = 1 and of 0 from above, of six places
+// within 1e-3 of 0 from below, 4,800 within 1e-3 of the negative integers
+// and 9,000 over the whole range; at 1,624 rows of ten to twelve places in
+// tabulations of 1,000 divisions next to 1, 0 and 12 negative integers,
+// 9.84e-13 at 1.0001402).
 #include "dirichlet_kernel.h"
 
 #include <cmath>
@@ -135,10 +139,12 @@ dirichlet_values do_dirichlet_values(double x)
     if (x == 1)
         return {0.7853981633974483, 0.6931471805599453, 0, 0, DIRICHLET_POLE};
 
-    // x as the decimal it stands for, in units of 1e-9, when it is one of at
-    // most nine places (a typed x always is); differences from it are exact.
+    // x as the decimal it stands for, in units of 1e-12, when it is one of
+    // at most twelve places (a typed x always is, and so is a tabulation row
+    // of typed limits); differences from it are exact.
+    const long long kUnit = 1000000000000LL;
     long long scaled = 0;
-    const bool bDecimal = do_decimal_of_double(x, &scaled);
+    const bool bDecimal = do_decimal12_of_double(x, &scaled);
 
     const double s = x > 0 ? x : 1 - x;
     const zeta_sum z1 = do_hurwitz_zeta_value(s, 1);
@@ -148,7 +154,7 @@ dirichlet_values do_dirichlet_values(double x)
 
     // zeta(s) with its pole at the decimal: s - 1 is x - 1 or -x.
     const long double zeta =
-        bDecimal ? do_zeta_at_decimal(z1.value, s, (x > 0 ? scaled - 1000000000LL : -scaled) / 1e9L) : z1.value;
+        bDecimal ? do_zeta_at_decimal(z1.value, s, (x > 0 ? scaled - kUnit : -scaled) / 1e12L) : z1.value;
 
     if (x > 0) {
         return {std::pow(4.0, -x) * zd.value, do_one_minus_pow2(1 - (long double)x) * z1.value,
@@ -160,9 +166,9 @@ dirichlet_values do_dirichlet_values(double x)
     long long k;
     double d;
     if (bDecimal) {
-        const long long ms = 1000000000LL - scaled;
-        k = (ms + 500000000LL) / 1000000000LL;
-        d = (double)((ms - k * 1000000000LL) / 1e9L);
+        const long long ms = kUnit - scaled;
+        k = (ms + kUnit / 2) / kUnit;
+        d = (double)((ms - k * kUnit) / 1e12L);
     } else {
         k = (long long)std::nearbyint(m);
         d = m - (double)k;

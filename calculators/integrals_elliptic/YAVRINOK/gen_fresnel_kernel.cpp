@@ -9,7 +9,9 @@
 // Method, in 80 bits (do_log_ext, do_exp_ext; ln Gamma from the gamma
 // family; the library's sin, cos, floor, acos and log10 on doubles):
 // s = 1 the closed forms 2 sin^2(pi x / 4) 2/pi (= (1 - cos(pi x / 2)) 2/pi
-// without its cancellation) and 2/pi sin(pi x / 2) in double. Ordinary
+// without its cancellation) and 2/pi sin(pi x / 2) in double, each of x's
+// distance to the nearest multiple of 4 or of 2, taken from the decimal x
+// stands for (typed, or a tabulation row's, up to twelve places). Ordinary
 // mode: J by its power series below d = 16
 // (sum (-1)^i d^(2i) / ((2i)! (2i + e)), times d^e, or with one more power
 // of d for the sine), stopping at a term below 1e-10 of the sum; from 16 on
@@ -31,10 +33,11 @@
 // the tail just above d = 16 (d from 16 to 25: 3e-8; it ends as its terms
 // begin to grow) and the exponent 1/s below x = 1e-5, where the terms of
 // the integration by parts cancel (3e-7; at least 4.3e-8 measured at
-// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As within
-// 2e-9 relative for every x > 0 (measured: the rounding of its terms alone;
-// 0 at the multiples of 4); Ac within 1e-12 absolute (its zeros, the even
-// x, show rounding noise).
+// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As and Ac
+// within 1e-14 relative for every x > 0, the formatter's double logarithm
+// included (measured 8.6e-15 over 60,000 decimals of up to twelve places,
+// two thirds of them within 1e-3 of an even x; exactly 0 at the multiples
+// of 4 and the even x).
 #include "gen_fresnel_kernel.h"
 
 #include <cmath>
@@ -88,38 +91,30 @@ bool tail_series(long double e, long double g, int first, long double &sum, int 
     }
 }
 
-// x less the nearest multiple of 4 at or below x + 2, a value in [-2, 2),
-// for the sine of pi x / 4 without the rounding of a large argument. Next
-// to a multiple of 4 the value is as small as that difference, and the
-// difference is taken from the decimal the user typed: the double nearest
-// to a decimal of at most nine digits and eight places stands for that
-// decimal, whose difference from the multiple is an exact count of units of
-// its last place. Any other x (a tabulation point) is taken as it is, by
-// fmod, which is exact.
-double closed_form_offset(double x)
+// x less the nearest multiple n p of the period p at or below x + p/2, a
+// value in [-p/2, p/2), with n, for the sine of pi x / 4 or pi x / 2
+// without the rounding of a large argument. Next to a multiple the value is
+// as small as that difference, and the difference is taken from the decimal
+// x stands for: a typed x, or a tabulation row of typed limits, is the
+// double nearest to a decimal of at most twelve places, whose difference
+// from the multiple is an exact count of units of 1e-12 (below 4e12, exact
+// in a double), rounded once. Any other x is taken as it is, by fmod, which
+// is exact.
+double offset_from_multiple(double x, int period, long long *n)
 {
-    long long digits;
-    if (do_decimal_of_double(x, &digits)) {
-        // The decimal's own digits and places (units of 1e-9 less their
-        // trailing zeros).
-        int places = 9;
-        double scale = 1e9;
-        while (places > 0 && digits != 0 && digits % 10 == 0) {
-            digits /= 10;
-            places--;
-            scale /= 10;
-        }
-        if (places <= 8 && digits < 1000000000) {
-            const long long period = 4 * static_cast<long long>(scale);
-            long long rest = digits % period;
-            if (2 * rest >= period)
-                rest = rest - period;
-            return static_cast<double>(rest) / scale;
-        }
+    long long units;
+    if (do_decimal12_of_double(x, &units)) {
+        const long long whole = period * 1000000000000LL;
+        long long rest = units % whole;
+        if (2 * rest >= whole)
+            rest = rest - whole;
+        *n = (units - rest) / whole;
+        return static_cast<double>(rest) / 1e12;
     }
-    double r = std::fmod(x, 4.0);
-    if (r >= 2)
-        r = r - 4;
+    double r = std::fmod(x, (double)period);
+    if (2 * r >= period)
+        r = r - period;
+    *n = std::llround((x - r) / period);
     return r;
 }
 
@@ -284,10 +279,14 @@ void do_calc_gen_fresnel(double s, double x, int bReciprocalMode, char *szAs, ch
         const double pi = std::acos(-1.0);
         // 1 - cos(pi x / 2) written as 2 sin^2(pi x / 4), which keeps its
         // digits where the value is small: next to x = 0 and to every other
-        // multiple of 4.
-        const double h = std::sin(pi * closed_form_offset(x) * 0.25);
+        // multiple of 4; sin(pi x / 2) as (-1)^n sin(pi q / 2) with x = 2n + q,
+        // for the same reason next to every even x, where it is 0.
+        long long n;
+        const double r = offset_from_multiple(x, 4, &n);
+        const double h = std::sin(pi * r * 0.25);
         const double as = 2 * h * h * (2 / pi);
-        const double ac = (2 / pi) * std::sin(pi * x * 0.5);
+        const double q = offset_from_multiple(x, 2, &n);
+        const double ac = (n % 2 != 0 ? -1 : 1) * (2 / pi) * std::sin(pi * q * 0.5);
         do_write_result(szAs, nullptr, as, LOG10_LIB_TIMES_LOG10E);
         do_write_result(szAc, nullptr, ac, LOG10_LIB_TIMES_LOG10E);
         return;

@@ -4,14 +4,22 @@
 // dt / ln t over [0, x], for 0 < x <= 10000 (li(1) = -infinity).
 //
 // Method: c = ln x by the library's log, held in 80 bits; from x = 1/2 to 2
-// the 80-bit log1p of x - 1 instead, x - 1 taken from the decimal the user
-// typed. A relative error e of c moves li by x e: next to the pole at 1,
-// where c is as small as x - 1, the double x's 1e-16 is a large e (3.8e-11
-// of li at x = 1.0000001), and next to the zero of li at 1.4513692 the
-// double log's e of 1e-16 is 4e-16 absolute, 2e-9 of li at x = 1.4513693.
+// the 80-bit log1p of x - 1 instead, x - 1 taken from the decimal x stands
+// for (typed, or a tabulation row's, up to twelve places). A relative error
+// e of c moves li by x e: next to the pole at 1, where c is as small as
+// x - 1, the double x's 1e-16 is a large e (3.8e-11 of li at
+// x = 1.0000001), and next to the zero of li at 1.4513692 the double log's
+// e of 1e-16 is 4e-16 absolute, 2e-9 of li at x = 1.4513693.
 // Series mode: the family's power series of Ei in c for |c| < 13 (every x
 // above e^-13), the accelerated asymptotic sum A(c) times e^c / c below
-// (x <= 2.26e-6).
+// (x <= 2.26e-6). Next to the zero of li, gamma + ln c (about -0.41) and
+// the sum cancel: gamma held as a double (4.9e-18 off), ln 2 held as a
+// double in do_log_ext (2.3e-17 off for each power of two taken out of c)
+// and the rounding leave 2.8e-17 absolute, 6e-7 of li at the row
+// 1.4513692349. Where that error's bound (8.7e-17 there) exceeds 1e-11 of
+// li, within about 3e-6 of the zero, the same series is summed again at a
+// higher working precision (logint_precise.cpp, MPFR, with gamma and ln c
+// at that precision).
 // Integration mode: for x >= 0.01 gamma + ln|c| plus the trapezoid integral
 // of (e^t - 1) / t over [0, c]; below, minus the trapezoid integral of
 // e^-u / u over [|c|, 300]; both in 100000 intervals with the library's
@@ -22,10 +30,13 @@
 //
 // Accuracy: measured against mpmath at the decimals typed
 // (tests/programs/ZAVROLIN, whose accuracy tables hold the program to these
-// figures): series mode within 3e-9 relative from x = e^-13 to 0.001 (2.1e-9
-// at x = 3e-6, where the power series stops on its relative test), 1e-11
-// elsewhere (1.3e-14 within 0.01 of x = 1), 3e-17 absolute next to the zero
-// of li at x = 1.4513692 (2.8e-17 measured); integration mode within 1.2e-6
+// figures, and rows.table at the decimals rows show): series mode within
+// 3e-9 relative from x = e^-13 to 0.001 (2.1e-9 at x = 3e-6, where the
+// power series stops on its relative test), 1e-11 elsewhere (1.3e-14
+// within 0.01 of x = 1; next to the zero of li at x = 1.4513692, over
+// 12,200 decimals of seven to twelve places within 1e-2 of it, 3.0e-12 at
+// 1.451365854831, just outside the higher precision, and 5.3e-20 within
+// it); integration mode within 1.2e-6
 // relative below x = 0.01 (1.05e-6 measured beyond the rounding just below
 // 0.01), 4.4e-8 from 0.01 on and 2e-13 absolute next to the zero. These are
 // the trapezoid rule's own error, h^2/12 times the change of the integrand's
@@ -41,6 +52,7 @@
 #include "expint_series.h"
 #include "format.h"
 #include "input.h"
+#include "logint_precise.h"
 #include "numeric.h"
 #include "quadrature.h"
 #include "result_output.h"
@@ -50,6 +62,20 @@ namespace {
 const long double kGamma = 0.5772156649015329;
 constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
+// The relative error the power series stays within above x = 0.001.
+const long double kSeriesBound = 1e-11;
+
+// A bound on the absolute error of the 80-bit power series at c > 0 beyond
+// its stop test: gamma held as a double (4.95e-18), ln 2 held as a double in
+// do_log_ext (2.32e-17 for each power of two it takes out of c) and the
+// rounding of some 64 additions of terms no larger than gamma + |ln c| + e^c.
+// Next to the zero of li at x = 1.4513692 (c = 0.3725) it is 8.7e-17, above
+// 1e-11 of li within about 3e-6 of the zero.
+long double do_series_error_estimate(long double c)
+{
+    const long double powers = std::abs(std::ilogb(c)) + 1;
+    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(c)) + 1 + std::exp(c));
+}
 
 }  // namespace
 
@@ -100,8 +126,16 @@ logint_value do_logint_value(double x, int bSeriesMode)
     const long double c = do_logint_c(x);
     if (!bSeriesMode)
         r.v = x < 0.01 ? do_logint_e1_integral(c) : do_logint_ein_integral(c);
-    else if (c > -13 && c < 13)
+    else if (c > -13 && c < 13) {
         r.v = do_logint_series(c, &r.bErrorLi);
+        // Next to the zero of li, gamma + ln c and the sum cancel below what
+        // 80 bits and the two constants keep: the same series again at a
+        // higher working precision.
+        long double precise;
+        if (!r.bErrorLi && c > 0 && do_series_error_estimate(c) > kSeriesBound * do_fabs_ext(r.v)
+            && do_logint_series_precise(x, &precise))
+            r.v = precise;
+    }
     else
         r.v = do_logint_asymptotic(c, &r.bErrorLi);
     return r;

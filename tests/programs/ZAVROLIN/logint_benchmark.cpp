@@ -32,6 +32,22 @@ void BM_LogintTabulation1001(benchmark::State &state)
 }
 BENCHMARK(BM_LogintTabulation1001)->Unit(benchmark::kMillisecond);
 
+// Target: under 2 s. The rows of 1.4513692 to 1.4513693 in 1000 divisions,
+// each next to the zero of li, where the series is summed again at a higher
+// precision.
+void BM_LogintTabulationNextToTheZero(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_logint(1.4513692 + j * 1e-10, 1);
+            benchmark::DoNotOptimize(szResult);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_LogintTabulationNextToTheZero)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

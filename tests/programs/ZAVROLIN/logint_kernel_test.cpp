@@ -87,19 +87,21 @@ TEST_F(LogintKernel, IntegrationModeAgreesWithMpmath)
 }
 
 // Next to the pole at 1 and the zero at 1.4513692 li depends sharply on
-// ln x, which the kernel takes from x - 1 as typed: the series value at each
-// typed decimal (and at the ends of that span, 0.5 and 2) is within the
-// readme's 1e-11 relative, or 3e-17 absolute next to the zero. From the
-// double x, ln x was off by 3.8e-11 of li at x = 1.0000001 and by 4e-16
-// absolute, 2e-9 of li, at x = 1.4513693.
-TEST_F(LogintKernel, NextToThePoleAndTheZeroAtTheTypedDecimals)
+// ln x, which the kernel takes from x - 1 as typed (or as a row shows it):
+// the series value at each such decimal (and at the ends of that span, 0.5
+// and 2) is within the readme's 1e-11 relative, next to the zero too, where
+// the series is summed again at a higher precision. From the double x, ln x
+// was off by 3.8e-11 of li at x = 1.0000001 and by 4e-16 absolute, 2e-9 of
+// li, at x = 1.4513693; the 80-bit sum alone left 2.8e-17 absolute, 6e-7 of
+// li at the row 1.4513692349.
+TEST_F(LogintKernel, NextToThePoleAndTheZeroAtTheDecimals)
 {
     for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/logint.txt", "near")) {
         const long double li = to_ext(field(f, 2));
         const logint_value v = do_logint_value(to_double(field(f, 1)), 1);
         EXPECT_EQ(v.bErrorLi, 0) << field(f, 1);
         const long double err = std::fabs(v.v - li);
-        EXPECT_TRUE(err <= 1e-11L * std::fabs(li) || err <= 3e-17L)
+        EXPECT_LE(err, 1e-11L * std::fabs(li))
             << "x=" << field(f, 1) << " relative " << (double)(err / std::fabs(li)) << " absolute " << (double)err;
     }
 }

@@ -133,13 +133,13 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 
 # The readme's bounds: relative by d = pi x^p / 2 (the tail's ends just
 # above d = 16 worst), and absolute, a fraction of x, next to a zero of
-# either integral (the 1/s mode, whose integrals swing about 0, and Ac at
-# s = 1, whose zeros are the even x). As at s = 1, 2 sin^2(pi x / 4) 2/pi,
-# has no sign change: the general bound, relative, for every x > 0.
+# either integral (the 1/s mode, whose integrals swing about 0). At s = 1
+# both closed forms are taken of x's distance to the nearest multiple of 4
+# or 2: relative, 1e-14, for every x > 0, and exactly 0 at their zeros.
 def readme_bound(p, x, sine=False):
     dd = pi * x ** p / 2
     if p == 1:
-        return mpf("2e-9"), (None if sine else mpf("1e-12"))
+        return mpf("1e-14"), None
     if p < 1 and x < mpf("1e-5"):
         # the parts of the integration by parts cancel at small x
         return mpf("3e-7"), mpf("1e-12") * x

@@ -7,9 +7,10 @@ significant digits (50 digits working precision).
 
 logint.txt, the kernel test's fixture; lines:
     li  x  li(x)
-    near  x  li(x)     (typed x next to the pole at 1 and the zero at
-                        1.4513692, and the ends of the span 0.5 to 2 where
-                        the kernel takes ln x from x - 1 as typed)
+    near  x  li(x)     (typed x and rows of up to twelve places next to
+                        the pole at 1 and the zero at 1.4513692, and the
+                        ends of the span 0.5 to 2 where the kernel takes
+                        ln x from x - 1 as typed)
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and the method line in Shift-JIS) go into ../scripts/, and
@@ -50,7 +51,13 @@ NEAR = ["0.9999999", "1.0000001", "0.9999998", "1.0000002", "0.999999", "1.00000
         "0.99999", "1.00001", "0.9999", "1.0001", "1.4513688", "1.4513689", "1.451369",
         "1.4513691", "1.4513692", "1.4513693", "1.4513694", "1.4513695", "1.4513696",
         "1.45137", "1.4513", "1.4514", "0.4999999", "0.5", "0.5000001", "1.9999999", "2",
-        "2.0000001"]
+        "2.0000001",
+        # Rows of ten to twelve places, as tabulations of 1,000 divisions
+        # show them, next to the zero (the nearest 1.451369234883, where li
+        # is -1.0E-12) and next to the pole.
+        "1.4513692349", "1.4513692348", "1.4513692362", "1.45136923488", "1.45136923489",
+        "1.451369234883", "1.451369234884", "1.451369234001", "1.451372551673",
+        "1.451365854831", "1.0000000046", "0.9999999998", "1.000000000001"]
 for t in NEAR:
     FIXTURE.append("near %s %s" % (t, nstr(li(mpf(t)), 30)))
 with open(os.path.join(HERE, "logint.txt"), "w") as out:
@@ -130,9 +137,9 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 
 
 # The readme's bounds, relative, below each upper end of x; next to the zero
-# of li at 1.4513692 an absolute bound suffices as well.
+# of li at 1.4513692 an absolute bound suffices as well by integration (the
+# series mode holds its relative bound there too).
 SERIES_REL = [(exp(-13), mpf("1e-11")), (mpf("0.001"), mpf("3e-9")), (10001, mpf("1e-11"))]
-SERIES_ZERO_ABS = mpf("3e-17")
 INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("4.4e-8"))]
 INTEGRATION_ZERO_ABS = mpf("2e-13")
 
@@ -160,7 +167,7 @@ def accuracy_tables():
                 continue
             rel = next(b for top, b in (SERIES_REL if mode == 0 else INTEGRATION_REL) if x < top)
             v = li(x)
-            a = (SERIES_ZERO_ABS if mode == 0 else INTEGRATION_ZERO_ABS) + shown_half_unit(v) * abs(v)
+            a = None if mode == 0 else INTEGRATION_ZERO_ABS + shown_half_unit(v) * abs(v)
             expected.append(expect_line(v, rel, a))
         return (name, script, expected)
 
@@ -203,7 +210,7 @@ def accuracy_tables():
                 ["ZAVROLIN, series mode: li(x) against mpmath at the decimals typed, written by",
                  "reference/gen_logint.py. Each printed value within half a unit of its",
                  "seventh digit plus the readme's bound for its region: 3e-9 relative",
-                 "from x = e^-13 to 0.001, 1e-11 elsewhere (3e-17 absolute next to the zero)."],
+                 "from x = e^-13 to 0.001, 1e-11 elsewhere (next to the zero as well)."],
                 cases(0, ""))
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
                 ["ZAVROLIN, integration mode: li(x) against mpmath at the decimals typed, written by",
