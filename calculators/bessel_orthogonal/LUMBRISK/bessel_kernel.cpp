@@ -70,7 +70,9 @@
 
 #include <cmath>
 
+#include "bessel_precise.h"
 #include "bessel_recurrence.h"
+#include "input.h"
 #include "format.h"
 #include "limit_search.h"
 #include "numeric.h"
@@ -83,8 +85,12 @@ const long double pi = 3.141592653589793;
 const long double one_over_two_pi = 0.15915494309189535;
 const double one_over_pi = 0.3183098861837907;
 const double pi_double = 3.141592653589793;
-// N by recursion closer than this to an integer order is interpolated.
-const double interpolation_step = 1e-4;
+// The readme's bound of N by recursion beyond the rounding of the seventh
+// digit: 2e-13 of the value, or next to a zero 2e-14 of the amplitude; the
+// 80-bit value stands where its estimated error is within a quarter of it.
+const long double relative_bound = 2e-13;
+const long double amplitude_bound = 2e-14;
+const long double retry_share = 0.25;
 // By integrals, a value below 1/10 of the integrals' size S comes from the
 // recurrences.
 const long double cancellation_ratio = 10;
@@ -160,8 +166,25 @@ long double tail_integral(double v, double c, double x, int *status)
     return h * sum * one_over_two_pi;
 }
 
-// N_v of a non-integer order by the reflection formula.
-long double n_by_reflection(double v, double x)
+// The relative error of the 80-bit J values the reflection formula takes,
+// against the local amplitude: the normalisation weights Gamma(k + mu)/k!
+// of the Miller run come from do_log_gamma at the double k + mu, whose
+// rounding (up to half a unit of k + mu) moves a weight by psi(k) times it;
+// with K = start / 2 weights that is about K ln K units of 2^-53 at most
+// (3.8e-13 at x = 1000, where 1.3e-13 was measured; 2.2e-14 at x = 1).
+long double recurrence_error(double x)
+{
+    const int start = (int)std::ceil(x) + 100;
+    const long double k = (start + 1) / 2;
+    return k * std::log(k) * 0x1p-53L;
+}
+
+// N_v of a non-integer order by the reflection formula, and its estimated
+// error: the J values' error over |sin v pi|, and the distance of the
+// double x from its decimal times the slope of N; *amplitude, the local
+// amplitude sqrt(J_v^2 + N_v^2) of v >= 0 (of |v| for v < 0, the same to
+// within the bound's purpose: the size of the oscillation).
+long double n_by_reflection(double v, double x, long double *error, long double *local)
 {
     const double u = std::fabs(v);
     const long double a = do_bessel_j_miller(u, x);
@@ -173,24 +196,31 @@ long double n_by_reflection(double v, double x)
     do_sin_cos_pi_typed(u, &s, &c);
     if (is_half_odd(u))
         c = 0;
-    if (v > 0)
-        return (a * c - b) / s;
-    return (a - b * c) / s;
+    const long double n = v > 0 ? (a * c - b) / s : (a - b * c) / s;
+    *local = std::sqrt(a * a + n * n);
+    const long double amplitude = *local + std::fabs(b);
+    const long double dx = std::fabs(do_decimal_difference(x, 0) - (long double)x);
+    *error = 2 * recurrence_error(x) * amplitude / std::fabs((long double)s) +
+             2 * dx * (amplitude + std::fabs(n) * u / x);
+    return n;
 }
 
-// N_v for 0 < |v - n| < h, n an integer: the quadratic through N_(n-h),
-// N_n and N_(n+h) in the order. The reflection formula divides by
-// sin v pi, about pi |v - n|, so at h it loses only about 1e-13 / (pi h)
-// of the amplitude, where closer to n it would lose all; N_n takes the
-// integer route.
-long double n_near_integer(double v, double n, double x)
+// N_v of a non-integer order: the reflection formula in 80 bits where its
+// estimated error is within a quarter of the readme's bound, 2e-13 of the
+// value or 2e-14 of the amplitude sqrt(J^2 + N^2), whichever is larger;
+// else the same recurrences at a higher working precision from the
+// decimals (bessel_precise.cpp).
+long double n_non_integer(double v, double x)
 {
-    const long double t = (long double)(v - n) / interpolation_step;
-    const double sign = n < 0 && is_odd(n) ? -1 : 1;
-    const long double f0 = sign * do_bessel_n_integer(n, x);
-    const long double f_plus = n_by_reflection(n + interpolation_step, x);
-    const long double f_minus = n_by_reflection(n - interpolation_step, x);
-    return f0 + t * (f_plus - f_minus) / 2 + t * t * (f_plus - 2 * f0 + f_minus) / 2;
+    long double error, amplitude;
+    const long double n = n_by_reflection(v, x, &error, &amplitude);
+    const long double bound = std::fmax(relative_bound * std::fabs(n), amplitude_bound * amplitude);
+    if (std::isfinite(n) && error <= bound * retry_share)
+        return n;
+    long double precise;
+    if (do_bessel_n_precise(v, x, &precise))
+        return precise;
+    return n;
 }
 
 }  // namespace
@@ -278,10 +308,7 @@ long double do_bessel_by_recursion(double v, double x, int neumann)
     }
     if (integer)
         return sign * do_bessel_n_integer(v, x);
-    const double n = std::round(v);
-    if (std::fabs(v - n) < interpolation_step)
-        return n_near_integer(v, n, x);
-    return n_by_reflection(v, x);
+    return n_non_integer(v, x);
 }
 
 void do_calc_bessel(double v, double x, int neumann, int recursion, int *status)
