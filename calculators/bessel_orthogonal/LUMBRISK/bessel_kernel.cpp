@@ -179,16 +179,16 @@ long double recurrence_error(double x)
     return k * std::log(k) * 0x1p-53L;
 }
 
-// N_v of a non-integer order by the reflection formula, and its estimated
-// error: the J values' error over |sin v pi|, and the distance of the
-// double x from its decimal times the slope of N; *amplitude, the local
+// N_v of a non-integer order by the reflection formula at the 80-bit x
+// (the decimal typed), and its estimated error: the J values' error over
+// |sin v pi|; *local, the local
 // amplitude sqrt(J_v^2 + N_v^2) of v >= 0 (of |v| for v < 0, the same to
 // within the bound's purpose: the size of the oscillation).
-long double n_by_reflection(double v, double x, long double *error, long double *local)
+long double n_by_reflection(double v, long double x, long double *error, long double *local)
 {
     const double u = std::fabs(v);
-    const long double a = do_bessel_j_miller(u, x);
-    const long double b = do_bessel_j_negative(u, x);
+    const long double a = do_bessel_j_miller_ext(u, x);
+    const long double b = do_bessel_j_negative_ext(u, x);
     // cos v pi of a half-integer order is 0 exactly, as in the integral
     // method: the double product's cosine, about 1e-14, times the huge J_-u
     // of a small x would swamp the value.
@@ -199,9 +199,7 @@ long double n_by_reflection(double v, double x, long double *error, long double 
     const long double n = v > 0 ? (a * c - b) / s : (a - b * c) / s;
     *local = std::sqrt(a * a + n * n);
     const long double amplitude = *local + std::fabs(b);
-    const long double dx = std::fabs(do_decimal_difference(x, 0) - (long double)x);
-    *error = 2 * recurrence_error(x) * amplitude / std::fabs((long double)s) +
-             2 * dx * (amplitude + std::fabs(n) * u / x);
+    *error = 2 * recurrence_error((double)x) * amplitude / std::fabs((long double)s);
     return n;
 }
 
@@ -212,12 +210,22 @@ long double n_by_reflection(double v, double x, long double *error, long double 
 // decimals (bessel_precise.cpp).
 long double n_non_integer(double v, double x)
 {
+    // The estimate is at least 2 e M / |sin v pi| (e the recurrences' error,
+    // M the amplitude), and the bound at most 2e-13 M: where that floor
+    // already passes the bound's share, the estimate asks for the higher
+    // precision whatever the 80-bit values, and they are not computed
+    // (their normalisation weights cost up to 90 ms at x = 1000).
+    double s, c;
+    do_sin_cos_pi_typed(std::fabs(v), &s, &c);
+    long double precise;
+    if (2 * recurrence_error(x) / std::fabs((long double)s) > relative_bound * retry_share &&
+        do_bessel_n_precise(v, x, &precise))
+        return precise;
     long double error, amplitude;
-    const long double n = n_by_reflection(v, x, &error, &amplitude);
+    const long double n = n_by_reflection(v, do_decimal_difference(x, 0), &error, &amplitude);
     const long double bound = std::fmax(relative_bound * std::fabs(n), amplitude_bound * amplitude);
     if (std::isfinite(n) && error <= bound * retry_share)
         return n;
-    long double precise;
     if (do_bessel_n_precise(v, x, &precise))
         return precise;
     return n;
@@ -301,13 +309,15 @@ long double do_bessel_by_recursion(double v, double x, int neumann)
 {
     const bool integer = is_integer(v);
     const double sign = integer && v < 0 && is_odd(v) ? -1 : 1;
+    // x as the decimal typed, rounded once to 80 bits.
+    const long double typed_x = do_decimal_difference(x, 0);
     if (!neumann) {
         if (v >= 0 || integer)
-            return sign * do_bessel_j_miller(v, x);
-        return do_bessel_j_negative(v, x);
+            return sign * do_bessel_j_miller_ext(v, typed_x);
+        return do_bessel_j_negative_ext(v, typed_x);
     }
     if (integer)
-        return sign * do_bessel_n_integer(v, x);
+        return sign * do_bessel_n_integer_ext(v, typed_x);
     return n_non_integer(v, x);
 }
 
