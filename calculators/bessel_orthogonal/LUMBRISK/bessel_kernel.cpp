@@ -9,7 +9,8 @@
 //
 // Method: x = 0 gives the limits of J and N directly (1, 0 or an infinity
 // by the sign of the order's leading power). By recursion, the family's
-// shared routines, every one at the order as the decimal typed: Miller's
+// shared routines, every one at the order as the decimal typed and at x
+// as the decimal typed rounded once to 80 bits (the _ext forms): Miller's
 // backward recurrence for J_|v|, the three-term recurrence down to J_-|v|
 // (from the decimal's distance to the next integer, on which J_-|v| depends
 // sharply next to an integer order), N of an integer order from one Miller
@@ -19,11 +20,20 @@
 // (so that J_v, J_-v and the factors belong to one order; for a half-integer order the
 // cosine is taken as 0, as it is in the integral method, since the double
 // cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
-// x). Within 1e-4 of an integer order n, where the reflection divides by
-// sin v pi ~ pi |v - n|, N is the quadratic in the order through N_(n-h),
-// N_n and N_(n+h), h = 1e-4: t = (v - n)/h,
-//   N_v = f0 + t (f+ - f-)/2 + t^2 (f+ - 2 f0 + f-)/2,
-// f0 by the integer route, f+- by the reflection (nodes past +-100 too).
+// x). The reflection's error is estimated as twice the J values' error
+// (recurrence_error: K ln K units of 2^-53, K = (ceil(x) + 100) / 2, from
+// the weights' do_log_gamma at the double k + mu; 3.8e-13 at x = 1000,
+// where 1.3e-13 was measured) times the amplitude
+// sqrt(J_|v|^2 + N^2) + |J_-|v|| over |sin v pi|; where it passes a quarter
+// of the readme's bound, max(2e-13 |N|, 2e-14 sqrt(J^2 + N^2)), N comes
+// from the same recurrences at 128 bits or more (bessel_precise.cpp). As
+// the estimate is at least 2 e(x) M / |sin v pi| and the bound at most
+// 2e-13 M, where that floor passes the share the 80-bit values are not
+// computed (their weights alone cost up to 90 ms at x = 1000 the first
+// time). Against mpmath at 4,000 random points the 80-bit error stayed
+// within 0.42 of the estimate, which sends all but a few
+// points (small x, |sin v pi| near 1, N near its maxima) to the higher
+// precision.
 // By integrals, the trapezoid rule:
 // 2000 p panels over [0, pi], p = min(max(int(|v| + 1), int(x / pi)), 200),
 // with cos and sin of the
@@ -40,20 +50,22 @@
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 1000.
 //
-// Accuracy against mpmath besselj and bessely (tests/programs/LUMBRISK,
-// accuracy.table and accuracy_integrals.table hold the program to these
-// bounds, the readme's):
+// Accuracy against mpmath besselj and bessely at the decimals typed
+// (tests/programs/LUMBRISK: accuracy.table, accuracy_near_integer_zeros.table
+// and accuracy_integrals.table hold the program to these bounds, the
+// readme's):
 //   recursion: every digit shown (relative 1.3e-13 at worst, the shared
 //     routines' accuracy), but next to a zero, where the error is measured
-//     against the local amplitude M = sqrt(J^2 + N^2): J of every order and
-//     N of an integer order within 2e-14 of M; N of other orders by the
-//     reflection formula within 3e-12 of M (worst measured 2.1e-12,
-//     N_4.799(542.3734)); N within 1e-4 of an integer order within 1.2e-9
-//     of M (worst measured 9.6e-10, N_-1.999935(852.15491): the shared
-//     routines' 1.3e-13 at the nodes, divided by sin(pi h) ~ 3e-4), so
-//     there a value below about M/40 may be off in its last digits
-//     (N_4.9999(153.07149) -9.552271E-06 against -9.552265E-06); 720
-//     points, random and next to zeros and integer orders;
+//     against the local amplitude M = sqrt(J^2 + N^2): J and N of every
+//     order within 2e-14 of M. Measured at 2,000 random points of N of
+//     non-integer orders and 600 next to zeros (half within 1e-7 to 1e-3
+//     of an integer order, 200 at integer orders): N of non-integer orders
+//     within 5.3e-20 of M before the rounding to seven digits (the higher
+//     precision; before it the interpolation in the order within 1e-4 of
+//     an integer was off by up to 1.6e-10 of M, N_53.000172(327.93174)
+//     1.275598E-06 against 1.2756051E-06), J within 8.2e-15 of M (at the
+//     double x it was off by up to 3.2e-14, J_-93.785(374.15178)), J and
+//     N of integer orders within 1.7e-16 of M;
 //     J of a negative order within 1e-4 of an integer n below x = |n|,
 //     where it is some sin(v pi) of M: within 2e-13 of itself (6.8e-14 the
 //     most measured at 3000 points; from the double order it was off by
@@ -62,10 +74,12 @@
 //   integrals, integer order: about 1e-15 of the integrals' size;
 //   integrals, other orders: the tails' trapezoid error, about 1e-6 of the
 //     integrals' size S (J_0.5(1) shows 6.713965E-01 against 6.713967E-01);
-//     as S <= 10 |R| wherever the integrals' value is kept, every value
+//     as S <= 10 |R| wherever the integrals' value is kept, every such value
 //     within 1e-5 relative (worst measured 5.0e-6, N_0.2462(4.6754), and
 //     2.6e-6 for J, J_-0.382(4.567), over 284 points with x from 1e-7 to
-//     200, random ones and the worst of earlier sweeps).
+//     200, random ones and the worst of earlier sweeps); the others are the
+//     recursion's, next to a zero within 2e-14 of M (86 points next to
+//     zeros of N at orders within 1e-7 to 1e-3 of an integer).
 #include "bessel_kernel.h"
 
 #include <cmath>

@@ -181,17 +181,3 @@ bool do_bessel_n_precise(double v, double x, long double *value)
     real::default_precision(saved);
     return ok;
 }
-
-long double do_bessel_j_precise(double v, double x)
-{
-    const unsigned saved = real::default_precision();
-    real::default_precision((unsigned)std::ceil(start_bits * 0.30103) + 2);
-    const decimal_parts p = parts_of(std::fabs(v));
-    const real xr = x_of(x);
-    const int start = start_of(x);
-    real j_a, j_minus_a;
-    j_pair(p, xr, start, &j_a, &j_minus_a);
-    const long double r = (v >= 0 ? j_a : j_minus_a).convert_to<long double>();
-    real::default_precision(saved);
-    return r;
-}

@@ -11,8 +11,3 @@
 // where that would pass precise_max_bits.
 const int bessel_precise_max_bits = 2048;
 bool do_bessel_n_precise(double v, double x, long double *value);
-
-// J_v(x) of the same orders and arguments at 128 bits: Miller's run for
-// v >= 0, the recurrence to -|v| otherwise (for the tests' checks of the
-// runs against mpmath).
-long double do_bessel_j_precise(double v, double x);

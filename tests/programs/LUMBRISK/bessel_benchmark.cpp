@@ -60,6 +60,22 @@ BENCHMARK_CAPTURE(BM_NearIntegerOrder, fresh_0_0000001, 0.0000001, 1000, false)-
 BENCHMARK_CAPTURE(BM_NearIntegerOrder, reflection_2_5, 2.5, 1000, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NearIntegerOrder, integer_2, 2.0, 1000, true)->Unit(benchmark::kMillisecond);
 
+// A first Calculation of J by recursion at a non-integer order next to
+// x = 1000, its normalisation weights computed afresh (the slowest
+// Calculation by recursion measured: a sweep of 400 points found it).
+void BM_FirstJ(benchmark::State &state, double v, double x)
+{
+    do_bessel_recurrence_keep_weights(false);
+    time_texts(state, [&] {
+        int status = 0;
+        do_calc_bessel(v, x, 0, 1, &status);
+    });
+    do_bessel_recurrence_keep_weights(true);
+}
+BENCHMARK_CAPTURE(BM_FirstJ, fresh_2_4173, 2.4173, 863.79577)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstJ, fresh_7_5, 7.5, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstJ, fresh_minus_27_4565, -27.4565, 991.71342)->Unit(benchmark::kMillisecond);
+
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     const double v = state.range(0) / 10.0;

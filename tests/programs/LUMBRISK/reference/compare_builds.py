@@ -5,12 +5,14 @@ integrals, run through two headless-calc builds; every changed text is
 compared with mpmath (besselj, bessely at 30 digits) at the decimals typed.
 
     /usr/bin/python3 tests/programs/LUMBRISK/reference/compare_builds.py \\
-        OLD-headless-calc NEW-headless-calc [--points N] [--seed S]
+        OLD-headless-calc NEW-headless-calc [--points N] [--seed S] [--zeros]
 
 Points (default 3000): half the orders anywhere in -100 ... 100 with 0 to 4
 decimals, half within 1e-7 to 1e-3 of an integer; x uniform over 0 ... 1000
-or uniform in its logarithm from 1e-7; the method and the function drawn
-with equal odds, x at most 200 by integrals (their time grows with x).
+or uniform in its logarithm from 1e-7 (--zeros: x within a relative 1e-9
+to 1e-4 of a zero of the function, found by a scan and findroot); the
+method and the function drawn with equal odds, x at most 200 by integrals
+(their time grows with x).
 Prints the counts of identical and changed texts per method and function,
 and of the changed ones how many the new text has nearer the true value
 (or equal to it rounded), with every change listed.
@@ -19,7 +21,7 @@ import argparse
 import random
 import subprocess
 
-from mpmath import mp, mpf, besselj, bessely, nstr
+from mpmath import mp, mpf, besselj, bessely, findroot, nstr
 
 mp.dps = 30
 
@@ -44,6 +46,28 @@ def point(rng):
         xt = typed(x, 5 if x >= 1 else 8)
         if v and xt and abs(float(v)) <= 100 and 0 < float(xt) <= hi:
             return (rng.choice("JN"), integrals, v, xt)
+
+
+def zero_point(rng):
+    """A point as point() draws it, x moved next to a zero of the function."""
+    while True:
+        kind, integrals, v, _ = point(rng)
+        hi = 200 if integrals else 1000
+        vv = mpf(v)
+        f = (lambda t: besselj(vv, t)) if kind == "J" else (lambda t: bessely(vv, t))
+        a = mpf(rng.uniform(min(abs(float(v)) + 1, hi - 20), hi - 5) if rng.random() < 0.8 else rng.uniform(1, 30))
+        fa = f(a)
+        for _ in range(40):
+            b = a + mpf("0.25")
+            fb = f(b)
+            if fa * fb < 0:
+                z = findroot(f, (a, b), solver="anderson")
+                x = float(z) * (1 + rng.choice([-1, 1]) * 10 ** rng.uniform(-9, -4))
+                xt = typed(x, 5 if x >= 100 else 6 if x >= 10 else 7)
+                if xt and 0 < float(xt) <= hi:
+                    return (kind, integrals, v, xt)
+                break
+            a, fa = b, fb
 
 
 def run(exe, pts):
@@ -77,9 +101,10 @@ def main():
     ap.add_argument("new")
     ap.add_argument("--points", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=83)
+    ap.add_argument("--zeros", action="store_true")
     a = ap.parse_args()
     rng = random.Random(a.seed)
-    pts = [point(rng) for _ in range(a.points)]
+    pts = [(zero_point if a.zeros else point)(rng) for _ in range(a.points)]
     old, new = run(a.old, pts), run(a.new, pts)
     counts = {}
     changes = []
