@@ -21,9 +21,8 @@
 // cosine is taken as 0, as it is in the integral method, since the double
 // cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
 // x). The reflection's error is estimated as twice the J values' error
-// (recurrence_error: K ln K units of 2^-53, K = (ceil(x) + 100) / 2, from
-// the weights' do_log_gamma at the double k + mu; 3.8e-13 at x = 1000,
-// where 1.3e-13 was measured) times the amplitude
+// e(x) (do_bessel_recurrence_error: 3.8e-13 at x = 1000, where 1.3e-13 was
+// measured) times the amplitude
 // sqrt(J_|v|^2 + N^2) + |J_-|v|| over |sin v pi|; where it passes a quarter
 // of the readme's bound, max(2e-13 |N|, 2e-14 sqrt(J^2 + N^2)), N comes
 // from the same recurrences at 128 bits or more (bessel_precise.cpp). As
@@ -180,19 +179,6 @@ long double tail_integral(double v, double c, double x, int *status)
     return h * sum * one_over_two_pi;
 }
 
-// The relative error of the 80-bit J values the reflection formula takes,
-// against the local amplitude: the normalisation weights Gamma(k + mu)/k!
-// of the Miller run come from do_log_gamma at the double k + mu, whose
-// rounding (up to half a unit of k + mu) moves a weight by psi(k) times it;
-// with K = start / 2 weights that is about K ln K units of 2^-53 at most
-// (3.8e-13 at x = 1000, where 1.3e-13 was measured; 2.2e-14 at x = 1).
-long double recurrence_error(double x)
-{
-    const int start = (int)std::ceil(x) + 100;
-    const long double k = (start + 1) / 2;
-    return k * std::log(k) * 0x1p-53L;
-}
-
 // N_v of a non-integer order by the reflection formula at the 80-bit x
 // (the decimal typed), and its estimated error: the J values' error over
 // |sin v pi|; *local, the local
@@ -213,7 +199,7 @@ long double n_by_reflection(double v, long double x, long double *error, long do
     const long double n = v > 0 ? (a * c - b) / s : (a - b * c) / s;
     *local = std::sqrt(a * a + n * n);
     const long double amplitude = *local + std::fabs(b);
-    *error = 2 * recurrence_error((double)x) * amplitude / std::fabs((long double)s);
+    *error = 2 * do_bessel_recurrence_error((double)x) * amplitude / std::fabs((long double)s);
     return n;
 }
 
@@ -232,7 +218,7 @@ long double n_non_integer(double v, double x)
     double s, c;
     do_sin_cos_pi_typed(std::fabs(v), &s, &c);
     long double precise;
-    if (2 * recurrence_error(x) / std::fabs((long double)s) > relative_bound * retry_share &&
+    if (2 * do_bessel_recurrence_error(x) / std::fabs((long double)s) > relative_bound * retry_share &&
         do_bessel_n_precise(v, x, &precise))
         return precise;
     long double error, amplitude;

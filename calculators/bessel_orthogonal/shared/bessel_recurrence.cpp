@@ -221,6 +221,13 @@ void do_order_fraction(double a, long double *frac, long double *complement)
     *complement = 1 - *frac;
 }
 
+long double do_bessel_recurrence_error(double x)
+{
+    const int start = (int)std::ceil(x) + 100;
+    const long double k = (start + 1) / 2;
+    return k * std::log(k) * 0x1p-53L;
+}
+
 long double do_typed_order(double v) { return do_decimal_difference(v, 0); }
 
 void do_sin_cos_pi_typed(double v, double *s, double *c)

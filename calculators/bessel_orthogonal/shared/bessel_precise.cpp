@@ -3,8 +3,9 @@
 // The reflection formula N_v = (J_v cos v pi - J_-v) / sin v pi divides the
 // error of the two J values by sin v pi and, next to a zero of N_v, loses
 // the ratio of their size to the value as well. Where the 80-bit estimate
-// says that this passes the readme's bound (bessel_kernel.cpp), the same
-// recurrences run again here at P bits (MPFR through Boost.Multiprecision):
+// says that this passes the readme's bound (LUMBRISK's N, TORMIVEX's zeros
+// of N), the same recurrences run again here at P bits (MPFR through
+// Boost.Multiprecision):
 //
 // The order and x are the decimals they stand for (do_decimal12_of_double,
 // units of 1e-12), so a = |v|, its fractional part mu, w = 1 - mu and the
