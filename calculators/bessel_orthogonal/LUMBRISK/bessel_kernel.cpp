@@ -21,18 +21,19 @@
 // cosine is taken as 0, as it is in the integral method, since the double
 // cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
 // x). The reflection's error is estimated as twice the J values' error
-// e(x) (do_bessel_recurrence_error: 3.8e-13 at x = 1000, where 1.3e-13 was
-// measured) times the amplitude
+// e(x) (do_bessel_recurrence_error: 3.5e-13 at x = 1000, where 1.3e-13 was
+// measured, 4.5e-15 at x = 10) times the amplitude
 // sqrt(J_|v|^2 + N^2) + |J_-|v|| over |sin v pi|; where it passes a quarter
 // of the readme's bound, max(2e-13 |N|, 2e-14 sqrt(J^2 + N^2)), N comes
 // from the same recurrences at 128 bits or more (bessel_precise.cpp). As
 // the estimate is at least 2 e(x) M / |sin v pi| and the bound at most
 // 2e-13 M, where that floor passes the share the 80-bit values are not
 // computed (their weights alone cost up to 90 ms at x = 1000 the first
-// time). Against mpmath at 4,000 random points the 80-bit error stayed
-// within 0.42 of the estimate, which sends all but a few
-// points (small x, |sin v pi| near 1, N near its maxima) to the higher
-// precision.
+// time). Against mpmath at 4,000 random points of non-integer orders (x
+// over the whole range, many orders near integers) the 80-bit error stayed
+// within 0.47 of the estimate; the estimate sent 93% of them to the
+// higher precision (the 80-bit value stands at small x, away from integer
+// orders and from zeros).
 // By integrals, the trapezoid rule:
 // 2000 p panels over [0, pi], p = min(max(int(|v| + 1), int(x / pi)), 200),
 // with cos and sin of the

@@ -223,8 +223,7 @@ void do_order_fraction(double a, long double *frac, long double *complement)
 
 long double do_bessel_recurrence_error(double x)
 {
-    const int start = (int)std::ceil(x) + 100;
-    const long double k = (start + 1) / 2;
+    const long double k = (long double)x / 2 + 10;
     return k * std::log(k) * 0x1p-53L;
 }
 

@@ -43,9 +43,11 @@ long double do_bessel_n_integer_ext(double n, long double x, esc_poll *poll = nu
 // The relative error of J of a non-integer order by these routines, against
 // the local amplitude, at most (an estimate): the normalisation weights
 // Gamma(k + mu)/k! come from do_log_gamma at the double k + mu, whose
-// rounding (up to half a unit of k + mu) moves a weight by psi(k) times it;
-// with K = (ceil(x) + 100) / 2 weights that is about K ln K units of 2^-53
-// (3.8e-13 at x = 1000, where 1.3e-13 was measured; 2.2e-14 at x = 1).
+// rounding (up to half a unit of k + mu) moves a weight by psi(k) times it,
+// and the weights that matter reach about k = x/2 (past it J_(mu+2k) falls
+// off): K ln K units of 2^-53 with K = x/2 + 10 (3.5e-13 at x = 1000, where
+// 1.3e-13 was measured; 2.8e-15 at x = 1, where the doubles sin v pi and
+// cos v pi add about 1e-16).
 long double do_bessel_recurrence_error(double x);
 // The normalisation weights of non-integer orders are kept between calls
 // (the calling thread's last eight fractional parts). keep false drops them

@@ -93,9 +93,11 @@ while len(boundary) < 30:
         if not mpf("1.5e-8") < boundary_distance(guess) < mpf("8e-8"):
             continue
         z = findroot(lambda t: bessely(mpf(v), t), guess)
-        if mpf("1.5e-8") < boundary_distance(z) < mpf("8e-8") and (v, n) not in [p[:2] for p in boundary]:
+        if mpf("1.5e-8") < boundary_distance(z) < mpf("8e-8"):
             boundary.append((v, n, z))
             break
+# A point drawn twice is kept once.
+boundary = [p for i, p in enumerate(boundary) if p[:2] not in [q[:2] for q in boundary[:i]]]
 
 
 def commands(p):
