@@ -29,9 +29,9 @@
 // the estimate is at least 2 e(x) M / |sin v pi| and the bound at most
 // 2e-13 M, where that floor passes the share the 80-bit values are not
 // computed (their weights alone cost up to 90 ms at x = 1000 the first
-// time). Against mpmath at 4,000 random points of non-integer orders (x
+// time). Against mpmath at 6,000 random points of non-integer orders (x
 // over the whole range, many orders near integers) the 80-bit error stayed
-// within 0.47 of the estimate; the estimate sent 93% of them to the
+// within 0.51 of the estimate; the estimate sent 93% of them to the
 // higher precision (the 80-bit value stands at small x, away from integer
 // orders and from zeros).
 // By integrals, the trapezoid rule:
@@ -57,10 +57,12 @@
 //   recursion: every digit shown (relative 1.3e-13 at worst, the shared
 //     routines' accuracy), but next to a zero, where the error is measured
 //     against the local amplitude M = sqrt(J^2 + N^2): J and N of every
-//     order within 2e-14 of M. Measured at 2,000 random points of N of
-//     non-integer orders and 600 next to zeros (half within 1e-7 to 1e-3
+//     order within 2e-14 of M. Measured at 6,000 random points of N of
+//     non-integer orders and 1,200 next to zeros (half within 1e-7 to 1e-3
 //     of an integer order, 200 at integer orders): N of non-integer orders
-//     within 5.3e-20 of M before the rounding to seven digits (the higher
+//     within a twentieth of these bounds where the 80-bit value stands
+//     (0.049 of max(2e-13 |N|, 2e-14 M) the most), elsewhere
+//     within 5.5e-20 of M before the rounding to seven digits (the higher
 //     precision; before it the interpolation in the order within 1e-4 of
 //     an integer was off by up to 1.6e-10 of M, N_53.000172(327.93174)
 //     1.275598E-06 against 1.2756051E-06), J within 8.2e-15 of M (at the
