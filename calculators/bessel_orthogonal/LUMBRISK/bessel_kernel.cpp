@@ -9,7 +9,8 @@
 //
 // Method: x = 0 gives the limits of J and N directly (1, 0 or an infinity
 // by the sign of the order's leading power). By recursion, the family's
-// shared routines, every one at the order as the decimal typed: Miller's
+// shared routines, every one at the order as the decimal typed and at x
+// as the decimal typed rounded once to 80 bits (the _ext forms): Miller's
 // backward recurrence for J_|v|, the three-term recurrence down to J_-|v|
 // (from the decimal's distance to the next integer, on which J_-|v| depends
 // sharply next to an integer order), N of an integer order from one Miller
@@ -19,11 +20,20 @@
 // (so that J_v, J_-v and the factors belong to one order; for a half-integer order the
 // cosine is taken as 0, as it is in the integral method, since the double
 // cosine's residue of about 1e-14 times J_-|v| would swamp N_-|v| at small
-// x). Within 1e-4 of an integer order n, where the reflection divides by
-// sin v pi ~ pi |v - n|, N is the quadratic in the order through N_(n-h),
-// N_n and N_(n+h), h = 1e-4: t = (v - n)/h,
-//   N_v = f0 + t (f+ - f-)/2 + t^2 (f+ - 2 f0 + f-)/2,
-// f0 by the integer route, f+- by the reflection (nodes past +-100 too).
+// x). The reflection's error is estimated as twice the J values' error
+// e(x) (do_bessel_recurrence_error: 3.5e-13 at x = 1000, where 1.3e-13 was
+// measured, 4.5e-15 at x = 10) times the amplitude
+// sqrt(J_|v|^2 + N^2) + |J_-|v|| over |sin v pi|; where it passes a quarter
+// of the readme's bound, max(2e-13 |N|, 2e-14 sqrt(J^2 + N^2)), N comes
+// from the same recurrences at 128 bits or more (bessel_precise.cpp). As
+// the estimate is at least 2 e(x) M / |sin v pi| and the bound at most
+// 2e-13 M, where that floor passes the share the 80-bit values are not
+// computed (their weights alone cost up to 90 ms at x = 1000 the first
+// time). Against mpmath at 6,000 random points of non-integer orders (x
+// over the whole range, many orders near integers) the 80-bit error stayed
+// within 0.51 of the estimate; the estimate sent 93% of them to the
+// higher precision (the 80-bit value stands at small x, away from integer
+// orders and from zeros).
 // By integrals, the trapezoid rule:
 // 2000 p panels over [0, pi], p = min(max(int(|v| + 1), int(x / pi)), 200),
 // with cos and sin of the
@@ -40,20 +50,24 @@
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 1000.
 //
-// Accuracy against mpmath besselj and bessely (tests/programs/LUMBRISK,
-// accuracy.table and accuracy_integrals.table hold the program to these
-// bounds, the readme's):
+// Accuracy against mpmath besselj and bessely at the decimals typed
+// (tests/programs/LUMBRISK: accuracy.table, accuracy_near_integer_zeros.table
+// and accuracy_integrals.table hold the program to these bounds, the
+// readme's):
 //   recursion: every digit shown (relative 1.3e-13 at worst, the shared
 //     routines' accuracy), but next to a zero, where the error is measured
-//     against the local amplitude M = sqrt(J^2 + N^2): J of every order and
-//     N of an integer order within 2e-14 of M; N of other orders by the
-//     reflection formula within 3e-12 of M (worst measured 2.1e-12,
-//     N_4.799(542.3734)); N within 1e-4 of an integer order within 1.2e-9
-//     of M (worst measured 9.6e-10, N_-1.999935(852.15491): the shared
-//     routines' 1.3e-13 at the nodes, divided by sin(pi h) ~ 3e-4), so
-//     there a value below about M/40 may be off in its last digits
-//     (N_4.9999(153.07149) -9.552271E-06 against -9.552265E-06); 720
-//     points, random and next to zeros and integer orders;
+//     against the local amplitude M = sqrt(J^2 + N^2): J and N of every
+//     order within 2e-14 of M. Measured at 6,000 random points of N of
+//     non-integer orders and 1,200 next to zeros (half within 1e-7 to 1e-3
+//     of an integer order, 200 at integer orders): N of non-integer orders
+//     within a twentieth of these bounds where the 80-bit value stands
+//     (0.049 of max(2e-13 |N|, 2e-14 M) the most), elsewhere
+//     within 5.5e-20 of M before the rounding to seven digits (the higher
+//     precision; before it the interpolation in the order within 1e-4 of
+//     an integer was off by up to 1.6e-10 of M, N_53.000172(327.93174)
+//     1.275598E-06 against 1.2756051E-06), J within 8.2e-15 of M (at the
+//     double x it was off by up to 3.2e-14, J_-93.785(374.15178)), J and
+//     N of integer orders within 1.7e-16 of M;
 //     J of a negative order within 1e-4 of an integer n below x = |n|,
 //     where it is some sin(v pi) of M: within 2e-13 of itself (6.8e-14 the
 //     most measured at 3000 points; from the double order it was off by
@@ -62,15 +76,19 @@
 //   integrals, integer order: about 1e-15 of the integrals' size;
 //   integrals, other orders: the tails' trapezoid error, about 1e-6 of the
 //     integrals' size S (J_0.5(1) shows 6.713965E-01 against 6.713967E-01);
-//     as S <= 10 |R| wherever the integrals' value is kept, every value
+//     as S <= 10 |R| wherever the integrals' value is kept, every such value
 //     within 1e-5 relative (worst measured 5.0e-6, N_0.2462(4.6754), and
 //     2.6e-6 for J, J_-0.382(4.567), over 284 points with x from 1e-7 to
-//     200, random ones and the worst of earlier sweeps).
+//     200, random ones and the worst of earlier sweeps); the others are the
+//     recursion's, next to a zero within 2e-14 of M (86 points next to
+//     zeros of N at orders within 1e-7 to 1e-3 of an integer).
 #include "bessel_kernel.h"
 
 #include <cmath>
 
+#include "bessel_precise.h"
 #include "bessel_recurrence.h"
+#include "input.h"
 #include "format.h"
 #include "limit_search.h"
 #include "numeric.h"
@@ -83,8 +101,12 @@ const long double pi = 3.141592653589793;
 const long double one_over_two_pi = 0.15915494309189535;
 const double one_over_pi = 0.3183098861837907;
 const double pi_double = 3.141592653589793;
-// N by recursion closer than this to an integer order is interpolated.
-const double interpolation_step = 1e-4;
+// The readme's bound of N by recursion beyond the rounding of the seventh
+// digit: 2e-13 of the value, or next to a zero 2e-14 of the amplitude; the
+// 80-bit value stands where its estimated error is within a quarter of it.
+const long double relative_bound = 2e-13;
+const long double amplitude_bound = 2e-14;
+const long double retry_share = 0.25;
 // By integrals, a value below 1/10 of the integrals' size S comes from the
 // recurrences.
 const long double cancellation_ratio = 10;
@@ -160,12 +182,16 @@ long double tail_integral(double v, double c, double x, int *status)
     return h * sum * one_over_two_pi;
 }
 
-// N_v of a non-integer order by the reflection formula.
-long double n_by_reflection(double v, double x)
+// N_v of a non-integer order by the reflection formula at the 80-bit x
+// (the decimal typed), and its estimated error: the J values' error over
+// |sin v pi|; *local, the local
+// amplitude sqrt(J_v^2 + N_v^2) of v >= 0 (of |v| for v < 0, the same to
+// within the bound's purpose: the size of the oscillation).
+long double n_by_reflection(double v, long double x, long double *error, long double *local)
 {
     const double u = std::fabs(v);
-    const long double a = do_bessel_j_miller(u, x);
-    const long double b = do_bessel_j_negative(u, x);
+    const long double a = do_bessel_j_miller_ext(u, x);
+    const long double b = do_bessel_j_negative_ext(u, x);
     // cos v pi of a half-integer order is 0 exactly, as in the integral
     // method: the double product's cosine, about 1e-14, times the huge J_-u
     // of a small x would swamp the value.
@@ -173,24 +199,39 @@ long double n_by_reflection(double v, double x)
     do_sin_cos_pi_typed(u, &s, &c);
     if (is_half_odd(u))
         c = 0;
-    if (v > 0)
-        return (a * c - b) / s;
-    return (a - b * c) / s;
+    const long double n = v > 0 ? (a * c - b) / s : (a - b * c) / s;
+    *local = std::sqrt(a * a + n * n);
+    const long double amplitude = *local + std::fabs(b);
+    *error = 2 * do_bessel_recurrence_error((double)x) * amplitude / std::fabs((long double)s);
+    return n;
 }
 
-// N_v for 0 < |v - n| < h, n an integer: the quadratic through N_(n-h),
-// N_n and N_(n+h) in the order. The reflection formula divides by
-// sin v pi, about pi |v - n|, so at h it loses only about 1e-13 / (pi h)
-// of the amplitude, where closer to n it would lose all; N_n takes the
-// integer route.
-long double n_near_integer(double v, double n, double x)
+// N_v of a non-integer order: the reflection formula in 80 bits where its
+// estimated error is within a quarter of the readme's bound, 2e-13 of the
+// value or 2e-14 of the amplitude sqrt(J^2 + N^2), whichever is larger;
+// else the same recurrences at a higher working precision from the
+// decimals (bessel_precise.cpp).
+long double n_non_integer(double v, double x)
 {
-    const long double t = (long double)(v - n) / interpolation_step;
-    const double sign = n < 0 && is_odd(n) ? -1 : 1;
-    const long double f0 = sign * do_bessel_n_integer(n, x);
-    const long double f_plus = n_by_reflection(n + interpolation_step, x);
-    const long double f_minus = n_by_reflection(n - interpolation_step, x);
-    return f0 + t * (f_plus - f_minus) / 2 + t * t * (f_plus - 2 * f0 + f_minus) / 2;
+    // The estimate is at least 2 e M / |sin v pi| (e the recurrences' error,
+    // M the amplitude), and the bound at most 2e-13 M: where that floor
+    // already passes the bound's share, the estimate asks for the higher
+    // precision whatever the 80-bit values, and they are not computed
+    // (their normalisation weights cost up to 90 ms at x = 1000).
+    double s, c;
+    do_sin_cos_pi_typed(std::fabs(v), &s, &c);
+    long double precise;
+    if (2 * do_bessel_recurrence_error(x) / std::fabs((long double)s) > relative_bound * retry_share &&
+        do_bessel_n_precise(v, x, &precise))
+        return precise;
+    long double error, amplitude;
+    const long double n = n_by_reflection(v, do_decimal_difference(x, 0), &error, &amplitude);
+    const long double bound = std::fmax(relative_bound * std::fabs(n), amplitude_bound * amplitude);
+    if (std::isfinite(n) && error <= bound * retry_share)
+        return n;
+    if (do_bessel_n_precise(v, x, &precise))
+        return precise;
+    return n;
 }
 
 }  // namespace
@@ -271,17 +312,16 @@ long double do_bessel_by_recursion(double v, double x, int neumann)
 {
     const bool integer = is_integer(v);
     const double sign = integer && v < 0 && is_odd(v) ? -1 : 1;
+    // x as the decimal typed, rounded once to 80 bits.
+    const long double typed_x = do_decimal_difference(x, 0);
     if (!neumann) {
         if (v >= 0 || integer)
-            return sign * do_bessel_j_miller(v, x);
-        return do_bessel_j_negative(v, x);
+            return sign * do_bessel_j_miller_ext(v, typed_x);
+        return do_bessel_j_negative_ext(v, typed_x);
     }
     if (integer)
-        return sign * do_bessel_n_integer(v, x);
-    const double n = std::round(v);
-    if (std::fabs(v - n) < interpolation_step)
-        return n_near_integer(v, n, x);
-    return n_by_reflection(v, x);
+        return sign * do_bessel_n_integer_ext(v, typed_x);
+    return n_non_integer(v, x);
 }
 
 void do_calc_bessel(double v, double x, int neumann, int recursion, int *status)

@@ -41,8 +41,12 @@
 // integrals (zero_values.h); a negative non-integer order combines J_w and
 // N_w by the reflection formulas, sin w pi and cos w pi from the typed
 // decimal's distance to its nearest integer (do_sin_cos_pi_typed), and by
-// recursion at the decimal order itself. The
-// zero goes to the formatter as its library log10.
+// recursion at the decimal order itself. N of a non-integer order by
+// recursion divides the J values' error by sin v pi; where that could move
+// the zero past a quarter of the walk's end (reflection_moves_zero), N comes
+// from the same recurrences at a higher working precision
+// (do_bessel_n_precise; before, the zero of N_7.9999998, n = 87, was off
+// by 2.3e-7). The zero goes to the formatter as its library log10.
 //
 // Domain: -100 <= v <= 100, n = 1 ... 100.
 //
@@ -52,7 +56,8 @@
 // 1e-8 of the zero (1e-9 x below x = 1), so every digit shown is right but
 // where the zero lies that close to a rounding boundary of its seventh
 // digit (775 points in the tables, 2500 more by hand, all within that
-// bound); by integrals within 1.2e-6 relative beyond the rounding of the
+// bound; 550 zeros of N at orders within 1e-7 to 1e-3 of an integer, worst
+// 9.0e-9, accuracy_near_integer.table); by integrals within 1.2e-6 relative beyond the rounding of the
 // seventh digit for zeros of 0.4 and more (worst measured 8.8e-7, N_0,
 // n = 1), within 1e-5 below (the first zeros of N_-w, frac w just below
 // 1/2, where the integrals of J_w and N_w nearly cancel: 4.4e-6 at
@@ -65,6 +70,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bessel_precise.h"
 #include "bessel_recurrence.h"
 #include "format.h"
 #include "result_output.h"
@@ -131,6 +137,34 @@ struct evaluation {
     bool stop;
 };
 
+// Whether N of a non-integer order by the reflection formula, its J values'
+// error (do_bessel_recurrence_error e) times about twice the amplitude over
+// |sin v pi|, could move the zero by more than a quarter of the walk's end,
+// 1e-8 (1e-9 x below x = 1). Next to a zero of N the amplitude over the
+// slope is pi x M^2 / 2, 1 far beyond the order and at most about 3.4 at
+// the first zero of N_100; so the zero moves by at most 16 e / |sin v pi|.
+// There N comes from the same recurrences at a higher working precision
+// (do_bessel_n_precise): within 2.4e-4 of an integer order next to x = 300.
+bool reflection_moves_zero(double x, double s)
+{
+    const long double end = x < 1 ? 1e-9L * x : 1e-8L;
+    return 16 * do_bessel_recurrence_error(x) / std::fabs((long double)s) > end / 4;
+}
+
+// N_v by do_bessel_n_precise, one pass of the Esc rule: read before, a stop
+// (poll->stopped, *value 0) after.
+bool precise_n(double v, double x, esc_poll *poll, long double *value)
+{
+    const bool esc = poll && poll->read();
+    const bool ok = do_bessel_n_precise(v, x, value);
+    if (esc) {
+        poll->stopped = true;
+        *value = 0;
+        return true;
+    }
+    return ok;
+}
+
 // J_v or N_v of an order v >= 0.
 evaluation value_positive(double v, double x, const zero_method &m, int *status)
 {
@@ -150,10 +184,13 @@ evaluation value_positive(double v, double x, const zero_method &m, int *status)
         if (is_integer(v)) {
             f = do_bessel_n_integer(v, x, poll);
         } else {
-            const long double a = do_bessel_j_miller(v, x, poll);
-            const long double b = stopped(m) ? 0 : do_bessel_j_negative(v, x, poll);
             double sv, cv;
             do_sin_cos_pi_typed(v, &sv, &cv);
+            long double precise;
+            if (reflection_moves_zero(x, sv) && precise_n(v, x, poll, &precise))
+                return {(double)precise, stopped(m)};
+            const long double a = do_bessel_j_miller(v, x, poll);
+            const long double b = stopped(m) ? 0 : do_bessel_j_negative(v, x, poll);
             f = (a * cv - b) / sv;
         }
         return {(double)f, stopped(m)};
@@ -175,6 +212,9 @@ evaluation value_negative(double w, double x, const zero_method &m, int *status)
     double s, c;
     do_sin_cos_pi_typed(w, &s, &c);
     if (m.recursion) {
+        long double precise;
+        if (m.neumann && reflection_moves_zero(x, s) && precise_n(-w, x, poll, &precise))
+            return {(double)precise, stopped(m)};
         const long double a = do_bessel_j_miller(w, x, poll);
         if (stopped(m))
             return {0, true};

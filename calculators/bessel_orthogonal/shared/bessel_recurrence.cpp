@@ -135,11 +135,11 @@ namespace {
 // J_order(x) by Miller's run, and into *next (when given) J_(order+1)(x)
 // from the same run: the two start values of the recurrence to a negative
 // order, whose fractional part must be the same exact mu in both.
-long double j_miller(long double order, double x, esc_poll *poll, long double *next)
+long double j_miller(long double order, long double x, esc_poll *poll, long double *next)
 {
     const long double mu = order - std::floor(order);
     const bool integer_order = mu == 0;
-    const int start = miller_start(x);
+    const int start = miller_start((double)x);
 
     const normalisation_weights *weights = integer_order ? nullptr : weights_for(mu, start / 2);
     long double above = 0, f = seed;  // F(n+1), F(n)
@@ -193,6 +193,11 @@ long double j_miller(long double order, double x, esc_poll *poll, long double *n
 
 long double do_bessel_j_miller(double v, double x, esc_poll *poll)
 {
+    return do_bessel_j_miller_ext(v, x, poll);
+}
+
+long double do_bessel_j_miller_ext(double v, long double x, esc_poll *poll)
+{
     return j_miller(std::fabs(do_typed_order(v)), x, poll, nullptr);
 }
 
@@ -216,6 +221,12 @@ void do_order_fraction(double a, long double *frac, long double *complement)
     *complement = 1 - *frac;
 }
 
+long double do_bessel_recurrence_error(double x)
+{
+    const long double k = (long double)x / 2 + 10;
+    return k * std::log(k) * 0x1p-53L;
+}
+
 long double do_typed_order(double v) { return do_decimal_difference(v, 0); }
 
 void do_sin_cos_pi_typed(double v, double *s, double *c)
@@ -233,6 +244,11 @@ void do_sin_cos_pi_typed(double v, double *s, double *c)
 }
 
 long double do_bessel_j_negative(double v, double x, esc_poll *poll)
+{
+    return do_bessel_j_negative_ext(v, x, poll);
+}
+
+long double do_bessel_j_negative_ext(double v, long double x, esc_poll *poll)
 {
     const double a = std::fabs(v);
     long double frac, wl;
@@ -252,7 +268,12 @@ long double do_bessel_j_negative(double v, double x, esc_poll *poll)
 
 long double do_bessel_n_integer(double n, double x, esc_poll *poll)
 {
-    const int start = miller_start(x);
+    return do_bessel_n_integer_ext(n, x, poll);
+}
+
+long double do_bessel_n_integer_ext(double n, long double x, esc_poll *poll)
+{
+    const int start = miller_start((double)x);
     long double above = 0, f = seed;  // F(m+1), F(m)
     long double sum = 0, t = 0, u = 0;
     for (int m = start; m > 0; m -= 2) {
@@ -275,7 +296,7 @@ long double do_bessel_n_integer(double n, double x, esc_poll *poll)
     t = t / sum;
     u = u / sum;
 
-    const long double l = do_log_ext((long double)x / 2);
+    const long double l = do_log_ext(x / 2);
     const long double n0 = two_over_pi * ((l + euler_gamma) * j0 + 2 * t);
     const int order = (int)std::fabs(n);
     if (order == 0)

@@ -32,6 +32,23 @@ long double do_typed_order(double v);
 void do_sin_cos_pi_typed(double v, double *s, double *c);
 // N_|n|(x), x > 0, n integral, |n| <= 100.
 long double do_bessel_n_integer(double n, double x, esc_poll *poll = nullptr);
+// The same three at an 80-bit x: the decimal a typed x stands for, rounded
+// once (do_decimal_difference(x, 0)), rather than its double, whose
+// rounding (up to 5.7e-14 next to x = 1000) moves a value next to a zero by
+// as much of the amplitude. At x = (long double) of a double they give the
+// double versions' values bit for bit.
+long double do_bessel_j_miller_ext(double v, long double x, esc_poll *poll = nullptr);
+long double do_bessel_j_negative_ext(double v, long double x, esc_poll *poll = nullptr);
+long double do_bessel_n_integer_ext(double n, long double x, esc_poll *poll = nullptr);
+// The relative error of J of a non-integer order by these routines, against
+// the local amplitude, at most (an estimate): the normalisation weights
+// Gamma(k + mu)/k! come from do_log_gamma at the double k + mu, whose
+// rounding (up to half a unit of k + mu) moves a weight by psi(k) times it,
+// and the weights that matter reach about k = x/2 (past it J_(mu+2k) falls
+// off): K ln K units of 2^-53 with K = x/2 + 10 (3.5e-13 at x = 1000, where
+// 1.3e-13 was measured; 2.8e-15 at x = 1, where the doubles sin v pi and
+// cos v pi add about 1e-16).
+long double do_bessel_recurrence_error(double x);
 // The normalisation weights of non-integer orders are kept between calls
 // (the calling thread's last eight fractional parts). keep false drops them
 // and has every later call of this thread compute them afresh, as each call

@@ -32,19 +32,49 @@ BENCHMARK(BM_Value)
     ->Args({5, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
-// N by recursion at x = 1000 near an integer order: the three evaluations of
-// the interpolation (N_2 by the integer route, N_1.9999 and N_2.0001 by the
-// reflection), beside one reflection (N_2.5) and the integer route (N_2).
-void BM_NearIntegerOrder(benchmark::State &state, double v)
+// N by recursion near an integer order and next to zeros, where the
+// reflection formula's estimate sends J_v and J_-v to the higher working
+// precision, beside one reflection (N_2.5) and the integer route (N_2); the
+// normalisation weights of the 80-bit Miller runs kept between calls (as
+// in a tabulation) or computed afresh in every call (fresh: a first
+// Calculation, the slowest).
+void BM_NearIntegerOrder(benchmark::State &state, double v, double x, bool keep)
 {
+    do_bessel_recurrence_keep_weights(keep);
     time_texts(state, [&] {
         int status = 0;
-        do_calc_bessel(v, 1000, 1, 1, &status);
+        do_calc_bessel(v, x, 1, 1, &status);
     });
+    do_bessel_recurrence_keep_weights(true);
 }
-BENCHMARK_CAPTURE(BM_NearIntegerOrder, interpolated_2_0000001, 2.0000001)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NearIntegerOrder, reflection_2_5, 2.5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NearIntegerOrder, integer_2, 2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, precise_2_0000001, 2.0000001, 1000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, precise_99_999999, 99.999999, 1000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, precise_minus_99_99999_x1000, -99.99999, 1000, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, precise_53_000172_zero, 53.000172, 327.93174, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, fresh_2_0000001, 2.0000001, 1000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, fresh_minus_99_99999, -99.99999, 1000, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, fresh_0_0000001, 0.0000001, 1000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, reflection_2_5, 2.5, 1000, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerOrder, integer_2, 2.0, 1000, true)->Unit(benchmark::kMillisecond);
+
+// A first Calculation of J by recursion at a non-integer order next to
+// x = 1000, its normalisation weights computed afresh (the slowest
+// Calculation by recursion measured: a sweep of 400 points found it).
+void BM_FirstJ(benchmark::State &state, double v, double x)
+{
+    do_bessel_recurrence_keep_weights(false);
+    time_texts(state, [&] {
+        int status = 0;
+        do_calc_bessel(v, x, 0, 1, &status);
+    });
+    do_bessel_recurrence_keep_weights(true);
+}
+BENCHMARK_CAPTURE(BM_FirstJ, fresh_2_4173, 2.4173, 863.79577)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstJ, fresh_7_5, 7.5, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstJ, fresh_minus_27_4565, -27.4565, 991.71342)->Unit(benchmark::kMillisecond);
 
 void BM_Tabulation1001Rows(benchmark::State &state)
 {

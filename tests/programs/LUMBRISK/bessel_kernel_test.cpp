@@ -2,6 +2,7 @@
 // integral method, its failure and search cap, and both methods against
 // mpmath (reference/bessel.txt) within their accuracy.
 #include "bessel_kernel.h"
+#include "bessel_precise.h"
 
 #include <gtest/gtest.h>
 
@@ -147,20 +148,17 @@ long double amplitude(const std::vector<order_reference> &refs, double v, double
     return std::sqrt(sum);
 }
 
-// The recursion: a relative 1e-12, and near a zero of the function (x > |v|)
-// 2e-13 of the oscillation's amplitude sqrt(2 / (pi x)), the accuracy of the
-// Miller runs at non-integer orders. Within 1e-4 of an integer order N is
-// interpolated in the order: within 1e-9 of the local amplitude.
+// The recursion: a relative 1e-12, and near a zero of the function 2e-13 of
+// the local amplitude sqrt(J^2 + N^2), the accuracy of the
+// Miller runs at non-integer orders (N next to an integer order as well:
+// where the reflection formula would lose more, its higher precision).
 TEST(BesselRecursion, AgainstMpmath)
 {
     const auto refs = references();
     ASSERT_FALSE(refs.empty());
     for (const auto &r : refs) {
         const long double got = do_bessel_by_recursion(r.v, r.x, r.second_kind);
-        const bool near_integer = !integer(r.v) && std::fabs(r.v - std::round(r.v)) < 1e-4;
-        const long double amp = r.x > std::fabs(r.v) ? std::sqrt(2 / (3.14159 * r.x)) : 0;
-        const long double tol = near_integer && r.second_kind ? 1e-9L * amplitude(refs, r.v, r.x)
-                                                              : 1e-12L * std::fabs(r.value) + 2e-13L * amp;
+        const long double tol = 1e-12L * std::fabs(r.value) + 2e-13L * amplitude(refs, r.v, r.x);
         EXPECT_LE(std::fabs(got - r.value), tol)
             << (r.second_kind ? "N_" : "J_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
@@ -250,19 +248,22 @@ TEST(BesselIntegrals, KeptBelowTheCancellationRatio)
     EXPECT_GT(seen, 0);
 }
 
-// The interpolation in the order: at the nodes n +- 1e-4 the reflection
-// formula itself, and between them the quadratic; the integer order itself
-// takes the integer route.
-TEST(BesselRecursion, NearAnIntegerOrderTheNodesAreTheReflections)
+// N of a non-integer order next to a zero and next to an integer order: the
+// reflection formula's estimated error passes the readme's bound there, so
+// the value is the one the recurrences give at the higher working precision
+// (the points of the issue that brought it: each within 2e-14 of the
+// amplitude, and the interpolation in the order it replaced missed them).
+TEST(BesselRecursion, NextToAZeroNearAnIntegerOrderTheHigherPrecisionGivesN)
 {
-    // 2.0001 lies just beyond the interpolated width (2.0001 - 2 > 1e-4 as
-    // doubles): the reflection, as at 2.0002.
-    for (double x : {0.5, 7.086, 1000.0}) {
-        const long double at_node = do_bessel_by_recursion(2.0001, x, 1);
-        const long double a = do_bessel_j_miller(2.0001, x), b = do_bessel_j_negative(2.0001, x);
-        double s, c;
-        do_sin_cos_pi_typed(2.0001, &s, &c);
-        EXPECT_EQ(at_node, (a * c - b) / s) << x;
+    const struct {
+        double v, x;
+    } points[] = {{53.000172, 327.93174}, {10.000137, 151.2521}, {32.000217, 160.95784},
+                  {-71.00017, 93.006586}, {-5.99976, 38.013901}, {-5.999906, 38.013638},
+                  {4.9999, 153.07149},    {50.999922, 742.01876}};
+    for (const auto &p : points) {
+        long double precise = 0;
+        ASSERT_TRUE(do_bessel_n_precise(p.v, p.x, &precise)) << p.v << " " << p.x;
+        EXPECT_EQ(do_bessel_by_recursion(p.v, p.x, 1), precise) << p.v << " " << p.x;
     }
 }
 

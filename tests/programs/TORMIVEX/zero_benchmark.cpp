@@ -43,6 +43,22 @@ BENCHMARK(BM_Zero)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// A zero of N by recursion at an order next to an integer, where every
+// value of the walk comes from the higher working precision, polled.
+void BM_NearIntegerZero(benchmark::State &state, double v, int n)
+{
+    counting_poll poll;
+    const zero_method m = {1, 1, 2000, &poll};
+    for (auto _ : state) {
+        int status = 0;
+        benchmark::DoNotOptimize(do_find_zero(v, n, m, &status));
+    }
+    state.counters["polls"] = (double)poll.reads / (double)state.iterations();
+}
+BENCHMARK_CAPTURE(BM_NearIntegerZero, n_99_999999_100, 99.999999, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerZero, n_minus_74_99999_100, -74.99999, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearIntegerZero, n_7_9999998_87, 7.9999998, 87)->Unit(benchmark::kMillisecond);
+
 // (order in tenths): the zeros n = 1 ... 100 of J_v by recursion.
 void BM_Tabulation100Zeros(benchmark::State &state)
 {

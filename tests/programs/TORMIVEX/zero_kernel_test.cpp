@@ -233,6 +233,19 @@ TEST_F(ZeroKernel, EscLater)
     EXPECT_EQ(poll.reads, count.reads / 2);
     EXPECT_STREQ(szResult, "earlier");
 
+    // N next to an integer order, every value of the walk at the higher
+    // working precision (one read each): a stop halfway ends it there too.
+    for (double v : {7.9999998, -74.99999}) {
+        counting_poll all;
+        const double z = do_find_zero(v, 20, method(1, 1, &all), &status);
+        ASSERT_GT(all.reads, 10) << v;
+        counting_poll half(all.reads / 2);
+        EXPECT_EQ(do_find_zero(v, 20, method(1, 1, &half), &status), 0) << v;
+        EXPECT_TRUE(half.stopped) << v;
+        EXPECT_EQ(half.reads, all.reads / 2) << v;
+        EXPECT_GT(z, 0) << v;
+    }
+
     counting_poll miller, negative;
     do_bessel_j_miller(0.5, 3, &miller);
     do_bessel_j_negative(0.5, 3, &negative);

@@ -127,8 +127,10 @@ from mpmath import findroot, floor as mfloor, log10 as mlog10, sqrt as msqrt  # 
 AMPLITUDE_SHARE = {
     "J": mpf("2e-14"),          # J of any order: the shared recurrences
     "N integer": mpf("2e-14"),  # N of an integer order: one Miller run
-    "N reflection": mpf("3e-12"),  # N by (J_v cos v pi - J_-v) / sin v pi
-    "N near integer": mpf("1.2e-9"),  # N within 1e-4 of an integer order
+    # N by (J_v cos v pi - J_-v) / sin v pi, at a higher working precision
+    # where 80 bits would pass the bound (next to zeros, near integers)
+    "N reflection": mpf("2e-14"),
+    "N near integer": mpf("2e-14"),  # the same within 1e-4 of an integer order
 }
 
 
@@ -150,8 +152,9 @@ def typed(x, dec):
 
 
 def accuracy_line(kind, v, x, integrals):
-    vv, xx = d(v), d(x)
-    val = value(kind, vv, xx)
+    # at the decimals typed
+    vv, xx = mpf(v), mpf(x)
+    val = besselj(vv, xx) if kind == "J" else bessely(vv, xx)
     if integrals:
         return expect_line(val, mpf("1e-5"))
     amp = msqrt(besselj(vv, xx) ** 2 + bessely(vv, xx) ** 2)
@@ -214,9 +217,7 @@ rng = random.Random(71)
 acc = ["# LUMBRISK by recursion: the printed value against mpmath (written by",
        "# reference/gen_bessel.py). Each bound is half a unit of the seventh",
        "# digit, plus 2e-13 of the value, plus the readme's share of the",
-       "# amplitude sqrt(J^2 + N^2): 2e-14 for J and for N of an integer order,",
-       "# 3e-12 for N of other orders (the reflection formula), 1.2e-9 for N",
-       "# within 1e-4 of an integer order (the interpolation in the order).", ""]
+       "# amplitude sqrt(J^2 + N^2), 2e-14, at the decimals typed.", ""]
 for kind in "JN":
     acc += accuracy_case("%s by recursion, random orders and arguments" % kind,
                          [random_point(rng, kind) for _ in range(150)])

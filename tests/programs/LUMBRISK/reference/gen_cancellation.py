@@ -5,7 +5,8 @@ at the doubles the program reads).
 
 Two regions:
   near   N_v by recursion with 0 < |v - n| < 1e-4, n the nearest integer
-         (the reflection formula divides by sin v pi there);
+         (the reflection formula divides by sin v pi there, and the
+         recurrences run at a higher working precision);
   cancel J_v or N_v by integrals where the integrals' size
          S = (1/pi) int_0^pi |integrand| dth + |tails| exceeds 10 |value|.
 
@@ -66,8 +67,10 @@ def size(kind, v, x):
 
 
 def near_error(v, x, val):
-    """Relative error bound of N near an integer order: 2e-9 of the
-    amplitude plus the recurrences' 1e-12."""
+    """Margin from a rounding boundary for the texts of N near an integer
+    order: 2e-9 of the amplitude plus 1e-12 (the bound of the interpolation
+    in the order that came before the higher precision; kept so that the
+    grid's points stay the same)."""
     return mpf("1e-12") + mpf("2e-9") * amplitude(v, x) / abs(val)
 
 
@@ -77,7 +80,7 @@ CASES = [
     ("N", "0.0000001", "1000", True, "near an integer order"),
     ("N", "8.9999999", "699.72", True, "near an integer order"),
     ("N", "0.0000005", "7.086", True, "near an integer order, next to a zero"),
-    ("N", "2.0001", "1000", True, "unchanged: the reflection"),
+    ("N", "2.0001", "1000", True, "near an integer order"),
     ("N", "2", "1000", True, "unchanged: the integer route"),
     ("N", "-0.5", "0.0000001", False, "by integrals, the integrals cancel"),
     ("J", "2.5", "0.0000001", False, "by integrals, the integrals cancel"),
@@ -90,8 +93,8 @@ CASES = [
 KEPT = [("N", "-0.5", "0.037", "1.534407E-01"), ("J", "0.5", "1", "6.713965E-01")]
 
 lines = ["# LUMBRISK: where the methods form a small value as a difference of much",
-         "# larger ones. N by recursion within 1e-4 of an integer order is",
-         "# interpolated in the order between N_(n-h), N_n and N_(n+h); by",
+         "# larger ones. N by recursion within 1e-4 of an integer order divides by",
+         "# sin v pi ~ pi |v - n| and takes the higher working precision; by",
          "# integrals a value below 1/10 of the integrals' size comes from the",
          "# recursion. Written by reference/gen_cancellation.py (mpmath); the two",
          "# kept integral values are the integrals' own six digits.", ""]
