@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "expint_precise.h"
 #include "expint_series.h"
 #include "format.h"
 #include "numeric.h"
@@ -50,6 +51,24 @@ constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
 // Ei(x) by the power series below this x, by the asymptotic sum from it on.
 constexpr double kEiBarAsymptoticFrom = 30;
+// The relative error the power series of Ei(x) stays within.
+const long double kEiBarBound = 1e-11;
+
+// A bound on the absolute error of Ei(x) by the 80-bit power series at the
+// decimal x stands for: the series' own (do_expint_series_error_bound) and
+// the double's rounding of that decimal, at most 2^-53 x, times Ei'(x) =
+// e^x / x. Next to the zero of Ei at 0.3725074 it is 2.5e-16, above 1e-11
+// of Ei within about 6e-6 of the zero.
+long double do_ei_bar_error_bound(long double x)
+{
+    return do_expint_series_error_bound(x) + std::ldexp(std::exp(x), -53);
+}
+
+// y = x at the working precision, from the decimal x stands for.
+void ei_bar_argument(mpfr_ptr y, double x)
+{
+    do_precise_decimal(y, x, 0);
+}
 
 }  // namespace
 
@@ -65,6 +84,13 @@ expint_values do_expint_by_series(double x)
     }
     if (x < kEiBarAsymptoticFrom) {
         r.ei_bar = do_expint_series(X, kSeriesCap, &r.bErrorEiBar);
+        // Next to the zero of Ei, gamma + ln x and the sum cancel below what
+        // 80 bits, the two constants and the double x keep: the same series
+        // again at a higher working precision, from the decimal x stands for.
+        long double precise;
+        if (!r.bErrorEiBar && do_ei_bar_error_bound(X) > kEiBarBound * do_fabs_ext(r.ei_bar)
+            && do_expint_series_precise(x, ei_bar_argument, &precise))
+            r.ei_bar = precise;
     } else {
         const long double A = do_expint_asymptotic(X, &r.bErrorEiBar);
         r.ei_bar = A * (do_exp_ext(X) / X);

@@ -28,6 +28,8 @@
 // 18 <= y < 19 (1.4e-5 at y = 18.416933), 3e-6 up to 21.5, 1e-8 up to 25.
 #include "expint_series.h"
 
+#include <cmath>
+
 #include "numeric.h"
 
 long double do_expint_series(long double y, int cap, int *failed)
@@ -49,6 +51,12 @@ long double do_expint_series(long double y, int cap, int *failed)
         return 0;
     }
     return sum;
+}
+
+long double do_expint_series_error_bound(long double y)
+{
+    const long double powers = std::abs(std::ilogb(y)) + 1;
+    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(y)) + 1 + std::exp(y));
 }
 
 long double do_expint_asymptotic(long double y, int *failed)
