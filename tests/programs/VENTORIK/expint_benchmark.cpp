@@ -1,5 +1,6 @@
-// VENTORIK's kernels: one Calculation in each mode and a 1001-row
-// tabulation (the series kernel at each point, as the tabulation runs it).
+// VENTORIK's kernels: one Calculation in each mode and 1001-row
+// tabulations (the series kernel at each point, as the tabulation runs it),
+// of the default rows and of rows next to the zero of Ei(x).
 #include <benchmark/benchmark.h>
 
 #include "expint_kernel.h"
@@ -41,6 +42,23 @@ void BM_ExpintTabulation1001(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_ExpintTabulation1001)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s. The rows of 0.3725074 to 0.3725075 in 1000 divisions,
+// each next to the zero of Ei(x), where its series is summed again at a
+// higher precision. Each row's x is the double nearest its decimal (an
+// exact integer over 1e10, rounded once), as the tabulation takes it.
+void BM_ExpintTabulationNextToTheZero(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_expint_series((3725074000.0 + j) / 1e10, g_first, g_second);
+            benchmark::DoNotOptimize(g_first);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_ExpintTabulationNextToTheZero)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
