@@ -7,7 +7,16 @@
 // for x < 13, else by the accelerated asymptotic sum A(-x) times -e^-x / x;
 // Ei(x) by the power series for x < 30, else A(x) e^x / x (the shared routines
 // of expint_series.h, in 80 bits). For positive x every term of the power
-// series is positive, so it keeps its digits at any x; the asymptotic sum of
+// series is positive, so it keeps its digits at any x, except next to the
+// zero of Ei at 0.3725074, where gamma + ln x (about -0.41) and the sum
+// cancel: gamma held as a double (4.9e-18 off), ln 2 held as a double in
+// do_log_ext (2.3e-17) and the double x (up to 2^-53 x off the decimal it
+// stands for, 8e-17 of Ei there) left up to 9e-5 of Ei at the row
+// 0.372507410781. Where that error's bound (do_expint_series_error_bound
+// plus 2^-53 e^x, 2.5e-16 there) exceeds 1e-11 of Ei, within about 6e-6
+// of the zero, the same series is summed again at a higher working
+// precision (the family's expint_precise.cpp, MPFR, from the decimal x
+// stands for, with gamma and ln x at that precision). The asymptotic sum of
 // positive terms can only be cut near its smallest term, about e^-x, and its
 // Aitken stop test passes early at single points just above 18 (x =
 // 18.415801 came out 1.09e-4 off, three right digits), so it serves only
@@ -25,9 +34,12 @@
 // Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
 // tables hold the program to these figures), beyond the rounding of the
 // seventh digit: series mode Ei(-x) within 4e-10 relative below 13 (the most
-// at x just below 13), 1e-12 from 13; Ei(x) within 1e-10 relative (3e-17
-// absolute next to its zero at 0.3725): the power series within 1e-11 from
-// 1 to 30, the asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
+// at x just below 13), 1e-12 from 13; Ei(x) within 1e-11 relative at every
+// x, at the decimals typed and at those rows show, next to its zero at
+// 0.3725 as well (over 6,568 decimals of seven to twelve places within 1e-2
+// of the zero, 5.1e-12 at 0.3725138727, just outside the higher precision,
+// and 5.4e-20 within it; 6.3e-12 over 3,000 random x up to 30), the
+// asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
 // 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
 // trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
 // from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the
