@@ -63,8 +63,8 @@ constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
 // Ei(x) by the power series below this x, by the asymptotic sum from it on.
 constexpr double kEiBarAsymptoticFrom = 30;
-// The relative error the power series of Ei(x) stays within.
-const long double kEiBarBound = 1e-11;
+// The relative error the power series of Ei(x) and Ei(-x) stay within.
+const long double kSeriesBound = 1e-11;
 
 // A bound on the absolute error of Ei(x) by the 80-bit power series at the
 // decimal x stands for: the series' own (do_expint_series_error_bound) and
@@ -82,6 +82,13 @@ void ei_bar_argument(mpfr_ptr y, double x)
     do_precise_decimal(y, x, 0);
 }
 
+// y = -x at the working precision, from the decimal x stands for.
+void ei_minus_argument(mpfr_ptr y, double x)
+{
+    do_precise_decimal(y, x, 0);
+    mpfr_neg(y, y, MPFR_RNDN);
+}
+
 }  // namespace
 
 expint_values do_expint_by_series(double x)
@@ -90,6 +97,14 @@ expint_values do_expint_by_series(double x)
     const long double X = x;
     if (x < 13) {
         r.ei_minus = do_expint_series(-X, kSeriesCap, &r.bErrorEiMinus);
+        // The terms alternate and grow to about e^x / x while Ei(-x) falls
+        // to about e^-x / x: where the 80-bit sum's error bound exceeds
+        // 1e-11 of the value (from x of about 8), the same series again at
+        // a higher working precision.
+        long double precise;
+        if (!r.bErrorEiMinus && do_expint_series_error_bound(-X) > kSeriesBound * do_fabs_ext(r.ei_minus)
+            && do_expint_series_precise(x, ei_minus_argument, &precise))
+            r.ei_minus = precise;
     } else {
         const long double A = do_expint_asymptotic(-X, &r.bErrorEiMinus);
         r.ei_minus = A * (-do_exp_ext(-X) / X);
@@ -100,7 +115,7 @@ expint_values do_expint_by_series(double x)
         // 80 bits, the two constants and the double x keep: the same series
         // again at a higher working precision, from the decimal x stands for.
         long double precise;
-        if (!r.bErrorEiBar && do_ei_bar_error_bound(X) > kEiBarBound * do_fabs_ext(r.ei_bar)
+        if (!r.bErrorEiBar && do_ei_bar_error_bound(X) > kSeriesBound * do_fabs_ext(r.ei_bar)
             && do_expint_series_precise(x, ei_bar_argument, &precise))
             r.ei_bar = precise;
     } else {

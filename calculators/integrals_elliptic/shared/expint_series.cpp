@@ -58,7 +58,8 @@ long double do_expint_series(long double y, int cap, int *failed)
 long double do_expint_series_error_bound(long double y)
 {
     const long double powers = std::abs(std::ilogb(y)) + 1;
-    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(y)) + 1 + std::exp(y));
+    const long double size = do_fabs_ext(y);
+    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(size)) + 1 + std::exp(size));
 }
 
 long double do_expint_asymptotic(long double y, int *failed)
