@@ -1,6 +1,7 @@
 // VENTORIK's kernels: one Calculation in each mode and 1001-row
 // tabulations (the series kernel at each point, as the tabulation runs it),
-// of the default rows and of rows next to the zero of Ei(x).
+// of the default rows, of rows next to the zero of Ei(x) and of rows just
+// below 13.
 #include <benchmark/benchmark.h>
 
 #include "expint_kernel.h"
@@ -59,6 +60,21 @@ void BM_ExpintTabulationNextToTheZero(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_ExpintTabulationNextToTheZero)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s. The rows of 12 to 13 in 1000 divisions, where the
+// alternating series of Ei(-x) is summed again at a higher precision.
+void BM_ExpintTabulationBelow13(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_expint_series((12000.0 + j) / 1e3, g_first, g_second);
+            benchmark::DoNotOptimize(g_first);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_ExpintTabulationBelow13)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
