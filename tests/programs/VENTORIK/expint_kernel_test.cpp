@@ -45,6 +45,9 @@ const TextCase kTexts[] = {
     // Small values the power series keeps by its relative stopping test.
     {1, 10, 0, "-4.156969E-06", nullptr},
     {1, 12.99, 0, "-1.639347E-07", nullptr},
+    // Below 13 the alternating series is summed again at a higher precision
+    // (true -9.4706765E-07; the 80-bit sum printed -9.470677E-07).
+    {1, 11.361092, 0, "-9.470676E-07", nullptr},
     {1, 0.37250741, 0, nullptr, "-3.044373E-09"},
     // Rows next to the zero of Ei(x), each the value at the decimal it
     // shows (true -4.2006531E-08, -1.4284870E-12): the 80-bit sum alone
@@ -137,10 +140,11 @@ TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
 // of up to twelve places a tabulation shows (down to |Ei| = 1.4e-12 at
 // 0.372507410781): Ei(x) within the readme's 1e-11 relative at the decimal,
 // with no absolute alternative, where gamma + ln x and the power series
-// cancel and the series is summed again at a higher precision; Ei(-x)
-// within 1e-12 relative. The 80-bit sum alone left about 3e-17 absolute
-// (gamma and ln 2 held as doubles) and the double x up to 8e-17 more: 9e-5
-// of Ei at 0.372507410781.
+// cancel and the series is summed again at a higher precision. The 80-bit
+// sum alone left about 3e-17 absolute (gamma and ln 2 held as doubles) and
+// the double x up to 8e-17 more: 9e-5 of Ei at 0.372507410781. Ei(-x),
+// there and at decimals from 4 to 13, where its alternating series cancels
+// (4.2e-9 of the value in 80 bits), within the readme's 2e-12 relative.
 TEST_F(ExpintKernel, NextToTheZeroAtTheDecimals)
 {
     for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/expint.txt", "near")) {
@@ -148,7 +152,8 @@ TEST_F(ExpintKernel, NextToTheZeroAtTheDecimals)
         const expint_values v = do_expint_by_series(to_double(field(f, 1)));
         EXPECT_EQ(v.bErrorEiMinus, 0) << field(f, 1);
         EXPECT_EQ(v.bErrorEiBar, 0) << field(f, 1);
-        EXPECT_LE(rel_error(v.ei_minus, minus), 1e-12L) << "Ei(-x) x=" << field(f, 1);
+        EXPECT_LE(rel_error(v.ei_minus, minus), 2e-12L)
+            << "Ei(-x) x=" << field(f, 1) << " relative " << (double)rel_error(v.ei_minus, minus);
         EXPECT_LE(rel_error(v.ei_bar, bar), 1e-11L)
             << "Ei(x) x=" << field(f, 1) << " relative " << (double)rel_error(v.ei_bar, bar);
     }

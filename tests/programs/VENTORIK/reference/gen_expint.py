@@ -62,7 +62,10 @@ fixture = FIXTURE.fixture
 # The readme's bounds (relative), region by region, and the absolute bounds
 # next to the zero of Ei(x) at 0.3725, beyond the rounding of the seventh
 # digit (expect_line adds half a unit of that digit to each).
-SERIES_MINUS_POWER = mpf("4e-10")   # Ei(-x), x < 13
+# Ei(-x) below 13: 1.6e-12 measured (at 5.96, over 18,085 decimals of two
+# to ten places from 4 to 13; from about 8 the series is summed again at a
+# higher precision, 5.4e-20 there), 5.3e-13 below 1.
+SERIES_MINUS_POWER = mpf("2e-12")   # Ei(-x), x < 13
 SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
 # Ei(x) by the power series below 30 and by the asymptotic sum from 30: the
 # computed value within 7.3e-12 of Ei(x) (every x of three decimals from 18
@@ -233,7 +236,15 @@ for _ in range(400):
     places = rng_near.randint(7, 12)
     near.add(("%.*f" % (places, float(zero) + rng_near.uniform(-1e-2, 1e-2) * 10 ** rng_near.uniform(-8, 0)))
              .rstrip("0"))
-for t in sorted(near, key=float):
+# Decimals below 13, where the alternating series of Ei(-x) cancels (up to
+# 4.2e-9 of Ei(-x) in 80 bits): 300 of two to ten places from 4 to 13 at
+# random (seed 13), and the typed x whose seventh digit the 80-bit sum got
+# wrong (11.361092: -9.470677E-07, true -9.4706765E-07).
+rng_minus = random.Random(13)
+minus = {"11.361092", "12.99", "12.999999", "12.9999999999", "8", "7.9999999"}
+for _ in range(300):
+    minus.add(("%.*f" % (rng_minus.randint(2, 10), rng_minus.uniform(4, 13))).rstrip("0").rstrip("."))
+for t in sorted(near, key=float) + sorted(minus, key=float):
     fixture("near", t, n30(-e1(mpf(t))), n30(ei(mpf(t))))
 
 FIXTURE.write(os.path.join(HERE, "expint.txt"))
