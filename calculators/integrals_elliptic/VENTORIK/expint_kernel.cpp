@@ -5,6 +5,11 @@
 //
 // Method, series mode (also every tabulation row): Ei(-x) by the power series
 // for x < 13, else by the accelerated asymptotic sum A(-x) times -e^-x / x;
+// the power series' terms alternate and grow to about e^x / x while Ei(-x)
+// is about -e^-x / x, so that where its error bound
+// (do_expint_series_error_bound, 1.5e-12 at x = 13) exceeds 1e-11 of the
+// value, from x of about 8, it is summed again at a higher working
+// precision (expint_precise.cpp, from the decimal x stands for);
 // Ei(x) by the power series for x < 30, else A(x) e^x / x (the shared routines
 // of expint_series.h, in 80 bits). For positive x every term of the power
 // series is positive, so it keeps its digits at any x, except next to the
@@ -33,13 +38,15 @@
 //
 // Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
 // tables hold the program to these figures), beyond the rounding of the
-// seventh digit: series mode Ei(-x) within 4e-10 relative below 13 (the most
-// at x just below 13), 1e-12 from 13; Ei(x) within 1e-11 relative at every
-// x, at the decimals typed and at those rows show, next to its zero at
-// 0.3725 as well (over 6,568 decimals of seven to twelve places within 1e-2
-// of the zero, 5.1e-12 at 0.3725138727, just outside the higher precision,
-// and 5.4e-20 within it; 6.3e-12 over 3,000 random x up to 30), the
-// asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
+// seventh digit: series mode Ei(-x) within 2e-12 relative below 13 (1.6e-12
+// at 5.96 over 18,085 decimals of two to ten places from 4 to 13, just
+// below the higher precision, 5.4e-20 within it; 5.3e-13 below 1; the
+// 80-bit sum alone was 4.2e-9 off at 12.9778), 1e-12 from 13; Ei(x) within
+// 1e-11 relative at every x, at the decimals typed and at those rows show,
+// next to its zero at 0.3725 as well (over 6,568 decimals of seven to
+// twelve places within 1e-2 of the zero, 5.1e-12 at 0.3725138727, just
+// outside the higher precision, and 5.4e-20 within it; 6.3e-12 over 3,000
+// random x up to 30), the asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
 // 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
 // trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
 // from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the

@@ -20,11 +20,13 @@
 // asymptotic sum |y| >= 13.
 //
 // Accuracy: measured against mpmath (tests/programs/VENTORIK): the power series
-// within 4e-10 of Ei(y) relative for -13 < y < 18 away from the zero of Ei,
-// within 3e-17 absolute next to it (the error of ln 2 and gamma held as
-// doubles; the callers sum it again there at a higher working precision,
-// expint_precise.cpp, where do_expint_series_error_bound exceeds their
-// bound); the asymptotic sum within 1e-12 of y e^-y Ei(y) for y <= -13 and
+// within 5e-9 of Ei(y) relative for -13 < y < 18 away from the zero of Ei
+// (4.2e-9 at y = -12.9778, where the alternating terms of up to e^|y| / |y|
+// cancel to e^y / |y|; VENTORIK sums it again there at a higher working
+// precision), within 3e-17 absolute next to the zero (the error of ln 2
+// and gamma held as doubles; the callers sum it again there at a higher
+// working precision, expint_precise.cpp, where do_expint_series_error_bound
+// exceeds their bound); the asymptotic sum within 1e-12 of y e^-y Ei(y) for y <= -13 and
 // y >= 25; for positive y the sum of positive terms is cut near its smallest
 // term, and the error jumps from one y to the next: up to 2e-5 for
 // 18 <= y < 19 (1.4e-5 at y = 18.416933), 3e-6 up to 21.5, 1e-8 up to 25.

@@ -16,7 +16,7 @@ long double do_expint_series(long double y, int cap, int *failed);
 // do_log_ext (2.32e-17 for each power of two it takes out of |y|) and the
 // rounding of some 64 additions of terms no larger than
 // gamma + |ln|y|| + e^|y|. Next to the zero of Ei at y = 0.3725074 it is
-// 8.7e-17; at y = -13, 2.1e-12 against Ei(-13) = -1.6e-7. Where it exceeds
+// 8.7e-17; at y = -13, 1.5e-12 against Ei(-13) = -1.6e-7. Where it exceeds
 // the relative accuracy a caller needs, the caller sums the series again at
 // a higher working precision (expint_precise.h).
 long double do_expint_series_error_bound(long double y);
