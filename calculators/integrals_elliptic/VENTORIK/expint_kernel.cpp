@@ -8,7 +8,7 @@
 // the power series' terms alternate and grow to about e^x / x while Ei(-x)
 // is about -e^-x / x, so that where its error bound
 // (do_expint_series_error_bound, 1.5e-12 at x = 13) exceeds 1e-11 of the
-// value, from x of about 8, it is summed again at a higher working
+// value, from x of about 6.5, it is summed again at a higher working
 // precision (expint_precise.cpp, from the decimal x stands for);
 // Ei(x) by the power series for x < 30, else A(x) e^x / x (the shared routines
 // of expint_series.h, in 80 bits). For positive x every term of the power
@@ -106,7 +106,7 @@ expint_values do_expint_by_series(double x)
         r.ei_minus = do_expint_series(-X, kSeriesCap, &r.bErrorEiMinus);
         // The terms alternate and grow to about e^x / x while Ei(-x) falls
         // to about e^-x / x: where the 80-bit sum's error bound exceeds
-        // 1e-11 of the value (from x of about 8), the same series again at
+        // 1e-11 of the value (from x of about 6.5), the same series again at
         // a higher working precision.
         long double precise;
         if (!r.bErrorEiMinus && do_expint_series_error_bound(-X) > kSeriesBound * do_fabs_ext(r.ei_minus)

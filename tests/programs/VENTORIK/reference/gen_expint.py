@@ -63,7 +63,7 @@ fixture = FIXTURE.fixture
 # next to the zero of Ei(x) at 0.3725, beyond the rounding of the seventh
 # digit (expect_line adds half a unit of that digit to each).
 # Ei(-x) below 13: 1.6e-12 measured (at 5.96, over 18,085 decimals of two
-# to ten places from 4 to 13; from about 8 the series is summed again at a
+# to ten places from 4 to 13; from about 6.5 the series is summed again at a
 # higher precision, 5.4e-20 there), 5.3e-13 below 1.
 SERIES_MINUS_POWER = mpf("2e-12")   # Ei(-x), x < 13
 SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
