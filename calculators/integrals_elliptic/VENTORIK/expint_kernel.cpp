@@ -5,9 +5,23 @@
 //
 // Method, series mode (also every tabulation row): Ei(-x) by the power series
 // for x < 13, else by the accelerated asymptotic sum A(-x) times -e^-x / x;
+// the power series' terms alternate and grow to about e^x / x while Ei(-x)
+// is about -e^-x / x, so that where its error bound
+// (do_expint_series_error_bound, 1.5e-12 at x = 13) exceeds 1e-11 of the
+// value, from x of about 6.5, it is summed again at a higher working
+// precision (expint_precise.cpp, from the decimal x stands for);
 // Ei(x) by the power series for x < 30, else A(x) e^x / x (the shared routines
 // of expint_series.h, in 80 bits). For positive x every term of the power
-// series is positive, so it keeps its digits at any x; the asymptotic sum of
+// series is positive, so it keeps its digits at any x, except next to the
+// zero of Ei at 0.3725074, where gamma + ln x (about -0.41) and the sum
+// cancel: gamma held as a double (4.9e-18 off), ln 2 held as a double in
+// do_log_ext (2.3e-17) and the double x (up to 2^-53 x off the decimal it
+// stands for, 8e-17 of Ei there) left up to 9e-5 of Ei at the row
+// 0.372507410781. Where that error's bound (do_expint_series_error_bound
+// plus 2^-53 e^x, 2.5e-16 there) exceeds 1e-11 of Ei, within about 6e-6
+// of the zero, the same series is summed again at a higher working
+// precision (the family's expint_precise.cpp, MPFR, from the decimal x
+// stands for, with gamma and ln x at that precision). The asymptotic sum of
 // positive terms can only be cut near its smallest term, about e^-x, and its
 // Aitken stop test passes early at single points just above 18 (x =
 // 18.415801 came out 1.09e-4 off, three right digits), so it serves only
@@ -24,10 +38,15 @@
 //
 // Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
 // tables hold the program to these figures), beyond the rounding of the
-// seventh digit: series mode Ei(-x) within 4e-10 relative below 13 (the most
-// at x just below 13), 1e-12 from 13; Ei(x) within 1e-10 relative (3e-17
-// absolute next to its zero at 0.3725): the power series within 1e-11 from
-// 1 to 30, the asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
+// seventh digit: series mode Ei(-x) within 2e-12 relative below 13 (1.6e-12
+// at 5.96 over 18,085 decimals of two to ten places from 4 to 13, just
+// below the higher precision, 5.4e-20 within it; 5.3e-13 below 1; the
+// 80-bit sum alone was 4.2e-9 off at 12.9778), 1e-12 from 13; Ei(x) within
+// 1e-11 relative at every x, at the decimals typed and at those rows show,
+// next to its zero at 0.3725 as well (over 6,568 decimals of seven to
+// twelve places within 1e-2 of the zero, 5.1e-12 at 0.3725138727, just
+// outside the higher precision, and 5.4e-20 within it; 6.3e-12 over 3,000
+// random x up to 30), the asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
 // 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
 // trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
 // from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the
@@ -37,6 +56,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "expint_precise.h"
 #include "expint_series.h"
 #include "format.h"
 #include "numeric.h"
@@ -50,6 +70,31 @@ constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
 // Ei(x) by the power series below this x, by the asymptotic sum from it on.
 constexpr double kEiBarAsymptoticFrom = 30;
+// The relative error the power series of Ei(x) and Ei(-x) stay within.
+const long double kSeriesBound = 1e-11;
+
+// A bound on the absolute error of Ei(x) by the 80-bit power series at the
+// decimal x stands for: the series' own (do_expint_series_error_bound) and
+// the double's rounding of that decimal, at most 2^-53 x, times Ei'(x) =
+// e^x / x. Next to the zero of Ei at 0.3725074 it is 2.5e-16, above 1e-11
+// of Ei within about 6e-6 of the zero.
+long double do_ei_bar_error_bound(long double x)
+{
+    return do_expint_series_error_bound(x) + std::ldexp(std::exp(x), -53);
+}
+
+// y = x at the working precision, from the decimal x stands for.
+void ei_bar_argument(mpfr_ptr y, double x)
+{
+    do_precise_decimal(y, x, 0);
+}
+
+// y = -x at the working precision, from the decimal x stands for.
+void ei_minus_argument(mpfr_ptr y, double x)
+{
+    do_precise_decimal(y, x, 0);
+    mpfr_neg(y, y, MPFR_RNDN);
+}
 
 }  // namespace
 
@@ -59,12 +104,27 @@ expint_values do_expint_by_series(double x)
     const long double X = x;
     if (x < 13) {
         r.ei_minus = do_expint_series(-X, kSeriesCap, &r.bErrorEiMinus);
+        // The terms alternate and grow to about e^x / x while Ei(-x) falls
+        // to about e^-x / x: where the 80-bit sum's error bound exceeds
+        // 1e-11 of the value (from x of about 6.5), the same series again at
+        // a higher working precision.
+        long double precise;
+        if (!r.bErrorEiMinus && do_expint_series_error_bound(-X) > kSeriesBound * do_fabs_ext(r.ei_minus)
+            && do_expint_series_precise(x, ei_minus_argument, &precise))
+            r.ei_minus = precise;
     } else {
         const long double A = do_expint_asymptotic(-X, &r.bErrorEiMinus);
         r.ei_minus = A * (-do_exp_ext(-X) / X);
     }
     if (x < kEiBarAsymptoticFrom) {
         r.ei_bar = do_expint_series(X, kSeriesCap, &r.bErrorEiBar);
+        // Next to the zero of Ei, gamma + ln x and the sum cancel below what
+        // 80 bits, the two constants and the double x keep: the same series
+        // again at a higher working precision, from the decimal x stands for.
+        long double precise;
+        if (!r.bErrorEiBar && do_ei_bar_error_bound(X) > kSeriesBound * do_fabs_ext(r.ei_bar)
+            && do_expint_series_precise(x, ei_bar_argument, &precise))
+            r.ei_bar = precise;
     } else {
         const long double A = do_expint_asymptotic(X, &r.bErrorEiBar);
         r.ei_bar = A * (do_exp_ext(X) / X);

@@ -16,9 +16,10 @@
 // the sum cancel: gamma held as a double (4.9e-18 off), ln 2 held as a
 // double in do_log_ext (2.3e-17 off for each power of two taken out of c)
 // and the rounding leave 2.8e-17 absolute, 6e-7 of li at the row
-// 1.4513692349. Where that error's bound (8.7e-17 there) exceeds 1e-11 of
-// li, within about 3e-6 of the zero, the same series is summed again at a
-// higher working precision (logint_precise.cpp, MPFR, with gamma and ln c
+// 1.4513692349. Where that error's bound (do_expint_series_error_bound,
+// 8.7e-17 there) exceeds 1e-11 of li, within about 3e-6 of the zero, the
+// same series is summed again at a higher working precision (the family's
+// expint_precise.cpp through logint_precise.cpp, MPFR, with gamma and ln c
 // at that precision).
 // Integration mode: for x >= 0.01 gamma + ln|c| plus the trapezoid integral
 // of (e^t - 1) / t over [0, c]; below, minus the trapezoid integral of
@@ -64,18 +65,6 @@ constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
 // The relative error the power series stays within above x = 0.001.
 const long double kSeriesBound = 1e-11;
-
-// A bound on the absolute error of the 80-bit power series at c > 0 beyond
-// its stop test: gamma held as a double (4.95e-18), ln 2 held as a double in
-// do_log_ext (2.32e-17 for each power of two it takes out of c) and the
-// rounding of some 64 additions of terms no larger than gamma + |ln c| + e^c.
-// Next to the zero of li at x = 1.4513692 (c = 0.3725) it is 8.7e-17, above
-// 1e-11 of li within about 3e-6 of the zero.
-long double do_series_error_estimate(long double c)
-{
-    const long double powers = std::abs(std::ilogb(c)) + 1;
-    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(c)) + 1 + std::exp(c));
-}
 
 }  // namespace
 
@@ -132,7 +121,7 @@ logint_value do_logint_value(double x, int bSeriesMode)
         // 80 bits and the two constants keep: the same series again at a
         // higher working precision.
         long double precise;
-        if (!r.bErrorLi && c > 0 && do_series_error_estimate(c) > kSeriesBound * do_fabs_ext(r.v)
+        if (!r.bErrorLi && c > 0 && do_expint_series_error_bound(c) > kSeriesBound * do_fabs_ext(r.v)
             && do_logint_series_precise(x, &precise))
             r.v = precise;
     }

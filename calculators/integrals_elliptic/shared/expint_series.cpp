@@ -20,13 +20,19 @@
 // asymptotic sum |y| >= 13.
 //
 // Accuracy: measured against mpmath (tests/programs/VENTORIK): the power series
-// within 4e-10 of Ei(y) relative for -13 < y < 18 away from the zero of Ei,
-// within 3e-17 absolute next to it (the error of ln 2 and gamma held as
-// doubles); the asymptotic sum within 1e-12 of y e^-y Ei(y) for y <= -13 and
+// within 5e-9 of Ei(y) relative for -13 < y < 18 away from the zero of Ei
+// (4.2e-9 at y = -12.9778, where the alternating terms of up to e^|y| / |y|
+// cancel to e^y / |y|; VENTORIK sums it again there at a higher working
+// precision), within 3e-17 absolute next to the zero (the error of ln 2
+// and gamma held as doubles; the callers sum it again there at a higher
+// working precision, expint_precise.cpp, where do_expint_series_error_bound
+// exceeds their bound); the asymptotic sum within 1e-12 of y e^-y Ei(y) for y <= -13 and
 // y >= 25; for positive y the sum of positive terms is cut near its smallest
 // term, and the error jumps from one y to the next: up to 2e-5 for
 // 18 <= y < 19 (1.4e-5 at y = 18.416933), 3e-6 up to 21.5, 1e-8 up to 25.
 #include "expint_series.h"
+
+#include <cmath>
 
 #include "numeric.h"
 
@@ -49,6 +55,13 @@ long double do_expint_series(long double y, int cap, int *failed)
         return 0;
     }
     return sum;
+}
+
+long double do_expint_series_error_bound(long double y)
+{
+    const long double powers = std::abs(std::ilogb(y)) + 1;
+    const long double size = do_fabs_ext(y);
+    return 5e-18L + powers * 2.4e-17L + 64 * std::ldexp(1.0L, -64) * (do_fabs_ext(do_log_ext(size)) + 1 + std::exp(size));
 }
 
 long double do_expint_asymptotic(long double y, int *failed)

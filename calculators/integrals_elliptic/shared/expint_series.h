@@ -11,6 +11,16 @@
 // success.
 long double do_expint_series(long double y, int cap, int *failed);
 
+// A bound on the absolute error of do_expint_series at y != 0 beyond its
+// stop test: gamma held as a double (4.95e-18), ln 2 held as a double in
+// do_log_ext (2.32e-17 for each power of two it takes out of |y|) and the
+// rounding of some 64 additions of terms no larger than
+// gamma + |ln|y|| + e^|y|. Next to the zero of Ei at y = 0.3725074 it is
+// 8.7e-17; at y = -13, 1.5e-12 against Ei(-13) = -1.6e-7. Where it exceeds
+// the relative accuracy a caller needs, the caller sums the series again at
+// a higher working precision (expint_precise.h).
+long double do_expint_series_error_bound(long double y);
+
 // The asymptotic sum sum over k >= 0 of k! / y^k, taken over 200 partial sums
 // and accelerated by iterated Aitken delta-squared sweeps; y e^-y Ei(y) is
 // close to the value A returned (for y = -x: x e^x E1(x) = A). A needs |y| of

@@ -1,5 +1,7 @@
-// VENTORIK's kernels: one Calculation in each mode and a 1001-row
-// tabulation (the series kernel at each point, as the tabulation runs it).
+// VENTORIK's kernels: one Calculation in each mode and 1001-row
+// tabulations (the series kernel at each point, as the tabulation runs it),
+// of the default rows, of rows next to the zero of Ei(x) and of rows just
+// below 13.
 #include <benchmark/benchmark.h>
 
 #include "expint_kernel.h"
@@ -41,6 +43,38 @@ void BM_ExpintTabulation1001(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_ExpintTabulation1001)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s. The rows of 0.3725074 to 0.3725075 in 1000 divisions,
+// each next to the zero of Ei(x), where its series is summed again at a
+// higher precision. Each row's x is the double nearest its decimal (an
+// exact integer over 1e10, rounded once), as the tabulation takes it.
+void BM_ExpintTabulationNextToTheZero(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_expint_series((3725074000.0 + j) / 1e10, g_first, g_second);
+            benchmark::DoNotOptimize(g_first);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_ExpintTabulationNextToTheZero)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s. The rows of 12 to 13 in 1000 divisions, where the
+// alternating series of Ei(-x) is summed again at a higher precision.
+void BM_ExpintTabulationBelow13(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_expint_series((12000.0 + j) / 1e3, g_first, g_second);
+            benchmark::DoNotOptimize(g_first);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_ExpintTabulationBelow13)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

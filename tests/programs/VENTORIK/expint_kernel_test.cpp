@@ -45,7 +45,15 @@ const TextCase kTexts[] = {
     // Small values the power series keeps by its relative stopping test.
     {1, 10, 0, "-4.156969E-06", nullptr},
     {1, 12.99, 0, "-1.639347E-07", nullptr},
+    // Below 13 the alternating series is summed again at a higher precision
+    // (true -9.4706765E-07; the 80-bit sum printed -9.470677E-07).
+    {1, 11.361092, 0, "-9.470676E-07", nullptr},
     {1, 0.37250741, 0, nullptr, "-3.044373E-09"},
+    // Rows next to the zero of Ei(x), each the value at the decimal it
+    // shows (true -4.2006531E-08, -1.4284870E-12): the 80-bit sum alone
+    // printed -1.428359E-12 for the second.
+    {1, 0.3725074, 1, nullptr, "-4.200653E-08"},
+    {1, 0.372507410781, 1, nullptr, "-1.428487E-12"},
     {0, 1, 0, "-2.193839E-01", "1.895118E+00"},
     {0, 1, 1, "-2.193839E-01", " 1.895118E+00"},
     // The integral in v = ln(1 + t/x) follows the peak of 1/(t + x).
@@ -106,10 +114,11 @@ std::vector<XRow> x_rows()
     return rows;
 }
 
-// Next to the zero of Ei at 0.3725 the sum ln x + gamma + ... cancels to a
-// value of 3e-9: its absolute error, that of ln 2 and gamma as doubles
-// (about 5e-17), is all that is left.
-const long double kNearZero = 1e-16L;
+// The fixture's x rows hold the values at the doubles; the kernel takes x
+// as the decimal it stands for, which the double misses by up to 2^-53 x,
+// moving Ei(x) by up to 2^-53 e^x (8e-17 next to its zero, 2.3e-9 of Ei at
+// x = 0.3725074).
+long double double_rounding(double x) { return std::ldexp(std::exp((long double)x), -53); }
 
 long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
@@ -122,7 +131,31 @@ TEST_F(ExpintKernel, SeriesModeAgreesWithMpmath)
         EXPECT_EQ(v.bErrorEiBar, 0) << r.text;
         EXPECT_LE(rel_error(v.ei_minus, r.ei_minus), 1e-9L) << "Ei(-x) x=" << r.text;
         // Ei(x): the power series below 30, the asymptotic sum from 30.
-        EXPECT_LE(std::fabs(v.ei_bar - r.ei_bar), 1e-11L * std::fabs(r.ei_bar) + kNearZero) << "Ei(x) x=" << r.text;
+        EXPECT_LE(std::fabs(v.ei_bar - r.ei_bar), 1e-11L * std::fabs(r.ei_bar) + double_rounding(r.x))
+            << "Ei(x) x=" << r.text;
+    }
+}
+
+// Next to the zero of Ei(x) at 0.37250741078, typed decimals and the rows
+// of up to twelve places a tabulation shows (down to |Ei| = 1.4e-12 at
+// 0.372507410781): Ei(x) within the readme's 1e-11 relative at the decimal,
+// with no absolute alternative, where gamma + ln x and the power series
+// cancel and the series is summed again at a higher precision. The 80-bit
+// sum alone left about 3e-17 absolute (gamma and ln 2 held as doubles) and
+// the double x up to 8e-17 more: 9e-5 of Ei at 0.372507410781. Ei(-x),
+// there and at decimals from 4 to 13, where its alternating series cancels
+// (4.2e-9 of the value in 80 bits), within the readme's 2e-12 relative.
+TEST_F(ExpintKernel, NextToTheZeroAtTheDecimals)
+{
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/expint.txt", "near")) {
+        const long double minus = to_ext(field(f, 2)), bar = to_ext(field(f, 3));
+        const expint_values v = do_expint_by_series(to_double(field(f, 1)));
+        EXPECT_EQ(v.bErrorEiMinus, 0) << field(f, 1);
+        EXPECT_EQ(v.bErrorEiBar, 0) << field(f, 1);
+        EXPECT_LE(rel_error(v.ei_minus, minus), 2e-12L)
+            << "Ei(-x) x=" << field(f, 1) << " relative " << (double)rel_error(v.ei_minus, minus);
+        EXPECT_LE(rel_error(v.ei_bar, bar), 1e-11L)
+            << "Ei(x) x=" << field(f, 1) << " relative " << (double)rel_error(v.ei_bar, bar);
     }
 }
 
@@ -142,8 +175,12 @@ TEST_F(ExpintKernel, IntegralsAgreeWithMpmath)
     }
 }
 
+// The 80-bit power series alone: next to the zero of Ei at 0.3725 it
+// cancels to a value of 3e-9, and its absolute error, that of ln 2 and
+// gamma as doubles (about 5e-17), is all that is left there.
 TEST_F(ExpintKernel, SharedPowerSeriesAgreesWithMpmath)
 {
+    const long double kNearZero = 1e-16L;
     for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/expint.txt", "series")) {
         const long double y = to_double(field(f, 1));
         const long double want = to_ext(field(f, 2));

@@ -8,6 +8,7 @@ values at 30 significant digits from mpmath (50 digits working precision).
 
 expint.txt, the kernel test's fixture; lines:
     x       x  Ei(-x)  Ei(x)  e^x E1(x)  Ein(x)
+    near    x  Ei(-x)  Ei(x)   (at the decimal x, next to the zero of Ei(x))
     series  y  Ei(y)
     asym    y  y e^-y Ei(y)
 where Ein(x) = Ei(x) - gamma - ln x. The series and asym lines are the
@@ -28,8 +29,9 @@ boundary for the method's accuracy is refused.
 It also writes the accuracy tables ../scripts/accuracy_series.table and
 ../scripts/accuracy_integration.table: random x (seed 110) over the whole
 range and dense x at each method switch (13, 30; 90 and 160 by
-integration), next to the zero of Ei(x) (by integration within 1e-6 of it,
-where its absolute bound counts), and from 18 to 30, where the power
+integration), next to the zero of Ei(x) (within 1e-6 of it by the series,
+at the decimals typed, and by integration, where its absolute bound
+counts), and from 18 to 30, where the power
 series of Ei(x) now serves (with the points where the asymptotic sum, once
 used from 18, erred most), each
 printed value checked against mpmath within the readme's bound for its
@@ -60,13 +62,15 @@ fixture = FIXTURE.fixture
 # The readme's bounds (relative), region by region, and the absolute bounds
 # next to the zero of Ei(x) at 0.3725, beyond the rounding of the seventh
 # digit (expect_line adds half a unit of that digit to each).
-SERIES_MINUS_POWER = mpf("4e-10")   # Ei(-x), x < 13
+# Ei(-x) below 13: 1.6e-12 measured (at 5.96, over 18,085 decimals of two
+# to ten places from 4 to 13; from about 6.5 the series is summed again at a
+# higher precision, 5.4e-20 there), 5.3e-13 below 1.
+SERIES_MINUS_POWER = mpf("2e-12")   # Ei(-x), x < 13
 SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
 # Ei(x) by the power series below 30 and by the asymptotic sum from 30: the
 # computed value within 7.3e-12 of Ei(x) (every x of three decimals from 18
 # to 30, 3000 random x below 18 and above 30).
 SERIES_BAR = mpf("1e-11")
-BAR_ZERO_ABS = mpf("3e-17")         # Ei(x) next to its zero, either mode's power series
 # The points where the asymptotic sum, which served from 18 before, erred
 # most (1.09e-4 at 18.415801): the power series must get them right.
 WORST_18_19 = ["18.415801", "18.620814", "18.415568", "18.4127", "18.831656", "18.627299"]
@@ -79,6 +83,11 @@ INT_BAR = [(160, mpf("3e-7")), (1001, mpf("9e-6"))]    # Ei(x) by integration
 # Ei(x) by integration next to its zero (0.36 to 0.385): the trapezoid
 # rule's absolute error, 1.7e-13 measured, where the value comes to 0.
 INT_BAR_ZERO_ABS = mpf("2e-13")
+
+
+# Typed x within 1e-6 of the zero of Ei(x) at 0.37250741078.
+NEXT_TO_THE_ZERO = ["0.3725074", "0.3725075", "0.3725073", "0.3725076", "0.3725072", "0.3725078", "0.372507",
+                    "0.3725069", "0.3725081", "0.3725064"]
 
 
 def region_bound(table, x):
@@ -94,20 +103,23 @@ def accuracy_tables():
     def bounds(mode, x):
         if mode == 0:
             minus = SERIES_MINUS_POWER if x < 13 else SERIES_MINUS_ASYM
+            # Next to the zero of Ei(x) as well: no absolute alternative.
             bar = SERIES_BAR
-            bar_abs = BAR_ZERO_ABS if x < 30 else None
+            bar_abs = None
         else:
             minus = region_bound(INT_MINUS, x)
             bar = region_bound(INT_BAR, x)
             bar_abs = INT_BAR_ZERO_ABS if 0.36 <= x <= 0.385 else None
         return minus, bar, bar_abs
 
-    def case(name, mode, xs):
+    def case(name, mode, xs, at_decimal=False):
+        # at_decimal: the values at the decimals typed (where the double's
+        # rounding of x would count against the bound), else at the doubles.
         script = ["click 108"] if mode == 1 else []
         expected = []
         for xt in xs:
             assert len(xt) <= 9, xt
-            x = d(xt)
+            x = mpf(xt) if at_decimal else d(xt)
             script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
             rm, rb, ab = bounds(mode, float(x))
             expected.append(expect_line(-e1(x), rm))
@@ -129,6 +141,8 @@ def accuracy_tables():
         case("random x over the whole range", 0, whole),
         case("next to x = 13, where Ei(-x) changes to the asymptotic sum", 0, [rx(12.9, 13.1) for _ in range(60)]),
         case("Ei(x) next to its zero at 0.3725", 0, [rx(0.36, 0.385) for _ in range(40)]),
+        case("Ei(x) within 1e-6 of its zero, where the series is summed again at a higher precision", 0,
+             NEXT_TO_THE_ZERO, True),
         case("next to x = 18", 0, [rx(17.9, 18.1) for _ in range(40)]),
         case("Ei(x) by the power series from 18 to 30", 0, [rx(18, 30) for _ in range(200)]),
         case("Ei(x) from 18 to 19, where the asymptotic sum erred most", 0,
@@ -150,8 +164,7 @@ def accuracy_tables():
              [rx(1e-7, 1000, True) if rng.random() < 0.6 else rx(0, 1000) for _ in range(100)]),
         case("Ei(x) next to its zero, by integration", 1, [rx(0.36, 0.385) for _ in range(20)]),
         case("Ei(x) within 1e-6 of its zero, by integration, where the absolute bound counts", 1,
-             ["0.3725074", "0.3725075", "0.3725073", "0.3725076", "0.3725072", "0.3725078", "0.372507",
-              "0.3725069", "0.3725081", "0.3725064"]),
+             NEXT_TO_THE_ZERO),
         case("large x, by integration", 1, [rx(50, 1000) for _ in range(80)]),
         case("next to x = 90 and x = 160, by integration", 1,
              [rx(80, 90) for _ in range(30)] + [rx(150, 160) for _ in range(30)]),
@@ -204,6 +217,35 @@ ys = ["-13", "-13.815510557964274", "-16.11809565095832", "-16.2", "-20", "-50",
 for t in ys:
     y = d(t)
     fixture("asym", t, n30(y * exp(-y) * ei(y)))
+
+# Decimals next to the zero of Ei(x) at 0.37250741078136663: typed x and
+# rows of up to twelve places, as tabulations of 1,000 divisions show them
+# (the nearest 0.372507410781, where Ei is -1.4e-12), 40 a side of the zero
+# at each count of places from 7 to 12, and 400 of seven to twelve places
+# at random within 1e-2 of it (seed 84). The kernel test holds Ei(x) there
+# to the readme's 1e-11 relative, with no absolute alternative.
+zero = mpf("0.37250741078136663")
+near = set()
+for places in range(7, 13):
+    unit = mpf(10) ** -places
+    base = int(zero / unit)
+    for k in range(-39, 41):
+        near.add(("%.*f" % (places, float((base + k) * unit))).rstrip("0"))
+rng_near = random.Random(84)
+for _ in range(400):
+    places = rng_near.randint(7, 12)
+    near.add(("%.*f" % (places, float(zero) + rng_near.uniform(-1e-2, 1e-2) * 10 ** rng_near.uniform(-8, 0)))
+             .rstrip("0"))
+# Decimals below 13, where the alternating series of Ei(-x) cancels (up to
+# 4.2e-9 of Ei(-x) in 80 bits): 300 of two to ten places from 4 to 13 at
+# random (seed 13), and the typed x whose seventh digit the 80-bit sum got
+# wrong (11.361092: -9.470677E-07, true -9.4706765E-07).
+rng_minus = random.Random(13)
+minus = {"11.361092", "12.99", "12.999999", "12.9999999999", "8", "7.9999999"}
+for _ in range(300):
+    minus.add(("%.*f" % (rng_minus.randint(2, 10), rng_minus.uniform(4, 13))).rstrip("0").rstrip("."))
+for t in sorted(near, key=float) + sorted(minus, key=float):
+    fixture("near", t, n30(-e1(mpf(t))), n30(ei(mpf(t))))
 
 FIXTURE.write(os.path.join(HERE, "expint.txt"))
 
