@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "expint_precise.h"
 #include "expint_series.h"
 #include "format.h"
 #include "gamma_routines.h"
@@ -62,8 +63,19 @@ constexpr int kMaxTerms = 9999;
 // A series of E1 not settled within 1999 terms fails: the term index
 // reaching 2000 is the failure.
 constexpr int kE1SeriesCap = 2000;
+// The relative error the power series of E1 stays within before it is
+// summed again at a higher working precision.
+const long double kE1SeriesBound = 1e-11;
 
 double log10_e() { return std::log10(std::exp(1.0)); }
+
+// y = -x at the working precision, from the decimal x stands for (the typed
+// x or the tabulation row's).
+void e1_argument(mpfr_ptr y, double x)
+{
+    do_precise_decimal(y, x, 0);
+    mpfr_neg(y, y, MPFR_RNDN);
+}
 
 // The quadrature's integrand f(u) = exp(s ln(X / (X + u)) - u) at the points
 // u = start + i h of one part of the trapezoid rule, in blocks of
@@ -147,8 +159,18 @@ long double do_e1_series(double x, int *iCalcError)
 {
     int failed = 0;
     const long double S = do_expint_series(-(long double)x, kE1SeriesCap, &failed);
-    if (failed)
+    if (failed) {
         *iCalcError = GEXPINT_ERROR;
+        return S;
+    }
+    // The terms alternate and grow to about e^x / x while Ei(-x) falls to
+    // about e^-x / x: where the 80-bit sum's error bound exceeds 1e-11 of
+    // the value (from x of about 6.5), the same series again at a higher
+    // working precision, from the decimal x stands for.
+    long double precise;
+    if (do_expint_series_error_bound(-(long double)x) > kE1SeriesBound * do_fabs_ext(S)
+        && do_expint_series_precise(x, e1_argument, &precise))
+        return precise;
     return S;
 }
 

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Tabulation rows of TANQUILO where E1(x) = E(1,x) comes from its
+alternating power series (just below x = 13) and where integer s >= 2 comes
+from E1 by the upward recurrence (below x = 1), against mpmath at the
+decimal each row shows: scripts/rows.table and its rows_*.expected.xls.
+
+Each table has 1,000 divisions between limits typed as the dialog takes
+them. A row's point is the decimal min + j (max - min) / 1000 itself (the
+shell's rule), and its value is mpmath's expint(s, x) at that decimal, 40
+digits, rounded to seven significant digits: each expected text is the true
+value rounded, not anything the program computes. A value within the
+readme's bound of a rounding boundary of its seventh digit (2e-12 relative
+for s = 1 below 13, 1e-12 for s >= 2 below 1) has no text and stops the
+script (calc_texts.signed_etext).
+
+Rerun from the repository root (needs Debian's python3-mpmath):
+    /usr/bin/python3 tests/programs/TANQUILO/reference/gen_rows.py
+"""
+import os
+import sys
+from decimal import Decimal
+
+from mpmath import mp, mpf, expint
+
+mp.dps = 40
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import signed_etext, trimmed_real, write_crlf  # noqa: E402
+
+HEAD = "GENERALIZED EXPONENTIAL INTEGRAL"
+# (file name, s, minimum, maximum, relative bound, what lies there); 1,000
+# divisions each.
+TABLES = [
+    ("rows_e1_below13", "1", "12.9", "13", mpf("2e-12"),
+     "s = 1 below 13, where the alternating power series of E1 cancels"),
+    ("rows_e1_mid", "1", "6", "7", mpf("2e-12"),
+     "s = 1 from 6 to 7, where the series is first summed again at a higher precision"),
+    ("rows_s3_below1", "3", "0.9", "1", mpf("1e-12"),
+     "s = 3 below 1, from E1 by the recurrence"),
+]
+
+
+def table_file(name, s, lo, hi, rel):
+    lines = [HEAD, "", " s = " + s, "", " x\t E(s,x)"]
+    lo_d, hi_d = Decimal(lo), Decimal(hi)
+    for j in range(1001):
+        x = lo_d + j * (hi_d - lo_d) / 1000
+        lines.append(trimmed_real(float(x)) + "\t" + signed_etext(expint(int(s), mpf(str(x))), True, rel))
+    write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
+
+
+def table_script():
+    out = ["# TANQUILO: tabulation rows where E1 comes from its power series below 13",
+           "# and where integer s >= 2 comes from E1 by the recurrence below 1, each",
+           "# value at the decimal the row shows. The files' bytes: rows_*.expected.xls,",
+           "# written by reference/gen_rows.py (mpmath at each row's decimal, rounded",
+           "# to seven digits)."]
+    for name, s, lo, hi, _, what in TABLES:
+        out += ["", "=== %s to %s in 1000 divisions: %s" % (lo, hi, what),
+                "type 102 %s" % s,
+                "dialog 110=%s 111=%s 112=#6 ok" % (lo, hi),
+                "save-path %s_en.xls" % name, "click 109", "--- expected",
+                "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
+                "Double click the file, then you can read the result." % name]
+    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
+        f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    for name, s, lo, hi, rel, _ in TABLES:
+        table_file(name, s, lo, hi, rel)
+    table_script()
