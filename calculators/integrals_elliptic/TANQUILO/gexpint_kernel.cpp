@@ -9,7 +9,12 @@
 // x >= a + 1 Legendre's continued fraction of Gamma(a,x), summed as the series
 // of its convergent differences with denominators scaled by k!; the value
 // goes to the formatter as log10 E. s = 1: E1(x) = -Ei(-x) by the family's
-// power series below 13, its accelerated asymptotic sum above. Integer s >= 2:
+// power series below 13, its accelerated asymptotic sum above; the power
+// series' terms alternate and grow to about e^x / x while E1 is about
+// e^-x / x, so where its error bound (do_expint_series_error_bound) exceeds
+// 1e-11 of the value, from x of about 6.5, it is summed again at a higher
+// working precision (the family's expint_precise.cpp, MPFR, from the
+// decimal x stands for). Integer s >= 2:
 // for x >= 1 E(s,x) = e^-x times the continued-fraction sum with a = 1 - s
 // (the upward recurrence E(k+1,x) = (e^-x - x E(k,x)) / k magnifies the
 // error of E1 by about x^(s-1) / (s-1)! there); below 1 the recurrence from
@@ -33,8 +38,14 @@
 // within 5e-11 relative up to s = 0.999 (4.5e-11 measured), above it
 // 3e-14 / (1 - s) (3.0e-7 measured at s = 0.9999999, x = 0.99: Gamma(a) -
 // gamma(a,x) magnifies the rounding of ln Gamma(a) to a double); integer s
-// within 2e-10 (1.3e-10 measured), s = 1 below x = 13 within 4e-9 (3.1e-9
-// at x = 12.94, the power series of E1 cancelling); non-integer s > 1
+// within 2e-10 (1.3e-10 measured), s = 1 below x = 13 within 2e-12
+// (1.6e-12 measured at x = 5.9599914, just below where the series is summed
+// again, over 22,001 decimals of up to nine characters: 18,000 random from
+// 4 to 13, the 1,001 of 12.9 to 13 in steps of 0.0001 and 3,000 random from
+// 1e-7; the 80-bit sum alone was 5.0e-9 off at x = 12.925592), integer s >= 2
+// below x = 1, from E1 by the recurrence, within 1e-12 (6.8e-13 measured at
+// s = 2, x = 0.8832848, over 6,000 random decimals of s = 2 to 10 and
+// 1e-7 <= x < 1); non-integer s > 1
 // within 1e-9 for x >= 0.01 (6.9e-10 measured), 1e-6 for 1e-5 <= x < 0.01
 // (7.6e-7 at x = 1e-5, s next to 1), and below x = 1e-5 2e-5 for s < 3
 // (1.56e-5 at x = 1e-7, s = 1.46: the quadrature's first part cannot follow

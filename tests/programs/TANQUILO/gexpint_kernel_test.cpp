@@ -109,7 +109,10 @@ TEST_F(GexpintKernel, AgreesWithMpmath)
         if (r.s < 1)
             rel = std::max(5e-11L, 3e-14L / (1 - r.s));  // Gamma(a) - gamma(a,x) magnifies ln Gamma(a)'s rounding
         else if (std::floor(r.s) == r.s)
-            rel = r.s == 1 && r.x < 13 ? 4e-9L : 2e-10L;  // the series of E1 cancels towards 13
+            // E1's power series below 13 (summed again at a higher precision
+            // where it cancels), the recurrence from it below 1, the
+            // continued fraction otherwise.
+            rel = r.s == 1 && r.x < 13 ? 2e-12L : r.x < 1 ? 1e-12L : 2e-10L;
         else if (r.x >= 0.01)
             rel = 1e-9L;  // the quadrature
         else if (r.x >= 1e-5)

@@ -16,7 +16,8 @@ program must show for each calculation case of the script tables is
 printed, in the program's signed E-notation (seven significant digits,
 trailing zeros dropped; six decimals and a blank before the value while
 tabulating). The methods' errors, as the kernel test measures them: integer
-s to 2e-10 relative (4e-9 for s = 1 below x = 13), s < 1 to 5e-11 (3e-14 /
+s to 2e-10 relative (2e-12 for s = 1 below x = 13, 1e-12 for s >= 2 below
+x = 1), s < 1 to 5e-11 (3e-14 /
 (1 - s) next to 1), the quadrature of other s > 1 to 1e-9 from x = 0.01 on. A case whose seventh digit lies too close to a
 rounding boundary for that error is refused.
 
@@ -55,6 +56,17 @@ with open(os.path.join(HERE, "gexpint.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
 
+def integer_bound(s, x):
+    """The readme's relative bound for an integer s at x > 0: E1's power
+    series below 13 (summed again at a higher precision where it cancels),
+    the recurrence from it below 1, the continued fraction otherwise."""
+    if s == 1 and x < 13:
+        return mpf("2e-12")
+    if s >= 2 and x < 1:
+        return mpf("1e-12")
+    return mpf("2e-10")
+
+
 def text(s_text, x_text, tab=False):
     """The result as the program shows it."""
     s, x = d(s_text), d(x_text)
@@ -63,7 +75,7 @@ def text(s_text, x_text, tab=False):
     if s < 1:
         err = max(mpf("1e-10"), mpf("3e-14") / (1 - s))
     elif floor(s) == s:
-        err = mpf("4e-9") if s == 1 and x < 13 else mpf("2e-10")
+        err = integer_bound(s, x)
     else:
         assert x >= mpf("0.1"), "the quadrature is good to 4e-10 from x = 0.1 on"
         err = mpf("1e-9")
@@ -116,7 +128,7 @@ def bound(s, x):
         # as s nears 1.
         return max(mpf("5e-11"), mpf("3e-14") / (1 - s))
     if floor(s) == s:
-        return mpf("4e-9") if s == 1 and x < 13 else mpf("2e-10")
+        return integer_bound(s, x)
     if x >= mpf("0.01"):
         return mpf("1e-9")
     if x >= mpf("1e-5"):
