@@ -63,6 +63,7 @@
 #include "expint_series.h"
 #include "format.h"
 #include "gamma_routines.h"
+#include "gexpint_precise.h"
 #include "numeric.h"
 #include "quadrature.h"
 #include "result_output.h"
@@ -77,6 +78,11 @@ constexpr int kE1SeriesCap = 2000;
 // The relative error the power series of E1 stays within before it is
 // summed again at a higher working precision.
 const long double kE1SeriesBound = 1e-11;
+// The relative error Gamma(a) - gamma(a,x) stays within before it is taken
+// again at a higher working precision, and the absolute error of
+// do_log_gamma next to a = 0 that enters it.
+const long double kGammaDifferenceBound = 1e-11;
+const long double kLogGammaError = 4e-15;
 
 double log10_e() { return std::log10(std::exp(1.0)); }
 
@@ -250,7 +256,18 @@ double do_gexpint_gamma(double s, double x, int *iCalcError)
         }
         if (lg - lgamma_lower > 10 * std::log(10.0))
             return (double)((lg - a * do_log_ext(x)) * M);
-        return (double)((do_log_ext(do_exp_ext(lg) - do_exp_ext(lgamma_lower)) - a * do_log_ext(x)) * M);
+        const long double G = do_exp_ext(lg), g = do_exp_ext(lgamma_lower);
+        // Gamma(a) and gamma(a,x) both near 1/a cancel as s nears 1: where
+        // the error this difference carries, from ln Gamma(a) (some 4e-15)
+        // and from rounding both logarithms to doubles, exceeds 1e-11 of it
+        // (from s of about 0.999), the same formula again at a higher working
+        // precision, from the decimals s and x stand for.
+        double precise;
+        if ((kLogGammaError + std::ldexp(std::fabs(lg) + std::fabs(lgamma_lower), -53)) * G
+                > kGammaDifferenceBound * (G - g)
+            && do_gexpint_gamma_precise(s, x, &precise))
+            return precise;
+        return (double)((do_log_ext(G - g) - a * do_log_ext(x)) * M);
     }
     const long double sum = do_gexpint_cf_sum(a, x, iCalcError);
     if (*iCalcError)
