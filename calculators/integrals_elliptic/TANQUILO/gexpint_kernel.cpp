@@ -5,7 +5,13 @@
 //
 // Method: s < 1 with a = 1 - s: for x < a + 1 the series of the lower
 // incomplete gamma function gamma(a,x) and Gamma(a,x) = Gamma(a) - gamma(a,x)
-// in logarithms (ln Gamma(a) from the shared log-gamma routine); for
+// in logarithms (ln Gamma(a) from the shared log-gamma routine), where for
+// a next to 0 Gamma(a) and gamma(a,x), both near 1/a, cancel: where the
+// difference's error estimate (ln Gamma(a)'s 4e-15 and the rounding of both
+// logarithms to doubles, magnified by Gamma(a) over the difference, some
+// 3e-14 / a) exceeds 1e-11 of it, from s of about 0.999, the same formula is
+// taken again at a higher working precision (gexpint_precise.cpp, MPFR,
+// from the decimals s and x stand for); for
 // x >= a + 1 Legendre's continued fraction of Gamma(a,x), summed as the series
 // of its convergent differences with denominators scaled by k!; the value
 // goes to the formatter as log10 E. s = 1: E1(x) = -Ei(-x) by the family's
@@ -35,9 +41,15 @@
 // Accuracy: measured against mpmath (tests/programs/TANQUILO; some 10000
 // random and grid points, dense at x = 2 - s, at s next to 1, at x = 1 and 13 for
 // integer s and at small x for the quadrature), the readme's bounds: s < 1
-// within 5e-11 relative up to s = 0.999 (4.5e-11 measured), above it
-// 3e-14 / (1 - s) (3.0e-7 measured at s = 0.9999999, x = 0.99: Gamma(a) -
-// gamma(a,x) magnifies the rounding of ln Gamma(a) to a double); integer s
+// within 1e-10 relative (9.5e-11 measured at s = -3.771808, x = 0.0200377,
+// where gamma(a,x), just below 1e-10 of Gamma(a), is left out; 3,199
+// random decimals of s <= 0.99), from s = 0.999 on below x = 2 - s within
+// 2e-11 (8.5e-12 measured at s = 0.9998145, x = 0.0225051, where the 80-bit
+// difference is kept, over 6,834 decimals of nine characters, 1 - s from
+// 1e-7 to 1e-3, and the grid of x = 0.01 to 1.99 in steps of 0.01 at
+// s = 0.9999999 to 0.9995; the 80-bit difference alone was 2.5e-7 off at
+// s = 0.9999999, x = 0.88), on the continued fraction's side 4.7e-11 (550
+// decimals); integer s
 // within 2e-10 (1.3e-10 measured), s = 1 below x = 13 within 2e-12
 // (1.6e-12 measured at x = 5.9599914, just below where the series is summed
 // again, over 22,001 decimals of up to nine characters: 18,000 random from

@@ -107,7 +107,9 @@ TEST_F(GexpintKernel, AgreesWithMpmath)
         // The readme's relative bounds, compared as decimal logarithms.
         long double rel;
         if (r.s < 1)
-            rel = std::max(5e-11L, 3e-14L / (1 - r.s));  // Gamma(a) - gamma(a,x) magnifies ln Gamma(a)'s rounding
+            // gamma(a,x) left out below 1e-10 of Gamma(a); next to s = 1 their
+            // difference taken again at a higher precision where it cancels.
+            rel = r.s > 0.999 && r.x < 2 - r.s ? 2e-11L : 1e-10L;
         else if (std::floor(r.s) == r.s)
             // E1's power series below 13 (summed again at a higher precision
             // where it cancels), the recurrence from it below 1, the

@@ -17,8 +17,8 @@ printed, in the program's signed E-notation (seven significant digits,
 trailing zeros dropped; six decimals and a blank before the value while
 tabulating). The methods' errors, as the kernel test measures them: integer
 s to 2e-10 relative (2e-12 for s = 1 below x = 13, 1e-12 for s >= 2 below
-x = 1), s < 1 to 5e-11 (3e-14 /
-(1 - s) next to 1), the quadrature of other s > 1 to 1e-9 from x = 0.01 on. A case whose seventh digit lies too close to a
+x = 1), s < 1 to 1e-10 (2e-11
+from s = 0.999 on below x = 2 - s), the quadrature of other s > 1 to 1e-9 from x = 0.01 on. A case whose seventh digit lies too close to a
 rounding boundary for that error is refused.
 
 ../scripts/accuracy.table: seeded random points over the whole range and
@@ -56,6 +56,16 @@ with open(os.path.join(HERE, "gexpint.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
 
+def gamma_bound(s, x):
+    """The readme's relative bound for s < 1 at x > 0: 1e-10 (gamma(1-s,x)
+    is left out below 1e-10 of Gamma(1-s)); from s = 0.999 on below
+    x = 2 - s, where Gamma(1-s) - gamma(1-s,x) cancels and is taken again at
+    a higher precision wherever it could be off by more than 1e-11, 2e-11."""
+    if s > mpf("0.999") and x < 2 - s:
+        return mpf("2e-11")
+    return mpf("1e-10")
+
+
 def integer_bound(s, x):
     """The readme's relative bound for an integer s at x > 0: E1's power
     series below 13 (summed again at a higher precision where it cancels),
@@ -73,7 +83,7 @@ def text(s_text, x_text, tab=False):
     if x == 0:
         return signed_etext(1 / (s - 1), tab) if s > 1 else "+infinity"
     if s < 1:
-        err = max(mpf("1e-10"), mpf("3e-14") / (1 - s))
+        err = gamma_bound(s, x)
     elif floor(s) == s:
         err = integer_bound(s, x)
     else:
@@ -124,9 +134,7 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 def bound(s, x):
     """The readme's relative bound for E(s,x), x > 0."""
     if s < 1:
-        # Gamma(1-s) - gamma(1-s,x) magnifies the rounding of ln Gamma(1-s)
-        # as s nears 1.
-        return max(mpf("5e-11"), mpf("3e-14") / (1 - s))
+        return gamma_bound(s, x)
     if floor(s) == s:
         return integer_bound(s, x)
     if x >= mpf("0.01"):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tabulation rows of TANQUILO where E1(x) = E(1,x) comes from its
-alternating power series (just below x = 13) and where integer s >= 2 comes
-from E1 by the upward recurrence (below x = 1), against mpmath at the
+alternating power series (just below x = 13), where integer s >= 2 comes
+from E1 by the upward recurrence (below x = 1) and where, for s next to 1
+from below, Gamma(1-s) - gamma(1-s,x) cancels, against mpmath at the
 decimal each row shows: scripts/rows.table and its rows_*.expected.xls.
 
 Each table has 1,000 divisions between limits typed as the dialog takes
@@ -10,7 +11,7 @@ shell's rule), and its value is mpmath's expint(s, x) at that decimal, 40
 digits, rounded to seven significant digits: each expected text is the true
 value rounded, not anything the program computes. A value within the
 readme's bound of a rounding boundary of its seventh digit (2e-12 relative
-for s = 1 below 13, 1e-12 for s >= 2 below 1) has no text and stops the
+for s = 1 below 13, 1e-12 for s >= 2 below 1, 2e-11 for s next to 1) has no text and stops the
 script (calc_texts.signed_etext).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
@@ -38,6 +39,10 @@ TABLES = [
      "s = 1 from 6 to 7, where the series is first summed again at a higher precision"),
     ("rows_s3_below1", "3", "0.9", "1", mpf("1e-12"),
      "s = 3 below 1, from E1 by the recurrence"),
+    ("rows_s_near1", "0.9999999", "0.9", "1", mpf("2e-11"),
+     "s = 0.9999999 next to x = 1, where Gamma(1-s) - gamma(1-s,x) cancels"),
+    ("rows_s_9995", "0.9995", "0", "0.9", mpf("2e-11"),
+     "s = 0.9995 from 0 to 0.9, the first row +infinity"),
 ]
 
 
@@ -46,13 +51,18 @@ def table_file(name, s, lo, hi, rel):
     lo_d, hi_d = Decimal(lo), Decimal(hi)
     for j in range(1001):
         x = lo_d + j * (hi_d - lo_d) / 1000
-        lines.append(trimmed_real(float(x)) + "\t" + signed_etext(expint(int(s), mpf(str(x))), True, rel))
+        if x == 0:
+            lines.append("0\t+infinity")
+            continue
+        S = int(s) if "." not in s else mpf(s)
+        lines.append(trimmed_real(float(x)) + "\t" + signed_etext(expint(S, mpf(str(x))), True, rel))
     write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
 
 
 def table_script():
-    out = ["# TANQUILO: tabulation rows where E1 comes from its power series below 13",
-           "# and where integer s >= 2 comes from E1 by the recurrence below 1, each",
+    out = ["# TANQUILO: tabulation rows where E1 comes from its power series below 13,",
+           "# where integer s >= 2 comes from E1 by the recurrence below 1 and where",
+           "# Gamma(1-s) - gamma(1-s,x) cancels for s next to 1, each",
            "# value at the decimal the row shows. The files' bytes: rows_*.expected.xls,",
            "# written by reference/gen_rows.py (mpmath at each row's decimal, rounded",
            "# to seven digits)."]
