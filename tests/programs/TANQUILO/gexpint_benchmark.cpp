@@ -40,6 +40,24 @@ void BM_GexpintTabulation1001(benchmark::State &state)
 }
 BENCHMARK(BM_GexpintTabulation1001)->Arg(1)->Arg(10)->Arg(-3)->Unit(benchmark::kMillisecond);
 
+// Target: under 2 s. Rows of 1000 divisions where a difference is taken
+// again at a higher precision: s = 1 from 12 to 13 (the alternating series of
+// E1) and s = 0.9999999 from 0 to 1 (Gamma(1-s) - gamma(1-s,x)), x = 0 the
+// +infinity row.
+void BM_GexpintTabulationPrecise(benchmark::State &state, double s, double lo)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_gexpint(s, (lo * 1000 + j) / 1e3);
+            benchmark::DoNotOptimize(szResult);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK_CAPTURE(BM_GexpintTabulationPrecise, s1_x12to13, 1.0, 12.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GexpintTabulationPrecise, s0.9999999_x0to1, 0.9999999, 0.0)->Unit(benchmark::kMillisecond);
+
 // One quadrature point-by-point as before and along blocks as now, at a
 // point of the slowest tabulation and where the blocks are cut short or
 // down to single points (tiny x).
