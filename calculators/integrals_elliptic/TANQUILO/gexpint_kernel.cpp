@@ -9,7 +9,8 @@
 // a next to 0 Gamma(a) and gamma(a,x), both near 1/a, cancel: where the
 // difference's error estimate (ln Gamma(a)'s 4e-15 and the rounding of both
 // logarithms to doubles, magnified by Gamma(a) over the difference, some
-// 3e-14 / a) exceeds 1e-11 of it, from s of about 0.999, the same formula is
+// 3e-14 / a) exceeds 1e-11 of it, from s = 0.998 at x near 1 (0.9999 at
+// x = 0.01), the same formula is
 // taken again at a higher working precision (gexpint_precise.cpp, MPFR,
 // from the decimals s and x stand for); for
 // x >= a + 1 Legendre's continued fraction of Gamma(a,x), summed as the series
@@ -272,7 +273,7 @@ double do_gexpint_gamma(double s, double x, int *iCalcError)
         // Gamma(a) and gamma(a,x) both near 1/a cancel as s nears 1: where
         // the error this difference carries, from ln Gamma(a) (some 4e-15)
         // and from rounding both logarithms to doubles, exceeds 1e-11 of it
-        // (from s of about 0.999), the same formula again at a higher working
+        // (from s = 0.998 at x near 1), the same formula again at a higher working
         // precision, from the decimals s and x stand for.
         double precise;
         if ((kLogGammaError + std::ldexp(std::fabs(lg) + std::fabs(lgamma_lower), -53)) * G
