@@ -155,3 +155,35 @@ class FixtureLines(list):
     def write(self, path):
         with open(path, "w") as out:
             out.write("\n".join(self) + "\n")
+
+
+def row_decimals(lo, hi, n=1000):
+    """The decimals the rows of a tabulation of the typed limits lo and hi
+    (texts) in n divisions show: lo + j (hi - lo) / n, exactly (Decimal)."""
+    lo, hi = Decimal(lo), Decimal(hi)
+    return [lo + j * (hi - lo) / n for j in range(n + 1)]
+
+
+def write_rows_file(path, heading, lo, hi, value_texts, n=1000):
+    """A tabulation file of the typed limits lo and hi in n divisions: the
+    heading lines, then a row a decimal x of row_decimals, its label as the
+    file writes it and the texts value_texts(x) returns, tab-separated."""
+    lines = list(heading)
+    for x in row_decimals(lo, hi, n):
+        lines.append("\t".join([trimmed_real(float(x))] + list(value_texts(x))))
+    write_crlf(path, lines)
+
+
+def write_rows_script(path, comment, cases):
+    """A headless-calc table of tabulations whose files are compared with
+    <name>_en.expected.xls: the comment lines, then a case a tuple (name,
+    title, commands), the commands those that run the tabulation up to its
+    save path and Tabulation click, each case expecting the success box."""
+    out = list(comment)
+    for name, title, commands in cases:
+        out += ["", "=== " + title] + list(commands) + [
+            "--- expected",
+            "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
+            "Double click the file, then you can read the result." % name]
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")

@@ -26,7 +26,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, dirichlet, altzeta, zeta, floor
 
@@ -34,7 +33,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
 
 REL = mpf("1e-12")
 HEADING = "DIRICHLET'S THREE FUNCTIONS"
@@ -68,27 +67,19 @@ def row(x):
 
 
 def table_file(name, lo, hi):
-    lines = [HEADING, "", " x\t Beta(x)\t Eta(x)\t Lambda(x)"]
-    lo_d, hi_d = Decimal(lo), Decimal(hi)
-    for j in range(1001):
-        x = lo_d + j * (hi_d - lo_d) / 1000
-        lines.append("\t".join([trimmed_real(float(x))] + row(x)))
-    write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
+    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"),
+                    [HEADING, "", " x\t Beta(x)\t Eta(x)\t Lambda(x)"], lo, hi, row)
 
 
 def table_script():
-    out = ["# OQUENTAR: tabulation rows of ten places next to the pole of Lambda",
+    comment = ["# OQUENTAR: tabulation rows of ten places next to the pole of Lambda",
            "# and the zeros, each the functions at the decimal the row shows. The",
            "# files' bytes: rows_*.expected.xls, written by reference/gen_rows.py",
            "# (mpmath at each row's decimal, rounded to seven digits)."]
-    for name, lo, hi, what in TABLES:
-        out += ["", "=== %s to %s in 1000 divisions: %s" % (lo, hi, what),
-                "dialog 111=%s 112=%s 113=#6 ok" % (lo, hi),
-                "save-path %s_en.xls" % name, "click 110", "--- expected",
-                "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
-                "Double click the file, then you can read the result." % name]
-    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
+                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
+                        ["dialog 111=%s 112=%s 113=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 110"])
+                       for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":

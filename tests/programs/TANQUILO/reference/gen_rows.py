@@ -19,7 +19,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, expint
 
@@ -27,7 +26,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
 
 HEAD = "GENERALIZED EXPONENTIAL INTEGRAL"
 # (file name, s, minimum, maximum, relative bound, what lies there); 1,000
@@ -47,34 +46,23 @@ TABLES = [
 
 
 def table_file(name, s, lo, hi, rel):
-    lines = [HEAD, "", " s = " + s, "", " x\t E(s,x)"]
-    lo_d, hi_d = Decimal(lo), Decimal(hi)
-    for j in range(1001):
-        x = lo_d + j * (hi_d - lo_d) / 1000
-        if x == 0:
-            lines.append("0\t+infinity")
-            continue
-        S = int(s) if "." not in s else mpf(s)
-        lines.append(trimmed_real(float(x)) + "\t" + signed_etext(expint(S, mpf(str(x))), True, rel))
-    write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
+    S = int(s) if "." not in s else mpf(s)
+    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"),
+                    [HEAD, "", " s = " + s, "", " x\t E(s,x)"], lo, hi,
+                    lambda x: ["+infinity" if x == 0 else signed_etext(expint(S, mpf(str(x))), True, rel)])
 
 
 def table_script():
-    out = ["# TANQUILO: tabulation rows where E1 comes from its power series below 13,",
+    comment = ["# TANQUILO: tabulation rows where E1 comes from its power series below 13,",
            "# where integer s >= 2 comes from E1 by the recurrence below 1 and where",
            "# Gamma(1-s) - gamma(1-s,x) cancels for s next to 1, each",
            "# value at the decimal the row shows. The files' bytes: rows_*.expected.xls,",
            "# written by reference/gen_rows.py (mpmath at each row's decimal, rounded",
            "# to seven digits)."]
-    for name, s, lo, hi, _, what in TABLES:
-        out += ["", "=== %s to %s in 1000 divisions: %s" % (lo, hi, what),
-                "type 102 %s" % s,
-                "dialog 110=%s 111=%s 112=#6 ok" % (lo, hi),
-                "save-path %s_en.xls" % name, "click 109", "--- expected",
-                "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
-                "Double click the file, then you can read the result." % name]
-    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
+                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
+                        ["type 102 %s" % s, "dialog 110=%s 111=%s 112=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 109"])
+                       for name, s, lo, hi, _, what in TABLES])
 
 
 if __name__ == "__main__":

@@ -19,7 +19,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, e1, ei
 
@@ -27,7 +26,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
 
 REL_MINUS = mpf("2e-12")   # Ei(-x) below x = 13 (1e-12 from 13)
 REL_BAR = mpf("1e-11")
@@ -42,30 +41,24 @@ TABLES = [
 ]
 
 
+def values(x):
+    m = mpf(str(x))
+    return [signed_etext(-e1(m), True, REL_MINUS), signed_etext(ei(m), True, REL_BAR)]
+
+
 def table_file(name, lo, hi):
-    lines = list(HEADING)
-    lo_d, hi_d = Decimal(lo), Decimal(hi)
-    for j in range(1001):
-        x = lo_d + j * (hi_d - lo_d) / 1000
-        m = mpf(str(x))
-        lines.append("\t".join((trimmed_real(float(x)), signed_etext(-e1(m), True, REL_MINUS),
-                                signed_etext(ei(m), True, REL_BAR))))
-    write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
+    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, values)
 
 
 def table_script():
-    out = ["# VENTORIK: tabulation rows of up to ten places next to the zero",
+    comment = ["# VENTORIK: tabulation rows of up to ten places next to the zero",
            "# of Ei(x), and rows below 13, each value at the decimal the row shows. The files'",
            "# bytes: rows_*.expected.xls, written by reference/gen_rows.py (mpmath",
            "# at each row's decimal, rounded to seven digits)."]
-    for name, lo, hi, what in TABLES:
-        out += ["", "=== %s to %s in 1000 divisions: %s" % (lo, hi, what),
-                "dialog 111=%s 112=%s 113=#6 ok" % (lo, hi),
-                "save-path %s_en.xls" % name, "click 110", "--- expected",
-                "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
-                "Double click the file, then you can read the result." % name]
-    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
+                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
+                        ["dialog 111=%s 112=%s 113=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 110"])
+                       for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":

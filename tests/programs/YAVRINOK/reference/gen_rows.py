@@ -25,7 +25,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, pi, sin, cos
 
@@ -33,7 +32,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
 
 REL = mpf("1e-14")
 HEADING = ["GENERALIZED FRESNEL INTEGRALS", "", " s = 1", "", " x\t As(x)\t Ac(x)"]
@@ -50,33 +49,28 @@ def text(v):
     return " 0.000000E+00" if v == 0 else signed_etext(v, True, REL)
 
 
+def values(x):
+    m = mpf(str(x))
+    if x % 2 == 0:
+        a_s, a_c = (0 if x % 4 == 0 else 4 / pi), mpf(0)
+    else:
+        a_s, a_c = 2 / pi * (1 - cos(pi * m / 2)), 2 / pi * sin(pi * m / 2)
+    return [text(a_s), text(a_c)]
+
+
 def table_file(name, lo, hi):
-    lines = list(HEADING)
-    lo_d, hi_d = Decimal(lo), Decimal(hi)
-    for j in range(1001):
-        x = lo_d + j * (hi_d - lo_d) / 1000
-        m = mpf(str(x))
-        if x % 2 == 0:
-            a_s, a_c = (0 if x % 4 == 0 else 4 / pi), mpf(0)
-        else:
-            a_s, a_c = 2 / pi * (1 - cos(pi * m / 2)), 2 / pi * sin(pi * m / 2)
-        lines.append("\t".join([trimmed_real(float(x)), text(a_s), text(a_c)]))
-    write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
+    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, values)
 
 
 def table_script():
-    out = ["# YAVRINOK: tabulation rows at s = 1 next to the zeros of As and Ac,",
+    comment = ["# YAVRINOK: tabulation rows at s = 1 next to the zeros of As and Ac,",
            "# each the integrals at the decimal the row shows. The files' bytes:",
            "# rows_*.expected.xls, written by reference/gen_rows.py (mpmath at",
            "# each row's decimal, rounded to seven digits)."]
-    for name, lo, hi, what in TABLES:
-        out += ["", "=== s = 1, %s to %s in 1000 divisions: %s" % (lo, hi, what),
-                "type 102 1", "dialog 112=%s 113=%s 114=#6 ok" % (lo, hi),
-                "save-path %s_en.xls" % name, "click 111", "--- expected",
-                "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
-                "Double click the file, then you can read the result." % name]
-    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
+                      [(name, "s = 1, %s to %s in 1000 divisions: %s" % (lo, hi, what),
+                        ["type 102 1", "dialog 112=%s 113=%s 114=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 111"])
+                       for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":

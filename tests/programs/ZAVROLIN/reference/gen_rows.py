@@ -18,7 +18,6 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from decimal import Decimal
 
 from mpmath import mp, mpf, li
 
@@ -26,7 +25,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
 
 REL = mpf("1e-11")
 HEADING = ["LOGARITHMIC INTEGRAL", " - calculation by series expansion -", "", " x\t li(x)"]
@@ -40,28 +39,20 @@ TABLES = [
 
 
 def table_file(name, lo, hi):
-    lines = list(HEADING)
-    lo_d, hi_d = Decimal(lo), Decimal(hi)
-    for j in range(1001):
-        x = lo_d + j * (hi_d - lo_d) / 1000
-        v = "-infinity" if x == 1 else signed_etext(li(mpf(str(x))), True, REL)
-        lines.append(trimmed_real(float(x)) + "\t" + v)
-    write_crlf(os.path.join(SCRIPTS, name + "_en.expected.xls"), lines)
+    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi,
+                    lambda x: ["-infinity" if x == 1 else signed_etext(li(mpf(str(x))), True, REL)])
 
 
 def table_script():
-    out = ["# ZAVROLIN: tabulation rows of ten places next to the zero",
-           "# of li and its pole, each li at the decimal the row shows. The files'",
-           "# bytes: rows_*.expected.xls, written by reference/gen_rows.py (mpmath",
-           "# at each row's decimal, rounded to seven digits)."]
-    for name, lo, hi, what in TABLES:
-        out += ["", "=== %s to %s in 1000 divisions: %s" % (lo, hi, what),
-                "dialog 110=%s 111=%s 112=#6 ok" % (lo, hi),
-                "save-path %s_en.xls" % name, "click 109", "--- expected",
-                "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
-                "Double click the file, then you can read the result." % name]
-    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows_script(
+        os.path.join(SCRIPTS, "rows.table"),
+        ["# ZAVROLIN: tabulation rows of ten places next to the zero",
+         "# of li and its pole, each li at the decimal the row shows. The files'",
+         "# bytes: rows_*.expected.xls, written by reference/gen_rows.py (mpmath",
+         "# at each row's decimal, rounded to seven digits)."],
+        [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
+          ["dialog 110=%s 111=%s 112=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 109"])
+         for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":
