@@ -30,8 +30,9 @@
 #include <mpfr.h>
 
 #include <algorithm>
-#include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
+
+#include "rising_precision.h"
 
 namespace {
 
@@ -146,13 +147,9 @@ namespace {
 
 // --- Higher working precision -----------------------------------------------
 
-using real = boost::multiprecision::number<boost::multiprecision::mpfr_float_backend<0>,
-                                           boost::multiprecision::et_off>;
+using real = precise_real;
 
 const int term_cap = 60000;
-const int start_bits = 128;
-// Bits the value must keep beyond those its sums lose: 2^-67 is about 7e-21.
-const int kept_bits = 67;
 
 real decimal(long long v) { return real(v) / real(scale); }
 
@@ -361,23 +358,15 @@ bool do_hyp_precise(const hyp_decimals &d, int gauss_type, long double *value)
 {
     if (gauss_type && d.x >= scale)
         return false;
-    const unsigned saved = real::default_precision();
-    int bits = start_bits;
-    bool ok = false;
-    for (;;) {
-        real::default_precision((unsigned)std::ceil(bits * 0.30103) + 2);
-        precise_value v = gauss_type ? gauss(d) : confluent(d);
+    long double sum = 0;
+    const bool ok = do_at_rising_precision(precise_max_bits, [&](int) {
+        const precise_value v = gauss_type ? gauss(d) : confluent(d);
         if (!v.ok || v.value == 0)
-            break;
-        if (v.loss + kept_bits <= bits) {
-            *value = v.value.convert_to<long double>();
-            ok = true;
-            break;
-        }
-        bits = (int)std::ceil(v.loss) + kept_bits + 13;
-        if (bits > precise_max_bits)
-            break;
-    }
-    real::default_precision(saved);
+            return -1.0;
+        sum = v.value.convert_to<long double>();
+        return v.loss;
+    });
+    if (ok)
+        *value = sum;
     return ok;
 }

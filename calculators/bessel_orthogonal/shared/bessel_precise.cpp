@@ -32,20 +32,17 @@
 
 #include <mpfr.h>
 
-#include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
 #include <vector>
 
 #include "input.h"
+#include "rising_precision.h"
 
 namespace {
 
-using real = boost::multiprecision::number<boost::multiprecision::mpfr_float_backend<0>,
-                                           boost::multiprecision::et_off>;
+using real = precise_real;
 
 const long long unit = 1000000000000LL;  // do_decimal12_of_double's 1e-12
-const int start_bits = 128;
-const int kept_bits = 67;
 
 // A value as the integer part n and the fraction f of its decimal, f in
 // units of 1e-12 (or, with no such decimal, the double's own fraction).
@@ -164,21 +161,13 @@ precise_n n_at_precision(double v, double xd)
 
 bool do_bessel_n_precise(double v, double x, long double *value)
 {
-    const unsigned saved = real::default_precision();
-    int bits = start_bits;
-    bool ok = false;
-    for (;;) {
-        real::default_precision((unsigned)std::ceil(bits * 0.30103) + 2);
+    long double n_value = 0;
+    const bool ok = do_at_rising_precision(bessel_precise_max_bits, [&](int) {
         const precise_n n = n_at_precision(v, x);
-        if (n.loss + kept_bits <= bits) {
-            *value = n.value.convert_to<long double>();
-            ok = true;
-            break;
-        }
-        bits = (int)std::ceil(n.loss) + kept_bits + 13;
-        if (bits > bessel_precise_max_bits)
-            break;
-    }
-    real::default_precision(saved);
+        n_value = n.value.convert_to<long double>();
+        return n.loss;
+    });
+    if (ok)
+        *value = n_value;
     return ok;
 }

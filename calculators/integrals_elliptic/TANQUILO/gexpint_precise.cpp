@@ -20,20 +20,16 @@
 // estimate for the 80-bit difference exceeds 1e-11 relative.
 #include "gexpint_precise.h"
 
-#include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
 
 #include "expint_precise.h"
 #include "input.h"
+#include "rising_precision.h"
 
 namespace {
 
-using real = boost::multiprecision::number<boost::multiprecision::mpfr_float_backend<0>,
-                                           boost::multiprecision::et_off>;
+using real = precise_real;
 
-const int start_bits = 128;
-// Bits the value must keep beyond those the difference loses.
-const int kept_bits = 67;
 
 struct precise_difference {
     real value;    // E = x^-a (Gamma(a) - gamma(a,x))
@@ -71,23 +67,15 @@ precise_difference difference_at(double s, double x, int bits)
 
 bool do_gexpint_gamma_precise(double s, double x, double *log10_value)
 {
-    const unsigned saved = real::default_precision();
-    int bits = start_bits;
-    bool ok = false;
-    for (;;) {
-        real::default_precision((unsigned)std::ceil(bits * 0.30103) + 2);
+    double log10_d = 0;
+    const bool ok = do_at_rising_precision(gexpint_precise_max_bits, [&](int bits) {
         const precise_difference r = difference_at(s, x, bits);
         if (r.loss >= 1e9)
-            break;
-        if (r.loss + kept_bits <= bits) {
-            *log10_value = boost::multiprecision::log10(r.value).convert_to<double>();
-            ok = true;
-            break;
-        }
-        bits = (int)std::ceil(r.loss) + kept_bits + 13;
-        if (bits > gexpint_precise_max_bits)
-            break;
-    }
-    real::default_precision(saved);
+            return -1.0;  // the difference is not positive
+        log10_d = boost::multiprecision::log10(r.value).convert_to<double>();
+        return r.loss;
+    });
+    if (ok)
+        *log10_value = log10_d;
     return ok;
 }

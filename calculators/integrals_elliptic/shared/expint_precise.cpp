@@ -20,19 +20,15 @@
 // and for Ei(-x) with x below 13).
 #include "expint_precise.h"
 
-#include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
 
 #include "input.h"
+#include "rising_precision.h"
 
 namespace {
 
-using real = boost::multiprecision::number<boost::multiprecision::mpfr_float_backend<0>,
-                                           boost::multiprecision::et_off>;
+using real = precise_real;
 
-const int start_bits = 128;
-// Bits the value must keep beyond those the sum loses: 2^-67 is about 7e-21.
-const int kept_bits = 67;
 
 real euler_gamma()
 {
@@ -73,22 +69,14 @@ precise_sum series_at(double x, expint_precise_argument argument, int bits)
 
 bool do_expint_series_precise(double x, expint_precise_argument argument, long double *value)
 {
-    const unsigned saved = real::default_precision();
-    int bits = start_bits;
-    bool ok = false;
-    for (;;) {
-        real::default_precision((unsigned)std::ceil(bits * 0.30103) + 2);
+    long double sum = 0;
+    const bool ok = do_at_rising_precision(expint_precise_max_bits, [&](int bits) {
         const precise_sum s = series_at(x, argument, bits);
-        if (s.loss + kept_bits <= bits) {
-            *value = s.sum.convert_to<long double>();
-            ok = true;
-            break;
-        }
-        bits = (int)std::ceil(s.loss) + kept_bits + 13;
-        if (bits > expint_precise_max_bits)
-            break;
-    }
-    real::default_precision(saved);
+        sum = s.sum.convert_to<long double>();
+        return s.loss;
+    });
+    if (ok)
+        *value = sum;
     return ok;
 }
 

@@ -1,0 +1,50 @@
+// Computing a value again at a higher working precision: MPFR numbers
+// through Boost.Multiprecision, the precision raised until what the
+// computation loses to cancellation leaves the value enough bits. Header
+// only: a program that uses it links MPFR itself.
+#pragma once
+
+#include <boost/multiprecision/mpfr.hpp>
+#include <cmath>
+
+// An MPFR number of the current default precision, without expression
+// templates.
+using precise_real =
+    boost::multiprecision::number<boost::multiprecision::mpfr_float_backend<0>, boost::multiprecision::et_off>;
+
+// The first working precision, in bits.
+constexpr int precise_start_bits = 128;
+// The bits a value must keep beyond those its computation loses: 2^-67 is
+// about 7e-21, below a unit of the last place of the 80-bit format.
+constexpr int precise_kept_bits = 67;
+
+// Runs step(bits) with precise_real's default precision set to bits (as
+// decimal digits, rounded up, plus two), from precise_start_bits on. step
+// computes its value, keeps it where the caller can take it, and returns
+// the bits that value lost, or a negative number where it failed. A loss
+// that leaves precise_kept_bits ends the run with true; a larger one runs
+// step again at the loss plus precise_kept_bits plus 13 bits, until that
+// would pass max_bits (false). A failure gives false. The default precision
+// is restored either way.
+template <class Step>
+bool do_at_rising_precision(int max_bits, Step step)
+{
+    const unsigned saved = precise_real::default_precision();
+    int bits = precise_start_bits;
+    bool ok = false;
+    for (;;) {
+        precise_real::default_precision((unsigned)std::ceil(bits * 0.30103) + 2);
+        const double loss = step(bits);
+        if (!(loss >= 0))
+            break;
+        if (loss + precise_kept_bits <= bits) {
+            ok = true;
+            break;
+        }
+        bits = (int)std::ceil(loss) + precise_kept_bits + 13;
+        if (bits > max_bits)
+            break;
+    }
+    precise_real::default_precision(saved);
+    return ok;
+}
