@@ -1175,18 +1175,14 @@ def num(text):
 
 
 def rounded_text(v, like):
-    """v written as the program writes `like`: six decimals of mantissa."""
-    if v == 0:
-        return None
+    """v as the program writes a tabulated value: six decimals of mantissa."""
     e = int(mpmath.floor(mpmath.log10(abs(v))))
-    m = v / mpf(10) ** e
-    mt = mpmath.nstr(abs(m), 7, min_fixed=-1, max_fixed=2)
-    mant = "%.6f" % float(mpmath.nint(abs(m) * 10**6) / 10**6)
-    if mant.startswith("10."):
-        mant, e = "1.000000", e + 1
-    del mt
-    s = ("-" if v < 0 else "") + mant + "E" + ("+" if e >= 0 else "-") + "%02d" % abs(e)
-    return s
+    mant = mpmath.nint(abs(v) / mpf(10) ** e * 10**6)
+    if mant >= 10**7:
+        mant, e = mant / 10, e + 1
+    digits = "%d" % int(mant)
+    return "%s%s.%sE%s%02d" % ("-" if v < 0 else "", digits[0], digits[1:], "+" if e >= 0 else "-",
+                               abs(e))
 
 
 def same_text(a, b):
