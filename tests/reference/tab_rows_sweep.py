@@ -2,7 +2,7 @@
 """Tabulation rows old against new, for every program that tabulates a range.
 
     /usr/bin/python3 tests/reference/tab_rows_sweep.py OLD NEW [PROGRAM...]
-        [--seed N] [--rows N] [--acc-cap N] [--jobs N] [--out DIR]
+        [--seed N] [--rows N] [--acc-rows N] [--jobs N] [--out DIR]
 
 OLD and NEW are two headless-calc binaries. For every program with a range
 tabulation (every mode whose dialog tabulates a range: x, an order, a
@@ -13,7 +13,12 @@ parameter) both binaries run
      fixed inputs, the range starting (or ending) at the point's decimal,
      one unit of its last place wide, in the dialog's smallest division
      count (a fixed-range dialog: the smallest count whose grid holds the
-     point);
+     point); where they come to more than --acc-rows rows (6,000), points
+     picked at random up to that many rows, so that all programs run in
+     about a quarter of an hour on 4 cores (--acc-rows 0: every point). A
+     point whose mode has no Tabulation (the button disabled) or whose
+     decimal cannot be a range limit (longer than the range edits, outside
+     the tabulation's limits, off a fixed range's grid) is counted, not run;
  (b) random tabulations (random modes, fixed inputs within their limits,
      typed limits of up to nine characters, wide or narrow, divisions from
      the dialog's list), of whose rows --rows (1,000) are picked at random.
@@ -916,6 +921,38 @@ def input_commands(inputs, skip_id=None):
     return out
 
 
+def pair_points(name, tabs):
+    """Two points of the same mode and fixed inputs in one tabulation: the
+    range from the one to the next (its first and last rows), so that a
+    budget of rows holds twice the points; a point left over keeps its own
+    narrow range."""
+    groups, out = {}, []
+    for t in tabs:
+        if dialog_of(name, t.mode)[0] == 3:
+            out.append(t)
+        else:
+            pq_set = t.dlg[0] if dialog_of(name, t.mode)[0] == 4 else ""
+            groups.setdefault((tuple(t.clicks), tuple(t.inputs), t.mode, pq_set), []).append(t)
+    for ts in groups.values():
+        ts.sort(key=lambda t: Decimal(t.points[0]))
+        i = 0
+        while i < len(ts):
+            a = ts[i]
+            b = ts[i + 1] if i + 1 < len(ts) else None
+            if b is None or Decimal(a.points[0]) == Decimal(b.points[0]):
+                out.append(a)
+                i += 1
+                continue
+            pq = int(a.dlg[0].split("#")[1]) if dialog_of(name, a.mode)[0] == 4 else None
+            lo, hi = a.points[0], b.points[0]
+            t = Tab(name, a.mode, a.clicks, a.inputs, make_dialog(name, a.mode, lo, hi, a.n, pq),
+                    Decimal(lo), Decimal(hi), a.n, a.var_id, "accuracy")
+            t.points = [lo, hi]
+            out.append(t)
+            i += 2
+    return out
+
+
 def accuracy_tabs(name, cap, rng):
     cfg = PROGRAMS[name]
     points = parse_accuracy(name)
@@ -940,9 +977,12 @@ def accuracy_tabs(name, cap, rng):
             if key in seen:
                 continue
             seen.add(key)
-            tabs.append(Tab(name, mode, clicks, cmds, make_dialog(name, mode, at, bt, n, pq),
-                            Decimal(at), Decimal(bt), n, inp["id"], "accuracy"))
-    total = len(tabs)
+            t = Tab(name, mode, clicks, cmds, make_dialog(name, mode, at, bt, n, pq),
+                    Decimal(at), Decimal(bt), n, inp["id"], "accuracy")
+            t.points = [dec_text(Decimal(p_text.strip()), 12)]
+            tabs.append(t)
+    tabs = pair_points(name, tabs)
+    total = sum(len(t.points) for t in tabs)
     if cap and sum(t.n + 1 for t in tabs) > cap:
         # a random choice of the points, their rows within the budget
         rng.shuffle(tabs)
@@ -952,7 +992,7 @@ def accuracy_tabs(name, cap, rng):
                 kept.append(t)
                 rows += t.n + 1
         tabs = kept
-    return tabs, total, missed
+    return tabs, (total, sum(len(t.points) for t in tabs)), missed
 
 
 def random_decimal(rng, lo, hi, lo_o, hi_o, chars, places=None):
@@ -1531,10 +1571,10 @@ def main():
             r = judge_program(n, plans[n], args, pool, workroot)
             a, b = r["res"]["acc"], r["res"]["random"]
             table.append((n, r, a, b))
-            print("%-9s acc tabs %d/%d (points not reachable %d), rows %d, changed %d | random "
+            print("%-9s acc tabs %d/%d (points %d of %d, not reachable %d), rows %d, changed %d | random "
                   "rows %d, changed %d | texts %d: true %d nearer %d farther %d status %d "
                   "unjudged %d | labels changed %d, faults %d | %.0fs" % (
-                      n, a.tabs_run, a.tabs, r["acc_missed"], a.rows, a.rows_changed, b.rows,
+                      n, a.tabs_run, a.tabs, r["acc_total"][1], r["acc_total"][0], r["acc_missed"], a.rows, a.rows_changed, b.rows,
                       b.rows_changed, a.texts + b.texts, a.true + b.true, a.nearer + b.nearer,
                       a.farther + b.farther, a.status + b.status, a.unjudged + b.unjudged,
                       a.labels + b.labels, a.label_faults + b.label_faults, time.time() - t0),
