@@ -13,7 +13,8 @@ parameter) both binaries run
      fixed inputs, the range starting (or ending) at the point's decimal,
      one unit of its last place wide, in the dialog's smallest division
      count (a fixed-range dialog: the smallest count whose grid holds the
-     point); where they come to more than --acc-rows rows (6,000), points
+     point); two points of the same mode and fixed inputs share one
+     tabulation, from the one to the other; where they come to more than --acc-rows rows (6,000), points
      picked at random up to that many rows, so that all programs run in
      about a quarter of an hour on 4 cores (--acc-rows 0: every point). A
      point whose mode has no Tabulation (the button disabled) or whose
@@ -28,7 +29,8 @@ mpmath at the decimal the row shows (min + j (max - min) / n, exactly); the
 new text is counted as the true value rounded, nearer than the old, or
 farther (a fault). A row label that changed to anything but that decimal is
 a fault too. Each fault is printed with a headless-calc script that
-reproduces it. The seed is fixed, so a rerun on other binaries runs the
+reproduces it (also written to --out, a temporary directory by default):
+the mode's clicks, the fixed inputs, the dialog, the file "t.xls". The seed is fixed, so a rerun on other binaries runs the
 same tabulations.
 """
 import argparse
