@@ -1363,8 +1363,15 @@ def _juntalve(tab, fixed, cols, x):
     return [p * (-mpmath.log(x)) ** (1 / q)]
 
 
+def _xanthevo(tab, fixed, cols, x):
+    b = _f(fixed, "b")
+    if tab.mode == 0:
+        return [1 / (1 + mpmath.exp(-x / b))]
+    return [b * mpmath.log(x / (1 - x))]
+
+
 TRUTH = {
-    "JUNTALVE": _juntalve, "POMERIDA": _pomerida, "HOLDUMAR": _holdumar, "ZELMORIC": _zelmoric,
+    "JUNTALVE": _juntalve, "XANTHEVO": _xanthevo, "POMERIDA": _pomerida, "HOLDUMAR": _holdumar, "ZELMORIC": _zelmoric,
     "OQUENTAR": _oquentar, "ZAVROLIN": _zavrolin, "BELMIRAK": _belmirak,
     "YAVRINOK": _yavrinok, "CIRVANTO": _bessel, "LUMBRISK": _bessel, "RUSKOVAN": _ruskovan,
     "WUNDRAFE": _wundrafe, "ZIMBRALO": _zimbralo, "QUEVARLO": _quevarlo,
@@ -1430,7 +1437,7 @@ def judge_row(name, tab, j, old, new, head, fixed, cols, counts, faults, example
             examples.append("  status %s (true %s)" % (what, mpmath.nstr(t, 12)))
             continue
         rt = rounded_text(t, new[k]) if t != 0 else None
-        if rt is not None and same_text(rt, new[k]):
+        if (rt is not None and same_text(rt, new[k])) or (t == 0 and n == 0):
             counts.true += 1
         elif abs(n - t) < abs(o - t):
             counts.nearer += 1
