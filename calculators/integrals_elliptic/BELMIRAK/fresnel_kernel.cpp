@@ -8,7 +8,12 @@
 // series mode below x = 3.9, the power series in z = pi x^2 / 2,
 // As = x sum (-1)^m z^(2m+1) / ((2m+1)! (4m+3)) and
 // Ac = x sum (-1)^m z^(2m) / ((2m)! (4m+1)), ended once the term added to
-// Ac is below 1e-10; from 3.9 on the auxiliary sums in u = 1 / (pi x^2),
+// Ac is below 1e-10. The sum's rounding, about its largest term times the
+// double epsilon times the number of terms, is set against 1e-9 of the
+// smaller sum: where it passes (from x = 2.72 on, the terms growing to
+// e^z / sqrt(2 pi z), 2e9 at x = 3.9), the same series is summed again at a
+// higher working precision (fresnel_precise.cpp) from the decimal x stands
+// for; from 3.9 on the auxiliary sums in u = 1 / (pi x^2),
 // P = sum (-1)^m (4m-1)!! u^(2m) and Q = sum (-1)^m (4m+1)!! u^(2m+1),
 // ended once the term added to Q is below 1e-10, with
 // As = 1/2 - (Q sin v + P cos v) / (pi x), Ac = 1/2 - (Q cos v - P sin v) /
@@ -26,21 +31,28 @@
 //
 // Accuracy: measured against mpmath (tests/programs/BELMIRAK, whose accuracy
 // tables hold the program to these figures): series within 1e-9 relative
-// below x = 3 and from 3.9 on; from 3 to 3.9 the power series cancels, up to
-// 1e-7 (7.7e-8 measured, at x = 3.8999 and next to 3.9); trapezoid within
+// (the double power series 1.4e-11 measured below x = 2.72, at x = 0.003;
+// the sum at the higher precision 1.6e-12, its truncation at the 1e-10
+// term, at x = 2.7975; no printed digit wrong in 33,032 x from 2.5 to 4,
+// tabulation rows of up to ten places and typed values); trapezoid within
 // 2e-6 relative (1.4e-6 measured, As next to x = 1.8; x = 200: As
 // 4.984079E-01, true 4.984085E-01).
 #include "fresnel_kernel.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "format.h"
+#include "fresnel_precise.h"
 #include "result_output.h"
 
 namespace {
 
 const double kPi = 3.141592653589793;
 const double kTolerance = 1e-10;
+// The double series' rounding bound, relative: beyond it the sum is taken
+// again at a higher working precision.
+const double kSeriesBound = 1e-9;
 constexpr int kMaxPasses = 100000;
 constexpr int kIntervals = 1000;
 
@@ -77,15 +89,17 @@ fresnel_values do_fresnel_by_series(double x)
     const double px = kPi * x;
     if (x < 3.9) {
         const double z = kPi * x * x * 0.5;
-        double S = 0, C = 1, term = 1, k = 1, d = 3;
+        double S = 0, C = 1, term = 1, k = 1, d = 3, largest = 1;
         int count = 0;
         do {
             term = (z / k) * term;
             S = S + term / d;
+            largest = std::fmax(largest, std::fabs(term));
             k = 1 + k;
             d = 2 * k + 1;
             term = (-z / k) * term;
             C = C + term / d;
+            largest = std::fmax(largest, std::fabs(term));
             k = 1 + k;
             d = 2 * k + 1;
             count = count + 1;
@@ -96,6 +110,18 @@ fresnel_values do_fresnel_by_series(double x)
         }
         r.as = x * S;
         r.ac = x * C;
+        // The rounding of the sum: about its largest term times the double
+        // epsilon times the number of terms. Where that passes the bound of
+        // either value (from about x = 3 on, the terms growing to e^z /
+        // sqrt(2 pi z)), the same series again at a higher precision.
+        const double rounding = largest * DBL_EPSILON * (2 * count + 1);
+        if (rounding > kSeriesBound * std::fmin(std::fabs(S), std::fabs(C))) {
+            double as = 0, ac = 0;
+            if (do_fresnel_series_precise(x, &as, &ac)) {
+                r.as = as;
+                r.ac = ac;
+            }
+        }
         return r;
     }
     const double u = 1 / (px * x);

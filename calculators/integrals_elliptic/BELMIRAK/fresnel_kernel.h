@@ -1,5 +1,7 @@
 // The Fresnel integrals As(x) = integral of sin(pi t^2 / 2) and
-// Ac(x) = integral of cos(pi t^2 / 2) over [0, x], in double precision.
+// Ac(x) = integral of cos(pi t^2 / 2) over [0, x], in double precision (the
+// power series summed again at a higher precision where the double sum
+// cancels, from about x = 2.7 to 3.9).
 #pragma once
 
 // Both integrals of one x by series; bError set when a sum did not settle

@@ -1,4 +1,4 @@
-// BELMIRAK's kernels: a Calculation in each mode and a 1001-row tabulation
+// BELMIRAK's kernels: a Calculation in each mode and 1001-row tabulations
 // (the series kernel at each point, as the tabulation runs it).
 #include <benchmark/benchmark.h>
 
@@ -43,6 +43,22 @@ void BM_FresnelTabulation1001(benchmark::State &state)
     bTabulating = 0;
 }
 BENCHMARK(BM_FresnelTabulation1001)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s. The rows x = 3 .. 3.9 (each the double of its decimal
+// of four places), where the power series cancels and is summed again at a
+// higher precision.
+void BM_FresnelTabulation1001Cancelling(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_fresnel_series((30000 + 9 * j) / 10000.0, g_as, g_ac);
+            benchmark::DoNotOptimize(g_as);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_FresnelTabulation1001Cancelling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,9 +34,10 @@ const TextCase kTexts[] = {
     {1, 1, 1, "4.382591E-01", "7.798934E-01"},
     // The trapezoid rule's own error (true Ac 7.798934E-01).
     {0, 1, 0, "4.382591E-01", "7.798931E-01"},
-    // The power series cancels just below 3.9 (true 4.75297E-01 and
-    // 4.223004E-01); the auxiliary sums take over at 3.9.
-    {1, 3.8999, 0, "4.752971E-01", "4.223003E-01"},
+    // The power series cancels just below 3.9, where it is summed again at
+    // a higher precision (true 4.75297E-01 and 4.223004E-01); the auxiliary
+    // sums take over at 3.9.
+    {1, 3.8999, 0, "4.75297E-01", "4.223004E-01"},
     {1, 3.9, 0, "4.752024E-01", "4.223327E-01"},
     // Ac's mantissa 4.9999999990 prints as 5.
     {1, 1000, 0, "4.996817E-01", "5E-01"},
@@ -95,15 +96,15 @@ std::vector<Row> rows(const char *kind)
 
 long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
-// The power series to 1e-9 relative below 3.9 (but 2e-7 just below it,
-// where its terms cancel), the auxiliary sums to 1e-10 up to 10 and 1e-12
+// The power series to 1e-9 relative below 3.9 (from about x = 2.7, where
+// its terms cancel, summed again at a higher precision), the auxiliary sums to 1e-10 up to 10 and 1e-12
 // beyond: the bounds the reference script rounds the expected texts with.
 TEST_F(FresnelKernel, SeriesAgreesWithMpmath)
 {
     for (const Row &r : rows("x")) {
         const fresnel_values v = do_fresnel_by_series(r.x);
         EXPECT_EQ(v.bError, 0) << r.text;
-        const long double bound = r.x > 3.8 && r.x < 3.9 ? 2e-7L : r.x < 3.9 ? 1e-9L : r.x < 10 ? 1e-10L : 1e-12L;
+        const long double bound = r.x < 3.9 ? 1e-9L : r.x < 10 ? 1e-10L : 1e-12L;
         EXPECT_LE(rel_error(v.as, r.as), bound) << "As x=" << r.text;
         EXPECT_LE(rel_error(v.ac, r.ac), bound) << "Ac x=" << r.text;
     }

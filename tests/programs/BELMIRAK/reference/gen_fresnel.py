@@ -16,9 +16,10 @@ fresnel.txt, the kernel test's fixture; lines:
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and the method line in Shift-JIS) go into ../scripts/, and
 the result texts of the calculation cases are printed. Series results are
-the true values (the series is good to 1e-9 away from x = 3.9, where the
-power series cancels to about 1e-7, and to 1e-12 from x = 10 on); a value closer than that to a rounding
-boundary of its seventh digit is refused.
+the true values (the series is good to 1e-9, the power series summed again
+at a higher precision where it cancels, and to 1e-12 from x = 10 on); a
+value closer than that to a rounding boundary of its seventh digit is
+refused.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/BELMIRAK/reference/gen_fresnel.py
@@ -153,8 +154,9 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 
 
 # The readme's bounds, relative: the series mode below 3.9 (where the power
-# series cancels most just below the switch) and from 3.9; the trapezoid.
-SERIES_BELOW = [(3, mpf("1e-9")), (3.9, mpf("1e-7"))]
+# series, which cancels from about 2.7, is summed again at a higher
+# precision) and from 3.9; the trapezoid.
+SERIES_BELOW = [(3.9, mpf("1e-9"))]
 SERIES_ABOVE = mpf("1e-9")
 TRAPEZOID = mpf("2e-6")
 
