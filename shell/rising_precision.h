@@ -4,8 +4,12 @@
 // only: a program that uses it links MPFR itself.
 #pragma once
 
+#include <mpfr.h>
+
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
+
+#include "input.h"
 
 // An MPFR number of the current default precision, without expression
 // templates.
@@ -47,4 +51,22 @@ bool do_at_rising_precision(int max_bits, Step step)
     }
     precise_real::default_precision(saved);
     return ok;
+}
+
+// x - offset, x taken as the decimal of at most twelve places it stands for
+// (a typed value or a tabulation row's, do_decimal12_of_double), rounded
+// once to u's precision; else the double x less offset, rounded. True for
+// the decimal.
+inline bool do_precise_decimal(mpfr_ptr u, double x, long offset)
+{
+    long long units;
+    if (!do_decimal12_of_double(x, &units)) {
+        mpfr_set_d(u, x, MPFR_RNDN);
+        mpfr_sub_si(u, u, offset, MPFR_RNDN);
+        return false;
+    }
+    // Units of 1e-12 (below 4e18), exact, then one division at u's precision.
+    mpfr_set_si(u, (long)(units - offset * 1000000000000LL), MPFR_RNDN);
+    mpfr_div_ui(u, u, 1000000000000UL, MPFR_RNDN);
+    return true;
 }

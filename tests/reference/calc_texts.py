@@ -187,3 +187,14 @@ def write_rows_script(path, comment, cases):
             "Double click the file, then you can read the result." % name]
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
+
+
+def typed_text(x, dec):
+    """x as a user types it: rounded to dec places, trailing zeros and point
+    dropped ("0" for zero); None where that takes more than nine
+    characters."""
+    t = "%.*f" % (dec, x)
+    if "." in t:
+        t = t.rstrip("0").rstrip(".")
+    t = "0" if t in ("-0", "") else t
+    return t if len(t) <= 9 else None

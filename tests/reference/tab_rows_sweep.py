@@ -30,8 +30,8 @@ new text is counted as the true value rounded, nearer than the old, or
 farther (a fault). A row label that changed to anything but that decimal is
 a fault too. Each fault is printed with a headless-calc script that
 reproduces it (also written to --out, a temporary directory by default):
-the mode's clicks, the fixed inputs, the dialog, the file "t.xls". The seed is fixed, so a rerun on other binaries runs the
-same tabulations.
+the mode's clicks, the fixed inputs, the dialog, the file "t.xls". The
+seed is fixed, so a rerun on other binaries runs the same tabulations.
 """
 import argparse
 import concurrent.futures

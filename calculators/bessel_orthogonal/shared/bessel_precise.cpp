@@ -78,10 +78,9 @@ decimal_parts parts_of(double a)
 
 real x_of(double x)
 {
-    long long scaled;
-    if (do_decimal12_of_double(x, &scaled) && scaled > 0)
-        return real(scaled) / real(unit);
-    return real(x);
+    real r;
+    do_precise_decimal(r.backend().data(), x, 0);
+    return r;
 }
 
 int start_of(double x)

@@ -13,7 +13,6 @@
 // as log2((terms + 4) times the largest term over the smaller |sum|).
 #include "fresnel_precise.h"
 
-#include "expint_precise.h"
 #include "rising_precision.h"
 
 namespace {

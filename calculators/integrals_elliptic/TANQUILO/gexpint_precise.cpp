@@ -22,7 +22,6 @@
 
 #include <cmath>
 
-#include "expint_precise.h"
 #include "input.h"
 #include "rising_precision.h"
 

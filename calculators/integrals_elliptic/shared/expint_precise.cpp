@@ -22,7 +22,6 @@
 
 #include <cmath>
 
-#include "input.h"
 #include "rising_precision.h"
 
 namespace {
@@ -78,18 +77,4 @@ bool do_expint_series_precise(double x, expint_precise_argument argument, long d
     if (ok)
         *value = sum;
     return ok;
-}
-
-bool do_precise_decimal(mpfr_ptr u, double x, long offset)
-{
-    long long units;
-    if (!do_decimal12_of_double(x, &units)) {
-        mpfr_set_d(u, x, MPFR_RNDN);
-        mpfr_sub_si(u, u, offset, MPFR_RNDN);
-        return false;
-    }
-    // Units of 1e12 (below 4e18), exact, then one division at u's precision.
-    mpfr_set_si(u, (long)(units - offset * 1000000000000LL), MPFR_RNDN);
-    mpfr_div_ui(u, u, 1000000000000UL, MPFR_RNDN);
-    return true;
 }

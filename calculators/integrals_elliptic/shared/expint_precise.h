@@ -6,6 +6,8 @@
 
 #include <mpfr.h>
 
+#include "rising_precision.h"  // do_precise_decimal, for the callers' arguments
+
 // Sets y, at the precision it was made with, to the argument of Ei that the
 // caller's x stands for (y = x, -x or ln x), computed at that precision.
 using expint_precise_argument = void (*)(mpfr_ptr y, double x);
@@ -18,8 +20,3 @@ using expint_precise_argument = void (*)(mpfr_ptr y, double x);
 const int expint_precise_max_bits = 1024;
 bool do_expint_series_precise(double x, expint_precise_argument argument, long double *value);
 
-// x - offset, x taken as the decimal of at most twelve places it stands for
-// (a typed value or a tabulation row's, do_decimal12_of_double), rounded
-// once to u's precision; else the double x less offset, rounded. True for
-// the decimal.
-bool do_precise_decimal(mpfr_ptr u, double x, long offset);

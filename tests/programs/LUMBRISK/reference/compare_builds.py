@@ -18,20 +18,17 @@ and of the changed ones how many the new text has nearer the true value
 (or equal to it rounded), with every change listed.
 """
 import argparse
+import os
 import random
 import subprocess
+import sys
 
 from mpmath import mp, mpf, besselj, bessely, findroot, nstr
 
 mp.dps = 30
-
-
-def typed(x, dec):
-    t = "%.*f" % (dec, x)
-    if "." in t:
-        t = t.rstrip("0").rstrip(".")
-    t = "0" if t in ("-0", "") else t
-    return t if len(t) <= 9 else None
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import typed_text as typed  # noqa: E402
 
 
 def point(rng):

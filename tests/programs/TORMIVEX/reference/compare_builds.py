@@ -13,20 +13,17 @@ Points (default 3000): J or N with equal odds; half the orders anywhere in
 (as many decimals as nine characters hold); n from 1 to 100.
 """
 import argparse
+import os
 import random
 import subprocess
+import sys
 
 from mpmath import mp, mpf, besselj, besseljzero, bessely, besselyzero, findroot, nint, nstr
 
 mp.dps = 30
-
-
-def typed(x, dec):
-    t = "%.*f" % (dec, x)
-    if "." in t:
-        t = t.rstrip("0").rstrip(".")
-    t = "0" if t in ("-0", "") else t
-    return t if len(t) <= 9 else None
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from calc_texts import typed_text as typed  # noqa: E402
 
 
 def point(rng):
