@@ -29,14 +29,27 @@
 // 1e-10) plus 1e-19 times the gamma ratio times the largest term.
 #include "laguerre_kernel.h"
 
+#include <mpfr.h>
+
 #include <cmath>
 
 #include "format.h"
 #include "gamma_routines.h"
+#include "input.h"
+#include "kummer_precise.h"
 #include "result_output.h"
 #include "small_term_series.h"
 
 namespace {
+
+// The 80-bit sum is taken where its estimated error is within this share of
+// the value (a quarter of the readme's bound and less); else the sum is
+// formed again exactly (an integer degree) or at a higher working precision.
+const long double retry_bound = 1e-10;
+// 2^-64, a unit of the 80-bit format's last place relative to the value.
+const long double unit_80 = 5.42101086242752217e-20L;
+// The highest working precision of the series, in bits.
+const int laguerre_max_bits = 4096;
 
 // ln [Gamma(a+v+1) / (Gamma(a+1) Gamma(v+1))].
 long double log_prefactor(double v, double a)
@@ -44,16 +57,34 @@ long double log_prefactor(double v, double a)
     return do_log_gamma(a + v + 1) - do_log_gamma(a + 1) - do_log_gamma(v + 1);
 }
 
-}  // namespace
-
-long double do_laguerre_series(double v, double a, double x, int *status)
+// M(-v, a+1, x) in 80 bits with the estimate of its error against the
+// series of the decimals typed. Each term carries a relative error that
+// grows from the term before by the factors' own: 4 roundings, and the
+// doubles x, a and v against their decimals (|x - decimal| / x, |a -
+// decimal| / (a + i) and |v - decimal| / |i - 1 - v|, the last large where
+// a factor passes next to zero); the sum adds the terms' errors and one
+// rounding of at most the sum of the terms' magnitudes per addition. For a
+// non-integer degree the rest the stop leaves counts as well: past i = v + 1
+// every later ratio is positive and below q = x / (i + 1), so the rest is
+// below |T_i| q / (1 - q); a stop before that (q >= 1, or i <= v + 1, where
+// a ratio can still pass 1) leaves it unbounded.
+long double series_80(double v, double a, double x, int *status, long double *error)
 {
     // x, a and v in 80 bits: a factor rounded to a double (x (i - 1 - v),
     // (a + i) i) would carry 1e-16 of the largest term into the sum, and
     // the largest term can exceed the sum by 1e11 (a = v = 20, x = 77.7) or
     // more (a = 18.722, v = 20, x = 52.03: 5e11), which left 3e-5 of it.
     const long double lx = x, la = a, lv = v;
-    long double term = 1, sum = 1;
+    const long double dx = std::fabs(do_decimal_difference(x, 0) - lx) / lx;
+    const long double da = std::fabs(do_decimal_difference(a, 0) - la);
+    const long double dv = std::fabs(do_decimal_difference(v, 0) - lv);
+    long double term = 1, sum = 1, magnitude = 1;
+    long double carried = 0, term_errors = 0;  // relative error of T_i; sum of |T_i| times it
+    auto track = [&](int i, long double t) {
+        carried += 4 * unit_80 + dx + da / (la + i) + dv / std::fabs(i - 1 - lv);
+        term_errors += std::fabs(t) * carried;
+        magnitude += std::fabs(t);
+    };
     if (std::floor(v) == v) {
         int n = (int)v;
         for (int i = 1;; i++) {
@@ -62,13 +93,93 @@ long double do_laguerre_series(double v, double a, double x, int *status)
                 *status = LAGUERRE_ERROR;
                 return 0;
             }
-            if (i - 1 - n == 0)
+            if (i - 1 - n == 0) {
+                *error = term_errors + magnitude * (n + 1) * unit_80;
                 return sum;
+            }
             sum += term;
+            track(i, term);
         }
     }
-    return do_sum_small_terms(
-        [&](int i, long double t) { return t * ((i - 1 - lv) * lx) / ((la + i) * i); }, status);
+    int last = 0;
+    long double last_term = 1;
+    sum = do_sum_small_terms(
+        [&](int i, long double t) {
+            t = t * ((i - 1 - lv) * lx) / ((la + i) * i);
+            last = i;
+            last_term = t;
+            track(i, t);
+            return t;
+        },
+        status);
+    const long double q = lx / (last + 1);
+    const long double rest = last > lv + 1 && q < 1 ? std::fabs(last_term) * q / (1 - q) : INFINITY;
+    *error = term_errors + magnitude * (last + 1) * unit_80 + rest;
+    return sum;
+}
+
+// M(-n, a+1, x) of an integer degree n exactly, as the fraction of the
+// decimals x and a stand for, rounded once to 80 bits.
+long double series_exact(int n, double a, double x)
+{
+    const exact_fraction ex = do_exact_decimal(x), ea = do_exact_decimal(a);
+    exact_fraction term = 1, sum = 1;
+    for (int i = 1; i <= n; i++) {
+        term = term * ((i - 1 - n) * ex) / ((ea + i) * i);
+        sum += term;
+    }
+    mpfr_t r;
+    mpfr_init2(r, 64);
+    mpfr_set_q(r, sum.backend().data(), MPFR_RNDN);
+    const long double value = mpfr_get_ld(r, MPFR_RNDN);
+    mpfr_clear(r);
+    return value;
+}
+
+// M(-v, a+1, x) of a non-integer degree at a higher working precision
+// (kummer_precise.h) from the decimals v, a and x stand for: -v + j formed
+// as (j - m) - d, m the integer nearest v and d = v - m, so that a factor
+// next to zero keeps d's digits; raised until the series' rounding is
+// within 2^-67 of the value. false where that passes laguerre_max_bits.
+bool series_precise(double v, double a, double x, long double *value)
+{
+    const long m = std::lround(v);
+    long double result = 0;
+    const bool ok = do_at_rising_precision(laguerre_max_bits, [&](int bits) -> double {
+        kummer_numerator alpha{-m, 1, 0};
+        precise_real beta, z;
+        do_precise_decimal(alpha.d.backend().data(), v, m);
+        do_precise_decimal(beta.backend().data(), a, -1);
+        do_precise_decimal(z.backend().data(), x, 0);
+        kummer_sum s;
+        if (!do_kummer_series_precise(alpha, beta, z, bits, &s))
+            return -1;
+        result = s.sum.convert_to<long double>();
+        return do_kummer_loss(s.magnitude, s.terms, s.sum);
+    });
+    if (ok)
+        *value = result;
+    return ok;
+}
+
+}  // namespace
+
+long double do_laguerre_series(double v, double a, double x, int *status)
+{
+    long double error;
+    return series_80(v, a, x, status, &error);
+}
+
+long double do_laguerre_value(double v, double a, double x, int *status)
+{
+    long double error;
+    const long double g = series_80(v, a, x, status, &error);
+    if (*status || !(error > retry_bound * std::fabs(g)))
+        return g;
+    if (std::floor(v) == v)
+        return series_exact((int)v, a, x);
+    long double precise;
+    return series_precise(v, a, x, &precise) ? precise : g;
 }
 
 void do_calc_laguerre(double v, double a, double x)
@@ -83,7 +194,7 @@ void do_calc_laguerre(double v, double a, double x)
         g = 1;
         f = log_prefactor(v, a);
     } else {
-        g = do_laguerre_series(v, a, x, &status);
+        g = do_laguerre_value(v, a, x, &status);
         if (status == LAGUERRE_OK)
             f = log_prefactor(v, a);
     }

@@ -21,3 +21,9 @@ void do_calc_laguerre(double v, double a, double x);
 // summed until two successive terms are below 1e-10 in magnitude;
 // *status set and 0 returned on failure.
 long double do_laguerre_series(double v, double a, double x, int *status);
+// M(-v, a+1, x) as the kernel takes it: the 80-bit series where its
+// estimated error (rounding and the rest after the stop) is within 1e-10 of
+// it; else, for an integer degree, the terminating sum exactly as a fraction
+// of the decimals typed, and for any other degree the same series at a
+// higher working precision (the 80-bit sum kept where that fails).
+long double do_laguerre_value(double v, double a, double x, int *status);
