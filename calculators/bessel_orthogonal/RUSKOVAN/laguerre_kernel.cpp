@@ -16,17 +16,26 @@
 // growth of a non-integer degree, and the full expansion diverges from its
 // first term for large v + a just above x = 20.)
 //
+// Where the terms cancel (next to a zero; large a and v, where the largest
+// term exceeds the sum by up to 1e11) the absolute stop and the roundings
+// can leave few right digits. The sum therefore estimates its own error
+// (series_80: the roundings, the doubles against the decimals typed, the
+// rest after the stop); where that passes 1e-10 of the sum, the sum is
+// formed again from the decimals: an integer degree exactly as a fraction
+// (GMP), any other degree by the same series at a higher working precision
+// (kummer_precise.h, MPFR), the factor -v + j formed as (j - m) - (v - m)
+// so that it keeps the typed digits next to an integer degree.
+//
 // Domain: 0 <= x <= 100, 0 <= v <= 20, 0 <= a <= 20; no series overflows
 // or runs out of terms within it.
 //
-// Accuracy against mpmath laguerre(v, a, x), measured over the whole domain
-// (tests/programs/RUSKOVAN/scripts/accuracy.table): within 1e-9 relative
-// beyond the rounding of the seventh printed digit, except where the
-// largest term of the series exceeds the value by 1e6 or more (large a and
-// v, x from about 17 to 62): up to 8e-8 relative there. Where the value is
-// small against the gamma ratio (next to a zero above all) the error is
-// absolute: at most 6e-11 times the gamma ratio (the stop at terms below
-// 1e-10) plus 1e-19 times the gamma ratio times the largest term.
+// Accuracy against mpmath laguerre(v, a, x) at the decimals typed, measured
+// over the whole domain (random points, the cancelling region, x next to
+// zeros, degrees next to an integer; tests/programs/RUSKOVAN/scripts/
+// accuracy.table and near_zeros.table): within 1e-10 relative beyond the
+// rounding of the seventh printed digit (worst measured 9.0e-11, an 80-bit
+// sum just within its estimate's bound at a degree next to an integer and
+// x near 95; the gamma ratio's logarithm adds at most 4e-15).
 #include "laguerre_kernel.h"
 
 #include <mpfr.h>

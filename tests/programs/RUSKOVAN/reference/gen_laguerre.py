@@ -11,10 +11,8 @@ It also writes the accuracy table ../scripts/accuracy.table: random inputs
 (seed 71) over the whole ranges, integer and other degrees, the region where
 the largest term of the series exceeds the sum by far (large a and v, x from
 17 to 62), x next to the function's zeros, and the ends; each printed value
-checked against mpmath within the readme's bounds: REL relative (REL_LARGE
-where the largest term exceeds the value by 1e6 or more), or next to
-a zero ABS_STOP times the gamma ratio plus ABS_ROUND times the gamma ratio
-times the largest term of the series.
+checked against mpmath at the decimals typed within the readme's bound, REL
+relative beyond the rounding of the seventh digit.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/RUSKOVAN/reference/gen_laguerre.py
@@ -83,32 +81,17 @@ def main():
     tab_file("tab_v0_en.expected.xls", "en", "3", "0", 0.0, 10.0, 10)
 
 
-# The readme's bounds: relative, and next to a zero absolute: ABS_STOP times
-# the gamma ratio (the series stops at terms below 1e-10) plus ABS_ROUND
-# times the gamma ratio times the largest term (the sum's rounding).
-REL = mpf("1e-9")
-# where the largest term exceeds the sum M by 1e6 or more
-REL_LARGE = mpf("8e-8")
-ABS_STOP = mpf("6e-11")
-ABS_ROUND = mpf("1e-19")
+# The readme's bound: relative, beyond the rounding of the seventh digit.
+REL = mpf("1e-10")
 
 
-def gamma_ratio(v, a):
-    v, a = d(v), d(a)
-    return mp.gamma(a + v + 1) / (mp.gamma(a + 1) * mp.gamma(v + 1))
-
-
-def scale(v, a, x):
-    """The gamma ratio times the largest term of the series M(-v, a+1, x)."""
-    v, a, x = d(v), d(a), d(x)
-    g = mp.gamma(a + v + 1) / (mp.gamma(a + 1) * mp.gamma(v + 1))
-    t, big = mpf(1), mpf(1)
-    for i in range(1, 1000):
-        t = t * (i - 1 - v) * x / ((a + i) * i)
-        big = max(big, abs(t))
-        if i > v + 1 and abs(t) < big * mpf("1e-30"):
-            break
-    return g * big
+def typed_value(vt, at, xt):
+    """L(a,v;x) at the decimals typed."""
+    v, a, x = mpf(vt), mpf(at), mpf(xt)
+    try:
+        return laguerre(v, a, x)
+    except ValueError:
+        return laguerre(v, a, x, zeroprec=3000)
 
 
 def accuracy_table():
@@ -119,15 +102,13 @@ def accuracy_table():
         for vt, at, xt in rows:
             assert len(xt) <= 9 and len(vt) <= 9 and len(at) <= 9, (vt, at, xt)
             script += ["paste 101 " + xt, "paste 102 " + vt, "paste 103 " + at, "click 108", "print 104"]
-            y = value(vt, at, xt)
+            y = typed_value(vt, at, xt)
             if float(vt) == 0:
                 expected.append("1E+00")
             elif y == 0:
                 expected.append("0E+00")
             else:
-                sc = scale(vt, at, xt)
-                rel = REL_LARGE if sc > mpf("1e6") * abs(y) else REL
-                expected.append(expect_line(y, rel, ABS_STOP * gamma_ratio(vt, at) + ABS_ROUND * sc))
+                expected.append(expect_line(y, REL))
         return (name, script, expected)
 
     def r(lo, hi):
@@ -165,12 +146,9 @@ def accuracy_table():
                           ("0.0000001", "20", "0.0000001"), ("18.722", "20", "52.03"), ("20", "18.722", "52.03")]),
     ]
     write_table(os.path.join(HERE, "..", "scripts", "accuracy.table"),
-                ["RUSKOVAN: L(a,v;x) against mpmath, written by reference/gen_laguerre.py.",
-                 "Each printed value within half a unit of its seventh digit plus",
-                 "%s relative of the true value (%s where the largest term of the" % (REL, REL_LARGE),
-                 "series exceeds the value by 1e6 or more), or next to a zero within %s of the" % ABS_STOP,
-                 "gamma ratio plus %s of the gamma ratio times the largest term of" % ABS_ROUND,
-                 "the series."],
+                ["RUSKOVAN: L(a,v;x) against mpmath at the decimals typed, written by",
+                 "reference/gen_laguerre.py. Each printed value within half a unit of its",
+                 "seventh digit plus %s relative of the true value." % REL],
                 cases)
 
 
