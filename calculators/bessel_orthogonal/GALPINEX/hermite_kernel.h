@@ -28,3 +28,9 @@ long double do_kummer_series(double a, double b, double z, int *status);
 long double do_hermite_kummer(double v, double x, int *status);
 // He_v(x) by the asymptotic series, x > 6.3.
 long double do_hermite_asymptotic(double v, double x, int *status);
+// He_v(x), x > 0, as the kernel takes it: the polynomial, the Kummer form
+// or the asymptotic series in 80 bits where its estimated error is within
+// 1e-10 of the value; else the same sum again from the decimals typed
+// (hermite_precise.h): an integer order exactly as a fraction, any other at
+// a higher working precision (the 80-bit value kept where that fails).
+long double do_hermite_value(double v, double x, int *status);
