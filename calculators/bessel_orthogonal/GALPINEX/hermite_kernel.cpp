@@ -304,6 +304,12 @@ void do_calc_hermite(double v, double x)
             y = 0;
         } else {
             y = std::cos(0.5 * v * pi);
+            // Next to an odd order the cosine passes zero: its argument's
+            // roundings and v's against its decimal can then pass 1e-10 of
+            // it, and it is taken again from the decimal.
+            const long double dv = std::fabs(do_decimal_difference(v, 0) - (long double)v);
+            if (sine_error(0.5 * v, dv) > kRetryBound * std::fabs(y))
+                y = do_cos_half_pi_precise(v);
             f = do_log_gamma(0.5 * v + 0.5) + 0.5 * v * ln2 - 0.5 * do_log_ext(pi);
         }
     } else {

@@ -22,6 +22,9 @@
 //   beyond; within x > 6.3 and v <= 20 the smallest term is below 1e-12 of
 //   the value even next to a zero).
 //
+// At x = 0 the closed form's cos(v pi / 2) next to an odd order comes from
+// the same split of v, at 128 bits.
+//
 // P starts at 128 bits and rises (do_at_rising_precision) until the
 // rounding estimate, 4 (terms + 2) units of 2^-P of the terms' magnitudes
 // (and 16 units of each half of the Kummer form), is within 2^-67 of the
@@ -57,7 +60,32 @@ long double to_ext(const real &r)
     return mpfr_get_ld(r.backend().data(), MPFR_RNDN);
 }
 
+// cos and sin of v pi / 2 = m pi / 2 + d pi / 2 at the current precision.
+void cos_sin_half_pi(long m, const real &d, real *c, real *s)
+{
+    const real pi = pi_now();
+    const real cd = cos(d * pi / 2), sd = sin(d * pi / 2);
+    switch (((m % 4) + 4) % 4) {
+    case 0: *c = cd; *s = sd; break;
+    case 1: *c = -sd; *s = cd; break;
+    case 2: *c = -cd; *s = -sd; break;
+    default: *c = sd; *s = -cd; break;
+    }
+}
+
 }  // namespace
+
+long double do_cos_half_pi_precise(double v)
+{
+    const unsigned saved = real::default_precision();
+    real::default_precision(45);  // decimal digits: above 128 bits
+    const long m = std::lround(v);
+    real c, s;
+    cos_sin_half_pi(m, decimal_of(v, m), &c, &s);
+    const long double value = to_ext(c);
+    real::default_precision(saved);
+    return value;
+}
 
 long double do_hermite_poly_exact(int n, double x)
 {
@@ -95,14 +123,8 @@ bool do_hermite_kummer_precise(double v, double x, long double *value)
             !do_kummer_series_precise(kummer_numerator{1 - m, 2, d}, real(1.5), z, bits, &s2))
             return -1;
         const real pi = pi_now();
-        const real cd = cos(d * pi / 2), sd = sin(d * pi / 2);
-        real c, s;  // cos and sin of v pi / 2 = m pi / 2 + d pi / 2
-        switch (((m % 4) + 4) % 4) {
-        case 0: c = cd; s = sd; break;
-        case 1: c = -sd; s = cd; break;
-        case 2: c = -cd; s = -sd; break;
-        default: c = sd; s = -cd; break;
-        }
+        real c, s;
+        cos_sin_half_pi(m, d, &c, &s);
         const real vv = m + d;
         const real g1 = tgamma((vv + 1) / 2), g2 = tgamma(vv / 2 + 1);
         const real root2x = sqrt(real(2)) * xr;

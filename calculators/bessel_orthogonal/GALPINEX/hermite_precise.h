@@ -20,4 +20,10 @@ bool do_hermite_kummer_precise(double v, double x, long double *value);
 // hermite_max_bits.
 bool do_hermite_asymptotic_precise(double v, double x, long double *value);
 
+// cos(v pi / 2) of the decimal v stands for, at 128 bits, rounded to 80:
+// from v = m + d, m the nearest integer, as +-cos(d pi / 2) or
+// +-sin(d pi / 2) by m mod 4, so that it keeps d's digits next to an odd
+// order, where the cosine passes zero.
+long double do_cos_half_pi_precise(double v);
+
 const int hermite_max_bits = 4096;
