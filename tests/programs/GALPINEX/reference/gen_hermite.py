@@ -11,9 +11,8 @@ It also writes the accuracy table ../scripts/accuracy.table: random inputs
 (seed 71) over the whole ranges, integer and other orders, dense points on
 both sides of x = 6.3 where the Kummer series hand over to the asymptotic
 series, x next to the function's zeros, and the ends; each printed value
-checked against mpmath within the readme's bounds: REL relative, or next to
-a zero ABS_KUMMER times the Kummer series' factors (other orders up to 6.3)
-or ABS_C times the sum of the sizes of the method's terms (elsewhere).
+checked against mpmath at the decimals typed within the readme's bound, REL
+relative beyond the rounding of the seventh digit.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/GALPINEX/reference/gen_hermite.py
@@ -28,7 +27,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 
 from mpmath import mp, mpf, hermite, sqrt, nstr  # noqa: E402
 from calc_texts import d, signed_etext, trimmed_real, tab_points, write_crlf  # noqa: E402
-from accuracy_lines import expect_line, shown_half_unit, typed, write_table  # noqa: E402
+from accuracy_lines import expect_line, typed, write_table  # noqa: E402
 
 mp.dps = 40
 
@@ -76,42 +75,14 @@ def main():
     tab_file("tab_half_en.expected.xls", "en", "2.5", 0.0, 10.0, 10)
 
 
-# The readme's bounds: relative, and next to a zero absolute: for other
-# orders up to x = 6.3 ABS_KUMMER times the factors of the two Kummer series,
-# 2^(v/2)/sqrt(pi) (Gamma((v+1)/2) + sqrt(2) x Gamma(v/2+1)) (their stop at
-# terms below 1e-10), elsewhere ABS_C times the sum of the sizes of the terms.
-REL = mpf("1e-9")
-ABS_KUMMER = mpf("4e-12")
-ABS_C = mpf("2e-15")
+# The readme's bound: relative, beyond the rounding of the seventh digit.
+REL = mpf("1e-10")
 
 
-def abs_bound(v, x):
-    v, x = d(v), d(x)
-    if v != int(v) and 0 < x <= 6.3:
-        return ABS_KUMMER * 2 ** (v / 2) / sqrt(mp.pi) * (mp.gamma((v + 1) / 2) + sqrt(2) * x * mp.gamma(v / 2 + 1))
-    return ABS_C * size(v, x)
-
-
-def size(v, x):
-    """The sum of the sizes of the terms: of the polynomial for an integer
-    order, of the two Kummer series (with their factors) up to x = 6.3, of
-    the asymptotic series above."""
-    v, x = mpf(v), mpf(x)
-    if v == int(v):
-        n = int(v)
-        return sum(mp.binomial(n, 2 * j) * mp.fac2(2 * j - 1) * x ** (n - 2 * j) for j in range(n // 2 + 1))
-    if x <= 6.3:
-        z = x * x / 2
-        tot = mpf(0)
-        for f, b, c in ((abs(mp.cos(v * mp.pi / 2)) * mp.gamma((v + 1) / 2), -v / 2, mpf(1) / 2),
-                        (sqrt(2) * x * abs(mp.sin(v * mp.pi / 2)) * mp.gamma(v / 2 + 1), (1 - v) / 2, mpf(3) / 2)):
-            t, sm = mpf(1), mpf(1)
-            for i in range(1, 400):
-                t = t * abs(b + i - 1) * z / ((c + i - 1) * i)
-                sm += t
-            tot += f * sm
-        return 2 ** (v / 2) / sqrt(mp.pi) * tot
-    return x ** v
+def typed_value(vt, xt):
+    """He_v(x) at the decimals typed."""
+    v, x = mpf(vt), mpf(xt)
+    return 2 ** (-v / 2) * hermite(v, x / sqrt(2))
 
 
 def accuracy_table():
@@ -122,12 +93,11 @@ def accuracy_table():
         for vt, xt in rows:
             assert len(xt) <= 9 and len(vt) <= 9, (vt, xt)
             script += ["paste 101 " + xt, "paste 102 " + vt, "click 107", "print 103"]
-            y = value(vt, xt)
+            y = typed_value(vt, xt)
             if abs(y) < mpf("1e-30"):
                 expected.append("0E+00")
             else:
-                # the absolute bound, like the relative one, beyond the seventh digit's half unit
-                expected.append(expect_line(y, REL, abs_bound(vt, xt) + shown_half_unit(y) * abs(y)))
+                expected.append(expect_line(y, REL))
         return (name, script, expected)
 
     def r(lo, hi):
@@ -163,12 +133,9 @@ def accuracy_table():
                 ("19.999999", "6.3"), ("19.999999", "6.3000001"), ("0.5", "0.0000001")]),
     ]
     write_table(os.path.join(HERE, "..", "scripts", "accuracy.table"),
-                ["GALPINEX: He_v(x) against mpmath, written by reference/gen_hermite.py.",
-                 "Each printed value within half a unit of its seventh digit plus",
-                 "%s relative of the true value, or next to a zero within %s of the" % (REL, ABS_KUMMER),
-                 "Kummer series' factors 2^(v/2)/sqrt(pi) (Gamma((v+1)/2) + sqrt(2) x Gamma(v/2+1))",
-                 "(other orders up to x = 6.3), elsewhere %s of the sum of the sizes" % ABS_C,
-                 "of the method's terms."],
+                ["GALPINEX: He_v(x) against mpmath at the decimals typed, written by",
+                 "reference/gen_hermite.py. Each printed value within half a unit of its",
+                 "seventh digit plus %s relative of the true value." % REL],
                 cases)
 
 
