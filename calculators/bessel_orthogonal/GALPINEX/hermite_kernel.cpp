@@ -17,18 +17,30 @@
 // 3.141592653589793 and ln 2 the double 0.693147180559945286; the sines
 // and the cosine are the library's.
 //
+// Next to a zero of He_v these sums cancel: the polynomial's terms (with
+// coefficients good to about 1e-14) far above the value, the two halves of
+// the Kummer form against each other (each series stopped at terms below
+// 1e-10), the asymptotic series within itself; and at x = 0
+// the cosine next to an odd order. Each 80-bit value therefore comes with
+// an estimate of its error against the function of the decimals typed (the
+// roundings, the doubles against their decimals, the stops, the double
+// coefficients and sines); where that passes 1e-10 of the value the same
+// sum is formed again from the decimals (hermite_precise.h): the polynomial
+// exactly as a fraction (GMP), the Kummer form and the asymptotic series
+// (to its smallest term) at a higher working precision (MPFR, with its pi
+// and gamma function), the cosine at 128 bits.
+//
 // Domain: 0 <= v <= 20, 0 <= x <= 100. Within it no series overflows or
 // runs out of its 1000 terms (the Kummer series need about a hundred at
 // z = 19.845, the asymptotic one a few dozen).
 //
-// Accuracy against mpmath 2^(-v/2) hermite(v, x/sqrt(2)), measured over
-// 0 <= v <= 20, 0 <= x <= 100 (tests/programs/GALPINEX/scripts/
-// accuracy.table): within 1e-9 relative beyond the rounding of the seventh
-// printed digit, on both sides of 6.3. Next to a zero the error is
-// absolute: for a non-integer order up to 6.3 at most 4e-12 of
-// 2^(v/2) (Gamma((v+1)/2) + sqrt(2) x Gamma(v/2+1)) / sqrt(pi), the Kummer
-// series' stop at terms below 1e-10; elsewhere 2e-15 of the sum of the
-// sizes of the terms (the double coefficients of an integer order).
+// Accuracy against mpmath 2^(-v/2) hermite(v, x/sqrt(2)) at the decimals
+// typed, measured over 0 <= v <= 20, 0 <= x <= 100 (random points, both
+// sides of 6.3, x next to zeros, orders next to an integer, x = 0;
+// tests/programs/GALPINEX/scripts/accuracy.table and near_zeros.table):
+// within 1e-10 relative beyond the rounding of the seventh printed digit
+// (worst measured 5.0e-11, an 80-bit Kummer form just within its estimate's
+// bound at an order next to 7).
 #include "hermite_kernel.h"
 
 #include <cmath>
