@@ -35,6 +35,15 @@ void BM_Calculation(benchmark::State &state, double x, double v)
 BENCHMARK_CAPTURE(BM_Calculation, v20_x100, 100.0, 20.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Calculation, v19_5_x6_3, 6.3, 19.5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Calculation, v19_5_x6_31, 6.31, 19.5)->Unit(benchmark::kMicrosecond);
+// Where the 80-bit estimate asks for the sum again: the Kummer form at a
+// higher precision next to a zero and where its halves cancel (a small
+// order just below 6.3), the asymptotic series next to a zero, the
+// polynomial as a fraction next to a zero, the cosine at x = 0.
+BENCHMARK_CAPTURE(BM_Calculation, again_v6_2665204_x3_441422, 3.441422, 6.2665204)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, again_v0_125454_x6_1452195, 6.1452195, 0.125454)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, again_v17_475021_x7_0089818, 7.0089818, 17.475021)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, again_v20_x6_5094206, 6.5094206, 20.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Calculation, again_v18_999999_x0, 0.0, 18.999999)->Unit(benchmark::kMicrosecond);
 
 // 1001 rows over the whole range, a non-integer order on both sides of 6.3.
 void BM_Tabulation1001Rows(benchmark::State &state)
@@ -48,6 +57,20 @@ void BM_Tabulation1001Rows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Tabulation1001Rows)->Unit(benchmark::kMillisecond);
+
+// 1001 rows over [0, 9] with v = 17.928505, which pass all the zeros: many
+// rows summed again at a higher precision.
+void BM_Tabulation1001RowsZeros(benchmark::State &state)
+{
+    g_desc = &desc_GALPINEX;
+    input(1) = 17.928505;
+    for (auto _ : state) {
+        std::FILE *file = std::tmpfile();
+        tabulate_range_rows(file, 0, 9, 1000);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_Tabulation1001RowsZeros)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

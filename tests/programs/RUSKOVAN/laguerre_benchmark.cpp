@@ -40,6 +40,24 @@ BENCHMARK_CAPTURE(BM_Calculation, v0_5_a0_x100, 0.5, 0.0)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_Calculation, v19_999_a20_x100, 19.999, 20.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Calculation, v20_a0_x100, 20.0, 0.0)->Unit(benchmark::kMicrosecond);
 
+// Where the 80-bit sum's estimate asks for the sum again: a degree next to
+// an integer at x = 100 (the series at a higher working precision, its
+// terms up to e^100 over a value of 1e36), and x next to a zero of an
+// integer degree (the polynomial as a fraction).
+void BM_CalculationAgain(benchmark::State &state, double x, double v, double a)
+{
+    set_inputs(x, v, a);
+    for (auto _ : state) {
+        desc_RUSKOVAN.calc.apfnKernel[0]();
+        benchmark::DoNotOptimize(szResult);
+    }
+    state.SetLabel(szResult);
+}
+BENCHMARK_CAPTURE(BM_CalculationAgain, v3_999999_a0_x100, 100.0, 3.999999, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculationAgain, v19_999999_a20_x100, 100.0, 19.999999, 20.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CalculationAgain, v20_a14_133806_x25_876754, 25.876754, 20.0, 14.133806)
+    ->Unit(benchmark::kMicrosecond);
+
 // 1001 rows over [0, 100] with a non-integer degree.
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
@@ -51,6 +69,19 @@ void BM_Tabulation1001Rows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Tabulation1001Rows)->Unit(benchmark::kMillisecond);
+
+// 1001 rows over [17, 62] with large a and v, where the largest term far
+// exceeds the value and many rows are summed again at a higher precision.
+void BM_Tabulation1001RowsCancelling(benchmark::State &state)
+{
+    set_inputs(0, 14.338635, 19.565812);
+    for (auto _ : state) {
+        std::FILE *out = std::tmpfile();
+        tabulate_range_rows(out, 17, 62, 1000);
+        std::fclose(out);
+    }
+}
+BENCHMARK(BM_Tabulation1001RowsCancelling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
