@@ -123,4 +123,39 @@ TEST(HermiteReference, AgreesWithMpmath)
     }
 }
 
+// The value the kernel takes (the 80-bit sums, or the same sums again
+// where they cancel) within the readme's 1e-10 relative on the grid.
+TEST(HermiteValue, AgreesWithMpmathWithinTheReadmesBound)
+{
+    auto rows = read_fixture_rows(REFERENCE_DIR "/hermite.txt");
+    ASSERT_FALSE(rows.empty());
+    for (const fixture_row &row : rows) {
+        double v = to_double(field(row, 1)), x = to_double(field(row, 2));
+        if (x == 0)
+            continue;
+        long double want = to_ext(field(row, 3));
+        int status = 0;
+        long double got = do_hermite_value(v, x, &status);
+        ASSERT_EQ(status, 0) << v << " " << x;
+        if (std::fabs(want) < 1e-30) {
+            // A zero of a polynomial (He_2(1)), mpmath's 40 digits leave 1e-41.
+            EXPECT_EQ(got, 0) << "v = " << v << ", x = " << x;
+            continue;
+        }
+        EXPECT_LE(std::fabs(got - want), 1e-10 * std::fabs(want))
+            << "v = " << v << ", x = " << x << ": got " << (double)got << ", want " << (double)want;
+    }
+}
+
+// Next to a zero the sums are formed again: He_6.2665204(3.441422) and
+// He_20(6.5094206) (mpmath at the decimals typed: 2.6847482144...e-4 and
+// 1.15351450607e11), and cos(v pi/2) at x = 0 next to an odd order.
+TEST(HermiteValue, NextToZeros)
+{
+    int status = 0;
+    EXPECT_LE(std::fabs(do_hermite_value(6.2665204, 3.441422, &status) / 2.68474821445e-4L - 1), 1e-10);
+    EXPECT_LE(std::fabs(do_hermite_value(20, 6.5094206, &status) / 1.153514506070e11L - 1), 1e-11);
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace

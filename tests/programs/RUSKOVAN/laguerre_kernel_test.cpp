@@ -101,4 +101,26 @@ TEST(LaguerreReference, AgreesWithMpmath)
     }
 }
 
+// The value the kernel takes (the 80-bit sum, or the same sum again where
+// it cancels) within the readme's 1e-10 relative on the grid, the gamma
+// ratio's logarithm included.
+TEST(LaguerreValue, AgreesWithMpmathWithinTheReadmesBound)
+{
+    auto rows = read_fixture_rows(REFERENCE_DIR "/laguerre.txt");
+    ASSERT_FALSE(rows.empty());
+    for (const fixture_row &row : rows) {
+        double v = to_double(field(row, 1)), a = to_double(field(row, 2)), x = to_double(field(row, 3));
+        if (v == 0 || x == 0)
+            continue;
+        long double want = to_ext(field(row, 4));
+        int status = 0;
+        long double m = do_laguerre_value(v, a, x, &status);
+        ASSERT_EQ(status, 0);
+        long double got = m * std::exp(do_log_gamma(a + v + 1) - do_log_gamma(a + 1) - do_log_gamma(v + 1));
+        EXPECT_LE(std::fabs(got - want), 1e-10 * std::fabs(want))
+            << "v = " << v << ", a = " << a << ", x = " << x << ": got " << (double)got << ", want " << (double)want;
+    }
+}
+
 }  // namespace
+
