@@ -66,8 +66,8 @@ const int kMaxTerms = 1000;
 // precision (hermite_precise.h).
 const long double kRetryBound = 1e-10;
 // Units of the last place: 2^-64 (80 bits) and 2^-53 (double).
-const long double kUnit80 = 5.42101086242752217e-20L;
-const long double kUnit53 = 1.11022302462515654e-16L;
+const long double kUnit80 = std::ldexp(1.0, -64);
+const long double kUnit53 = std::ldexp(1.0, -53);
 // The relative error of a polynomial coefficient formed as exp of a sum of
 // library logarithms in double (up to 1e-14 at n = 20; a wide margin).
 const long double kCoefError = 1e-13;

@@ -51,12 +51,12 @@
 
 namespace {
 
-// The 80-bit sum is taken where its estimated error is within this share of
-// the value (a quarter of the readme's bound and less); else the sum is
-// formed again exactly (an integer degree) or at a higher working precision.
+// The 80-bit sum is taken where its estimated error (an upper bound) is
+// within this share of the value, the readme's bound; else the sum is formed
+// again exactly (an integer degree) or at a higher working precision.
 const long double retry_bound = 1e-10;
 // 2^-64, a unit of the 80-bit format's last place relative to the value.
-const long double unit_80 = 5.42101086242752217e-20L;
+const long double unit_80 = std::ldexp(1.0, -64);
 // The highest working precision of the series, in bits.
 const int laguerre_max_bits = 4096;
 
