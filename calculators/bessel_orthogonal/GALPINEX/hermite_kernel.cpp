@@ -39,8 +39,8 @@
 // sides of 6.3, x next to zeros, orders next to an integer, x = 0;
 // tests/programs/GALPINEX/scripts/accuracy.table and near_zeros.table):
 // within 1e-10 relative beyond the rounding of the seventh printed digit
-// (worst measured 5.0e-11, an 80-bit Kummer form just within its estimate's
-// bound at an order next to 7).
+// (worst measured 7.2e-11 over 26,000 points, an 80-bit Kummer form just
+// within its estimate's bound).
 #include "hermite_kernel.h"
 
 #include <cmath>

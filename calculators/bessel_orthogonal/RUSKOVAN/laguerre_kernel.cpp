@@ -33,9 +33,10 @@
 // over the whole domain (random points, the cancelling region, x next to
 // zeros, degrees next to an integer; tests/programs/RUSKOVAN/scripts/
 // accuracy.table and near_zeros.table): within 1e-10 relative beyond the
-// rounding of the seventh printed digit (worst measured 9.0e-11, an 80-bit
-// sum just within its estimate's bound at a degree next to an integer and
-// x near 95; the gamma ratio's logarithm adds at most 4e-15).
+// rounding of the seventh printed digit (worst measured 9.4e-11 over 19,000
+// points, an 80-bit sum just within its estimate's bound at a degree next
+// to an integer and x near 98; the gamma ratio's logarithm adds at most
+// 4e-15).
 #include "laguerre_kernel.h"
 
 #include <mpfr.h>
