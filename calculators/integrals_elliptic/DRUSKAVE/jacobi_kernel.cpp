@@ -40,9 +40,12 @@
 #include "jacobi_kernel.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "format.h"
+#include "jacobi_precise.h"
 
 namespace {
 
@@ -82,49 +85,76 @@ double do_elliptic_f_amplitude(double phi, double k, double K)
 
 jacobi_values do_jacobi_values(double u, double k)
 {
+    // The unit roundoff of a double; the typed u and k are within it (as a
+    // fraction) of the decimals they stand for.
+    const double eps = DBL_EPSILON / 2;
+    const double inf = HUGE_VAL;
     if (k == 1) {
         if (u == 0)
-            return {0, 1, 1, 0};
+            return {0, 1, 1, 0, 0, 0, 0};
         const double P = std::exp(u), M = std::exp(-u);
         const double cn = 2 / (P + M);
-        return {(P - M) / (P + M), cn, cn, 0};
+        const double sn = (P - M) / (P + M);
+        // P - M keeps the roundings of P and M (and of u, times u): next to
+        // u = 0 a large part of sn.
+        const double rel_sn = 2 * eps * (P + M) * (2 + u) / (P - M) + 4 * eps;
+        const double rel_cn = (6 + 2 * u) * eps;
+        return {sn, cn, cn, 0, rel_sn * std::fabs(sn), rel_cn * cn, rel_cn * cn};
     }
     const double K = k == 0 ? kPi * 0.5 : do_carlson_rf(0, (1 - k) * (1 + k), 1);
     if (u == 0)
-        return {0, 1, 1, K};
+        return {0, 1, 1, K, 0, 0, 0};
+    const double u_typed = u;
+    int nK = 0;  // the multiple of K taken off u by the reduction and the fold
     if (u >= 4 * K) {
         for (int i = 1;; i++) {
             const double w = u - (i * 4) * K;
             if (w < 4 * K) {
                 u = w;
+                nK = 4 * i;
                 break;
             }
         }
     }
-    if (!(u > 0))
-        return {0, 1, 1, K};
-    double v;
-    if (u <= K)
+    double v = 0;
+    if (!(u > 0)) {
+        v = 0;
+    } else if (u <= K) {
         v = u;
-    else if (u <= 2 * K)
+    } else if (u <= 2 * K) {
         v = 2 * K - u;
-    else if (u <= 3 * K)
+        nK += 2;
+    } else if (u <= 3 * K) {
         v = u - 2 * K;
-    else
+        nK += 2;
+    } else {
         v = 4 * K - u;
+        nK += 4;
+    }
+    // The error of v: the rounding of K (R_F and (1 - k)(1 + k)) and its
+    // change with the rounding of k (dK/dk below 1 / (1 - k^2)), times the
+    // multiple taken off u, and the roundings of u and of the subtractions.
+    const double kp2 = (1 - k) * (1 + k);
+    const double error_K = 16 * eps * K + 2 * eps * k / kp2;
+    double error_v = nK * error_K + 8 * eps * (u_typed + nK * K);
 
     double sn, cn, dn;
-    if (v < kSeriesBound) {
+    if (!(u > 0)) {
+        sn = 0;
+        cn = 1;
+        dn = 1;
+    } else if (v < kSeriesBound) {
         // Taylor series in v, m = k^2; the next terms are below 1e-17 of
         // the values.
         const double m = k * k, v2 = v * v;
         sn = v * (1 - (1 + m) * v2 / 6 + (1 + 14 * m + m * m) * (v2 * v2) / 120);
         cn = 1 - v2 / 2 + (1 + 4 * m) * (v2 * v2) / 24;
         dn = 1 - m * v2 / 2 + m * (4 + m) * (v2 * v2) / 24;
+        error_v += 4 * eps * v;
     } else {
-        double lo = 0, phi = 0.1 * kPi, step = 0.1 * kPi;
+        double lo = 0, phi = 0.1 * kPi, step = 0.1 * kPi, F = 0;
         for (;;) {
-            const double F = do_elliptic_f_amplitude(phi, k, K);
+            F = do_elliptic_f_amplitude(phi, k, K);
             const double tol = std::max(v * kRelTolerance, kAbsTolerance);
             if (v - F > tol) {
                 lo = phi;
@@ -139,17 +169,48 @@ jacobi_values do_jacobi_values(double u, double k)
         sn = std::sin(phi);
         cn = std::sqrt(1 - sn * sn);
         dn = std::sqrt(1 - k * k * sn * sn);
+        // phi is the amplitude of F(phi), which is within the search's
+        // residual and the rounding of R_F (and of 2K past pi/2) of v.
+        error_v += std::fabs(v - F) + 16 * eps * (F + 2 * K);
     }
+    // In terms of the amplitude (dphi/dv = dn <= 1), with the change of the
+    // amplitude with the rounding of k at fixed v, below k^2 sn^2 v / dn.
+    const double E = error_v + 2 * eps * k * k * sn * sn * v / dn;
+    // The derivatives in phi (cn, sn, k^2 sn cn / dn) times E, the second
+    // order (|dn''| <= 2 / dn), and the roundings of sin and of the square
+    // roots' arguments, over cn and dn.
+    const double err_sn = std::fabs(cn) * E + E * E + 2 * eps * std::fabs(sn);
+    const double err_cn = cn > 0 ? std::fabs(sn) * E + E * E + 4 * eps / cn + eps : inf;
+    const double err_dn = dn > 0 ? (k * k * std::fabs(sn * cn) * E + 2 * E * E + 8 * eps) / dn + eps : inf;
     if (2 * K < u && u < 4 * K)
         sn = -sn;
     if (K < u && u < 3 * K)
         cn = -cn;
-    return {sn, cn, dn, K};
+    return {sn, cn, dn, K, err_sn, err_cn, err_dn};
 }
+
+namespace {
+
+// Whether the seven digits of s are sure: s - error and s + error give the
+// text of s.
+bool is_sure(double s, double error)
+{
+    if (!(error < HUGE_VAL))
+        return false;
+    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
+    do_write_jacobi_value(text, s);
+    do_write_jacobi_value(below, s - error);
+    do_write_jacobi_value(above, s + error);
+    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
+}
+
+}  // namespace
 
 void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn, char *szDn, char *szPeriod)
 {
-    const jacobi_values r = do_jacobi_values(u, k);
+    jacobi_values r = do_jacobi_values(u, k);
+    if (!(is_sure(r.sn, r.err_sn) && is_sure(r.cn, r.err_cn) && is_sure(r.dn, r.err_dn)))
+        do_jacobi_values_precise(u, k, &r.sn, &r.cn, &r.dn);
     do_write_jacobi_value(szSn, r.sn);
     do_write_jacobi_value(szCn, r.cn);
     do_write_jacobi_value(szDn, r.dn);

@@ -40,10 +40,11 @@ const TextCase kTexts[] = {
     // 1e-12 gave 7.000003E-07 there).
     {0.0000001, 0.5, 0, "1E-07", "1E+00", "1E+00", nullptr},
     {0.0000007, 0.5, 0, "7E-07", "1E+00", "1E+00", nullptr},
-    // Close to k = 1 the amplitude comes from exact integrals (true cn
-    // 8.947871E-05 and -3.871396E-05: the search's tolerance).
-    {8.9, 0.9999999, 0, "1E+00", "8.947875E-05", "4.560772E-04", nullptr},
-    {100, 0.9999999, 0, "-1E+00", "-3.871397E-05", "4.488861E-04", nullptr},
+    // Close to k = 1, cn next to its zeros: the search's tolerance leaves
+    // 8.947875E-05 and -3.871397E-05, whose last digits are not sure; the
+    // values at a higher precision are the true ones.
+    {8.9, 0.9999999, 0, "1E+00", "8.947871E-05", "4.560772E-04", nullptr},
+    {100, 0.9999999, 0, "-1E+00", "-3.871396E-05", "4.488861E-04", nullptr},
 };
 
 TEST_F(JacobiKernel, Texts)
