@@ -6,8 +6,9 @@
 OLD and NEW are two headless-calc binaries (NEW may be the same as OLD). The
 points are typed texts of at most nine characters: random u and k over the
 whole ranges (a fifth of the k next to 1), u next to the zeros of sn and cn
-(u near multiples of K, from 1e-8 to 0.1 away), u on both sides of the
-switch to the Taylor series (1e-4) and below it, k = 0, k = 1 and k next
+(u near multiples of K, from 1e-8 to 0.1 away), the reduced u on both
+sides of the switch to the Taylor series (1e-4 from a multiple of K), u
+below 1e-3, k = 0, k = 1 and k next
 to 0. The true values are mpmath's at the decimals typed (50 digits). For
 each build it prints, per kind of point, the texts whose digits are wrong
 (not the true value rounded to seven digits) and the worst error beyond
@@ -96,6 +97,13 @@ def points(rng, n):
         if 0 < u <= 100:
             kind = "next to a zero of cn" if j % 2 else "next to a zero of sn"
             out.append((kind, text9(u, 8 - len(str(int(u)))), k))
+    for _ in range(n // 2):
+        k = k_text()
+        K = float(ellipk(mpf(k) ** 2))
+        j = rng.randint(0, int(100 / K))
+        u = j * K + rng.choice((-1, 1)) * 1e-4 * (1 + rng.uniform(-0.05, 0.05))
+        if 0 < u <= 100:
+            out.append(("1e-4 from a multiple of K", text9(u, 8 - len(str(int(u)))), k))
     for _ in range(n // 4):
         out.append(("u below 1e-3", text9(10 ** rng.uniform(-7, -3), 7), k_text()))
     for _ in range(n // 4):
