@@ -21,22 +21,32 @@
 // from their Taylor series in v to the fifth power instead. sn and cn take
 // the signs of the quarter. Values within 1e-6
 // beyond 1 or -1 are written as 1 or -1, others outside [-1, 1] as "ERROR".
+// Each value carries a bound of its error against the functions at the
+// decimals u and k stand for: the search's residual |v - F(phi)| (up to
+// 1e-8 of v) and the roundings of R_F, of u and of the K taken off u (with
+// the change of K with the rounding of k, up to 1e-16 / (1 - k^2)), carried
+// to sn, cn and dn by their derivatives, and the rounding of 1 - sn^2 and
+// 1 - k^2 sn^2 over cn and dn. Where the value less or plus its bound shows
+// other digits than the value (next to a rounding boundary; next to the
+// zeros of cn, where sqrt(1 - sn^2) cancels and the residual is most of
+// cn; next to the zeros of sn far out, where v = u - 2jK cancels; dn for k
+// next to 1; tanh u from P - M next to u = 0), the three values are
+// computed again by the same steps at a higher working precision
+// (jacobi_precise.cpp), u and k the decimals they stand for.
 //
 // Domain: 0 <= u <= 100, 0 <= k <= 1.
 //
-// Accuracy: measured against mpmath (tests/programs/DRUSKAVE, whose accuracy
-// table holds the program to these figures; 250000 values over the whole
-// range, around v = 1e-4, next to the zeros of sn and cn for every k), beyond
-// the rounding of the seventh digit: sn, cn and dn within 5e-8 relative or
-// 2e-8 absolute, whichever is larger. The search's tolerance leaves an
-// absolute error of up to v 1e-8 dn, and next to a zero of cn sn = sin phi
-// is a double next to 1, so that cn = sqrt(1 - sn sn) takes the steps
-// 1.5e-8 sqrt(n) and may be 0 within about 2e-8 of its zero: 1.73e-8 the most
-// measured (u = 1.570836, k = 0.0100569), 1.05e-8 at k = 0.9999999. dn for k
-// near 1 up to 6.4e-8 relative, below 1e-10 absolute. Up to u = 1 within
-// 1e-8 relative; below v = 1e-4 (u next to 0 or to a zero of sn) within
-// 1e-15 relative for k < 1, 5e-10 at k = 1 (tanh u from exponentials); the
-// period within 1e-12 relative.
+// Accuracy, measured against an independent reference over the whole input
+// ranges (tests/programs/DRUSKAVE: random points, next to u = 0 and the
+// switch to the Taylor series, next to the zeros of sn and cn for every k
+// and at k = 0.9999999, k = 0 and k = 1; the sweep script
+// reference/sweep_jacobi.py, and the accuracy and zeros tables that hold the
+// program to it): the seven digits are right to within 1e-12 relative
+// beyond the rounding of the seventh digit: no printed digit wrong in
+// 107,793 values, against 11,318 of the double method alone. The values of the double method alone: sn within 1e-8 relative,
+// cn and dn within 2e-8 absolute; the values at the higher precision keep
+// some 67 bits before they are rounded to doubles. The period within 1e-12
+// relative.
 #include "jacobi_kernel.h"
 
 #include <algorithm>
