@@ -12,6 +12,7 @@
 
 #include "fixture_rows.h"
 #include "format.h"
+#include "jacobi_precise.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -99,6 +100,28 @@ TEST_F(JacobiKernel, AgreesWithMpmath)
         }
         if (k != 1) {
             EXPECT_LE(rel_error(4 * v.K, to_ext(field(row, 6))), 1e-12L) << "period " << where;
+        }
+    }
+}
+
+// The double method's error bounds hold: each value is within its bound of
+// the function at the decimals typed, so that a text its bound leaves sure
+// is right. And the values at the higher precision are the true ones to the
+// rounding of a double.
+TEST_F(JacobiKernel, BoundsAndPreciseValues)
+{
+    for (const fixture_row &row : read_fixture_rows(REFERENCE_DIR "/jacobi.txt", "b")) {
+        const double u = to_double(field(row, 1)), k = to_double(field(row, 2));
+        const std::string where = "u=" + field(row, 1) + " k=" + field(row, 2);
+        const jacobi_values v = do_jacobi_values(u, k);
+        const double got[] = {v.sn, v.cn, v.dn}, bound[] = {v.err_sn, v.err_cn, v.err_dn};
+        double precise[3] = {0, 0, 0};
+        ASSERT_TRUE(do_jacobi_values_precise(u, k, &precise[0], &precise[1], &precise[2])) << where;
+        const char *names[] = {"sn", "cn", "dn"};
+        for (int i = 0; i < 3; i++) {
+            const long double want = to_ext(field(row, 3 + i));
+            EXPECT_LE(std::fabs(got[i] - want), bound[i]) << names[i] << " " << where;
+            EXPECT_LE(std::fabs(precise[i] - want), 1.2e-16L * std::fabs(want)) << names[i] << " precise " << where;
         }
     }
 }

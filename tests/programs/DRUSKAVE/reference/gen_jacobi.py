@@ -5,9 +5,12 @@ results of the DRUSKAVE headless-calc scripts, from mpmath.
 Values at 30 significant digits (50 digits working precision), with
 m = k^2: sn, cn, dn = ellipfun(..., u, m), the period 4 ellipk(m).
 
-jacobi.txt, the kernel test's fixture of the double method (each input
-text converted to a double first, as the program reads it); lines:
+jacobi.txt, the kernel test's fixture: the double method's values (each
+input text converted to a double first, as the program reads it), lines
     v  u  k  sn  cn  dn  period
+and the values at the decimals typed, for the double method's error bounds
+and the values at the higher precision, lines
+    b  u  k  sn  cn  dn
 
 The expected texts of the scripts are the true values at the decimals
 typed (a tabulation row's at the decimal the row shows), rounded to seven
@@ -92,6 +95,28 @@ for k in KS:
 for u, k in (("8.9", "0.9999999"),):
     sn, cn, dn, period = true_values(d(u), d(k))
     FIXTURE.append(" ".join(("v", u, k, n30(sn), n30(cn), n30(dn), n30(period))))
+# Rows "b": the values at the decimals typed, for the error bounds of the
+# double method and the values at the higher precision: random points, u
+# next to the zeros of sn and cn (1e-8 to 1e-2 away), k next to 0 and 1.
+FIXTURE.append("# b u k sn cn dn   (mpmath at the decimals, 30 digits)")
+brng = random.Random(5133)
+bpoints = []
+while len(bpoints) < 400:
+    r = brng.random()
+    k = typed_text(1 - 10 ** brng.uniform(-7, -1), 7) if r < 0.25 else (
+        typed_text(10 ** brng.uniform(-7, -1), 7) if r < 0.35 else typed_text(brng.uniform(0, 1), 7))
+    if len(bpoints) < 100:
+        u = typed_text(brng.uniform(0, 100), brng.randint(1, 7))
+    else:
+        K = ellipk(mpf(k) ** 2)
+        j = brng.randint(1, int(100 / K))
+        u = typed_text(float(j * K) + brng.choice((-1, 1)) * 10 ** brng.uniform(-8, -2), 7)
+    if u is None or k is None or not 0 < float(u) <= 100 or k == "1":
+        continue
+    bpoints.append((u, k))
+for u, k in bpoints:
+    sn, cn, dn, _ = true_values(mpf(u), mpf(k))
+    FIXTURE.append(" ".join(("b", u, k, n30(sn), n30(cn), n30(dn))))
 with open(os.path.join(HERE, "jacobi.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
