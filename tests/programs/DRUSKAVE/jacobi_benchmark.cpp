@@ -49,7 +49,7 @@ void BM_JacobiCalculationPrecise(benchmark::State &state)
 }
 BENCHMARK(BM_JacobiCalculationPrecise)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Target: under 10 s. 1001 rows across a zero of cn, every one of them
+// Target: under 20 s. 1001 rows across a zero of cn, every one of them
 // computed again at a higher precision: u from 45.49383 to 45.49386,
 // k = 0.9999999.
 void BM_JacobiTabulationNextToZero1001(benchmark::State &state)
