@@ -24,6 +24,12 @@
 // that loss (shell/rising_precision.h).
 //
 // Domain: 0 <= u <= 100, 0 <= k <= 1, as the calculator admits.
+//
+// Accuracy: the values keep 67 bits before they are rounded to doubles;
+// measured against an independent reference at the decimals typed (the
+// kernel test's 400 points, most next to the zeros of sn and cn, k next to
+// 0 and 1), within the rounding of a double. A Calculation that comes here
+// takes some 10 ms (tests/programs/DRUSKAVE/jacobi_benchmark.cpp).
 #include "jacobi_precise.h"
 
 #include <cmath>
