@@ -32,21 +32,25 @@
 // cn; next to the zeros of sn far out, where v = u - 2jK cancels; dn for k
 // next to 1; tanh u from P - M next to u = 0), the three values are
 // computed again by the same steps at a higher working precision
-// (jacobi_precise.cpp), u and k the decimals they stand for.
+// (jacobi_precise.cpp), u and k the decimals they stand for. The period
+// 4K likewise: where 4K less or plus its bound shows other digits, K again
+// by R_F at a higher precision of the decimal k.
 //
 // Domain: 0 <= u <= 100, 0 <= k <= 1.
 //
 // Accuracy, measured against an independent reference over the whole input
 // ranges (tests/programs/DRUSKAVE: random points, next to u = 0 and the
-// switch to the Taylor series, next to the zeros of sn and cn for every k
-// and at k = 0.9999999, k = 0 and k = 1; the sweep script
+// switch to the Taylor series, next to the zeros of sn and cn for every k and
+// at k = 0.9999999, k = 0 and k = 1; the sweep script
 // reference/sweep_jacobi.py, and the accuracy and zeros tables that hold the
-// program to it): the seven digits are right to within 1e-12 relative
-// beyond the rounding of the seventh digit: no printed digit wrong in
-// 107,793 values, against 11,318 of the double method alone. The values of the double method alone: sn within 1e-8 relative,
-// cn and dn within 2e-8 absolute; the values at the higher precision keep
-// some 67 bits before they are rounded to doubles. The period within 1e-12
-// relative.
+// program to it): the seven digits are right to within 1e-12 relative beyond
+// the rounding of the seventh digit: no printed digit wrong in 107,793
+// values, against 11,318 of the double method alone. The values of the double
+// method alone: sn within 1e-8 relative, cn and dn within 2e-8 absolute; the
+// values at the higher precision keep some 67 bits before they are rounded to
+// doubles. The period of the double method within 1e-12 relative (6e-11 of
+// the decimal k = 0.9999999, whose rounding to a double moves K by up to
+// 1.1e-16 / (1 - k^2)).
 #include "jacobi_kernel.h"
 
 #include <algorithm>
@@ -101,7 +105,7 @@ jacobi_values do_jacobi_values(double u, double k)
     const double inf = HUGE_VAL;
     if (k == 1) {
         if (u == 0)
-            return {0, 1, 1, 0, 0, 0, 0};
+            return {0, 1, 1, 0, 0, 0, 0, 0};
         const double P = std::exp(u), M = std::exp(-u);
         const double cn = 2 / (P + M);
         const double sn = (P - M) / (P + M);
@@ -109,11 +113,15 @@ jacobi_values do_jacobi_values(double u, double k)
         // u = 0 a large part of sn.
         const double rel_sn = 2 * eps * (P + M) * (2 + u) / (P - M) + 4 * eps;
         const double rel_cn = (6 + 2 * u) * eps;
-        return {sn, cn, cn, 0, rel_sn * std::fabs(sn), rel_cn * cn, rel_cn * cn};
+        return {sn, cn, cn, 0, rel_sn * std::fabs(sn), rel_cn * cn, rel_cn * cn, 0};
     }
     const double K = k == 0 ? kPi * 0.5 : do_carlson_rf(0, (1 - k) * (1 + k), 1);
+    // The error of K: the rounding of R_F and of (1 - k)(1 + k), and its
+    // change with the rounding of k (dK/dk below 1 / (1 - k^2)).
+    const double kp2 = (1 - k) * (1 + k);
+    const double error_K = 16 * eps * K + 2 * eps * k / kp2;
     if (u == 0)
-        return {0, 1, 1, K, 0, 0, 0};
+        return {0, 1, 1, K, 0, 0, 0, error_K};
     const double u_typed = u;
     int nK = 0;  // the multiple of K taken off u by the reduction and the fold
     if (u >= 4 * K) {
@@ -141,11 +149,8 @@ jacobi_values do_jacobi_values(double u, double k)
         v = 4 * K - u;
         nK += 4;
     }
-    // The error of v: the rounding of K (R_F and (1 - k)(1 + k)) and its
-    // change with the rounding of k (dK/dk below 1 / (1 - k^2)), times the
-    // multiple taken off u, and the roundings of u and of the subtractions.
-    const double kp2 = (1 - k) * (1 + k);
-    const double error_K = 16 * eps * K + 2 * eps * k / kp2;
+    // The error of v: that of K times the multiple taken off u, and the
+    // roundings of u and of the subtractions.
     double error_v = nK * error_K + 8 * eps * (u_typed + nK * K);
 
     double sn, cn, dn;
@@ -196,10 +201,21 @@ jacobi_values do_jacobi_values(double u, double k)
         sn = -sn;
     if (K < u && u < 3 * K)
         cn = -cn;
-    return {sn, cn, dn, K, err_sn, err_cn, err_dn};
+    return {sn, cn, dn, K, err_sn, err_cn, err_dn, error_K};
 }
 
 namespace {
+
+// The period's output rule.
+void do_write_period(char *buffer, double p)
+{
+    if (p > 0)
+        do_make_result_string_signed(buffer, std::log(p) * std::log10(std::exp(1.0)), 0);
+    else if (p == 0)
+        do_make_result_string_mant_exp(buffer, 0, 0, 6, 1, 0, 0);
+    else
+        do_copy_exact_text(buffer, SZ_ERROR, SZ_ERROR);
+}
 
 // Whether the seven digits of s are sure: s - error and s + error give the
 // text of s.
@@ -226,11 +242,16 @@ void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn,
     do_write_jacobi_value(szDn, r.dn);
     if (k == 1 || !bPeriod)
         return;
-    const double p = 4 * r.K;
-    if (p > 0)
-        do_make_result_string_signed(szPeriod, std::log(p) * std::log10(std::exp(1.0)), 0);
-    else if (p == 0)
-        do_make_result_string_mant_exp(szPeriod, 0, 0, 6, 1, 0, 0);
-    else
-        do_copy_exact_text(szPeriod, SZ_ERROR, SZ_ERROR);
+    double p = 4 * r.K;
+    char below[RESULT_SIZE], above[RESULT_SIZE];
+    do_write_period(szPeriod, p);
+    do_write_period(below, p - 4 * r.err_K);
+    do_write_period(above, p + 4 * r.err_K);
+    if (std::strcmp(szPeriod, below) != 0 || std::strcmp(szPeriod, above) != 0) {
+        double K = r.K;
+        if (do_complete_k_precise(k, &K)) {
+            p = 4 * K;
+            do_write_period(szPeriod, p);
+        }
+    }
 }

@@ -12,6 +12,7 @@ struct jacobi_values {
     // roundings of u, of k and of the K taken off u, and the roundings of
     // the formulas (infinite where cn or dn came out 0).
     double err_sn, err_cn, err_dn;
+    double err_K;  // and of K, against K of the decimal k stands for
 };
 
 // F(phi, k) for 0 <= phi <= pi, increasing throughout: R_F up to pi/2,

@@ -188,3 +188,21 @@ bool do_jacobi_values_precise(double u, double k, double *sn, double *cn, double
     }
     return ok;
 }
+
+bool do_complete_k_precise(double k_in, double *K)
+{
+    double value = 0;
+    const bool ok = do_at_rising_precision(jacobi_precise_max_bits, [&](int bits) {
+        real k;
+        do_precise_decimal(k.backend().data(), k_in, 0);
+        const real kp2 = (1 - k) * (1 + k);
+        real pi;
+        mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+        value = (k_in == 0 ? real(pi / 2) : carlson_rf(0, kp2, 1, bits)).convert_to<double>();
+        // R_F's roundings, and the rounding of k carried to 1 - k^2.
+        return log2_of(64 + 2 / kp2);
+    });
+    if (ok)
+        *K = value;
+    return ok;
+}

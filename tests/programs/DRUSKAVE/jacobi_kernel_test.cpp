@@ -104,10 +104,10 @@ TEST_F(JacobiKernel, AgreesWithMpmath)
     }
 }
 
-// The double method's error bounds hold: each value is within its bound of
-// the function at the decimals typed, so that a text its bound leaves sure
-// is right. And the values at the higher precision are the true ones to the
-// rounding of a double.
+// The double method's error bounds hold: each value (and K) is within its
+// bound of the function at the decimals typed, so that a text its bound
+// leaves sure is right. And the values at the higher precision are the true
+// ones to the rounding of a double.
 TEST_F(JacobiKernel, BoundsAndPreciseValues)
 {
     for (const fixture_row &row : read_fixture_rows(REFERENCE_DIR "/jacobi.txt", "b")) {
@@ -123,6 +123,11 @@ TEST_F(JacobiKernel, BoundsAndPreciseValues)
             EXPECT_LE(std::fabs(got[i] - want), bound[i]) << names[i] << " " << where;
             EXPECT_LE(std::fabs(precise[i] - want), 1.2e-16L * std::fabs(want)) << names[i] << " precise " << where;
         }
+        const long double period = to_ext(field(row, 6));
+        EXPECT_LE(std::fabs(4 * v.K - period), 4 * v.err_K) << "period " << where;
+        double K = 0;
+        ASSERT_TRUE(do_complete_k_precise(k, &K)) << where;
+        EXPECT_LE(std::fabs(4 * K - period), 1.2e-16L * period) << "period precise " << where;
     }
 }
 

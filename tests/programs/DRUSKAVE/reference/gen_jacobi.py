@@ -10,7 +10,7 @@ input text converted to a double first, as the program reads it), lines
     v  u  k  sn  cn  dn  period
 and the values at the decimals typed, for the double method's error bounds
 and the values at the higher precision, lines
-    b  u  k  sn  cn  dn
+    b  u  k  sn  cn  dn  period
 
 The expected texts of the scripts are the true values at the decimals
 typed (a tabulation row's at the decimal the row shows), rounded to seven
@@ -98,7 +98,7 @@ for u, k in (("8.9", "0.9999999"),):
 # Rows "b": the values at the decimals typed, for the error bounds of the
 # double method and the values at the higher precision: random points, u
 # next to the zeros of sn and cn (1e-8 to 1e-2 away), k next to 0 and 1.
-FIXTURE.append("# b u k sn cn dn   (mpmath at the decimals, 30 digits)")
+FIXTURE.append("# b u k sn cn dn period   (mpmath at the decimals, 30 digits)")
 brng = random.Random(5133)
 bpoints = []
 while len(bpoints) < 400:
@@ -115,8 +115,8 @@ while len(bpoints) < 400:
         continue
     bpoints.append((u, k))
 for u, k in bpoints:
-    sn, cn, dn, _ = true_values(mpf(u), mpf(k))
-    FIXTURE.append(" ".join(("b", u, k, n30(sn), n30(cn), n30(dn))))
+    sn, cn, dn, period = true_values(mpf(u), mpf(k))
+    FIXTURE.append(" ".join(("b", u, k, n30(sn), n30(cn), n30(dn), n30(period))))
 with open(os.path.join(HERE, "jacobi.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
