@@ -21,28 +21,45 @@
 // from their Taylor series in v to the fifth power instead. sn and cn take
 // the signs of the quarter. Values within 1e-6
 // beyond 1 or -1 are written as 1 or -1, others outside [-1, 1] as "ERROR".
+// Each value carries a bound of its error against the functions at the
+// decimals u and k stand for: the search's residual |v - F(phi)| (up to
+// 1e-8 of v) and the roundings of R_F, of u and of the K taken off u (with
+// the change of K with the rounding of k, up to 1e-16 / (1 - k^2)), carried
+// to sn, cn and dn by their derivatives, and the rounding of 1 - sn^2 and
+// 1 - k^2 sn^2 over cn and dn. Where the value less or plus its bound shows
+// other digits than the value (next to a rounding boundary; next to the
+// zeros of cn, where sqrt(1 - sn^2) cancels and the residual is most of
+// cn; next to the zeros of sn far out, where v = u - 2jK cancels; dn for k
+// next to 1; tanh u from P - M next to u = 0), the three values are
+// computed again by the same steps at a higher working precision
+// (jacobi_precise.cpp), u and k the decimals they stand for. The period
+// 4K likewise: where 4K less or plus its bound shows other digits, K again
+// by R_F at a higher precision of the decimal k.
 //
 // Domain: 0 <= u <= 100, 0 <= k <= 1.
 //
-// Accuracy: measured against mpmath (tests/programs/DRUSKAVE, whose accuracy
-// table holds the program to these figures; 250000 values over the whole
-// range, around v = 1e-4, next to the zeros of sn and cn for every k), beyond
-// the rounding of the seventh digit: sn, cn and dn within 5e-8 relative or
-// 2e-8 absolute, whichever is larger. The search's tolerance leaves an
-// absolute error of up to v 1e-8 dn, and next to a zero of cn sn = sin phi
-// is a double next to 1, so that cn = sqrt(1 - sn sn) takes the steps
-// 1.5e-8 sqrt(n) and may be 0 within about 2e-8 of its zero: 1.73e-8 the most
-// measured (u = 1.570836, k = 0.0100569), 1.05e-8 at k = 0.9999999. dn for k
-// near 1 up to 6.4e-8 relative, below 1e-10 absolute. Up to u = 1 within
-// 1e-8 relative; below v = 1e-4 (u next to 0 or to a zero of sn) within
-// 1e-15 relative for k < 1, 5e-10 at k = 1 (tanh u from exponentials); the
-// period within 1e-12 relative.
+// Accuracy, measured against an independent reference over the whole input
+// ranges (tests/programs/DRUSKAVE: random points, next to u = 0 and the
+// switch to the Taylor series, next to the zeros of sn and cn for every k and
+// at k = 0.9999999, k = 0 and k = 1; the sweep script
+// reference/sweep_jacobi.py, and the accuracy and zeros tables that hold the
+// program to it): the seven digits are right to within 1e-12 relative beyond
+// the rounding of the seventh digit: no printed digit wrong in 107,793
+// values, against 11,318 of the double method alone. The values of the double
+// method alone: sn within 1e-8 relative, cn and dn within 2e-8 absolute; the
+// values at the higher precision keep some 67 bits before they are rounded to
+// doubles. The period of the double method within 1e-12 relative (6e-11 of
+// the decimal k = 0.9999999, whose rounding to a double moves K by up to
+// 1.1e-16 / (1 - k^2)).
 #include "jacobi_kernel.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "format.h"
+#include "jacobi_precise.h"
 
 namespace {
 
@@ -82,49 +99,77 @@ double do_elliptic_f_amplitude(double phi, double k, double K)
 
 jacobi_values do_jacobi_values(double u, double k)
 {
+    // The unit roundoff of a double; the typed u and k are within it (as a
+    // fraction) of the decimals they stand for.
+    const double eps = DBL_EPSILON / 2;
+    const double inf = HUGE_VAL;
     if (k == 1) {
         if (u == 0)
-            return {0, 1, 1, 0};
+            return {0, 1, 1, 0, 0, 0, 0, 0};
         const double P = std::exp(u), M = std::exp(-u);
         const double cn = 2 / (P + M);
-        return {(P - M) / (P + M), cn, cn, 0};
+        const double sn = (P - M) / (P + M);
+        // P - M keeps the roundings of P and M (and of u, times u): next to
+        // u = 0 a large part of sn.
+        const double rel_sn = 2 * eps * (P + M) * (2 + u) / (P - M) + 4 * eps;
+        const double rel_cn = (6 + 2 * u) * eps;
+        return {sn, cn, cn, 0, rel_sn * std::fabs(sn), rel_cn * cn, rel_cn * cn, 0};
     }
     const double K = k == 0 ? kPi * 0.5 : do_carlson_rf(0, (1 - k) * (1 + k), 1);
+    // The error of K: the rounding of R_F and of (1 - k)(1 + k), and its
+    // change with the rounding of k (dK/dk below 1 / (1 - k^2)).
+    const double kp2 = (1 - k) * (1 + k);
+    const double error_K = 16 * eps * K + 2 * eps * k / kp2;
     if (u == 0)
-        return {0, 1, 1, K};
+        return {0, 1, 1, K, 0, 0, 0, error_K};
+    const double u_typed = u;
+    int nK = 0;  // the multiple of K taken off u by the reduction and the fold
     if (u >= 4 * K) {
         for (int i = 1;; i++) {
             const double w = u - (i * 4) * K;
             if (w < 4 * K) {
                 u = w;
+                nK = 4 * i;
                 break;
             }
         }
     }
-    if (!(u > 0))
-        return {0, 1, 1, K};
-    double v;
-    if (u <= K)
+    double v = 0;
+    if (!(u > 0)) {
+        v = 0;
+    } else if (u <= K) {
         v = u;
-    else if (u <= 2 * K)
+    } else if (u <= 2 * K) {
         v = 2 * K - u;
-    else if (u <= 3 * K)
+        nK += 2;
+    } else if (u <= 3 * K) {
         v = u - 2 * K;
-    else
+        nK += 2;
+    } else {
         v = 4 * K - u;
+        nK += 4;
+    }
+    // The error of v: that of K times the multiple taken off u, and the
+    // roundings of u and of the subtractions.
+    double error_v = nK * error_K + 8 * eps * (u_typed + nK * K);
 
     double sn, cn, dn;
-    if (v < kSeriesBound) {
+    if (!(u > 0)) {
+        sn = 0;
+        cn = 1;
+        dn = 1;
+    } else if (v < kSeriesBound) {
         // Taylor series in v, m = k^2; the next terms are below 1e-17 of
         // the values.
         const double m = k * k, v2 = v * v;
         sn = v * (1 - (1 + m) * v2 / 6 + (1 + 14 * m + m * m) * (v2 * v2) / 120);
         cn = 1 - v2 / 2 + (1 + 4 * m) * (v2 * v2) / 24;
         dn = 1 - m * v2 / 2 + m * (4 + m) * (v2 * v2) / 24;
+        error_v += 4 * eps * v;
     } else {
-        double lo = 0, phi = 0.1 * kPi, step = 0.1 * kPi;
+        double lo = 0, phi = 0.1 * kPi, step = 0.1 * kPi, F = 0;
         for (;;) {
-            const double F = do_elliptic_f_amplitude(phi, k, K);
+            F = do_elliptic_f_amplitude(phi, k, K);
             const double tol = std::max(v * kRelTolerance, kAbsTolerance);
             if (v - F > tol) {
                 lo = phi;
@@ -139,27 +184,74 @@ jacobi_values do_jacobi_values(double u, double k)
         sn = std::sin(phi);
         cn = std::sqrt(1 - sn * sn);
         dn = std::sqrt(1 - k * k * sn * sn);
+        // phi is the amplitude of F(phi), which is within the search's
+        // residual and the rounding of R_F (and of 2K past pi/2) of v.
+        error_v += std::fabs(v - F) + 16 * eps * (F + 2 * K);
     }
+    // In terms of the amplitude (dphi/dv = dn <= 1), with the change of the
+    // amplitude with the rounding of k at fixed v, below k^2 sn^2 v / dn.
+    const double E = error_v + 2 * eps * k * k * sn * sn * v / dn;
+    // The derivatives in phi (cn, sn, k^2 sn cn / dn) times E, the second
+    // order (|dn''| <= 2 / dn), and the roundings of sin and of the square
+    // roots' arguments, over cn and dn.
+    const double err_sn = std::fabs(cn) * E + E * E + 2 * eps * std::fabs(sn);
+    const double err_cn = cn > 0 ? std::fabs(sn) * E + E * E + 4 * eps / cn + eps : inf;
+    const double err_dn = dn > 0 ? (k * k * std::fabs(sn * cn) * E + 2 * E * E + 8 * eps) / dn + eps : inf;
     if (2 * K < u && u < 4 * K)
         sn = -sn;
     if (K < u && u < 3 * K)
         cn = -cn;
-    return {sn, cn, dn, K};
+    return {sn, cn, dn, K, err_sn, err_cn, err_dn, error_K};
 }
+
+namespace {
+
+// The period's output rule.
+void do_write_period(char *buffer, double p)
+{
+    if (p > 0)
+        do_make_result_string_signed(buffer, std::log(p) * std::log10(std::exp(1.0)), 0);
+    else if (p == 0)
+        do_make_result_string_mant_exp(buffer, 0, 0, 6, 1, 0, 0);
+    else
+        do_copy_exact_text(buffer, SZ_ERROR, SZ_ERROR);
+}
+
+// Whether the seven digits of s are sure: s - error and s + error give the
+// text of s.
+bool is_sure(double s, double error)
+{
+    if (!(error < HUGE_VAL))
+        return false;
+    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
+    do_write_jacobi_value(text, s);
+    do_write_jacobi_value(below, s - error);
+    do_write_jacobi_value(above, s + error);
+    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
+}
+
+}  // namespace
 
 void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn, char *szDn, char *szPeriod)
 {
-    const jacobi_values r = do_jacobi_values(u, k);
+    jacobi_values r = do_jacobi_values(u, k);
+    if (!(is_sure(r.sn, r.err_sn) && is_sure(r.cn, r.err_cn) && is_sure(r.dn, r.err_dn)))
+        do_jacobi_values_precise(u, k, &r.sn, &r.cn, &r.dn);
     do_write_jacobi_value(szSn, r.sn);
     do_write_jacobi_value(szCn, r.cn);
     do_write_jacobi_value(szDn, r.dn);
     if (k == 1 || !bPeriod)
         return;
-    const double p = 4 * r.K;
-    if (p > 0)
-        do_make_result_string_signed(szPeriod, std::log(p) * std::log10(std::exp(1.0)), 0);
-    else if (p == 0)
-        do_make_result_string_mant_exp(szPeriod, 0, 0, 6, 1, 0, 0);
-    else
-        do_copy_exact_text(szPeriod, SZ_ERROR, SZ_ERROR);
+    double p = 4 * r.K;
+    char below[RESULT_SIZE], above[RESULT_SIZE];
+    do_write_period(szPeriod, p);
+    do_write_period(below, p - 4 * r.err_K);
+    do_write_period(above, p + 4 * r.err_K);
+    if (std::strcmp(szPeriod, below) != 0 || std::strcmp(szPeriod, above) != 0) {
+        double K = r.K;
+        if (do_complete_k_precise(k, &K)) {
+            p = 4 * K;
+            do_write_period(szPeriod, p);
+        }
+    }
 }

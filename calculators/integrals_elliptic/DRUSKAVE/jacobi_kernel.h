@@ -7,6 +7,12 @@
 struct jacobi_values {
     double sn, cn, dn;
     double K;  // the complete integral; 0 for k = 1, where there is none
+    // Bounds of the absolute errors of sn, cn and dn against the functions
+    // at the decimals u and k stand for: the search's tolerance, the
+    // roundings of u, of k and of the K taken off u, and the roundings of
+    // the formulas (infinite where cn or dn came out 0).
+    double err_sn, err_cn, err_dn;
+    double err_K;  // and of K, against K of the decimal k stands for
 };
 
 // F(phi, k) for 0 <= phi <= pi, increasing throughout: R_F up to pi/2,
@@ -21,5 +27,8 @@ void do_write_jacobi_value(char *buffer, double s);
 
 // Kernel entry: sn, cn and dn into their 100-byte result strings, and the
 // period 4K into szPeriod when k is not 1 and bPeriod is set (the first
-// row of a tabulation, or a Calculation).
+// row of a tabulation, or a Calculation). Each double value is written as
+// value - bound, value and value + bound; where the three texts of any of
+// them differ, its seven digits are not sure, and the three values are
+// computed again at a higher working precision (jacobi_precise.h).
 void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn, char *szDn, char *szPeriod);

@@ -12,6 +12,7 @@
 
 #include "fixture_rows.h"
 #include "format.h"
+#include "jacobi_precise.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -40,10 +41,11 @@ const TextCase kTexts[] = {
     // 1e-12 gave 7.000003E-07 there).
     {0.0000001, 0.5, 0, "1E-07", "1E+00", "1E+00", nullptr},
     {0.0000007, 0.5, 0, "7E-07", "1E+00", "1E+00", nullptr},
-    // Close to k = 1 the amplitude comes from exact integrals (true cn
-    // 8.947871E-05 and -3.871396E-05: the search's tolerance).
-    {8.9, 0.9999999, 0, "1E+00", "8.947875E-05", "4.560772E-04", nullptr},
-    {100, 0.9999999, 0, "-1E+00", "-3.871397E-05", "4.488861E-04", nullptr},
+    // Close to k = 1, cn next to its zeros: the search's tolerance leaves
+    // 8.947875E-05 and -3.871397E-05, whose last digits are not sure; the
+    // values at a higher precision are the true ones.
+    {8.9, 0.9999999, 0, "1E+00", "8.947871E-05", "4.560772E-04", nullptr},
+    {100, 0.9999999, 0, "-1E+00", "-3.871396E-05", "4.488861E-04", nullptr},
 };
 
 TEST_F(JacobiKernel, Texts)
@@ -99,6 +101,33 @@ TEST_F(JacobiKernel, AgreesWithMpmath)
         if (k != 1) {
             EXPECT_LE(rel_error(4 * v.K, to_ext(field(row, 6))), 1e-12L) << "period " << where;
         }
+    }
+}
+
+// The double method's error bounds hold: each value (and K) is within its
+// bound of the function at the decimals typed, so that a text its bound
+// leaves sure is right. And the values at the higher precision are the true
+// ones to the rounding of a double.
+TEST_F(JacobiKernel, BoundsAndPreciseValues)
+{
+    for (const fixture_row &row : read_fixture_rows(REFERENCE_DIR "/jacobi.txt", "b")) {
+        const double u = to_double(field(row, 1)), k = to_double(field(row, 2));
+        const std::string where = "u=" + field(row, 1) + " k=" + field(row, 2);
+        const jacobi_values v = do_jacobi_values(u, k);
+        const double got[] = {v.sn, v.cn, v.dn}, bound[] = {v.err_sn, v.err_cn, v.err_dn};
+        double precise[3] = {0, 0, 0};
+        ASSERT_TRUE(do_jacobi_values_precise(u, k, &precise[0], &precise[1], &precise[2])) << where;
+        const char *names[] = {"sn", "cn", "dn"};
+        for (int i = 0; i < 3; i++) {
+            const long double want = to_ext(field(row, 3 + i));
+            EXPECT_LE(std::fabs(got[i] - want), bound[i]) << names[i] << " " << where;
+            EXPECT_LE(std::fabs(precise[i] - want), 1.2e-16L * std::fabs(want)) << names[i] << " precise " << where;
+        }
+        const long double period = to_ext(field(row, 6));
+        EXPECT_LE(std::fabs(4 * v.K - period), 4 * v.err_K) << "period " << where;
+        double K = 0;
+        ASSERT_TRUE(do_complete_k_precise(k, &K)) << where;
+        EXPECT_LE(std::fabs(4 * K - period), 1.2e-16L * period) << "period precise " << where;
     }
 }
 

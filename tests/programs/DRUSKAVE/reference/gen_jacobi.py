@@ -2,33 +2,30 @@
 """Reference values of the Jacobi elliptic functions and the expected
 results of the DRUSKAVE headless-calc scripts, from mpmath.
 
-Each input text is converted to a double first, as the program reads it;
-values at 30 significant digits (50 digits working precision), with
+Values at 30 significant digits (50 digits working precision), with
 m = k^2: sn, cn, dn = ellipfun(..., u, m), the period 4 ellipk(m).
 
-jacobi.txt, the kernel test's fixture; lines:
+jacobi.txt, the kernel test's fixture: the double method's values (each
+input text converted to a double first, as the program reads it), lines
     v  u  k  sn  cn  dn  period
+and the values at the decimals typed, for the double method's error bounds
+and the values at the higher precision, lines
+    b  u  k  sn  cn  dn  period
 
-The expected texts of the scripts are the program's method carried out
-with exact integrals: the reduction by 4K, the fold into [0, K] and the
-decimal step search for the amplitude, its steps in doubles as the
-program takes them and F(phi) from mpmath's ellipf, stopped at
-|v - F| <= max(v 1e-8, 1e-12); below v = 1e-4 the program's Taylor series,
-that is the true values at v. The search's tolerance is what separates
-them from the true values (up to 2e-8 absolute next to a zero of cn); the
-doubles of the program leave 1e-12, and a value closer than that to a
-rounding boundary of its seventh digit is refused.
+The expected texts of the scripts are the true values at the decimals
+typed (a tabulation row's at the decimal the row shows), rounded to seven
+digits: where the double method cannot make its digits sure the program
+computes them again at a higher working precision. A value closer than
+1e-12 to a rounding boundary of its seventh digit is refused.
 
 ../scripts/accuracy.table holds seeded random points over the whole range,
 below u = 1e-4 where the Taylor series gives the values, on both sides of
 that switch, from there to u = 1, next to the zeros of sn and cn (u near
 multiples of K) for every k, cn next to its zeros at k = 0.9999999 (from
-1e-7 to 1 away, and where it shows 0E+00), and k = 0, k = 1 and k next to
-1. Each printed value is checked against mpmath as the readme states it,
-beyond the rounding of the seventh digit (half a unit of the seventh digit
-shown is added to each bound): within 5e-8 relative or 2e-8 absolute,
-whichever is larger; up to u = 1 within 5e-8 relative alone; below
-u = 1e-4 every digit right (no bound beyond the rounding).
+1e-7 to 1 away), and k = 0, k = 1 and k next to 1. Each printed value is
+checked against mpmath at the decimals typed as the readme states it:
+within 1e-12 relative beyond the rounding of the seventh digit (half a
+unit of the seventh digit shown is added to the bound).
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and notes in Shift-JIS) go into ../scripts/, and the
@@ -37,18 +34,21 @@ result texts of the calculation cases are printed.
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/DRUSKAVE/reference/gen_jacobi.py
 """
+import math
 import os
 import random
 import sys
 
-from mpmath import mp, mpf, cosh, ellipf, ellipfun, ellipk, floor, log10, nstr, sin, sqrt, tanh
+from mpmath import mp, mpf, cosh, ellipfun, ellipk, log10, nstr, tanh
 
 mp.dps = 50
+# The readme's bound, relative, beyond the rounding of the seventh digit.
+REL = mpf("1e-12")
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line  # noqa: E402
-from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import Rounded, d, row_decimals, signed_etext, trimmed_real, typed_text, write_crlf  # noqa: E402
 
 PI = 3.141592653589793
 
@@ -59,63 +59,11 @@ def n30(v):
 
 def true_values(u, k):
     m = k * k
+    if u == 0:
+        return mpf(0), mpf(1), mpf(1), (None if k == 1 else 4 * ellipk(m))
     if k == 1:
         return tanh(u), 1 / cosh(u), 1 / cosh(u), None
     return (ellipfun("sn", u, m=m), ellipfun("cn", u, m=m), ellipfun("dn", u, m=m), 4 * ellipk(m))
-
-
-def method(u, k):
-    """sn, cn, dn and 4K as the program's method gives them."""
-    if k == 1:
-        if u == 0:
-            return mpf(0), mpf(1), mpf(1), None
-        return tanh(u), 1 / cosh(u), 1 / cosh(u), None
-    m = k * k
-    K = mpf(PI) / 2 if k == 0 else ellipk(m)
-    if u == 0:
-        return mpf(0), mpf(1), mpf(1), 4 * K
-    if u >= 4 * K:
-        i = 1
-        while not (u - i * 4 * K < 4 * K):
-            i += 1
-        u = u - i * 4 * K
-    if not u > 0:
-        return mpf(0), mpf(1), mpf(1), 4 * K
-    if u <= K:
-        v = u
-    elif u <= 2 * K:
-        v = 2 * K - u
-    elif u <= 3 * K:
-        v = u - 2 * K
-    else:
-        v = 4 * K - u
-    if v < 1e-4:
-        # The Taylor series: the true values at v.
-        sn, cn, dn = (ellipfun(f, v, m=m) for f in ("sn", "cn", "dn"))
-        if 2 * K < u < 4 * K:
-            sn = -sn
-        if K < u < 3 * K:
-            cn = -cn
-        return sn, cn, dn, 4 * K
-    lo, phi, step = 0.0, 0.1 * PI, 0.1 * PI
-    while True:
-        F = ellipf(mpf(phi), m)
-        tol = max(v * mpf("1e-8"), mpf("1e-12"))
-        if v - F > tol:
-            lo = phi
-            phi = step + phi
-        elif v - F < -tol:
-            step = 0.1 * step
-            phi = lo + step
-        else:
-            break
-    sn = sin(mpf(phi))
-    if 2 * K < u < 4 * K:
-        sn = -sn
-    cn = sqrt(1 - sn * sn)
-    if K < u < 3 * K:
-        cn = -cn
-    return sn, cn, sqrt(1 - m * sn * sn), 4 * K
 
 
 def value_text(s, tab=False):
@@ -125,13 +73,16 @@ def value_text(s, tab=False):
         return " 1.000000E+00" if tab else "1E+00"
     if s == -1:
         return "-1.000000E+00" if tab else "-1E+00"
-    return signed_etext(s, tab, mpf("1e-12"))
+    return signed_etext(s, tab, REL)
 
 
 def texts(u_text, k_text, tab=False):
-    sn, cn, dn, period = method(d(u_text), d(k_text))
+    """The texts of sn, cn, dn and the period: the true values at the
+    decimals typed, rounded (a value within REL of a rounding boundary of
+    its seventh digit is refused)."""
+    sn, cn, dn, period = true_values(mpf(u_text), mpf(k_text))
     out = tuple(value_text(v, tab) for v in (sn, cn, dn))
-    return out, (None if period is None else signed_etext(period, tab, mpf("1e-12")))
+    return out, (None if period is None else signed_etext(period, tab, REL))
 
 
 FIXTURE = ["# v u k sn cn dn period   (mpmath, 30 digits; period 0 for k = 1)"]
@@ -144,6 +95,28 @@ for k in KS:
 for u, k in (("8.9", "0.9999999"),):
     sn, cn, dn, period = true_values(d(u), d(k))
     FIXTURE.append(" ".join(("v", u, k, n30(sn), n30(cn), n30(dn), n30(period))))
+# Rows "b": the values at the decimals typed, for the error bounds of the
+# double method and the values at the higher precision: random points, u
+# next to the zeros of sn and cn (1e-8 to 1e-2 away), k next to 0 and 1.
+FIXTURE.append("# b u k sn cn dn period   (mpmath at the decimals, 30 digits)")
+brng = random.Random(5133)
+bpoints = []
+while len(bpoints) < 400:
+    r = brng.random()
+    k = typed_text(1 - 10 ** brng.uniform(-7, -1), 7) if r < 0.25 else (
+        typed_text(10 ** brng.uniform(-7, -1), 7) if r < 0.35 else typed_text(brng.uniform(0, 1), 7))
+    if len(bpoints) < 100:
+        u = typed_text(brng.uniform(0, 100), brng.randint(1, 7))
+    else:
+        K = ellipk(mpf(k) ** 2)
+        j = brng.randint(1, int(100 / K))
+        u = typed_text(float(j * K) + brng.choice((-1, 1)) * 10 ** brng.uniform(-8, -2), 7)
+    if u is None or k is None or not 0 < float(u) <= 100 or k == "1":
+        continue
+    bpoints.append((u, k))
+for u, k in bpoints:
+    sn, cn, dn, period = true_values(mpf(u), mpf(k))
+    FIXTURE.append(" ".join(("b", u, k, n30(sn), n30(cn), n30(dn), n30(period))))
 with open(os.path.join(HERE, "jacobi.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
@@ -177,13 +150,15 @@ def save(name, u, k, jpn):
 
 
 def tabulation(k, lo, hi, n, jpn, rows_kept=None, note=True):
+    """The lines of a tabulation of the typed limits lo and hi (texts), each
+    row at the decimal it shows."""
     rows = []
     period = None
-    for j, u in enumerate(tab_points(lo, hi, n)):
-        vals, p = texts(repr(u), k, True)
+    for j, u in enumerate(row_decimals(lo, hi, n)):
+        vals, p = texts(str(u), k, True)
         if j == 0:
             period = p
-        rows.append("\t".join((trimmed_real(u),) + vals))
+        rows.append("\t".join((trimmed_real(float(u)),) + vals))
     lines = [HEAD[jpn], "", " k = " + k, "", COLUMNS] + rows[:rows_kept]
     if note and period is not None:
         lines += ["", XLS_NOTE[jpn][0] + period, XLS_NOTE[jpn][1]]
@@ -193,41 +168,26 @@ def tabulation(k, lo, hi, n, jpn, rows_kept=None, note=True):
 for jpn, lang in ((False, "en"), (True, "ja")):
     save("save_k05_%s.expected.txt" % lang, "1", "0.5", jpn)
     save("save_k1_%s.expected.txt" % lang, "20", "1", jpn)
-    write("tab_k05_%s.expected.xls" % lang, tabulation("0.5", 0.0, 10.0, 10, jpn))
-write("tab_k1_en.expected.xls", tabulation("1", 0.0, 10.0, 10, False))
+    write("tab_k05_%s.expected.xls" % lang, tabulation("0.5", "0", "10", 10, jpn))
+write("tab_k1_en.expected.xls", tabulation("1", "0", "10", 10, False))
 # Esc down from the fourth poll: four rows and no note; from the eleventh
 # (the last row's): every row and the note.
-write("esc_mid_en.expected.xls", tabulation("0.5", 0.0, 10.0, 10, False, 4, False))
-write("esc_last_en.expected.xls", tabulation("0.5", 0.0, 10.0, 10, False))
+write("esc_mid_en.expected.xls", tabulation("0.5", "0", "10", 10, False, 4, False))
+write("esc_last_en.expected.xls", tabulation("0.5", "0", "10", 10, False))
 
 
 
 # The accuracy table.
-def half_unit(v):
-    """Half a unit of the seventh significant digit of v."""
-    return mpf("5e-7") * mpf(10) ** int(floor(log10(abs(v))))
-
-
-# The readme's bounds, beyond the rounding of the seventh digit.
-REL = mpf("5e-8")   # relative, every value
-ABS = mpf("2e-8")   # absolute, where it is the larger: next to the zeros of sn
-                    # and cn, and dn where k is near 1
-
-
-def case_lines(title, points, near_zero=True):
-    """One case: u and k pasted, Calculation, the three results printed.
-    near_zero: the absolute bound applies (away from u = 0); below
-    u = 1e-4 (the Taylor series) no bound beyond the rounding."""
+def case_lines(title, points):
+    """One case: u and k pasted, Calculation, the three results printed,
+    each within REL of the true value at the decimals typed beyond the
+    rounding of the seventh digit."""
     script, expected = [], []
     for u_text, k_text in points:
         script += ["paste 101 " + u_text, "paste 102 " + k_text, "click 109", "print 103", "print 104",
                    "print 105"]
-        u, k = d(u_text), d(k_text)
-        for i, v in enumerate(true_values(u, k)[:3]):
-            rel = mpf(0) if u < mpf("1e-4") else REL
-            # The absolute bound, where it applies, with the half unit shown.
-            absolute = ABS + half_unit(abs(v) + ABS) if near_zero else None
-            expected.append(expect_line(v, rel, absolute))
+        for v in true_values(mpf(u_text), mpf(k_text))[:3]:
+            expected.append(expect_line(v, REL))
     return ["", "=== " + title] + script + ["--- expected"] + expected
 
 
@@ -271,8 +231,8 @@ for _ in range(150):
     K = ellipk(d(k) ** 2)
     j = 2 * rng.randint(0, int(100 / float(K) / 2 - 0.5)) + 1
     cn_zeros.append((near(float(j * K) + rng.uniform(-1e-7, 1e-7)), k))
-# k = 0.9999999: cn near its zeros by distance, from 1e-7 to 1 (0E+00 shown
-# up to about 2e-5 from a zero).
+# k = 0.9999999: cn near its zeros by distance, from 1e-7 to 1 (0E+00 was
+# shown up to about 2e-5 from a zero).
 K1 = ellipk(mpf(0.9999999) ** 2)
 k1_zeros = [("63.691351", "0.9999999"), ("45.493834", "0.9999999"), ("9.0987925", "0.9999999")]
 while len(k1_zeros) < 153:
@@ -282,18 +242,104 @@ while len(k1_zeros) < 153:
         k1_zeros.append((near(u), "0.9999999"))
 ends = [(text9(rng.uniform(0, 100), 5), k) for k in ("0", "1", "0.9999999", "0.0000001") for _ in range(10)]
 
-table = ["# DRUSKAVE: sn, cn and dn against mpmath, as the readme states them, beyond",
-         "# the rounding of the seventh digit (half a unit of the seventh digit shown",
-         "# is added to each bound): within 5e-8 relative or 2e-8 absolute, whichever",
-         "# is larger; up to u = 1 within 5e-8 relative; below u = 1e-4 every digit.",
+table = ["# DRUSKAVE: sn, cn and dn against mpmath at the decimals typed, as the",
+         "# readme states them: within 1e-12 relative beyond the rounding of the",
+         "# seventh digit (half a unit of the seventh digit shown is added to the",
+         "# bound).",
          "# Generated by reference/gen_jacobi.py; do not edit."]
 table += case_lines("random points over the whole range", whole)
-table += case_lines("u below 1e-4: the Taylor series, every digit", tiny, near_zero=False)
-table += case_lines("both sides of u = 1e-4", edge, near_zero=False)
-table += case_lines("u from 1e-4 to 1: 5e-8 relative", to_one, near_zero=False)
+table += case_lines("u below 1e-4: the Taylor series", tiny)
+table += case_lines("both sides of u = 1e-4", edge)
+table += case_lines("u from 1e-4 to 1", to_one)
 table += case_lines("next to the zeros of sn and cn, u near multiples of K", zeros)
-table += case_lines("cn next to its zeros, where it may show 0E+00", cn_zeros)
+table += case_lines("cn next to its zeros (once 0E+00 within about 2e-8 of them)", cn_zeros)
 table += case_lines("cn next to its zeros at k = 0.9999999", k1_zeros)
 table += case_lines("k = 0, k = 1 and k next to 0 and 1", ends)
 with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as out:
     out.write("\n".join(table) + "\n")
+
+
+# ../scripts/zeros.table: where the double method cancels or its search's
+# tolerance leaves too little (cn next to its zeros for small k, for every k
+# and for k next to 1, where dn is small too; sn next to its zeros far out,
+# u - 2jK; tanh u next to u = 0 at k = 1), points of up to nine characters
+# with their exact texts: the true values at the decimals typed, rounded to
+# seven digits. A point whose value lies within REL of a rounding boundary
+# is refused and another drawn. Then tabulations of 1000 divisions whose
+# rows cross such a zero, each row at the decimal it shows
+# (rows_*_en.expected.xls).
+zrng = random.Random(84)
+
+
+def sure(values):
+    return all(v != 0 and Rounded(log10(abs(v))).off_boundary() > REL for v in values)
+
+
+def exact_case(title, draw, count):
+    script, expected, points = [], [], []
+    while len(points) < count:
+        u_text, k_text_ = draw()
+        if u_text is None or not 0 < float(u_text) <= 100 or (u_text, k_text_) in points:
+            continue
+        values = true_values(mpf(u_text), mpf(k_text_))[:3]
+        if not sure(values):
+            continue
+        points.append((u_text, k_text_))
+        script += ["paste 101 " + u_text, "paste 102 " + k_text_, "click 109", "print 103", "print 104",
+                   "print 105"]
+        expected += [value_text(v) for v in values]
+    return ["", "=== " + title] + script + ["--- expected"] + expected
+
+
+def typed_u(u):
+    """u as typed: as many places as nine characters hold."""
+    return typed_text(u, 8 - len(str(int(u))))
+
+
+def near_multiple(k_draw, odd, lo, hi):
+    """A point u = jK + d, j odd (a zero of cn) or even (of sn, j > 0), d
+    from lo to hi in size, of either sign."""
+    def draw():
+        k = k_draw()
+        K = ellipk(mpf(k) ** 2)
+        j = zrng.randint(0, int(100 / K) - 1)
+        if (j % 2 == 1) != odd or j == 0:
+            return None, k
+        d = zrng.choice((-1, 1)) * 10 ** zrng.uniform(math.log10(lo), math.log10(hi))
+        return typed_u(float(j * K) + d), k
+    return draw
+
+
+small_k = lambda: typed_text(10 ** zrng.uniform(-7, math.log10(0.3)), 7)
+any_k = lambda: typed_text(zrng.uniform(0, 1), 7)
+k_near_1 = lambda: zrng.choice(("0.9999999", typed_text(1 - 10 ** zrng.uniform(-7, -3), 7)))
+named = iter([("1.570836", "0.0100569"), ("1.5759313", "0.113932"), ("45.493834", "0.9999999")])
+
+zeros_table = ["# DRUSKAVE: sn, cn and dn where the double method cancels or its search",
+               "# leaves too little, each the true value at the decimals typed, rounded",
+               "# to seven digits: cn next to its zeros (once 0E+00 or a few units off),",
+               "# sn next to its zeros far out (u - 2jK), dn for k next to 1, tanh u",
+               "# next to u = 0. Generated by reference/gen_jacobi.py; do not edit."]
+zeros_table += exact_case("cn next to its zeros: the readme's examples", lambda: next(named), 3)
+zeros_table += exact_case("cn next to its zeros, k below 0.3", near_multiple(small_k, True, 1e-8, 1e-5), 30)
+zeros_table += exact_case("cn next to its zeros, every k", near_multiple(any_k, True, 1e-8, 1e-4), 30)
+zeros_table += exact_case("cn and dn next to the zeros of cn, k next to 1",
+                          near_multiple(k_near_1, True, 1e-8, 1e-3), 30)
+zeros_table += exact_case("sn next to its zeros u = 2jK, both sides of the switch to the Taylor series",
+                          near_multiple(any_k, False, 1e-7, 1e-3), 30)
+zeros_table += exact_case("k = 1 next to u = 0: tanh u from exponentials",
+                          lambda: (typed_text(10 ** zrng.uniform(-7, -3), 7), "1"), 20)
+
+ROWS = [("rows_cn_k05", "0.5", "5.0572", "5.0573", "cn next to its zero 3K, k = 0.5"),
+        ("rows_cn_k1", "0.9999999", "45.49383", "45.49386", "cn and dn next to the zero 5K of cn, k = 0.9999999"),
+        ("rows_sn_k07", "0.7", "99.66732", "99.66752", "sn next to its zero 54K, k = 0.7, both sides of the Taylor series"),
+        ("rows_tanh", "1", "0", "0.0001", "k = 1 next to u = 0")]
+for name, k, lo, hi, what in ROWS:
+    write(name + "_en.expected.xls", tabulation(k, lo, hi, 1000, False))
+    zeros_table += ["", "=== %s to %s in 1000 divisions: %s, each row at its decimal" % (lo, hi, what),
+                    "paste 102 " + k, "dialog 112=%s 113=%s 114=#6 ok" % (lo, hi), "save-path %s_en.xls" % name,
+                    "click 111", "--- expected",
+                    "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
+                    "Double click the file, then you can read the result." % name]
+with open(os.path.join(SCRIPTS, "zeros.table"), "w") as out:
+    out.write("\n".join(zeros_table) + "\n")
