@@ -23,12 +23,21 @@
 //
 // Domain: k = 0 ... 5 and 0 < x <= 1000.
 //
-// Accuracy against mpmath psi(k, x): within 1e-11 relative (the zeta tail's
-// tolerance; the other branches within about 1e-15), except next to the
-// digamma's zero x = 1.4616321..., where the recurrence cancels two sums of
-// about 4.6 (at x = 1.4616321, psi = -4.35e-8, still to seven digits):
-// there within 1e-15 absolute. Checked over every k with random x in
-// (0, 1000], integers, half-integers and x next to 100 and to the zero.
+// Next to the digamma's zero x0 = 1.4616321449683623... the recurrence
+// cancels two sums of about 4.6 to psi = 0.97 (x - x0), and the double x
+// moves psi by up to 2^-53 (1 + 1/x) from its value at the decimal typed:
+// where (d + 20) units of the 64th bit of the sums plus that pass 2.5e-12
+// of psi (a quarter of the bound below; within about 1e-4 of x0), the same
+// series and recurrence run again at a higher working precision from the
+// decimal (digamma_precise.h).
+//
+// Accuracy, measured against mpmath psi(k, x) at the decimals typed over the
+// whole input ranges: the seven digits are right to within 1e-11 relative
+// beyond the rounding of the seventh digit (the zeta tail's tolerance; the
+// other branches within about 1e-15), next to the digamma's zero too (rows
+// of twelve places across it, down to psi(1.461632144968) = -3.5e-13).
+// Checked over every k with random x in (0, 1000], integers, half-integers,
+// x next to 100 and next to the zero.
 #include "polygamma_kernel.h"
 
 #include <cmath>
