@@ -34,26 +34,28 @@
 // Domain: 0 <= x <= 100, 0 < a <= 10; x = 1 is the pole ("infinity",
 // "-infinity").
 //
-// Accuracy against mpmath zeta(x, a) and zeta(x, a, 1) at the decimals typed:
+// Next to a zero the value is a small difference of the sum's pieces (the
+// first term, the pole's terms, the direct terms), and the 80-bit sums keep
+// it within 2e-17 of the largest below x = 1 and 3e-17 above (measured
+// 1.2e-17 at Z(0.7079751, 0.1995262), pieces of 12; 2.95e-17 at
+// dZ(2.5159363, 0.7943282)/dx; 2.2e-17 next to a = 1 over 841 points),
+// for small x and a near 1/2 within 1e-16 absolute, pieces of about 30;
+// at x = 0 the derivative within 5e-15 (do_log_gamma). The kernel
+// estimates that error as (64 + 4x) units of the 64th bit of the pieces'
+// size (5e-15 at x = 0), and where it passes 2.5e-13 of the value (a
+// quarter of the bound below) sums the same terms again at a higher working
+// precision from the decimals typed (hurwitz_precise.h).
+//
+// Accuracy, measured against mpmath zeta(x, a) and zeta(x, a, 1) at the
+// decimals typed over the whole input ranges: the seven digits are right to
 // within 1e-12 relative beyond the rounding of the seventh digit (the tail's
-// tolerance) away from the zeros of Z (0 < x < 1 with a < 1/2) and of dZ/dx
-// (one for each a on each of three curves: below 1 for a <= 0.3553084 and
-// for a >= 3.2333694, above 1 for every a < 1, up to x = 22.72 at
-// a = 0.9999999), also next to x = 1: 5,000 points with |x - 1| from 1e-7 to
-// 1/2, along a = 1 - x, at random and next to the zeros (measured 1.0e-12;
-// with the binary x - 1 Z(0.9999999, 0.0000001) was off by 3.4e-4). Next to
-// a zero within 2e-17 of the sum's largest pieces below x = 1 (the first
-// term, the pole's terms, the direct terms; measured 1.2e-17 at
-// Z(0.7079751, 0.1995262), pieces of 12; 1.1e-17 for dZ/dx) and 3e-17 above
-// 1, where the first term cancels the direct terms (measured 2.95e-17 at
-// dZ(2.5159363, 0.7943282)/dx), next to a = 1 too: 841 points with a from
-// 0.9999076 to 0.9999999, x of six to twelve places, measured 2.2e-17 at
-// dZ(15.578984, 0.9999858)/dx (with ln a of the rounded a 1.2e-14, at
-// dZ(22.724964, 0.9999999)/dx; dZ(19.403666, 0.999999)/dx showed
-// -9.539225E-14 for the true -9.5392275E-14). For small x and a near 1/2,
-// pieces of about 30, within 1e-16 absolute (near 1e-17; 8.4e-10 relative at
-// Z(0.0000009, 0.4999997) = -1.2e-8); at x = 0 the derivative within 5e-15
-// absolute (do_log_gamma).
+// tolerance), next to the zeros of Z and dZ/dx too (one for each a on each
+// of three curves: below 1 for a <= 0.3553084 and for a >= 3.2333694, above
+// 1 for every a < 1, up to x = 22.72 at a = 0.9999999), also next to x = 1:
+// 5,000 points with |x - 1| from 1e-7 to 1/2, along a = 1 - x, at random
+// and next to the zeros (measured 1.0e-12; with the binary x - 1
+// Z(0.9999999, 0.0000001) was off by 3.4e-4), and rows of twelve places
+// across the zeros.
 #include "hurwitz_kernel.h"
 
 #include <cmath>
