@@ -43,10 +43,9 @@ inline const std::vector<bernoulli_fraction> &do_bernoulli_fractions()
             T[m] = T[m - 2] + T[m];
         if (i % 2 == 0) {
             P = 4 * P;
-            cpp_int b = i * T[0];
-            if (i % 4 == 0)
-                b = -b;
-            table[i] = {b, (P - 1) * P};
+            table[i].num = T[0];
+            table[i].num *= (i % 4 == 0) ? -i : i;
+            table[i].den = (P - 1) * P;
         }
     }
     return table;
