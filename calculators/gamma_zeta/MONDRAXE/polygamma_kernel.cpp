@@ -35,7 +35,9 @@
 // whole input ranges: the seven digits are right to within 1e-11 relative
 // beyond the rounding of the seventh digit (the zeta tail's tolerance; the
 // other branches within about 1e-15), next to the digamma's zero too (rows
-// of twelve places across it, down to psi(1.461632144968) = -3.5e-13).
+// of twelve places across it, down to psi(1.461632144968) = -3.5e-13; the
+// sum at the higher precision matched mpmath to the last bit of 80 at 285
+// decimals of seven to twelve places there).
 // Checked over every k with random x in (0, 1000], integers, half-integers,
 // x next to 100 and next to the zero.
 #include "polygamma_kernel.h"
