@@ -23,18 +23,30 @@
 //
 // Domain: k = 0 ... 5 and 0 < x <= 1000.
 //
-// Accuracy against mpmath psi(k, x): within 1e-11 relative (the zeta tail's
-// tolerance; the other branches within about 1e-15), except next to the
-// digamma's zero x = 1.4616321..., where the recurrence cancels two sums of
-// about 4.6 (at x = 1.4616321, psi = -4.35e-8, still to seven digits):
-// there within 1e-15 absolute. Checked over every k with random x in
-// (0, 1000], integers, half-integers and x next to 100 and to the zero.
+// Next to the digamma's zero x0 = 1.4616321449683623... the recurrence
+// cancels two sums of about 4.6 to psi = 0.97 (x - x0), and the double x
+// moves psi by up to 2^-53 (1 + 1/x) from its value at the decimal typed:
+// where (d + 20) units of the 64th bit of the sums plus that pass 2.5e-12
+// of psi (a quarter of the bound below; within about 1e-4 of x0), the same
+// series and recurrence run again at a higher working precision from the
+// decimal (digamma_precise.h).
+//
+// Accuracy, measured against mpmath psi(k, x) at the decimals typed over the
+// whole input ranges: the seven digits are right to within 1e-11 relative
+// beyond the rounding of the seventh digit (the zeta tail's tolerance; the
+// other branches within about 1e-15), next to the digamma's zero too (rows
+// of twelve places across it, down to psi(1.461632144968) = -3.5e-13; the
+// sum at the higher precision matched mpmath to the last bit of 80 at 285
+// decimals of seven to twelve places there).
+// Checked over every k with random x in (0, 1000], integers, half-integers,
+// x next to 100 and next to the zero.
 #include "polygamma_kernel.h"
 
 #include <cmath>
 
 #include "format.h"
 #include "gamma_routines.h"
+#include "digamma_precise.h"
 #include "hurwitz_zeta.h"
 #include "numeric.h"
 #include "result_output.h"
@@ -68,6 +80,61 @@ long double do_factorial(int k)
 
 }  // namespace
 
+namespace {
+
+// psi(x) off the closed sums, by the series at the shifted g and the
+// recurrence back, with the size of the two sums (psi(g) and the
+// recurrence's) that cancel next to the zero, and the recurrence's length.
+struct digamma_sum {
+    long double value;
+    long double pieces;
+    int n;
+};
+
+digamma_sum do_digamma_shifted(double x)
+{
+    const shifted sh = do_shift(x);
+    const long double lng = do_log_ext(sh.g);
+    long double S = 0;
+    for (int i = 1; i <= 9; i++)
+        S = S + do_bernoulli_number(2 * i) * do_exp_ext(-(do_log_ext(2) + do_log_ext(i) + 2 * i * lng));
+    S = -(S + 0.5L / sh.g - lng);
+    long double R = 0;
+    for (int j = 0; j < sh.n; j++)
+        R = R + do_exp_ext(-do_log_ext((long double)x + j));
+    return {S - R, std::fabs(S) + R, sh.n};
+}
+
+bool is_closed_sum_point(double x)
+{
+    return std::floor(x) == x || std::floor(2 * x) == 2 * x;
+}
+
+// What seven digits need of a value: a quarter of the readme's 1e-11.
+const long double kSureRelative = 2.5e-12;
+
+// psi(x) for the kernel. Next to the zero x0 = 1.4616321... the two sums
+// of the recurrence, about 4.6, cancel to 0.97 (x - x0), and the double x
+// differs from the decimal typed by up to 2^-53 x, which moves psi by up to
+// 2^-53 x psi'(x) < 2^-53 (1 + 1/x). Where the 80-bit estimate of those
+// two, (n + 20) units of the 64th bit of the sums plus that, passes
+// kSureRelative of psi (within about 1e-4 of x0), the same series and
+// recurrence run again at a higher working precision from the decimal
+// typed (digamma_precise.h).
+long double do_digamma_sure(double x)
+{
+    if (is_closed_sum_point(x))
+        return do_digamma(x);
+    const digamma_sum d = do_digamma_shifted(x);
+    const long double err = d.pieces * (d.n + 20) * 0x1p-64L + 0x1p-53L * (1 + 1 / (long double)x);
+    long double precise;
+    if (err > kSureRelative * std::fabs(d.value) && do_digamma_precise(x, &precise))
+        return precise;
+    return d.value;
+}
+
+}  // namespace
+
 long double do_digamma(double x)
 {
     if (std::floor(x) == x) {
@@ -83,19 +150,7 @@ long double do_digamma(double x)
             S = S + 2.0L / (2 * i - 1);
         return S - (do_log_ext(4) + kEulerGamma);
     }
-    const shifted sh = do_shift(x);
-    const long double lng = do_log_ext(sh.g);
-    long double S = 0;
-    for (int i = 1; i <= 9; i++)
-        S = S + do_bernoulli_number(2 * i) * do_exp_ext(-(do_log_ext(2) + do_log_ext(i) + 2 * i * lng));
-    S = -(S + 0.5L / sh.g - lng);
-    if (sh.n > 0) {
-        long double R = 0;
-        for (int j = 0; j < sh.n; j++)
-            R = R + do_exp_ext(-do_log_ext((long double)x + j));
-        S = S - R;
-    }
-    return S;
+    return do_digamma_shifted(x).value;
 }
 
 long double do_polygamma_asymptotic(int k, double x)
@@ -147,7 +202,7 @@ int do_calc_polygamma(int k, double x)
 {
     long double v;
     if (k == 0) {
-        v = do_digamma(x);
+        v = do_digamma_sure(x);
     } else if (std::floor(x) != x) {
         v = do_polygamma_asymptotic(k, x);
     } else {

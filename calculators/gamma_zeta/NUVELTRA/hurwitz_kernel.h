@@ -18,8 +18,10 @@ hurwitz_point do_hurwitz_point(double x, double a);
 // dZ(x, a)/dx = -sum over n >= 0 of ln(n + a) (n + a)^-x, for x > 0,
 // x != 1 and 0 < a <= 10: the term-by-term derivative of the Z sum, at the
 // point's x and a with its exact x - 1, and ln a next to 1 from its exact
-// a - 1.
-zeta_sum do_hurwitz_zeta_deriv(const hurwitz_point &p);
+// a - 1. Where pPieces is given it receives the size of the sum's pieces
+// (direct terms, the tail's terms and its first Euler-Maclaurin term), whose
+// cancellation leaves the value next to a zero of dZ/dx.
+zeta_sum do_hurwitz_zeta_deriv(const hurwitz_point &p, long double *pPieces = nullptr);
 
 // A sum into szResult: "NOT CONVERGED" when it did not converge, "0E+00"
 // (" 0.000000E+00" while tabulating) for 0, else the signed E-notation.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "digamma_precise.h"
 #include "fixture_rows.h"
 #include "kernel_fixture.h"
 
@@ -51,6 +53,35 @@ TEST_F(PolygammaTest, MatchesMpmath)
             EXPECT_EQ(run(k, x), field(r, 3));
         }
     }
+}
+
+// Next to the digamma's zero, at decimals of seven to twelve places
+// (reference/zero_points.txt, mpmath at the decimals): the sum at the higher
+// working precision within 1e-18 relative (it keeps 2^-67 of the value and
+// is rounded once to 80 bits), and the kernel's texts, which take it there,
+// digit for digit. Prints the worst.
+TEST_F(PolygammaTest, NextToTheDigammaZero)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/zero_points.txt");
+    ASSERT_GE(rows.size(), 200u);
+    double worst = 0;
+    std::string at;
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE("x=" + field(r, 0));
+        const double x = to_double(field(r, 0));
+        long double v = 0;
+        ASSERT_TRUE(do_digamma_precise(x, &v));
+        const double rel = (double)std::fabs(v / to_ext(field(r, 1)) - 1);
+        if (rel > worst) {
+            worst = rel;
+            at = field(r, 0);
+        }
+        EXPECT_LE(rel, 1e-18);
+        if (field(r, 2) != "-") {
+            EXPECT_EQ(run(0, x), field(r, 2));
+        }
+    }
+    std::printf("next to the digamma's zero: worst %.3g relative at x = %s\n", worst, at.c_str());
 }
 
 struct TextCase {

@@ -17,8 +17,10 @@ extern const calculator_desc desc_NUVELTRA;
 
 namespace {
 
-// (x, a): the Riemann zeta at 2, a small x with a small a, the largest x.
-const double kPoints[][2] = {{2, 1}, {0.5, 0.25}, {100, 10}, {1.5, 0.0000001}};
+// (x, a): the Riemann zeta at 2, a small x with a small a, the largest x,
+// next to the pole with a small; next to the zero of Z at a = 0.25 and of
+// dZ/dx at a = 0.5 (summed again at a higher precision in their mode).
+const double kPoints[][2] = {{2, 1}, {0.5, 0.25}, {100, 10}, {1.5, 0.0000001}, {0.6108186, 0.25}, {1.6760815, 0.5}};
 
 void calculate(benchmark::State &state, int mode)
 {
@@ -33,21 +35,21 @@ void calculate(benchmark::State &state, int mode)
 }
 
 void BM_CalculationZ(benchmark::State &state) { calculate(state, 0); }
-BENCHMARK(BM_CalculationZ)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculationZ)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_CalculationDZ(benchmark::State &state) { calculate(state, 1); }
-BENCHMARK(BM_CalculationDZ)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculationDZ)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // x from 0 to 100 in 1000 divisions with a = 0.5, as the Tabulation command
 // computes the rows.
-void tabulate(benchmark::State &state, int mode)
+void tabulate(benchmark::State &state, int mode, double a = 0.5, double dMin = 0, double dMax = 100)
 {
     g_desc = &desc_NUVELTRA;
     *desc_NUVELTRA.aMode[0].pbFlag = mode;
-    *desc_NUVELTRA.aInput[1].pdValue = 0.5;
+    *desc_NUVELTRA.aInput[1].pdValue = a;
     for (auto _ : state) {
         std::FILE *file = std::tmpfile();
-        tabulate_range_rows(file, 0, 100, 1000);
+        tabulate_range_rows(file, dMin, dMax, 1000);
         std::fclose(file);
     }
 }
@@ -57,6 +59,18 @@ BENCHMARK(BM_TabulationZ1001Rows)->Unit(benchmark::kMillisecond);
 
 void BM_TabulationDZ1001Rows(benchmark::State &state) { tabulate(state, 1); }
 BENCHMARK(BM_TabulationDZ1001Rows)->Unit(benchmark::kMillisecond);
+
+// Every row next to a zero, summed again at a higher precision: Z with
+// a = 0.25 from 0.6108185 to 0.6108186, Z with a = 0.5 from 0 to 0.0000001,
+// dZ/dx with a = 0.5 from 1.6760815 to 1.6760816.
+void BM_TabulationZAcrossZero1001Rows(benchmark::State &state) { tabulate(state, 0, 0.25, 0.6108185, 0.6108186); }
+BENCHMARK(BM_TabulationZAcrossZero1001Rows)->Unit(benchmark::kMillisecond);
+
+void BM_TabulationZSmallX1001Rows(benchmark::State &state) { tabulate(state, 0, 0.5, 0, 0.0000001); }
+BENCHMARK(BM_TabulationZSmallX1001Rows)->Unit(benchmark::kMillisecond);
+
+void BM_TabulationDZAcrossZero1001Rows(benchmark::State &state) { tabulate(state, 1, 0.5, 1.6760815, 1.6760816); }
+BENCHMARK(BM_TabulationDZAcrossZero1001Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixture_rows.h"
+#include "hurwitz_precise.h"
 #include "kernel_fixture.h"
 #include "tab_points.h"
 
@@ -203,6 +204,40 @@ TEST_F(HurwitzTest, NextToTheZerosOfTheDerivative)
     for (int g = 0; g < 3; g++)
         std::printf("  %s: beyond 1e-12 relative, worst %.3g of the scale at %s\n", groups[g], worst_abs[g],
                     at_abs[g].c_str());
+}
+
+// The sums at the higher working precision, where the kernel takes them next
+// to the zeros, against mpmath at the decimals typed: every point next to
+// the pole (reference/near1.txt: along a = 1 - x, random, next to the zeros
+// of Z and dZ/dx below 1) and next to the zeros of dZ/dx on all three
+// curves (reference/dz_zeros_points.txt, x to ten and twelve places next to
+// a = 1 too), within 1e-18 relative: the sums keep 2^-67 of the value and
+// the result is rounded once to 80 bits. Prints the worst.
+TEST_F(HurwitzTest, HigherPrecisionNextToTheZeros)
+{
+    double worst = 0;
+    std::string at;
+    auto check = [&](int mode, const std::string &tx, const std::string &ta, const std::string &value) {
+        SCOPED_TRACE("mode " + std::to_string(mode) + " x=" + tx + " a=" + ta);
+        const double x = to_double(tx), a = to_double(ta);
+        long double v = 0;
+        ASSERT_TRUE(mode ? do_hurwitz_zeta_deriv_precise(x, a, &v) : do_hurwitz_zeta_precise(x, a, &v));
+        const double rel = (double)std::fabs(v / to_ext(value) - 1);
+        if (rel > worst) {
+            worst = rel;
+            at = std::to_string(mode) + " " + tx + " " + ta;
+        }
+        EXPECT_LE(rel, 1e-18);
+    };
+    const auto near1 = read_fixture_rows(REFERENCE_DIR "/near1.txt");
+    ASSERT_GE(near1.size(), 4000u);
+    for (const fixture_row &r : near1)
+        check(std::stoi(field(r, 0)), field(r, 1), field(r, 2), field(r, 3));
+    const auto zeros = read_fixture_rows(REFERENCE_DIR "/dz_zeros_points.txt");
+    ASSERT_GE(zeros.size(), 2000u);
+    for (const fixture_row &r : zeros)
+        check(1, field(r, 0), field(r, 1), field(r, 2));
+    std::printf("at the higher precision: worst %.3g relative at (mode x a) %s\n", worst, at.c_str());
 }
 
 // The tabulation's points are the exact decimals of the typed limits: 0.1

@@ -6,14 +6,13 @@ log-uniform and uniform), integers and half-integers (the closed sums and
 the zeta relation), dense points on both sides of 100 (below it the
 asymptotic series runs at x shifted to at least 100 and the recurrence comes
 back), and for k = 0 dense points around the digamma's zero 1.4616321...,
-where the recurrence cancels. x is typed as the edit takes it (nine
-characters, no exponent); the reference is mpmath's psi at 40 digits for
-that decimal read as a double.
+where the recurrence cancels (there the kernel computes again at a higher
+working precision). x is typed as the edit takes it (nine characters, no
+exponent); the reference is mpmath's psi at 40 digits at that decimal.
 
 Each printed value must lie within half a unit of its seventh digit plus the
-readme's bound, 1e-11 relative; next to the digamma's zero (|psi| < 1e-3)
-within 1e-15 absolute instead (the recurrence's sums of about 4.6 leave
-that). The readme and the kernel's header comment give the same figures.
+readme's bound, 1e-11 relative, next to the digamma's zero too. The readme
+and the kernel's header comment give the same figure.
 
     /usr/bin/python3 tests/programs/MONDRAXE/reference/gen_accuracy.py [--measure RUNNER]
 """
@@ -31,7 +30,6 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import decimal_text as text, printed_half_unit as half_unit  # noqa: E402
 REL = 1e-11
-ABS_NEAR_ZERO = 1e-15
 
 
 def points(rng, k):
@@ -42,6 +40,8 @@ def points(rng, k):
     if k == 0:
         x0 = findroot(lambda t: psi(0, t), 1.46)
         xs += [float(x0) + d for d in (-1e-3, -1e-5, -1e-6, -3e-7, -1e-7, 1e-7, 3e-7, 1e-6, 1e-5, 1e-3)]
+        near = random.Random(72)
+        xs += [float(x0) + near.uniform(-1e-4, 1e-4) for _ in range(20)]
     out = []
     for x in xs:
         t = text(x)
@@ -61,34 +61,25 @@ def main():
                 lines += ["paste 101 " + t, "click 107", "print 103"]
             out = subprocess.run([runner, "MONDRAXE"], input="\n".join(lines) + "\n", capture_output=True,
                                  text=True).stdout.split("\n")
-            worst, at, worst_abs = 0, None, 0
+            worst, at = -1, None
             for t, o in zip(xs, out):
-                v = psi(k, mpf(float(t)))
+                v = psi(k, mpf(t))
                 got = mpf(o.replace("E", "e"))
-                if abs(v) < 1e-3:
-                    worst_abs = max(worst_abs, abs(got - v) - half_unit(v) * abs(v))
-                    continue
                 e = abs(got / v - 1) - half_unit(v)
                 if e > worst:
                     worst, at = e, (t, o, nstr(v, 10))
-            print("k = %d: %d points, worst %.3g beyond the rounding at %s; near the zero %.3g abs"
-                  % (k, len(xs), worst, at, worst_abs))
+            print("k = %d: %d points, worst %.3g beyond the rounding at %s" % (k, len(xs), worst, at))
         return
     out = ["# MONDRAXE: psi(k; x) against mpmath, written by reference/gen_accuracy.py.",
            "# Each printed value within half a unit of its seventh digit plus the",
-           "# readme's bound: 1e-11 relative; next to the digamma's zero",
-           "# (|psi| < 1e-3) 1e-15 absolute instead."]
+           "# readme's bound: 1e-11 relative, next to the digamma's zero too."]
     for k, xs in cases:
         out += ["", "=== k = %d (%d points)" % (k, len(xs)), "select 102 %d" % k]
         exp = []
         for t in xs:
             out += ["paste 101 " + t, "click 107", "print 103"]
-            v = psi(k, mpf(float(t)))
-            hu = half_unit(v)
-            if abs(v) < 1e-3:
-                exp.append("~ %s rel %s abs %s" % (nstr(v, 17), nstr(hu, 3), nstr(ABS_NEAR_ZERO + hu * abs(v), 3)))
-            else:
-                exp.append("~ %s rel %s" % (nstr(v, 17), nstr(REL + hu, 3)))
+            v = psi(k, mpf(t))
+            exp.append("~ %s rel %s" % (nstr(v, 17), nstr(REL + half_unit(v), 3)))
         out += ["--- expected"] + exp
     with open(os.path.join(SCRIPTS, "accuracy.table"), "w") as f:
         f.write("\n".join(out) + "\n")

@@ -11,12 +11,9 @@ them (nine characters, no exponent); the reference is mpmath's zeta(x, a)
 and zeta(x, a, 1) at 40 digits at those decimals.
 
 Each printed value must lie within half a unit of its seventh digit plus the
-readme's bound: 1e-12 relative, or (either suffices) 1e-16 absolute, the
-error next to a zero staying near 1e-17 absolute; next to the zeros of
-dZ/dx above 1 and below 1 with a > 3.2333694 the absolute bound is the
-readme's share of the sum's largest pieces where that is larger
-(gen_dz_zeros.py). The readme and the
-kernel's header comment give the same figures.
+readme's bound: 1e-12 relative, next to the zeros too (where the 80-bit sums
+could miss it the kernel sums again at a higher working precision). The
+readme and the kernel's header comment give the same figure.
 
     /usr/bin/python3 tests/programs/NUVELTRA/reference/gen_accuracy.py [--measure RUNNER]
 """
@@ -32,9 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import decimal_text as text, printed_half_unit as half_unit  # noqa: E402
-from gen_dz_zeros import scale, share  # noqa: E402
 REL = 1e-12
-ABS = 1e-16
 
 
 def points(rng, deriv):
@@ -48,6 +43,9 @@ def points(rng, deriv):
     for x in (0, 0.0000001, 0.0001, 0.01):
         for a in (0.0000001, 0.1, 0.4999997, 0.5, 0.5000001, 1, 7.7, 10):
             pts.append((x, a))
+    if deriv:  # x = 0 next to the zeros of ln Gamma(a) - ln(2 pi)/2
+        for a in (0.3553, 0.355308, 0.3553084, 0.3553085, 3.2333, 3.23337, 3.2333693, 3.2333694):
+            pts.append((0, a))
     for a in (0.05, 0.1, 0.2, 0.3, 0.4, 0.45, 0.49):  # the zeros in x
         try:
             x0 = findroot(lambda t: zeta(t, a, 1 if deriv else 0), 0.5)
@@ -69,15 +67,6 @@ def points(rng, deriv):
         if 0 <= float(tx) <= 100 and 0 < float(ta) <= 10 and float(tx) != 1:
             out.append((tx, ta))
     return out
-
-
-def zero_of_dz(tx, ta):
-    """Next to a zero of dZ/dx above 1, or below 1 with a > 3.2333694, where
-    the readme's bound is a share of the sum's largest pieces
-    (gen_dz_zeros.py)."""
-    x, a = float(tx), float(ta)
-    return (x > 1 and a < 1 and abs(float(zeta(mpf(tx), mpf(ta), 1))) < 1e-3) or \
-        (x < 1 and a > 3.2333694 and abs(float(zeta(mpf(tx), mpf(ta), 1))) < 1e-3)
 
 
 def true_value(deriv, tx, ta):
@@ -116,18 +105,14 @@ def main():
         title = "dZ(x,a)/dx" if deriv else "Z(x,a)"
         out = ["# NUVELTRA: %s against mpmath, written by reference/gen_accuracy.py." % title,
                "# Each printed value within half a unit of its seventh digit plus the",
-               "# readme's bound: 1e-12 relative or 1e-16 absolute.", "",
+               "# readme's bound: 1e-12 relative.", "",
                "=== %s (%d points)" % (title, len(pts))] + script(deriv, pts) + ["--- expected"]
         for tx, ta in pts:
             v = true_value(deriv, tx, ta)
             if v == 0:
                 out.append("0E+00")
                 continue
-            hu = half_unit(v)
-            bound = ABS
-            if deriv and zero_of_dz(tx, ta):
-                bound = max(ABS, share(tx, ta) * scale(tx, ta))
-            out.append("~ %s rel %s abs %s" % (nstr(v, 17), nstr(REL + hu, 3), nstr(bound + hu * abs(v), 3)))
+            out.append("~ %s rel %s" % (nstr(v, 17), nstr(REL + half_unit(v), 3)))
         with open(os.path.join(SCRIPTS, "accuracy_%s.table" % name), "w") as f:
             f.write("\n".join(out) + "\n")
 

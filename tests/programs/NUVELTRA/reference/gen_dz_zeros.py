@@ -19,8 +19,11 @@ Writes
                            the first term, the pole's and the direct terms)
   ../scripts/dz_zeros.table  the program through headless-calc at a sample
                            of them, each within half a unit of its seventh
-                           digit plus the readme's bound: 1e-12 relative or
-                           a share of the scale (share())
+                           digit plus the readme's bound: 1e-12 relative
+                           (the 80-bit sums alone keep a share of the
+                           scale, share(), which the kernel test holds them
+                           to; where that could reach the seventh digit the
+                           program sums again at a higher precision)
   ../scripts/tab_dz_zero_*_en.expected.xls
                            tabulations across and beside the zero next to
                            a = 1 (a = 0.999999 and 0.9999999, 1,000
@@ -191,9 +194,8 @@ def main():
     lines = ["# NUVELTRA: dZ(x,a)/dx next to its zeros on each of their three curves,",
              "# against mpmath at the decimals typed, written by",
              "# reference/gen_dz_zeros.py. Each printed value within half a unit of",
-             "# its seventh digit plus the readme's bound: %s relative, or next to a" % nstr(REL, 3),
-             "# zero a share of the size of the largest pieces of the sum: 2e-17",
-             "# below 1, 3e-17 above 1 (next to a = 1 too)."]
+             "# its seventh digit plus the readme's bound: %s relative, next to the" % nstr(REL, 3),
+             "# zeros too (the kernel sums again at a higher precision there)."]
     for curve in ("below 1, a < A1", "above 1, a < 1", "below 1, a > A3"):
         script, expected = ["click 108"], []
         for c, tx, a in pick:
@@ -202,7 +204,7 @@ def main():
             mp.dps = 40
             v = zeta(mpf(tx), mpf(a), 1)
             script += ["paste 101 " + tx, "paste 102 " + a, "click 107", "print 103"]
-            expected.append(expect_line(v, REL, share(tx, a) * scale(tx, a) + shown_half_unit(v) * fabs(v)))
+            expected.append(expect_line(v, REL))
         lines += ["", "=== dZ(x,a)/dx next to its zeros, %s (%d points)" % (curve, len(expected))] + script + \
                  ["--- expected"] + expected
     with open(os.path.join(SCRIPTS, "dz_zeros.table"), "w") as f:

@@ -159,12 +159,12 @@ def main():
             seen.add((tx, ta))
             v = value(mode, tx, ta)
             out += ["paste 101 " + tx, "paste 102 " + ta, "click 107", "print 103"]
-            exp.append(expect_line(v, REL, ABS_OF_SCALE * scale(mode, tx, ta) + shown_half_unit(v) * fabs(v)))
+            exp.append(expect_line(v, REL))
         cases.append(("%s next to x = 1 (%d points)" % (title, len(exp)), out, exp))
     lines = ["# NUVELTRA next to the pole x = 1 against mpmath at the decimals typed,",
              "# written by reference/gen_near1.py. Each printed value within half a",
              "# unit of its seventh digit plus the readme's bound there: %s relative," % nstr(REL, 3),
-             "# or next to a zero %s of the size of the largest pieces of the sum." % nstr(ABS_OF_SCALE, 3)]
+             "# next to the zeros too (the kernel sums again at a higher precision there)."]
     for title, out, exp in cases:
         lines += ["", "=== " + title] + out + ["--- expected"] + exp
     with open(os.path.join(SCRIPTS, "near1.table"), "w") as f:
