@@ -22,18 +22,34 @@
 // of the integral of u^a sin u or cos u over [0, h], h = pi x^(1/s) / 2: the
 // boundary terms in h^a, a h^(a-1), ..., plus n! for a whole s, or the
 // falling product a (a-1) ... (1/2) times J(1/2, h) for a half-integral s.
+// Each part keeps an estimate of its own error: the 80-bit rounding of the
+// power series times its largest term, and the next term it leaves out,
+// over its sum; the double Gamma
+// factor, the double sine and cosine of d (rounded to a double) times the
+// parts of the tail they multiply, and the tail's last term (its
+// truncation), over H - T; the double sine and cosine of h times the
+// boundary terms, the constant and J's own error, over the sum of the
+// integration by parts; and x rounded to a double. Where that passes 5e-11
+// of the value (next to the near-zeros of s just above 1, where H and T or
+// the power series' terms nearly cancel; next to the zeros of the 1/s mode
+// and at its small x, where the integration by parts cancels; just above
+// d = 16, where the tail ends as its terms begin to grow) the same formulas
+// are computed again at a higher working precision from the decimals s and
+// x typed (gen_fresnel_precise.cpp), which also gives exactly 0 where the
+// integral is (exponent 1/2, x = 16, 64, 144, ...).
 // Each value goes to the formatter as do_log_ext |v| times log10 e with its
 // sign (the library's log for s = 1). A series past 1000 terms is
 // "NOT CONVERGED", a tail term beyond e^4500 "ERROR".
 //
 // Domain: 0 <= x <= 1000, 1 <= s <= 5; in the 1/s mode 2s a whole number.
 //
-// Accuracy: measured against mpmath (tests/programs/YAVRINOK, whose accuracy
-// tables hold the program to these figures): within 2e-9 relative, except
-// the tail just above d = 16 (d from 16 to 25: 3e-8; it ends as its terms
-// begin to grow) and the exponent 1/s below x = 1e-5, where the terms of
-// the integration by parts cancel (3e-7; at least 4.3e-8 measured at
-// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As and Ac
+// Accuracy, measured against an independent reference over the whole input
+// ranges: the seven digits are right to within 2e-10 relative beyond the
+// rounding of the seventh digit (mpmath, tests/programs/YAVRINOK, whose
+// tables hold the program to it; 1.3e-10 measured over 78,000 values of
+// random, next-to-zero, small-x and d-near-16 points, the 80-bit path where
+// its estimate is below the bound, e.g. s = 4.5 in the 1/s mode at
+// x = 0.0001758). The exact zeros are 0. s = 1: As and Ac
 // within 1e-14 relative for every x > 0, the formatter's double logarithm
 // included (measured 8.6e-15 over 60,000 decimals of up to twelve places,
 // two thirds of them within 1e-3 of an even x; exactly 0 at the multiples
@@ -59,7 +75,7 @@ constexpr int kTermLimit = 1000;
 const long double kLogGuard = 4500;
 // The 80-bit value's own error estimate, relative, beyond which it is
 // computed again at a higher working precision (gen_fresnel_precise.cpp).
-const long double kPreciseBound = 1e-10;
+const long double kPreciseBound = 5e-11;
 // Units of the last place: of a double (2^-52), of the 80-bit format
 // (2^-63), and of the double Gamma factor of the tail (2^-46, ln Gamma and
 // exp of a double argument).
@@ -172,7 +188,7 @@ long double tail_estimated(long double e, long double d, gen_fresnel_kind kind, 
 
 // J with *error, the estimate of its own error, absolute: the 80-bit
 // rounding of the power series, magnified by its largest term against the
-// sum; beyond 16 the double Gamma factor and the tail's error, against
+// sum, and its next term; beyond 16 the double Gamma factor and the tail's error, against
 // H - T.
 long double j_estimated(long double e, long double d, gen_fresnel_kind kind, int *iCalcError, long double *error)
 {
@@ -208,7 +224,11 @@ long double j_estimated(long double e, long double d, gen_fresnel_kind kind, int
     long double q = do_exp_ext(do_log_ext(d) * e);
     if (sine)
         q = q * d;
-    *error = q * (count + 4) * largest * kExtUnit;
+    // What the sum leaves out is below its next term, the terms having
+    // fallen by then.
+    const long double o = sine ? 2 * count - 1 : 2 * count - 2;
+    const long double next = do_fabs_ext(term) * (d * d) / ((o + 1) * (o + 2)) / (o + 2 + e);
+    *error = q * ((count + 4) * largest * kExtUnit + next);
     return q * sum;
 }
 
