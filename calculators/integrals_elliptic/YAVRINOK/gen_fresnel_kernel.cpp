@@ -46,14 +46,15 @@
 // Accuracy, measured against an independent reference over the whole input
 // ranges: the seven digits are right to within 2e-10 relative beyond the
 // rounding of the seventh digit (mpmath, tests/programs/YAVRINOK, whose
-// tables hold the program to it; 1.3e-10 measured over 78,000 values of
-// random, next-to-zero, small-x and d-near-16 points, the 80-bit path where
-// its estimate is below the bound, e.g. s = 4.5 in the 1/s mode at
-// x = 0.0001758). The exact zeros are 0. s = 1: As and Ac
-// within 1e-14 relative for every x > 0, the formatter's double logarithm
-// included (measured 8.6e-15 over 60,000 decimals of up to twelve places,
-// two thirds of them within 1e-3 of an even x; exactly 0 at the multiples
-// of 4 and the even x).
+// tables hold the program to it; the values themselves within 6.2e-11 over
+// 78,000 of them, random over the whole ranges and dense at d = 16, just
+// above 1 in s next to the even x, next to the zeros of the 1/s mode and at
+// its small x; the worst, s = 1.0000002, x = 838.00955, Ac, is an 80-bit
+// tail whose estimate stayed below 5e-11). The exact zeros are 0. s = 1:
+// As and Ac within 1e-14 relative for every x > 0, the formatter's double
+// logarithm included (measured 8.6e-15 over 60,000 decimals of up to
+// twelve places, two thirds of them within 1e-3 of an even x; exactly 0 at
+// the multiples of 4 and the even x).
 #include "gen_fresnel_kernel.h"
 
 #include <cmath>
