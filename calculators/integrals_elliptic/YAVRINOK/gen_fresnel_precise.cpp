@@ -18,9 +18,14 @@
 // cost some 1.44 d bits. The bits lost are measured from the sizes of what
 // is added against the value: log2((terms + 4) times the largest term over
 // the sum) for a series, the parts H and T (those of T times 1 + d, the
-// argument of their sine and cosine) over H - T, and the parts of the integration by parts (times
-// 1 + h) over their sum; P starts at 128 and is raised until the value
-// keeps 2^-67. A sum that is exactly 0 at two precisions is 0.
+// argument of their sine and cosine) over H - T, and the parts of the
+// integration by parts (times 1 + h, with the bits their J lost) over their
+// sum; P starts at 128 and is raised until the value keeps 2^-67 (at most
+// 1024 bits; where that fails the 80-bit value stands). A sum that is
+// exactly 0 at two precisions is 0. The tail's and the power series' own
+// ends (the switch at d = 16 and the tolerance 1e-10 of the 80-bit kernel)
+// are thus tightened at the higher precision: what limits the 80-bit values
+// there is partly that truncation, not only their rounding.
 #include "gen_fresnel_precise.h"
 
 #include <cmath>
