@@ -157,11 +157,10 @@ def main():
         vals = integrals(*p)
         for k in (0, 1):
             v, o, n = vals[k], to[k], tn[k]
-            if abs(v) < mpf("1e-40"):
-                v = mpf(0)
             nv = value(n)
             if not is_rounded(n, v):
                 wrong_new += 1
+                print("not the true value rounded:", p, "As" if k == 0 else "Ac", n, "true", nstr(v, 15))
                 if nv is not None and v != 0:
                     half = mpf(5) * mpf(10) ** (int(floor(log10(abs(nv)))) - 7)
                     e = max(mpf(0), abs(nv - v) - half) / abs(v)
