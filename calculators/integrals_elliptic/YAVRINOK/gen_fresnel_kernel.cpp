@@ -22,28 +22,46 @@
 // of the integral of u^a sin u or cos u over [0, h], h = pi x^(1/s) / 2: the
 // boundary terms in h^a, a h^(a-1), ..., plus n! for a whole s, or the
 // falling product a (a-1) ... (1/2) times J(1/2, h) for a half-integral s.
+// Each part keeps an estimate of its own error: the 80-bit rounding of the
+// power series times its largest term, and the next term it leaves out,
+// over its sum; the double Gamma
+// factor, the double sine and cosine of d (rounded to a double) times the
+// parts of the tail they multiply, and the tail's last term (its
+// truncation), over H - T; the double sine and cosine of h times the
+// boundary terms, the constant and J's own error, over the sum of the
+// integration by parts; and x rounded to a double. Where that passes 5e-11
+// of the value (next to the near-zeros of s just above 1, where H and T or
+// the power series' terms nearly cancel; next to the zeros of the 1/s mode
+// and at its small x, where the integration by parts cancels; just above
+// d = 16, where the tail ends as its terms begin to grow) the same formulas
+// are computed again at a higher working precision from the decimals s and
+// x typed (gen_fresnel_precise.cpp), which also gives exactly 0 where the
+// integral is (exponent 1/2, x = 16, 64, 144, ...).
 // Each value goes to the formatter as do_log_ext |v| times log10 e with its
 // sign (the library's log for s = 1). A series past 1000 terms is
 // "NOT CONVERGED", a tail term beyond e^4500 "ERROR".
 //
 // Domain: 0 <= x <= 1000, 1 <= s <= 5; in the 1/s mode 2s a whole number.
 //
-// Accuracy: measured against mpmath (tests/programs/YAVRINOK, whose accuracy
-// tables hold the program to these figures): within 2e-9 relative, except
-// the tail just above d = 16 (d from 16 to 25: 3e-8; it ends as its terms
-// begin to grow) and the exponent 1/s below x = 1e-5, where the terms of
-// the integration by parts cancel (3e-7; at least 4.3e-8 measured at
-// x = 1e-7, s = 5). Next to a zero: 1e-12 x absolute. s = 1: As and Ac
-// within 1e-14 relative for every x > 0, the formatter's double logarithm
-// included (measured 8.6e-15 over 60,000 decimals of up to twelve places,
-// two thirds of them within 1e-3 of an even x; exactly 0 at the multiples
-// of 4 and the even x).
+// Accuracy, measured against an independent reference over the whole input
+// ranges: the seven digits are right to within 2e-10 relative beyond the
+// rounding of the seventh digit (mpmath, tests/programs/YAVRINOK, whose
+// tables hold the program to it; the values themselves within 6.2e-11 over
+// 78,000 of them, random over the whole ranges and dense at d = 16, just
+// above 1 in s next to the even x, next to the zeros of the 1/s mode and at
+// its small x; the worst, s = 1.0000002, x = 838.00955, Ac, is an 80-bit
+// tail whose estimate stayed below 5e-11). The exact zeros are 0. s = 1:
+// As and Ac within 1e-14 relative for every x > 0, the formatter's double
+// logarithm included (measured 8.6e-15 over 60,000 decimals of up to
+// twelve places, two thirds of them within 1e-3 of an even x; exactly 0 at
+// the multiples of 4 and the even x).
 #include "gen_fresnel_kernel.h"
 
 #include <cmath>
 
 #include "format.h"
 #include "gamma_routines.h"
+#include "gen_fresnel_precise.h"
 #include "input.h"
 #include "numeric.h"
 #include "result_output.h"
@@ -56,16 +74,28 @@ const long double kHalfPi = 1.5707963267948966;
 const long double kTwoOverPi = 0.6366197723675814;
 constexpr int kTermLimit = 1000;
 const long double kLogGuard = 4500;
+// The 80-bit value's own error estimate, relative, beyond which it is
+// computed again at a higher working precision (gen_fresnel_precise.cpp).
+const long double kPreciseBound = 5e-11;
+// Units of the last place: of a double (2^-52), of the 80-bit format
+// (2^-63), and of the double Gamma factor of the tail (2^-46, ln Gamma and
+// exp of a double argument).
+const long double kDoubleUnit = 0x1p-52L;
+const long double kExtUnit = 0x1p-63L;
+const long double kGammaUnit = 0x1p-46L;
 
 double trig(gen_fresnel_kind kind, double v) { return kind == GF_SINE ? std::sin(v) : std::cos(v); }
 
 // One series of the tail: 1 + the terms g ((i - 1) - e) (i - e) times the
 // previous, i = first, first + 2, ...; false with *iCalcError set when it
-// fails.
-bool tail_series(long double e, long double g, int first, long double &sum, int *iCalcError)
+// fails. *truncation is the size of the last term reached, the bound of
+// what the sum leaves out (0 where the terms end at 0 or underflow).
+bool tail_series(long double e, long double g, int first, long double &sum, int *iCalcError,
+                 long double *truncation)
 {
     sum = 1;
     long double term = 1;
+    *truncation = 0;
     for (int i = first;;) {
         const long double previous = term;
         term = g * ((i - 1) - e) * (i - e) * term;
@@ -78,6 +108,7 @@ bool tail_series(long double e, long double g, int first, long double &sum, int 
             if (L < -kLogGuard)
                 return true;
         }
+        *truncation = do_fabs_ext(term);
         if (do_fabs_ext(previous) < do_fabs_ext(term))
             return true;
         sum = sum + term;
@@ -134,36 +165,55 @@ long double do_log_falling_product(long double v, int count)
     return L;
 }
 
-long double do_gen_fresnel_tail(long double e, long double d, gen_fresnel_kind kind, int *iCalcError)
+namespace {
+
+// The tail with *error, the size of what its double sine and cosine (of d
+// rounded to a double) and the truncation of its series leave wrong.
+long double tail_estimated(long double e, long double d, gen_fresnel_kind kind, int *iCalcError,
+                           long double *error)
 {
     const long double g = -1 / (d * d);
     const double cd = std::cos(static_cast<double>(d)), sd = std::sin(static_cast<double>(d));
-    long double A, B;
-    if (!tail_series(e, g, 2, A, iCalcError) || !tail_series(e, g, 3, B, iCalcError))
+    long double A, B, truncA, truncB;
+    if (!tail_series(e, g, 2, A, iCalcError, &truncA) || !tail_series(e, g, 3, B, iCalcError, &truncB))
         return 0;
     const long double w = do_exp_ext(do_log_ext(d) * (e - 2));
-    if (kind == GF_SINE)
-        return w * (d * cd * A + (1 - e) * sd * B);
-    return -w * (d * sd * A - (1 - e) * cd * B);
+    const long double T =
+        kind == GF_SINE ? w * (d * cd * A + (1 - e) * sd * B) : -w * (d * sd * A - (1 - e) * cd * B);
+    // The sine and cosine of d err by d units of the double's last place,
+    // times the parts they multiply, whatever T they leave.
+    *error = w * ((d * do_fabs_ext(A) + do_fabs_ext((1 - e) * B)) * (1 + d) * kDoubleUnit + d * truncA +
+                  do_fabs_ext(1 - e) * truncB);
+    return T;
 }
 
-long double do_gen_fresnel_j(long double e, long double d, gen_fresnel_kind kind, int *iCalcError)
+// J with *error, the estimate of its own error, absolute: the 80-bit
+// rounding of the power series, magnified by its largest term against the
+// sum, and its next term; beyond 16 the double Gamma factor and the tail's error, against
+// H - T.
+long double j_estimated(long double e, long double d, gen_fresnel_kind kind, int *iCalcError, long double *error)
 {
     if (d >= 16) {
         const long double H =
             do_exp_ext(do_log_gamma(static_cast<double>(e))) * trig(kind, static_cast<double>(e * kHalfPiDouble));
-        const long double T = do_gen_fresnel_tail(e, d, kind, iCalcError);
+        long double tailError = 0;
+        const long double T = tail_estimated(e, d, kind, iCalcError, &tailError);
         if (*iCalcError != GF_OK)
             return 0;
+        *error = do_fabs_ext(H) * kGammaUnit + tailError;
         return H - T;
     }
     const bool sine = kind == GF_SINE;
     long double sum = 1 / (sine ? e + 1 : e);
     long double term = 1;
+    long double largest = do_fabs_ext(sum);
+    int count = 1;
     for (int i = 1;;) {
         const long double o = sine ? 2 * i + 1 : 2 * i;
         term = (-(d * d)) / ((o - 1) * o) * term;
         sum = sum + term / (o + e);
+        largest = std::fmax(largest, do_fabs_ext(term / (o + e)));
+        count = count + 1;
         if (do_fabs_ext(term) < do_fabs_ext(sum) * kTolerance)
             break;
         i = i + 1;
@@ -175,26 +225,63 @@ long double do_gen_fresnel_j(long double e, long double d, gen_fresnel_kind kind
     long double q = do_exp_ext(do_log_ext(d) * e);
     if (sine)
         q = q * d;
+    // What the sum leaves out is below its next term, the terms having
+    // fallen by then.
+    const long double o = sine ? 2 * count - 1 : 2 * count - 2;
+    const long double next = do_fabs_ext(term) * (d * d) / ((o + 1) * (o + 2)) / (o + 2 + e);
+    *error = q * ((count + 4) * largest * kExtUnit + next);
     return q * sum;
 }
 
-long double do_gen_fresnel_integral(long double p, double x, gen_fresnel_kind kind, int *iCalcError)
+// The integral with the estimate of its relative error: J's own, and what
+// x rounded to a double moves it (d by p units of the double's last place,
+// J by d^e f(d) times that).
+long double integral_estimated(long double p, double x, gen_fresnel_kind kind, int *iCalcError, long double *rel)
 {
+    *rel = 0;
     if (x == 0)
         return 0;
     const long double e = 1 / p;
     const long double d = do_exp_ext(do_log_ext(x) * p) * kHalfPi;
-    const long double J = do_gen_fresnel_j(e, d, kind, iCalcError);
+    long double error = 0;
+    const long double J = j_estimated(e, d, kind, iCalcError, &error);
     if (*iCalcError != GF_OK)
         return 0;
+    error = error + p * do_exp_ext(do_log_ext(d) * e) * kDoubleUnit;
+    *rel = J == 0 ? HUGE_VALL : error / do_fabs_ext(J);
     return e * J * do_exp_ext(e * do_log_ext(kTwoOverPi));
+}
+
+}  // namespace
+
+long double do_gen_fresnel_tail(long double e, long double d, gen_fresnel_kind kind, int *iCalcError)
+{
+    long double error = 0;
+    return tail_estimated(e, d, kind, iCalcError, &error);
+}
+
+long double do_gen_fresnel_j(long double e, long double d, gen_fresnel_kind kind, int *iCalcError)
+{
+    long double error = 0;
+    return j_estimated(e, d, kind, iCalcError, &error);
+}
+
+long double do_gen_fresnel_integral(long double p, double x, gen_fresnel_kind kind, int *iCalcError)
+{
+    long double rel = 0;
+    return integral_estimated(p, x, kind, iCalcError, &rel);
 }
 
 gen_fresnel_values do_gen_fresnel_general_values(double s, double x)
 {
     gen_fresnel_values r{0, 0, GF_OK, GF_OK};
-    r.as = do_gen_fresnel_integral(s, x, GF_SINE, &r.iErrorAs);
-    r.ac = do_gen_fresnel_integral(s, x, GF_COSINE, &r.iErrorAc);
+    long double rel = 0, v = 0;
+    r.as = integral_estimated(s, x, GF_SINE, &r.iErrorAs, &rel);
+    if (r.iErrorAs == GF_OK && rel > kPreciseBound && do_gen_fresnel_integral_precise(s, x, GF_SINE, &v))
+        r.as = v;
+    r.ac = integral_estimated(s, x, GF_COSINE, &r.iErrorAc, &rel);
+    if (r.iErrorAc == GF_OK && rel > kPreciseBound && do_gen_fresnel_integral_precise(s, x, GF_COSINE, &v))
+        r.ac = v;
     return r;
 }
 
@@ -209,23 +296,33 @@ gen_fresnel_values do_gen_fresnel_reciprocal_values(double s, double x)
     const long double h = do_exp_ext(do_log_ext(x) / (a + 1)) * kHalfPi;
     const long double lh = do_log_ext(h);
 
-    // The boundary terms of the integration by parts.
+    // The boundary terms of the integration by parts, and the sum of their
+    // sizes.
     long double P = do_exp_ext(a * lh);
     long double Q = n >= 1 ? a * do_exp_ext((a - 1) * lh) : 0;
     long double p = P, q = Q;
+    long double size = do_fabs_ext(P) + do_fabs_ext(Q);
     for (int i = 0; i < n; i += 2) {
         if (i + 2 <= n) {
             p = p * (-(a - i)) * (a - i - 1) / (h * h);
             P = P + p;
+            size = size + do_fabs_ext(p);
         }
         if (i + 3 <= n) {
             q = q * (-(a - i - 1)) * (a - i - 2) / (h * h);
             Q = Q + q;
+            size = size + do_fabs_ext(q);
         }
     }
     const double sh = std::sin(static_cast<double>(h)), ch = std::cos(static_cast<double>(h));
     long double S = Q * sh - P * ch;
     long double C = Q * ch + P * sh;
+    // The error of S and C, absolute: the double sine and cosine of h
+    // rounded to a double, times the parts; x rounded to a double, which
+    // moves h by a unit of the double's last place and each integral by
+    // h^(a+1) times that; the constant; J's own error in the half-integral
+    // case.
+    long double error = (size * (1 + h) + do_exp_ext((a + 1) * lh)) * kDoubleUnit;
 
     if (a == n) {
         // A whole s: the last integration leaves n!.
@@ -234,14 +331,16 @@ gen_fresnel_values do_gen_fresnel_reciprocal_values(double s, double x)
             S = (n / 2) % 2 == 0 ? S + F : S - F;
         else
             C = ((n - 1) / 2) % 2 == 0 ? C - F : C + F;
+        error = error + F * kExtUnit * 8;
     } else {
         // A half-integral s: the last integral is J(1/2, h).
         const long double F = do_exp_ext(do_log_falling_product(a, n));
         const long double c = a - n;
-        const long double Rc = do_gen_fresnel_j(c, h, GF_COSINE, &iCalcError);
+        long double errorRc = 0, errorRs = 0;
+        const long double Rc = j_estimated(c, h, GF_COSINE, &iCalcError, &errorRc);
         long double Rs = 0;
         if (iCalcError == GF_OK)
-            Rs = do_gen_fresnel_j(c, h, GF_SINE, &iCalcError);
+            Rs = j_estimated(c, h, GF_SINE, &iCalcError, &errorRs);
         if (iCalcError == GF_OK) {
             const int k1 = (n + 1) / 2, k2 = n / 2;
             const long double Rfirst = n % 2 == 0 ? Rc : Rs;
@@ -249,12 +348,21 @@ gen_fresnel_values do_gen_fresnel_reciprocal_values(double s, double x)
             S = k1 % 2 == 0 ? S + F * Rfirst : S - F * Rfirst;
             C = k2 % 2 == 0 ? C - F * Rsecond : C + F * Rsecond;
         }
+        error = error + F * (errorRc + errorRs + (do_fabs_ext(Rc) + do_fabs_ext(Rs)) * kExtUnit * 8);
     }
     r.iErrorAs = r.iErrorAc = iCalcError;
     if (iCalcError == GF_OK) {
         const long double K = do_exp_ext((a + 1) * do_log_ext(kTwoOverPi));
         r.as = S * (a + 1) * K;
         r.ac = C * (a + 1) * K;
+        // Where the estimate passes the bound of either, both again at a
+        // higher working precision.
+        long double as = 0, ac = 0;
+        if ((error > kPreciseBound * do_fabs_ext(S) || error > kPreciseBound * do_fabs_ext(C)) &&
+            do_gen_fresnel_reciprocal_precise(s, x, &as, &ac)) {
+            r.as = as;
+            r.ac = ac;
+        }
     }
     return r;
 }

@@ -1,6 +1,10 @@
 // The generalized Fresnel integrals As(x) = integral of sin(pi t^p / 2) and
 // Ac(x) = integral of cos(pi t^p / 2) over [0, x], p = s or p = 1/s, in
-// 80-bit extended precision.
+// 80-bit extended precision, and again at a higher working precision where
+// the kernel's own error estimate passes 5e-11 of the value. Accuracy,
+// measured against an independent reference over the whole input ranges:
+// the seven digits are right to within 2e-10 relative beyond the rounding of
+// the seventh digit (6.2e-11 measured; gen_fresnel_kernel.cpp tells where).
 #pragma once
 
 // The kinds of integrand.

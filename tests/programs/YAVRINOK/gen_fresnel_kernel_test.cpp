@@ -45,7 +45,8 @@ const TextCase kTexts[] = {
     {0, 5, 1.590743, 0, "2.784477E-01", "7.930607E-01"},
     // d = 16.000005: the tail, which ends as its terms begin to grow, about
     // 1e-8 relative from the true values here (0.27844762651 and
-    // 0.79306056303).
+    // 0.79306056303), so that the power series is summed at a higher
+    // precision instead.
     {0, 5, 1.5907431, 0, "2.784476E-01", "7.930606E-01"},
     // 1/s mode: 8/pi^2 and (pi/2 - 1) 8/pi^2; half-integral s.
     {1, 2, 1, 0, "8.105695E-01", "4.626701E-01"},
@@ -122,13 +123,13 @@ std::vector<Row> rows(const char *kind)
 
 long double rel_error(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
-// The bound the reference script rounds the expected texts with: 3e-8 just
-// above d = 16, 1e-11 from d = 100 on, 2e-9 elsewhere (the power series and
-// the half-integral 1/s mode, which takes J(1/2, h)).
+// The bound the reference script rounds the expected texts with: the
+// readme's 2e-10, and 1e-11 from d = 100 on, where the tail is far below its
+// tolerance.
 long double bound(double p, double x)
 {
     const double d = 3.141592653589793 * std::pow(x, p) / 2;
-    return d >= 16 && d < 25 ? 3e-8L : d >= 100 ? 1e-11L : 2e-9L;
+    return d >= 100 ? 1e-11L : 2e-10L;
 }
 
 TEST_F(GenFresnelKernel, OrdinaryModeAgreesWithMpmath)

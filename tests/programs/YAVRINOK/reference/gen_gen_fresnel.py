@@ -8,11 +8,11 @@ d = pi x^p / 2,
     Ac(x) + i As(x) = e (2/pi)^e exp(i pi e / 2) gammainc(e, 0, -i d),
 
 the integral of u^(e-1) exp(i u) over [0, d] scaled back to t; for s = 1
-the closed forms 4/pi sin^2(pi x / 4) and 2/pi sin(pi x / 2). Each input
-text is converted to a double first, as the program reads it, except x at
-s = 1 in the accuracy tables, taken as the decimal typed (next to a
-multiple of 4 the program takes it so); values at 30 significant digits
-(50 digits working precision).
+the closed forms 4/pi sin^2(pi x / 4) and 2/pi sin(pi x / 2). The fixture
+and the file scripts convert each input text to a double first, as the
+program reads it; the accuracy tables take s and x as the decimals typed
+(where the program computes again at a higher precision it takes them so);
+values at 30 significant digits (50 digits working precision).
 
 gen_fresnel.txt, the kernel test's fixture; lines:
     gen  s  x  As  Ac      the exponent s
@@ -20,9 +20,8 @@ gen_fresnel.txt, the kernel test's fixture; lines:
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading in Shift-JIS) go into ../scripts/, and the result texts of
-the calculation cases are printed. The kernel is good to 1e-9 relative
-except just above d = 16, where its tail ends as the terms begin to grow
-(2e-8 there), and to 1e-11 from d = 100 on; a value closer than that to a rounding boundary of its
+the calculation cases are printed. The kernel is good to 2e-10 relative (the
+readme's bound), to 1e-11 from d = 100 on; a value closer than that to a rounding boundary of its
 seventh digit is refused.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
@@ -65,11 +64,10 @@ def exponent(s_text, reciprocal):
 
 
 def rel_err(p, x):
-    """The kernel's accuracy as the kernel test measures it."""
+    """The kernel's accuracy: the readme's bound, and 1e-11 from d = 100 on,
+    where the tail is far below its tolerance."""
     dd = pi * x ** p / 2
-    if 16 <= dd < 25:
-        return mpf("3e-8")
-    return mpf("1e-11") if dd >= 100 else mpf("2e-9")
+    return mpf("1e-11") if dd >= 100 else mpf("2e-10")
 
 
 def texts(s_text, x_text, reciprocal=False, tab=False):
@@ -131,21 +129,13 @@ for jpn, lang in ((False, "en"), (True, "ja")):
     write("tab_rec2_%s.expected.xls" % lang, [HEAD[jpn], "", " 1/s = 1/2", "", COLUMNS] + rows)
 
 
-# The readme's bounds: relative by d = pi x^p / 2 (the tail's ends just
-# above d = 16 worst), and absolute, a fraction of x, next to a zero of
-# either integral (the 1/s mode, whose integrals swing about 0). At s = 1
+# The readme's bounds: 2e-10 relative, the exact zeros exactly 0. At s = 1
 # both closed forms are taken of x's distance to the nearest multiple of 4
 # or 2: relative, 1e-14, for every x > 0, and exactly 0 at their zeros.
 def readme_bound(p, x, sine=False):
-    dd = pi * x ** p / 2
     if p == 1:
         return mpf("1e-14"), None
-    if p < 1 and x < mpf("1e-5"):
-        # the parts of the integration by parts cancel at small x
-        return mpf("3e-7"), mpf("1e-12") * x
-    if 16 <= dd < 25:
-        return mpf("3e-8"), mpf("1e-12") * x
-    return mpf("2e-9"), mpf("1e-12") * x
+    return mpf("2e-10"), None
 
 
 # The accuracy tables ../scripts/accuracy_s.table and
@@ -165,15 +155,14 @@ def accuracy_tables():
         for st, xt in rows:
             assert st is not None and xt is not None and len(st) <= 9 and len(xt) <= 9, (st, xt)
             script += ["paste 101 " + xt, "paste 102 " + st, "click 108", "print 103", "print 104"]
-            p = exponent(st, reciprocal)
-            x = d(xt)
+            p = 1 / mpf(st) if reciprocal else mpf(st)
+            x = mpf(xt)
             if x == 0:
                 expected += ["0E+00", "0E+00"]
                 continue
-            # s = 1 at the typed decimal: next to a multiple of 4 its
-            # difference from the double matters, and the closed form takes
-            # x as the decimal typed
-            for sine, v in zip((True, False), integrals(p, mpf(xt) if p == 1 else x)):
+            # the decimals typed: next to a zero their difference from the
+            # doubles matters, and the program takes them so there
+            for sine, v in zip((True, False), integrals(p, x)):
                 rel, a = readme_bound(p, x, sine)
                 if v == 0:
                     # an exact zero: 0 itself, or within the absolute bound
@@ -230,9 +219,8 @@ def accuracy_tables():
     write_table(os.path.join(SCRIPTS, "accuracy_s.table"),
                 ["YAVRINOK, exponent s: As and Ac against mpmath, written by",
                  "reference/gen_gen_fresnel.py. Each printed value within half a unit of",
-                 "its seventh digit plus the readme's bound: 3e-8 relative for d = pi x^s / 2",
-                 "from 16 to 25, 2e-9 elsewhere, or 1e-12 x absolute (1e-12 for Ac at",
-                 "s = 1; As at s = 1 relative only)."],
+                 "its seventh digit plus the readme's bound: 2e-10 relative (1e-14 at",
+                 "s = 1), the values at the decimals typed."],
                 s_cases)
     r_cases = [
         case("random s and x over the whole range, exponent 1/s", True,
@@ -249,9 +237,8 @@ def accuracy_tables():
     write_table(os.path.join(SCRIPTS, "accuracy_reciprocal.table"),
                 ["YAVRINOK, exponent 1/s: As and Ac against mpmath, written by",
                  "reference/gen_gen_fresnel.py. Each printed value within half a unit of",
-                 "its seventh digit plus the readme's bound: 2e-9 relative (3e-7 for",
-                 "x below 1e-5), or 1e-12 x",
-                 "absolute next to a zero (1e-12 for Ac at s = 1; As at s = 1 relative only)."],
+                 "its seventh digit plus the readme's bound: 2e-10 relative (1e-14 at",
+                 "s = 1), the values at the decimals typed."],
                 r_cases)
 
 
