@@ -40,28 +40,35 @@
 //   with the signs of cos(3 v pi / 4) and -sin(3 v pi / 4) (80-bit tests
 //   against multiples of 1/3 for a non-integer v, the true limits for an
 //   integer one: ker_2(0) = 1/2), and kei_0(0) = -pi/4.
+// - Every first try above but the logarithmic series estimates its own
+//   error from what it summed: the rounding of each term (2^-64 of the
+//   series' terms weighted by their index; 2^-53 of each trapezoid point
+//   times its phase and a root of the 20000 roundings of a sum), the inputs'
+//   rounding to doubles (x d/dx and v d/dv of the pair), and for ber and bei
+//   of a non-integer order from x = 10 the trapezoid rule's end-point error
+//   (Euler-Maclaurin: (|sin v pi| / pi) (h^2 + h2^2) / 12 (y + v), about
+//   1e-8 of the modulus at x = 10; the theta integrand is periodic only for
+//   an integer order). Where the estimate passes 2.5e-11 of a value (next to
+//   its zeros, where the pair's modulus is far above it; and ber and bei of
+//   most non-integer orders from x = 10), kelvin_precise.cpp computes the
+//   pair again at a higher working precision with v and x the decimals
+//   typed: ber and bei by the ascending series, ker and kei by the same
+//   trapezoid integral.
 // - Output: L = log(|y|) x log10(exp(1.0)).
 //
 // Domain: 0 <= v <= 10, 0 <= x <= 100.
 //
-// Accuracy against mpmath ber, bei, ker, kei (tests/programs/POMERIDA;
-// 3000 random points below x = 10 measured once):
-//   ber, bei below x = 10: within 6e-17 of e^(x/sqrt 2), so about 1e-16
-//     relative away from a zero (worst relative 9e-13, right next to a zero
-//     of ber_6.85 at x = 6.02); the tests hold 1e-10 relative;
-//   ber, bei from x = 10: within 1e-15 of e^(x/sqrt 2) for an integer
-//     order; for another within 4e-8 of |ber + i bei| for x < 13 (3.3e-8
-//     measured at bei_9.6253381(10.022558), the error growing with the
-//     order and falling with x) and 1e-9 from x = 13 (7.5e-10 measured at
-//     bei_8.6297593(13.342689));
-//   ker, kei at integer orders below x = 0.01: within 1.1e-16 relative;
-//   ker, kei elsewhere: within 1e-10 relative, or 1e-10 of |ker + i kei|
-//     next to a zero.
-// The readme's figures, held by tests/programs/POMERIDA/scripts/
-// accuracy.table over the whole ranges: 1e-10 relative beyond the rounding
-// of the seventh digit (for ber, bei of a non-integer order 4e-8 for
-// 10 <= x < 13, 1e-9 from 13), or that much of the pair's modulus next to a
-// zero.
+// Accuracy, measured against an independent reference over the whole input
+// ranges (mpmath at 50 digits, tests/programs/POMERIDA/reference/
+// sweep_kelvin.py: random points, dense ones at x = 10 and x = 0.01, the
+// decimals nearest to zeros of each function, the ends of the ranges): the
+// seven digits are right to within 1e-10 relative beyond the rounding of
+// the seventh digit; measured, no printed digit wrong in 7200 values (1000
+// of them next to zeros). The first tries alone were off by up to 3.3e-8
+// of the modulus for ber and bei of a non-integer order at x = 10, and next
+// to zeros by that much, or 1e-16 of the modulus, relative to a far
+// smaller value. Held by tests/programs/POMERIDA/scripts/accuracy.table and
+// zeros.table.
 #include "kelvin_kernel.h"
 
 #include <cmath>
