@@ -165,9 +165,9 @@ void ker_kei_at_zero(double v, kelvin_values &r)
     r.kei_status = k % 2 ? KELVIN_MINUS_INF : KELVIN_PLUS_INF;
 }
 
-// 2^-53, a unit of the last place of a double relative to 1/2.
+// 2^-53, the relative rounding of a double.
 const ld double_unit = 1.0L / 9007199254740992.0L;
-// 2^-64, the same of the 80-bit format.
+// 2^-64, that of the 80-bit format.
 const ld ext_unit = double_unit / 2048;
 
 // What the double inputs (each within 2^-53 of the decimal typed) and the
@@ -189,8 +189,8 @@ bool not_enough(ld err, double value) { return !(err <= kEnough * std::fabs((ld)
 // ker and kei by the trapezoid integral in double precision, with their
 // estimated error: each point within (|a| + v t + 4) units of 2^-53 of its
 // size (a and v t are rounded to doubles before the cosine and sine), the
-// 20000 roundings of each sum about sqrt(20000) units of its size each way,
-// and the inputs'.
+// 20000 roundings of each sum twice sqrt(20000) units of its size, and the
+// inputs'.
 void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
 {
     double t = do_kelvin_t_limit_cosh(v, x);

@@ -112,9 +112,11 @@ def points(seed, n):
             z = findroot(lambda t: f(v, t), x0)
         except (ValueError, ZeroDivisionError):
             continue
-        if not (0.01 < z < 100) or abs(mp.im(mpf(z) if not hasattr(z, 'imag') else z)) > 1e-20:
+        if abs(mp.im(z)) > 1e-20:
             continue
         z = float(mp.re(z))
+        if not 0.01 < z < 100:
+            continue
         digits = 8 - len(str(int(z)))
         base = "%.*f" % (digits, z)
         for k in (-2, -1, 0, 1, 2):
