@@ -74,7 +74,7 @@
 // of the modulus for ber and bei of a non-integer order at x = 10, and next
 // to zeros by that much, or 1e-16 of the modulus, relative to a far
 // smaller value. Held by tests/programs/POMERIDA/scripts/accuracy.table and
-// zeros.table.
+// accuracy_zeros.table.
 #include "kelvin_kernel.h"
 
 #include <cmath>

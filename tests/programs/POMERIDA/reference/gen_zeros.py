@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Values of POMERIDA next to the zeros of ber, bei, ker and kei, and of ber
 and bei of non-integer orders from x = 10, from mpmath: the script table
-../scripts/zeros.table and the tabulation file it compares,
+../scripts/accuracy_zeros.table and the tabulation file it compares,
 ../scripts/rows_zero_en.expected.xls.
 
 Every value is the true value at the decimals typed (or at the decimal a
@@ -116,7 +116,7 @@ def main():
               ("9.9123338", "80.105613"), ("9.6220113", "10.001671")]
     points += [(typed(rng.uniform(0, 10), 9), typed(rng.uniform(10, 100), 9)) for _ in range(40)]
     cases.append(("non-integer orders from x = 10",) + case_lines(points))
-    write_table(os.path.join(SCRIPTS, "zeros.table"),
+    write_table(os.path.join(SCRIPTS, "accuracy_zeros.table"),
                 ["POMERIDA next to the zeros of ber, bei, ker and kei, and ber and bei of",
                  "non-integer orders from x = 10: every printed value is the true value at the",
                  "decimals typed, rounded to seven digits (points whose value lies within 1e-10",
