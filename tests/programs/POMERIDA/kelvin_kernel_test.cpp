@@ -1,6 +1,7 @@
 // The Kelvin kernel: the limits at x = 0, the published figures, the forced
 // failure of the ker and kei search, and the four functions against mpmath
-// (reference/kelvin.txt) within the method's accuracy.
+// (reference/kelvin.txt, series.txt, zeros.txt) within the method's
+// accuracy.
 #include "kelvin_kernel.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,29 @@ TEST(KelvinValues, SeriesAgainstMpmath)
         const long double ker = to_ext(field(row, 4)), kei = to_ext(field(row, 5));
         check_near(r.ker, ker, kLogSeriesRel * std::fabs(ker), at);
         check_near(r.kei, kei, kLogSeriesRel * std::fabs(kei), at);
+    }
+}
+
+// Next to zeros of each function (the decimals nearest to a zero and one
+// unit of the last place on either side, where the pair's modulus is up to
+// 1e8 times the value) and ber and bei of non-integer orders from x = 10
+// (reference/zeros.txt): each of the four within 1e-10 relative, the
+// readme's bound, which the first tries alone miss there by far.
+TEST(KelvinValues, NextToZerosAgainstMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/zeros.txt");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+        const kelvin_values r = do_kelvin_values(v, x);
+        ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
+        ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
+        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
+        const double got[4] = {r.ber, r.bei, r.ker, r.kei};
+        for (int k = 0; k < 4; k++) {
+            const long double want = to_ext(field(row, 2 + k));
+            check_near(got[k], want, kRel * std::fabs(want), at + " function " + std::to_string(k));
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 """Values of POMERIDA next to the zeros of ber, bei, ker and kei, and of ber
 and bei of non-integer orders from x = 10, from mpmath: the script table
 ../scripts/accuracy_zeros.table and the tabulation file it compares,
-../scripts/rows_zero_en.expected.xls.
+../scripts/rows_zero_en.expected.xls, and the kernel test's fixture
+zeros.txt (v x ber bei ker kei at every point of the table, 25 digits).
 
 Every value is the true value at the decimals typed (or at the decimal a
 tabulation row shows, min + j (max - min) / n exactly), rounded to seven
@@ -85,10 +86,15 @@ def near(z, units):
     return [str(base + k * one) for k in range(-units, units + 1)]
 
 
+FIXTURE = ["# v x ber bei ker kei   (mpmath, 50 digits; the points of accuracy_zeros.table)"]
+
+
 def case_lines(points):
     script, expected = [], []
     for vt, xt in points:
-        t = texts(values(vt, xt))
+        vals = values(vt, xt)
+        FIXTURE.append(" ".join([vt, xt] + [mp.nstr(y, 25) for y in vals]))
+        t = texts(vals)
         if t is None:
             continue
         script += ["paste 101 " + vt, "paste 102 " + xt, "click 110",
@@ -122,6 +128,8 @@ def main():
                  "decimals typed, rounded to seven digits (points whose value lies within 1e-10",
                  "of a rounding boundary are left out). Written by reference/gen_zeros.py."],
                 [c for c in cases if c[1]] + [tab_case()])
+    with open(os.path.join(HERE, "zeros.txt"), "w") as out:
+        out.write("\n".join(FIXTURE) + "\n")
 
 
 # A tabulation across a zero of ber_8.2461835 (and one of kei_9.6981328
