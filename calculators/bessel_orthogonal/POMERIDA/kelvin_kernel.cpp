@@ -66,11 +66,10 @@
 // the seventh digit. Measured: no printed digit wrong in 23396 values at
 // 5849 points (3250 of them at the decimals nearest to a zero of one of the
 // functions, and two units of the last place on either side); the values
-// computed (4049 other points) off
-// by at most 1.53e-11 relative (ber_0.3391035(16.466804), the first try's
-// trapezoid end-point error just below the estimate's 2.5e-11; the
-// precise paths and the other first tries within 2.4e-12, the logarithmic
-// series within 1e-15). The first tries alone were off by up to 3.3e-8
+// computed (at 4049 other points) off by at most 1.53e-11 relative
+// (ber_0.3391035(16.466804), the first try's trapezoid end-point error
+// just below the estimate's 2.5e-11; the precise paths and the other first
+// tries within 2.4e-12, the logarithmic series within 1e-15). The first tries alone were off by up to 3.3e-8
 // of the modulus for ber and bei of a non-integer order at x = 10, and next
 // to zeros by that much, or 1e-16 of the modulus, relative to a far
 // smaller value. Held by tests/programs/POMERIDA/scripts/accuracy.table and
