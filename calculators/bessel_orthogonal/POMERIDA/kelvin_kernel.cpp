@@ -40,33 +40,46 @@
 //   with the signs of cos(3 v pi / 4) and -sin(3 v pi / 4) (80-bit tests
 //   against multiples of 1/3 for a non-integer v, the true limits for an
 //   integer one: ker_2(0) = 1/2), and kei_0(0) = -pi/4.
+// - Every first try above but the logarithmic series estimates its own
+//   error from what it summed: the rounding of each term (2^-64 of the
+//   series' terms weighted by their index; 2^-53 of each trapezoid point
+//   times its phase and a root of the 20000 roundings of a sum), the inputs'
+//   rounding to doubles (x d/dx and v d/dv of the pair), and for ber and bei
+//   of a non-integer order from x = 10 the trapezoid rule's end-point error
+//   (Euler-Maclaurin: (|sin v pi| / pi) (h^2 + h2^2) / 12 (y + v), about
+//   1e-8 of the modulus at x = 10; the theta integrand is periodic only for
+//   an integer order). Where the estimate passes 2.5e-11 of a value (next to
+//   its zeros, where the pair's modulus is far above it; and ber and bei of
+//   most non-integer orders from x = 10), kelvin_precise.cpp computes the
+//   pair again at a higher working precision with v and x the decimals
+//   typed: ber and bei by the ascending series, ker and kei by the same
+//   trapezoid integral.
 // - Output: L = log(|y|) x log10(exp(1.0)).
 //
 // Domain: 0 <= v <= 10, 0 <= x <= 100.
 //
-// Accuracy against mpmath ber, bei, ker, kei (tests/programs/POMERIDA;
-// 3000 random points below x = 10 measured once):
-//   ber, bei below x = 10: within 6e-17 of e^(x/sqrt 2), so about 1e-16
-//     relative away from a zero (worst relative 9e-13, right next to a zero
-//     of ber_6.85 at x = 6.02); the tests hold 1e-10 relative;
-//   ber, bei from x = 10: within 1e-15 of e^(x/sqrt 2) for an integer
-//     order; for another within 4e-8 of |ber + i bei| for x < 13 (3.3e-8
-//     measured at bei_9.6253381(10.022558), the error growing with the
-//     order and falling with x) and 1e-9 from x = 13 (7.5e-10 measured at
-//     bei_8.6297593(13.342689));
-//   ker, kei at integer orders below x = 0.01: within 1.1e-16 relative;
-//   ker, kei elsewhere: within 1e-10 relative, or 1e-10 of |ker + i kei|
-//     next to a zero.
-// The readme's figures, held by tests/programs/POMERIDA/scripts/
-// accuracy.table over the whole ranges: 1e-10 relative beyond the rounding
-// of the seventh digit (for ber, bei of a non-integer order 4e-8 for
-// 10 <= x < 13, 1e-9 from 13), or that much of the pair's modulus next to a
-// zero.
+// Accuracy, measured against an independent reference over the whole input
+// ranges (mpmath at 50 digits, tests/programs/POMERIDA/reference/
+// sweep_kelvin.py: random points, dense ones at x = 10 and x = 0.01, the
+// decimals nearest to zeros of each function, the ends of the ranges): the
+// seven digits are right to within 1e-10 relative beyond the rounding of
+// the seventh digit. Measured: no printed digit wrong in 23396 values at
+// 5849 points (3250 of them at the decimals nearest to a zero of one of the
+// functions, and two units of the last place on either side); the values
+// computed (at 4049 other points) off by at most 1.53e-11 relative
+// (ber_0.3391035(16.466804), the first try's trapezoid end-point error
+// just below the estimate's 2.5e-11; the precise paths and the other first
+// tries within 2.4e-12, the logarithmic series within 1e-15). The first tries alone were off by up to 3.3e-8
+// of the modulus for ber and bei of a non-integer order at x = 10, and next
+// to zeros by that much, or 1e-16 of the modulus, relative to a far
+// smaller value. Held by tests/programs/POMERIDA/scripts/accuracy.table and
+// accuracy_zeros.table.
 #include "kelvin_kernel.h"
 
 #include <cmath>
 
 #include "format.h"
+#include "kelvin_precise.h"
 #include "limit_search.h"
 #include "result_output.h"
 
@@ -157,7 +170,33 @@ void ker_kei_at_zero(double v, kelvin_values &r)
     r.kei_status = k % 2 ? KELVIN_MINUS_INF : KELVIN_PLUS_INF;
 }
 
-void ker_kei(double v, double x, kelvin_values &r)
+// 2^-53, the relative rounding of a double.
+const ld double_unit = 1.0L / 9007199254740992.0L;
+// 2^-64, that of the 80-bit format.
+const ld ext_unit = double_unit / 2048;
+
+// What the double inputs (each within 2^-53 of the decimal typed) and the
+// double pi of the angles can move a Kelvin function by, in units of 2^-53
+// of the modulus of its pair: x d/dx moves it by up to about (x + v) times
+// the modulus, and v d/dv by v (|ln x| + ln(v + x^2/4 + 2)).
+ld input_units(double v, double x)
+{
+    const ld lx = std::fabs(std::log((ld)x));
+    return (ld)x + (ld)v * (lx + std::log((ld)v + (ld)x * x / 4 + 2) + 2) + 8;
+}
+
+// The first try at a value is enough where its estimated error is within
+// a quarter of the readme's 1e-10, relative.
+const ld kEnough = 2.5e-11L;
+
+bool not_enough(ld err, double value) { return !(err <= kEnough * std::fabs((ld)value)); }
+
+// ker and kei by the trapezoid integral in double precision, with their
+// estimated error: each point within (|a| + v t + 4) units of 2^-53 of its
+// size (a and v t are rounded to doubles before the cosine and sine), the
+// 20000 roundings of each sum twice sqrt(20000) units of its size, and the
+// inputs'.
+void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
 {
     double t = do_kelvin_t_limit_cosh(v, x);
     if (t == -1) {
@@ -166,8 +205,10 @@ void ker_kei(double v, double x, kelvin_values &r)
     }
     const double s = std::sqrt(2.0);
     t = do_t_limit_cut(t);
+    t_cut = t;
     const double h = (double)((ld)t / panels);
     double sc = 0, ss = 0;
+    ld size = 0, weighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h);
         const double a = half_x_exp(tj, x, s, 1);
@@ -177,11 +218,16 @@ void ker_kei(double v, double x, kelvin_values &r)
                                  : (double)((ld)std::exp(-p) * 0.5);
         add_point(sc, (double)((ld)std::cos(a) * w), j);
         add_point(ss, (double)((ld)std::sin(a) * w), j);
+        const int weight = (j == 0 || j == panels) ? 1 : 2;
+        size += weight * (ld)w;
+        weighted += weight * (ld)w * (a + (ld)v * tj + 4);
     }
     const double c = std::cos((double)((ld)v * 0.5 * pi));
     const double d = std::sin((double)((ld)v * 0.5 * pi));
     r.ker = (double)(((ld)c * sc - (ld)d * ss) * h * 0.5);
     r.kei = (double)((-(ld)c * ss - (ld)d * sc) * h * 0.5);
+    const ld modulus = std::hypot((ld)r.ker, (ld)r.kei);
+    err = double_unit * ((weighted + 2 * std::sqrt(2.0L * panels) * size) * h * 0.5 + modulus * input_units(v, x));
 }
 
 // ber and bei from the integrals B and I: e^(i v pi) (B + i I).
@@ -214,10 +260,10 @@ void eighth_turn(int m, ld &c, ld &s)
 }
 
 // sum_k (i q)^k / (k! Gamma(v + k + 1)), q = x^2/4, as re + i im.
-void ascending_sum(ld v, ld q, ld &re, ld &im)
+void ascending_sum(ld v, ld q, ld &re, ld &im, ld &weighted)
 {
     ld term = 1 / std::tgamma(v + 1);
-    re = im = 0;
+    re = im = weighted = 0;
     for (int k = 0; term != 0; k++) {
         switch (k % 4) {
         case 0: re += term; break;
@@ -225,6 +271,8 @@ void ascending_sum(ld v, ld q, ld &re, ld &im)
         case 2: re -= term; break;
         default: im -= term; break;
         }
+        // Each term within (3k + 2) units of 2^-64 of itself.
+        weighted += term * (3 * k + 2);
         // Past the largest term (k > q) the rest is below 1e-22 of the sum.
         if (k > q && term < 1e-22L * (std::fabs(re) + std::fabs(im)))
             break;
@@ -232,12 +280,15 @@ void ascending_sum(ld v, ld q, ld &re, ld &im)
     }
 }
 
-// ber_v(x) + i bei_v(x) by the ascending series, x > 0, in 80 bits.
-void ber_bei_series(double v, double x, ld &ber, ld &bei)
+// ber_v(x) + i bei_v(x) by the ascending series, x > 0, in 80 bits, and
+// (where err is given) their estimated error: the terms' rounding (2^-64
+// of the sum of the terms' sizes, weighted), a few units of 2^-64 of the
+// modulus from the rotation, the power and 1/Gamma, and the inputs'.
+void ber_bei_series(double v, double x, ld &ber, ld &bei, ld *err = nullptr)
 {
     const ld h = (ld)x / 2;
-    ld re, im;
-    ascending_sum(v, h * h, re, im);
+    ld re, im, weighted;
+    ascending_sum(v, h * h, re, im, weighted);
     ld c, s;
     if (is_integer(v)) {
         eighth_turn(3 * (int)v, c, s);
@@ -249,6 +300,10 @@ void ber_bei_series(double v, double x, ld &ber, ld &bei)
     const ld scale = std::pow(h, (ld)v);
     ber = scale * (c * re - s * im);
     bei = scale * (s * re + c * im);
+    if (err) {
+        const ld modulus = scale * std::hypot(re, im);
+        *err = scale * weighted * ext_unit + modulus * (16 * ext_unit + double_unit * input_units(v, x));
+    }
 }
 
 // ker_n(x) and kei_n(x) by the logarithmic series, integer n, x > 0.
@@ -308,11 +363,25 @@ void write(char *buffer, kelvin_status status, double y)
 double do_kelvin_t_limit_cosh(double v, double x) { return t_limit(v, x, 1); }
 double do_kelvin_t_limit_sinh(double v, double x) { return t_limit(v, x, 0); }
 
-void do_kelvin_theta(double v, double x, double &b, double &i)
+namespace {
+
+// The theta integrals (and the correction of a non-integer order) with
+// their estimated error: each point within (|a| + v th + 4) units of 2^-53
+// of its size, the roundings of each sum about sqrt(20000) units of its
+// size, and, for a non-integer order, the trapezoid rule's end-point
+// error. The theta integrand is smooth and periodic only for an integer
+// order; otherwise the rule is off by about h^2/12 times the jump of the
+// derivative between the ends, and so is that of the correction integral
+// at t = 0: by the Euler-Maclaurin formula both together are
+// (|sin v pi| / pi) (h^2 + h2^2) / 12 times (y + v) for B and y for I
+// (y = x / sqrt 2), about 1e-8 of the modulus at x = 10 and the highest
+// orders; twice that is taken.
+void theta_integrals(double v, double x, double &b, double &i, ld *err)
 {
     const double s = std::sqrt(2.0);
     const double h = (double)((ld)pi / panels);
     double sb = 0, si = 0;
+    ld size = 0, weighted = 0;
     for (int k = 0; k <= panels; k++) {
         const double th = (double)((ld)k * h);
         const double a = (double)((ld)std::sin(th) * x / s);
@@ -321,27 +390,50 @@ void do_kelvin_theta(double v, double x, double &b, double &i)
         const double ti = (double)(((ld)std::exp(a) - std::exp(-a)) * (double)((ld)std::sin(r) * 0.5));
         add_point(sb, tb, k);
         add_point(si, ti, k);
+        const int weight = (k == 0 || k == panels) ? 1 : 2;
+        const ld point = std::fabs((ld)tb) + std::fabs((ld)ti);
+        size += weight * point;
+        weighted += weight * point * (a + (ld)v * th + 4);
     }
+    const ld rounding = 2 * std::sqrt(2.0L * panels);
+    ld sum_err = (weighted + rounding * size) * h / (2 * (ld)pi);
     b = (double)((ld)sb * h / (2 * (ld)pi));
     i = (double)((ld)si * h / (2 * (ld)pi));
-    if (is_integer(v))
+    if (is_integer(v)) {
+        if (err)
+            *err = double_unit * (sum_err + std::hypot((ld)b, (ld)i) * input_units(v, x));
         return;
+    }
 
     // The correction of a non-integer order.
     double t = do_t_limit_cut(do_kelvin_t_limit_sinh(v, x));
     const double h2 = (double)((ld)t / panels);
     double sc = 0, ss = 0;
+    ld csize = 0, cweighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h2);
         const double bj = half_x_exp(tj, x, s, 0);
         const double e = std::exp((double)(-((ld)v * tj + bj)));
         add_point(sc, (double)((ld)std::cos(bj) * e), j);
         add_point(ss, (double)((ld)std::sin(bj) * e), j);
+        const int weight = (j == 0 || j == panels) ? 1 : 2;
+        csize += weight * (ld)e;
+        cweighted += weight * (ld)e * (bj + (ld)v * tj + 4);
     }
     const double factor = (double)(-(ld)std::sin((double)((ld)v * pi)) * h2 / (2 * (ld)pi));
     b = (double)((ld)b + (ld)sc * factor);
     i = (double)((ld)i + (ld)ss * factor);
+    if (err) {
+        sum_err += (cweighted + rounding * csize) * std::fabs((ld)factor);
+        const ld y = (ld)x / std::sqrt(2.0L);
+        const ld end_point = 2 * std::fabs(std::sin((ld)v * pi)) / pi * ((ld)h * h + (ld)h2 * h2) / 12 * (y + v);
+        *err = double_unit * (sum_err + std::hypot((ld)b, (ld)i) * input_units(v, x)) + end_point;
+    }
 }
+
+}  // namespace
+
+void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals(v, x, b, i, nullptr); }
 
 kelvin_values do_kelvin_values(double v, double x)
 {
@@ -352,20 +444,38 @@ kelvin_values do_kelvin_values(double v, double x)
         ker_kei_at_zero(v, r);
         return r;
     }
+    ld err = 0;
     if (x < kSeriesLimit) {
         ld ber, bei;
-        ber_bei_series(v, x, ber, bei);
+        ber_bei_series(v, x, ber, bei, &err);
         r.ber = (double)ber;
         r.bei = (double)bei;
     } else {
         double b, i;
-        do_kelvin_theta(v, x, b, i);
+        theta_integrals(v, x, b, i, &err);
         rotate(v, b, i, r);
+        // The rotation by e^(i v pi) with the double pi: within v units
+        // of 2^-53 of the modulus more.
+        err += double_unit * (ld)v * std::hypot((ld)r.ber, (ld)r.bei);
     }
-    if (is_integer(v) && x < kLogSeriesLimit)
+    // Where the estimate says that the seven digits are not sure, the
+    // ascending series again at a higher precision.
+    const bool ber_short = not_enough(err, r.ber), bei_short = not_enough(err, r.bei);
+    if (ber_short || bei_short)
+        do_kelvin_ber_bei_precise(v, x, ber_short, bei_short, r.ber, r.bei);
+
+    if (is_integer(v) && x < kLogSeriesLimit) {
         ker_kei_series((int)v, x, r);
-    else
-        ker_kei(v, x, r);
+        return r;
+    }
+    double t_cut = 0;
+    ker_kei(v, x, r, t_cut, err);
+    if (r.ker_status == KELVIN_NUMBER) {
+        // And the same integral at a higher precision for ker and kei.
+        const bool ker_short = not_enough(err, r.ker), kei_short = not_enough(err, r.kei);
+        if (ker_short || kei_short)
+            do_kelvin_ker_kei_precise(v, x, t_cut, ker_short, kei_short, r.ker, r.kei);
+    }
     return r;
 }
 

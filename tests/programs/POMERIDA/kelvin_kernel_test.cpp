@@ -1,6 +1,7 @@
 // The Kelvin kernel: the limits at x = 0, the published figures, the forced
 // failure of the ker and kei search, and the four functions against mpmath
-// (reference/kelvin.txt) within the method's accuracy.
+// (reference/kelvin.txt, series.txt, zeros.txt) within the method's
+// accuracy.
 #include "kelvin_kernel.h"
 
 #include <gtest/gtest.h>
@@ -98,13 +99,12 @@ TEST(KelvinRotation, OddOrdersNegated)
     EXPECT_EQ(r.bei, -i);
 }
 
-// ber and bei below x = 10 (the ascending series) within 1e-10 relative;
-// from x = 10 (the integrals) within 1e-12 (integer orders) or 1e-6
-// (others) of e^(x / sqrt 2): the correction integral of a non-integer
-// order leaves up to about 4e-7 of it. ker and kei within 1e-6 relative or
-// 1e-9 of e^(-x / sqrt 2); at an integer order below x = 0.01 (the
-// logarithmic series) within 1e-13 relative.
-const long double kSeriesRel = 1e-10L, kLogSeriesRel = 1e-13L;
+// Every value within 1e-10 relative of the reference: ber and bei below
+// x = 10 (the ascending series) and from x = 10 (the integrals, or, where
+// their estimate is not sure of that, as for most non-integer orders, the
+// series again at a higher precision); ker and kei by the integral; at an
+// integer order below x = 0.01 (the logarithmic series) within 1e-13.
+const long double kRel = 1e-10L, kLogSeriesRel = 1e-13L;
 
 void check_near(double got, long double want, long double bound, const std::string &at)
 {
@@ -122,23 +122,12 @@ TEST(KelvinValues, AgainstMpmath)
         const kelvin_values r = do_kelvin_values(v, x);
         ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
         ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
-        const long double grow = std::exp(x / std::sqrt(2.0L)), fall = 1 / grow;
         const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
-        if (x < 10) {
-            check_near(r.ber, ber, kSeriesRel * std::fabs(ber), at);
-            check_near(r.bei, bei, kSeriesRel * std::fabs(bei), at);
-        } else {
-            const long double outer = (integer(v) ? 1e-12L : 1e-6L) * grow;
-            check_near(r.ber, ber, outer, at);
-            check_near(r.bei, bei, outer, at);
-        }
-        if (integer(v) && x < 0.01) {
-            check_near(r.ker, ker, kLogSeriesRel * std::fabs(ker), at);
-            check_near(r.kei, kei, kLogSeriesRel * std::fabs(kei), at);
-        } else {
-            check_near(r.ker, ker, std::max(1e-6L * std::fabs(ker), 1e-9L * fall), at);
-            check_near(r.kei, kei, std::max(1e-6L * std::fabs(kei), 1e-9L * fall), at);
-        }
+        check_near(r.ber, ber, kRel * std::fabs(ber), at);
+        check_near(r.bei, bei, kRel * std::fabs(bei), at);
+        const long double rel = integer(v) && x < 0.01 ? kLogSeriesRel : kRel;
+        check_near(r.ker, ker, rel * std::fabs(ker), at);
+        check_near(r.kei, kei, rel * std::fabs(kei), at);
     }
 }
 
@@ -153,8 +142,8 @@ TEST(KelvinValues, SeriesAgainstMpmath)
         const kelvin_values r = do_kelvin_values(v, x);
         const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
         const long double ber = to_ext(field(row, 2)), bei = to_ext(field(row, 3));
-        check_near(r.ber, ber, kSeriesRel * std::fabs(ber), at);
-        check_near(r.bei, bei, kSeriesRel * std::fabs(bei), at);
+        check_near(r.ber, ber, kRel * std::fabs(ber), at);
+        check_near(r.bei, bei, kRel * std::fabs(bei), at);
         if (field(row, 4) == "-")
             continue;
         ASSERT_EQ(r.ker_status, KELVIN_NUMBER) << at;
@@ -162,6 +151,29 @@ TEST(KelvinValues, SeriesAgainstMpmath)
         const long double ker = to_ext(field(row, 4)), kei = to_ext(field(row, 5));
         check_near(r.ker, ker, kLogSeriesRel * std::fabs(ker), at);
         check_near(r.kei, kei, kLogSeriesRel * std::fabs(kei), at);
+    }
+}
+
+// Next to zeros of each function (the decimals nearest to a zero and one
+// unit of the last place on either side, where the pair's modulus is up to
+// 1e8 times the value) and ber and bei of non-integer orders from x = 10
+// (reference/zeros.txt): each of the four within 1e-10 relative, the
+// readme's bound, which the first tries alone miss there by far.
+TEST(KelvinValues, NextToZerosAgainstMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/zeros.txt");
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+        const kelvin_values r = do_kelvin_values(v, x);
+        ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
+        ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
+        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
+        const double got[4] = {r.ber, r.bei, r.ker, r.kei};
+        for (int k = 0; k < 4; k++) {
+            const long double want = to_ext(field(row, 2 + k));
+            check_near(got[k], want, kRel * std::fabs(want), at + " function " + std::to_string(k));
+        }
     }
 }
 

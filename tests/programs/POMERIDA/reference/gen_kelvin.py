@@ -21,11 +21,11 @@ The accuracy table ../scripts/accuracy.table: random points (seed 71) over
 the whole ranges, integer and other orders, dense ones at x = 10 (series and
 integrals) and x = 0.01 (the logarithmic series of ker and kei of an integer
 order), next to zeros of each function, and ber and bei of non-integer
-orders from x = 10 to 14 (where the integrals' error falls below 1e-9 at
-x = 13); every printed value checked
-against mpmath within the readme's bound for its region and function (the
-BOUNDS below), relative, or that bound of the modulus of the pair
-(|ber + i bei|, |ker + i kei|) next to a zero.
+orders from x = 10 to 14 (where the first try's integrals are off by up
+to a few 1e-8 of the modulus, and the kernel computes the values again at
+a higher precision); every printed value checked against mpmath within the
+readme's bound, 1e-10 relative beyond the rounding of the seventh digit,
+in every region (the BOUNDS below), next to zeros as well.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/POMERIDA/reference/gen_kelvin.py
@@ -43,7 +43,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
-from accuracy_lines import expect_line, shown_half_unit, typed, write_table  # noqa: E402
+from accuracy_lines import expect_line, typed, write_table  # noqa: E402
 
 PI = 3.141592653589793
 
@@ -53,12 +53,14 @@ def text(val, tab=False, err=mpf("1e-10")):
     return signed_etext(val, tab, err)
 
 
-# The readme's bounds by region, relative (or of the pair's modulus).
+# The readme's bound by region, relative (one figure everywhere: where
+# the first try is not sure of it, the kernel computes again at a higher
+# precision).
 BOUNDS = {
     "series": mpf("1e-10"),        # ber, bei below x = 10; ker, kei of an integer order below 0.01
     "int_integer": mpf("1e-10"),   # ber, bei from x = 10, integer order
-    "int_other_low": mpf("4e-8"),  # ber, bei for 10 <= x < 13, other orders
-    "int_other": mpf("1e-9"),     # ber, bei from x = 13, other orders
+    "int_other_low": mpf("1e-10"),  # ber, bei for 10 <= x < 13, other orders
+    "int_other": mpf("1e-10"),     # ber, bei from x = 13, other orders
     "ker_kei": mpf("1e-10"),       # ker, kei by the integral
 }
 
@@ -86,12 +88,8 @@ def accuracy_table():
                        "print 103", "print 104", "print 105", "print 106"]
             v, x = d(vt), d(xt)
             vals = [f(v, x) for _, f in fns]
-            mods = [mp.sqrt(vals[0] ** 2 + vals[1] ** 2)] * 2 + [mp.sqrt(vals[2] ** 2 + vals[3] ** 2)] * 2
-            for (name_f, _), y, m in zip(fns, vals, mods):
-                b = BOUNDS[kelvin_region(name_f, vt, xt)]
-                # Next to a zero: the bound of the modulus, beyond the
-                # rounding of the seventh digit as the relative bound.
-                expected.append(expect_line(y, b, b * m + shown_half_unit(y) * abs(y)))
+            for (name_f, _), y in zip(fns, vals):
+                expected.append(expect_line(y, BOUNDS[kelvin_region(name_f, vt, xt)]))
         return (name, script, expected)
 
     def rv():
@@ -136,12 +134,10 @@ def accuracy_table():
     write_table(os.path.join(SCRIPTS, "accuracy.table"),
                 ["POMERIDA: ber, bei, ker and kei against mpmath, written by reference/gen_kelvin.py.",
                  "Each printed value within half a unit of its seventh digit plus the readme's",
-                 "bound, relative, or plus that bound of the modulus of its pair next to a zero:",
-                 "ber and bei below x = 10 %s, from 10 %s (integer order) or %s below 13"
-                 % (BOUNDS["series"], BOUNDS["int_integer"], BOUNDS["int_other_low"]),
-                 "and %s from 13 (other" % BOUNDS["int_other"],
-                 "orders); ker and kei %s, of an integer order below x = 0.01 %s."
-                 % (BOUNDS["ker_kei"], BOUNDS["series"])],
+                 "bound, relative, next to zeros as well: %s in every region (ber and bei"
+                 % BOUNDS["series"],
+                 "below x = 10 and from 10, integer and other orders; ker and kei by the",
+                 "integral and, of an integer order below x = 0.01, by the series)."],
                 cases)
 
 

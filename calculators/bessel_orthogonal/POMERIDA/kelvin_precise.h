@@ -1,0 +1,18 @@
+// The Kelvin functions again at a higher working precision, where the
+// kernel's own error estimate says that its first try cannot keep seven
+// digits (next to a zero, and ber and bei of a non-integer order from
+// x = 10, where the trapezoid rule's end-point error is larger than that).
+#pragma once
+
+// ber_v(x) and bei_v(x) by the ascending series at the precision its
+// largest term asks for, v and x the decimals they stand for; need_ber and
+// need_bei name the values whose relative error the precision is raised
+// for. False (ber and bei untouched) where 2048 bits do not suffice.
+bool do_kelvin_ber_bei_precise(double v, double x, bool need_ber, bool need_bei, double &ber, double &bei);
+
+// ker_v(x) and kei_v(x) by the kernel's trapezoid integral over [0, t_cut]
+// (10000 panels, the cut limit of the cosh search), summed at a higher
+// precision with v and x the decimals they stand for. False (ker and kei
+// untouched) where 2048 bits do not suffice.
+bool do_kelvin_ker_kei_precise(double v, double x, double t_cut, bool need_ker, bool need_kei, double &ker,
+                               double &kei);
