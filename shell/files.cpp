@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "input.h"
 #include "posix_system.h"
 #include "shell_state.h"
 #include "tabulation.h"
@@ -280,6 +281,17 @@ void do_write_xls_row(std::FILE *file)
         do_write_text(file, res.pszResult);
     }
     do_write_eol(file);
+}
+
+double do_shown_value(double v, num_format fmt)
+{
+    if (fmt == NUM_TYPED)
+        fmt = NUM_TRIMMED;
+    if (fmt == NUM_INTEGER || !std::isfinite(v))
+        return v;
+    char text[NUM_TEXT_SIZE];
+    do_format_number(text, sizeof text, v, fmt, nullptr);
+    return do_atof_c(text);
 }
 
 // ---------------------------------------------------------------------------

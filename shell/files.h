@@ -32,6 +32,13 @@ constexpr int NUM_TEXT_SIZE = 400;
 void do_format_number(char *out, std::size_t size, double v, num_format fmt,
                       const char *typed);
 
+// The value of the text do_format_number writes for v in fmt (NUM_TYPED as
+// NUM_TRIMMED): v itself where that text keeps all its places, else the
+// double nearest the decimal the text shows (v = 1.000000000005 gives 1,
+// 0.99999153 in NUM_EFORMAT 0.9999915). A tabulation row is computed at the
+// value its label shows.
+double do_shown_value(double v, num_format fmt);
+
 // The bytes a UTF-8 text is written as: code page 932. A character that code
 // page lacks is written as "?".
 std::string do_file_text(const char *utf8);

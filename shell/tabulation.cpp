@@ -445,7 +445,11 @@ double do_tab_range_point(int j, int nDiv, double dMin, double dMax)
     double point = t.pfnTabPoint ? t.pfnTabPoint(j, nDiv, dMin, dMax) : do_tab_point_decimal(j, nDiv, dMin, dMax);
     if (t.abTabClamp[mode] && point > t.adTabClampAbove[mode])
         point = t.adTabClampMax[mode];
-    return point;
+    // The row is the function at the decimal its label shows: a point with
+    // more places than the label keeps (a twelfth place under the fixed
+    // format's eleven, an eighth digit under the E-format's seven) moves to
+    // the value of its label.
+    return do_shown_value(point, t.anXlsPointFormat[mode]);
 }
 
 int do_tab_row(std::FILE *file)

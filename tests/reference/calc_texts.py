@@ -157,11 +157,21 @@ class FixtureLines(list):
             out.write("\n".join(self) + "\n")
 
 
-def row_decimals(lo, hi, n=1000):
+def shown_decimal(d, eformat=False):
+    """The decimal a row label shows for the row point d (Decimal): d itself
+    where the label keeps all its places, else the decimal of the label's
+    text ("%-24.11f" trimmed, or "%14.6E"), which the row is computed at."""
+    text = ("%.6E" % float(d)) if eformat else trimmed_real(float(d))
+    shown = Decimal(text)
+    return d if float(shown) == float(d) else shown
+
+
+def row_decimals(lo, hi, n=1000, eformat=False):
     """The decimals the rows of a tabulation of the typed limits lo and hi
-    (texts) in n divisions show: lo + j (hi - lo) / n, exactly (Decimal)."""
+    (texts) in n divisions show: lo + j (hi - lo) / n, exactly (Decimal),
+    as far as its label shows it (shown_decimal)."""
     lo, hi = Decimal(lo), Decimal(hi)
-    return [lo + j * (hi - lo) / n for j in range(n + 1)]
+    return [shown_decimal(lo + j * (hi - lo) / n, eformat) for j in range(n + 1)]
 
 
 def write_rows_file(path, heading, lo, hi, value_texts, n=1000):

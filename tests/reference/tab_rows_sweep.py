@@ -25,7 +25,8 @@ parameter) both binaries run
      the dialog's list), of whose rows --rows (1,000) are picked at random.
 
 and compares the row texts. A row whose value text changed is compared with
-mpmath at the decimal the row shows (min + j (max - min) / n, exactly); the
+mpmath at the decimal the row shows (min + j (max - min) / n, exactly, as
+far as its label shows it: eleven places, or seven digits in E-format); the
 new text is counted as the true value rounded, nearer than the old, or
 farther (a fault). A row label that changed to anything but that decimal is
 a fault too. Each fault is printed with a headless-calc script that
@@ -54,6 +55,8 @@ mp.dps = 50
 decimal.getcontext().prec = 60
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS_DIR = os.path.join(HERE, "..", "programs")
+sys.path.insert(0, HERE)
+import calc_texts  # noqa: E402
 
 # Each program's controls, modes, limits and tabulation dialog, as its
 # calculator_desc has them: the Tabulation and Calculation buttons, the
@@ -1192,6 +1195,16 @@ def align(tab, rows):
     return out
 
 
+def shown_point(tab, j, fmt):
+    """The decimal row j is computed at: its point, as far as its label
+    shows it (the fixed format's eleven places, the E-format's seven
+    digits)."""
+    d = tab.point(j)
+    if fmt == 1:
+        return d
+    return calc_texts.shown_decimal(d, fmt == 2)
+
+
 def expected_label(tab, j, fmt):
     d = tab.point(j)
     if fmt == 2:
@@ -1412,10 +1425,10 @@ def judge_row(name, tab, j, old, new, head, fixed, cols, counts, faults, example
     fn = TRUTH.get(name)
     if fn is not None and not clamped:
         try:
-            truth = fn(tab, fixed, cols, mpf(str(tab.point(j))))
+            truth = fn(tab, fixed, cols, mpf(str(shown_point(tab, j, fmt))))
         except Exception as e:  # noqa: BLE001 -- reported as unjudged
             truth = None
-            examples.append("  mpmath failed at %s: %s" % (tab.point(j), e))
+            examples.append("  mpmath failed at %s: %s" % (shown_point(tab, j, fmt), e))
     for k in changed:
         counts.texts += 1
         o, n = num(old[k]), num(new[k])

@@ -107,6 +107,28 @@ TEST(NumberFormat, SmallBufferIsCutNotOverrun)
     EXPECT_EQ(out[5], 'X');
 }
 
+// A row's point is the value its label shows: a twelfth place under the
+// fixed format's eleven, an eighth digit under the E-format's seven, moves it.
+TEST(NumberFormat, ShownValue)
+{
+    struct Case {
+        double v;
+        num_format fmt;
+        double shown;
+    } cases[] = {
+        {1.461632144969, NUM_TRIMMED, 1.46163214497},
+        {-0.000000000004, NUM_TRIMMED, -0.0},
+        {1.000000000004, NUM_TRIMMED, 1.0},
+        {2.25, NUM_TRIMMED, 2.25},
+        {0.12345678901, NUM_TYPED, 0.12345678901},
+        {0.99999153, NUM_EFORMAT, 0.9999915},
+        {1.5e-300, NUM_EFORMAT, 1.5e-300},
+        {7.5, NUM_INTEGER, 7.5},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(do_shown_value(c.v, c.fmt), c.shown) << c.v;
+}
+
 TEST(NumberFormat, PointIsAPointWhateverTheLocale)
 {
     const char *names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"};
