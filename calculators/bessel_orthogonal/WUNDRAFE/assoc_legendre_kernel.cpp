@@ -59,6 +59,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "hyp2f1.h"
+#include "legendre_precise.h"
 #include "numeric.h"
 #include "result_output.h"
 
@@ -67,6 +68,9 @@ namespace {
 const double pi = 3.141592653589793;
 const long double pi_ext = 3.141592653589793;
 const long double inv_pi_ext = 1 / pi_ext;
+// The estimate, relative to the value, beyond which the value is computed
+// again at a higher precision: a quarter of the bound the readme states.
+const long double assoc_precise_threshold = 1e-10L;
 
 // e^D, or 0 with iCalcError set when D lies beyond +-4500.
 long double gamma_guard(double D)
@@ -430,6 +434,16 @@ void do_calc_assoc_legendre(double u, double v, double x, int q_mode)
     iCalcError = 0;
     assoc_guard g;
     long double value = q_mode ? do_assoc_legendre_q(u, v, x, g) : do_assoc_legendre_p(u, v, x, g);
+    // Where the 80-bit value may be off by more than seven digits can show,
+    // or its series failed, the same expansions at a higher precision.
+    if (iCalcError == 1 || (iCalcError == 0 && relative_estimate(value, g) > assoc_precise_threshold)) {
+        long double precise;
+        if (do_assoc_legendre_precise(u, v, x, q_mode, &precise)) {
+            iCalcError = 0;
+            value = precise;
+            g = assoc_guard{};
+        }
+    }
     const char *status = nullptr;
     if (iCalcError == 1)
         status = SZ_NOT_CONVERGED;

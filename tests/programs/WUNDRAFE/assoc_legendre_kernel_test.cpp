@@ -30,12 +30,12 @@ const TextCase kTexts[] = {
     {0, 0, 0, 0, "1E+00"},
     {1, 0, 0, 0.5, "5.493061E-01"},
     {0, 1, 1, 0.6, "-8E-01"},
-    {0, 1, 1, 0.3, "-9.539393E-01"},
+    {0, 1, 1, 0.3, "-9.539392E-01"},
     {0, 0.5, 1, 0.6, "1.595769E-01"},
     {0, 1.5, 2, 0.6, "-1.180869E+00"},
     {0, 2, 3, 0, "0E+00"},
     {0, 2, 3, 0.7, "5.355E+00"},
-    {1, 2, 3, 0, "-7.999999E+00"},
+    {1, 2, 3, 0, "-8E+00"},
     // Where the first branch for x cancels, the other expansion (mpmath's values
     // to seven digits).
     {0, 0.5, 49.7, 0.5, "-5.73701E-01"},
@@ -44,14 +44,15 @@ const TextCase kTexts[] = {
     {0, 30.5, 30, -0.9, "1.72838E+29"},
     {1, 2.001, 3, 0.7, "5.90524E+00"},
     {1, 0, 50, 0.9, "-1.281515E-03"},
-    // The guard: both expansions cancel beyond four digits at high degree
-    // just above x = 0.5 (mpmath 4.470278e-3, -0.2222482).
-    {1, 0.2062, 49.633, 0.67923, "ERROR"},
-    {0, 1.1745, 49.097, 0.71755, "ERROR"},
+    // Both 80-bit expansions cancel beyond four digits at high degree just
+    // above x = 0.5: the value computed again at a higher precision (mpmath
+    // 4.470278e-3, -0.2222482).
+    {1, 0.2062, 49.633, 0.67923, "4.470278E-03"},
+    {0, 1.1745, 49.097, 0.71755, "-2.222482E-01"},
     // next to a zero at high degree (mpmath 0.08067925), and Q there below
-    // x = 0, which takes P(-x) (mpmath -0.12673068).
-    {0, 1, 49.5, 0.7184, "ERROR"},
-    {1, 1, 49.5, -0.7184, "ERROR"},
+    // x = 0 (mpmath -0.12673068).
+    {0, 1, 49.5, 0.7184, "8.067925E-02"},
+    {1, 1, 49.5, -0.7184, "-1.267307E-01"},
     // Below x = 0, where both expansions cancel, the reflection to -x
     // (mpmath 3302.1828043, 0.1280510676, -2.636202963, 1.12791089e74).
     {1, 11.4, 27.5, -0.999641, "3.302183E+03"},
