@@ -42,6 +42,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "hyp2f1.h"
+#include "legendre_precise.h"
 #include "numeric.h"
 #include "result_output.h"
 
@@ -51,6 +52,13 @@ const double pi = 3.141592653589793;
 
 // Degrees above this come from the recurrence.
 const double kSeriesDegreeMax = 20;
+
+// What the log-gamma polynomial's error may make of R(v), relative.
+const long double kGammaRatioError = 1.2e-6L;
+
+// The estimate, relative to the value, beyond which the value is computed
+// again at a higher precision: a quarter of the bound the readme states.
+const long double legendre_precise_threshold = 1e-10L;
 
 // Gamma((v+1)/2) / Gamma(v/2 + 1).
 long double gamma_ratio(double v)
@@ -180,6 +188,20 @@ double do_legendre_p_int(int n, double x)
     return x < 0 && n % 2 == 1 ? -p1 : p1;
 }
 
+long double do_legendre_estimate(double v, double x, int q_mode, long double value)
+{
+    if (!q_mode && std::floor(v) == v) {
+        // The recurrence's terms stay within 1 in size; each step rounds.
+        if (value == 0)
+            return x == 0 ? 0 : HUGE_VALL;
+        return (v + 1) * 2e-16L / std::fabs(value);
+    }
+    if (!q_mode && x >= 0.5 && v <= kSeriesDegreeMax)
+        return 2e-19L * ldHyp2f1Spread + 1e-15L;
+    // Every other value carries the log-gamma polynomial's error on R(v).
+    return kGammaRatioError;
+}
+
 void do_calc_legendre(double v, double x, int q_mode)
 {
     iCalcError = 0;
@@ -209,6 +231,17 @@ void do_calc_legendre(double v, double x, int q_mode)
         status = n_even ? "+infinity" : "-infinity";
     } else {
         value = do_legendre_p(v, x);
+    }
+    // Inside the cut, where the 80-bit value may be off by more than seven
+    // digits can show, or a series failed: the same function at a higher
+    // precision.
+    if (status == nullptr && x > -1 && x < 1 &&
+        (iCalcError || do_legendre_estimate(v, x, q_mode, value) > legendre_precise_threshold)) {
+        long double precise;
+        if (do_assoc_legendre_precise(0, v, x, q_mode, &precise)) {
+            iCalcError = 0;
+            value = precise;
+        }
     }
     if (iCalcError)
         status = SZ_NOT_CONVERGED;

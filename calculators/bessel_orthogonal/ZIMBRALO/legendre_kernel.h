@@ -7,6 +7,15 @@
 // "+infinity", "-infinity" or "NOT CONVERGED". Zeroes iCalcError first.
 void do_calc_legendre(double v, double x, int q_mode);
 
+// What the 80-bit value of P_v(x) or Q_v(x) (q_mode) may be off by,
+// relative to it: for P_n the recurrence's rounding, at most (n + 1) 2e-16
+// absolute; for P of a non-integer degree up to 20 at x >= 0.5 the
+// rounding of its one series (ldHyp2f1Spread, after that series); every
+// other value carries the log-gamma polynomial's error on R(v), 1.2e-6.
+// Where it passes 1e-10 inside the cut, do_calc_legendre takes the value
+// from do_assoc_legendre_precise (order 0) instead.
+long double do_legendre_estimate(double v, double x, int q_mode, long double value);
+
 // Q_v(x), -1 < x < 1, from the two hypergeometric series in x^2; above
 // degree 20 by the recurrence in degree from v - floor(v) and v - floor(v) + 1.
 // Sets iCalcError when a series fails.
