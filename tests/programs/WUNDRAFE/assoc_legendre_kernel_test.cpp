@@ -1,6 +1,8 @@
 // The associated Legendre kernels: the method's figures and texts, the
-// guard's refusals, the branches, and a grid against mpmath
-// (reference/assoc_legendre.txt) wherever the guard lets a number through.
+// guard's refusals, the branches, a grid against mpmath
+// (reference/assoc_legendre.txt) wherever the guard lets a number through,
+// and the values shown where the 80-bit expansions cancel against mpmath at
+// the typed decimals (reference/assoc_legendre_decimals.txt).
 #include "assoc_legendre_kernel.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,37 @@ TEST(AssocLegendreReference, AgreesWithMpmathWhereShown)
     RecordProperty("shown_beyond_1e-5", beyond_1e5);
     std::printf("grid: %d shown (%d of them off by more than 1e-5), %d refused (%d of them within 1e-5)\n", shown,
                 beyond_1e5, refused, refused_good);
+}
+
+// Where the 80-bit expansions cancel (next to zeros at high degree, the
+// order next to the degree near x = 0, high degree just above x = 0.5, Q
+// below 0 next to a half-integer degree, next to the ends), the value shown
+// is computed again at a higher precision: within 1e-18 of mpmath's at the
+// decimals typed.
+TEST(AssocLegendreReference, ShownValuesWhereTheExpansionsCancel)
+{
+    auto rows = read_fixture_rows(REFERENCE_DIR "/assoc_legendre_decimals.txt");
+    ASSERT_FALSE(rows.empty());
+    long double worst = 0;
+    std::string worst_tag;
+    for (const fixture_row &row : rows) {
+        const int q = field(row, 0) == "1";
+        double u = to_double(field(row, 1)), v = to_double(field(row, 2)), x = to_double(field(row, 3));
+        long double want = to_ext(field(row, 4));
+        std::string tag = field(row, 0) + " " + field(row, 1) + " " + field(row, 2) + " " + field(row, 3);
+        assoc_guard g;
+        long double got = do_assoc_legendre_value(u, v, x, q, g);
+        EXPECT_EQ(iCalcError, 0) << tag;
+        EXPECT_FALSE(do_assoc_guard_refuses(got, g)) << tag;
+        const long double rel = want == 0 ? std::fabs(got) : std::fabs(got / want - 1);
+        EXPECT_LE(rel, 1e-18L) << tag << ": got " << (double)got << ", want " << (double)want;
+        if (rel > worst) {
+            worst = rel;
+            worst_tag = tag;
+        }
+    }
+    RecordProperty("worst_relative_error", std::to_string((double)worst));
+    std::printf("worst relative error %.3Lg at %s\n", worst, worst_tag.c_str());
 }
 
 }  // namespace
