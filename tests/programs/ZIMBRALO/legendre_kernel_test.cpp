@@ -1,11 +1,14 @@
 // The Legendre kernels: the method's figures and texts, the exact values at
-// integer degree, the ends of the cut, the recurrence above degree 20, and
-// a grid against mpmath (reference/legendre.txt).
+// integer degree, the ends of the cut, the recurrence above degree 20, a
+// grid against mpmath (reference/legendre.txt), and the values shown where
+// the 80-bit sums cancel against mpmath at the typed decimals
+// (reference/legendre_decimals.txt).
 #include "legendre_kernel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "fixture_rows.h"
@@ -158,6 +161,35 @@ TEST(LegendreReference, AgreesWithMpmath)
             << field(row, 0) << " v = " << v << ", x = " << x << ": got " << (double)got
             << ", want " << (double)want;
     }
+}
+
+// Next to zeros, next to x = -0.5 and 0.5 and to the ends, and at random
+// degrees: the value shown (computed again at a higher precision where the
+// 80-bit estimate passes 1e-10 of it) within the readme's bound of mpmath's
+// at the decimals typed.
+TEST(LegendreReference, ShownValuesAtTheTypedDecimals)
+{
+    auto rows = read_fixture_rows(REFERENCE_DIR "/legendre_decimals.txt");
+    ASSERT_FALSE(rows.empty());
+    long double worst = 0;
+    std::string worst_tag;
+    for (const fixture_row &row : rows) {
+        const int q = field(row, 0) == "1";
+        double v = to_double(field(row, 1)), x = to_double(field(row, 2));
+        long double want = to_ext(field(row, 3));
+        std::string tag = field(row, 0) + " " + field(row, 1) + " " + field(row, 2);
+        const char *status;
+        long double got = do_legendre_value(v, x, q, &status);
+        EXPECT_EQ(status, nullptr) << tag;
+        const long double rel = want == 0 ? std::fabs(got) : std::fabs(got / want - 1);
+        EXPECT_LE(rel, 4e-10L) << tag << ": got " << (double)got << ", want " << (double)want;
+        if (rel > worst) {
+            worst = rel;
+            worst_tag = tag;
+        }
+    }
+    RecordProperty("worst_relative_error", std::to_string((double)worst));
+    std::printf("worst relative error %.3Lg at %s\n", worst, worst_tag.c_str());
 }
 
 }  // namespace
