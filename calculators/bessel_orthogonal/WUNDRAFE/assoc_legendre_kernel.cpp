@@ -49,10 +49,11 @@
 //
 // Accuracy, measured against an independent reference over the whole input
 // ranges: the seven digits are right to within 1e-13 relative beyond the
-// rounding of the seventh digit. Measured: 2698 random points (u, v over
+// rounding of the seventh digit. Measured: 2700 random points (u, v over
 // their ranges with integer and half-integer values, x uniform, dense at
-// x = +-0.5, towards +-1, near 0, and on the 1000-division grid), every
-// text the true value rounded; the 390 points of
+// x = +-0.5, towards +-1, near 0, and on the 1000-division grid;
+// reference/measure_texts.py WUNDRAFE 1 2700), every text the true value
+// rounded; the 390 points of
 // reference/assoc_legendre_decimals.txt (next to zeros at high degree, the
 // order next to the degree near x = 0, high degree above x = 0.5, Q below 0
 // next to a half-integer degree, next to the ends) within 1.1e-19 of the

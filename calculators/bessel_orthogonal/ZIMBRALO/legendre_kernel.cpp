@@ -37,10 +37,11 @@
 //
 // Accuracy, measured against an independent reference over the whole input
 // ranges: the seven digits are right to within 4e-10 relative beyond the
-// rounding of the seventh digit. Measured: 2699 random points (v up to
-// 100, a quarter integers and some half-integers, x uniform, dense at
-// +-0.5, towards +-1, near 0 and on the 1000-division grid), every text
-// the true value rounded; the 388 points of reference/legendre_decimals.txt
+// rounding of the seventh digit. Measured: 2700 random points (v up to
+// 100, a fifth integers and a fifth half-integers, x uniform, dense at
+// +-0.5, towards +-1, near 0 and on the 1000-division grid; the WUNDRAFE
+// tests' reference/measure_texts.py ZIMBRALO 1 2700), every text the true
+// value rounded; the 388 points of reference/legendre_decimals.txt
 // (next to zeros, next to +-0.5 and the ends) within 3.7e-11 of the value
 // (P_15.3(0.988442), kept from 80 bits: its estimate 8e-11).
 #include "legendre_kernel.h"
