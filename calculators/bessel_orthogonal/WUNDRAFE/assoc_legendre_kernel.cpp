@@ -26,11 +26,16 @@
 // included). Where the first branch for x (the x^2 series below 0.5, the
 // expansion in (1 - x)/2 from 0.5) may be off by more than 1e-5, or fails,
 // the other one is evaluated too and the one with the smaller estimate
-// kept: near x = 0.5 at high degree the series in (1 - x)/2 cancels by up
-// to 1e14 while the x^2 halves do not, and the reverse. A value whose
-// estimates add up to more than 1e-4 of it is "ERROR", as is 0 from
-// non-zero parts: where both expansions cancel beyond what the digits can
-// show (Q next to x = -1 at high order and degree).
+// kept: near x = 0.5 at high degree the series in (1 - x)/2 cancels by
+// up to 1e14 while the x^2 halves do not, and the reverse. Where the
+// estimate of the value kept passes 1e-10 of it (which the log-gamma
+// polynomial's error alone does wherever a gamma factor enters), or a
+// series failed, the value is computed again at a higher precision
+// (do_assoc_legendre_precise: the same expansions in MPFR, the gamma
+// factors at that precision, u, v and x the decimals typed) until its
+// estimated error is below 2^-67 of it. A value whose estimates add up to
+// more than 1e-4 of it is "ERROR", as is 0 from non-zero parts: only where
+// the higher precision fails as well (not met within the limits).
 //
 // Domain: u, v <= 50, u < v + 1, -1 < x < 1. The series in x^2 next to
 // |x| = 1 are summed in 1 - x^2 (the family's 2F1).
@@ -42,16 +47,18 @@
 // half-integer v it is one term: -pi/2 sin(pi s) P(t) for an integer order
 // (taken at every x < 0), -pi/2 sin(v pi) R otherwise.
 //
-// Accuracy against mpmath legenp/legenq (type 2), 51000 points: 6000
-// random over u, v <= 50, x over (-1, 1), dense near x = 0.5 and towards
-// +-1; 10000 at degrees 20 to 50 for x from 0.3 to 0.99; 29000 of Q at
-// integer orders and half-integer degrees below x = 0; 6000 of Q below
-// x = 0 with the degree next to a half-integer or the order next to an
-// integer; and the tables accuracy_p and accuracy_q: every number shown
-// within 1.1e-5 relative for P (worst 1.04e-5) and 3e-5 for Q (worst
-// 2.7e-5) beyond the rounding of the seventh digit; refused ("ERROR") only
-// at degrees above 40 next to a zero of the function for |x| from 0.5 to
-// 0.8 (4 points in 14000 there, none in the other 37000).
+// Accuracy, measured against an independent reference over the whole input
+// ranges: the seven digits are right to within 1e-13 relative beyond the
+// rounding of the seventh digit. Measured: 2700 random points (u, v over
+// their ranges with integer and half-integer values, x uniform, dense at
+// x = +-0.5, towards +-1, near 0, and on the 1000-division grid;
+// reference/measure_texts.py WUNDRAFE 1 2700), every text the true value
+// rounded; the 390 points of
+// reference/assoc_legendre_decimals.txt (next to zeros at high degree, the
+// order next to the degree near x = 0, high degree above x = 0.5, Q below 0
+// next to a half-integer degree, next to the ends) within 1.1e-19 of the
+// value; the rest of the bound is the double decimal logarithm the
+// formatter takes the digits from (exponents up to E+230).
 #include "assoc_legendre_kernel.h"
 
 #include <cmath>
@@ -59,6 +66,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "hyp2f1.h"
+#include "legendre_precise.h"
 #include "numeric.h"
 #include "result_output.h"
 
@@ -67,6 +75,9 @@ namespace {
 const double pi = 3.141592653589793;
 const long double pi_ext = 3.141592653589793;
 const long double inv_pi_ext = 1 / pi_ext;
+// The estimate, relative to the value, beyond which the value is computed
+// again at a higher precision: a quarter of the bound the readme states.
+const long double assoc_precise_threshold = 1e-10L;
 
 // e^D, or 0 with iCalcError set when D lies beyond +-4500.
 long double gamma_guard(double D)
@@ -425,11 +436,28 @@ int do_assoc_guard_refuses(long double value, const assoc_guard &g)
     return g.estimate > 1e-4L * std::fabs(value);
 }
 
-void do_calc_assoc_legendre(double u, double v, double x, int q_mode)
+long double do_assoc_legendre_value(double u, double v, double x, int q_mode, assoc_guard &g)
 {
     iCalcError = 0;
-    assoc_guard g;
+    g = assoc_guard{};
     long double value = q_mode ? do_assoc_legendre_q(u, v, x, g) : do_assoc_legendre_p(u, v, x, g);
+    // Where the 80-bit value may be off by more than seven digits can show,
+    // or its series failed, the same expansions at a higher precision.
+    if (iCalcError == 1 || (iCalcError == 0 && relative_estimate(value, g) > assoc_precise_threshold)) {
+        long double precise;
+        if (do_assoc_legendre_precise(u, v, x, q_mode, &precise)) {
+            iCalcError = 0;
+            value = precise;
+            g = assoc_guard{};
+        }
+    }
+    return value;
+}
+
+void do_calc_assoc_legendre(double u, double v, double x, int q_mode)
+{
+    assoc_guard g;
+    long double value = do_assoc_legendre_value(u, v, x, q_mode, g);
     const char *status = nullptr;
     if (iCalcError == 1)
         status = SZ_NOT_CONVERGED;

@@ -22,6 +22,11 @@ enum { ASSOC_TOO_LARGE = 2, ASSOC_TOO_SMALL = 3 };
 // not), then the E-notation, "0E+00" (" 0.000000E+00" while tabulating).
 // Zeroes iCalcError first.
 void do_calc_assoc_legendre(double u, double v, double x, int q_mode);
+// The value do_calc_assoc_legendre shows, with its estimate in g (zeroed
+// where it comes from the higher precision) and iCalcError set: the 80-bit
+// branches first, and where their estimate passes 1e-10 of the value or a
+// series failed, do_assoc_legendre_precise.
+long double do_assoc_legendre_value(double u, double v, double x, int q_mode, assoc_guard &g);
 
 // The dispatchers and branches; each adds its parts to g and returns at once
 // (the value unused) when iCalcError is set. The dispatchers take the

@@ -25,16 +25,25 @@
 // 2F1 sums the x^2 series in 1 - x^2 (the limiting form of the linear
 // transformation: c - a - b is 0 for both).
 //
-// Accuracy against mpmath legenp/legenq (type 2), 6000 random points with v
-// up to 100 (a fifth integers), x over (-1, 1), dense at 0.5 and towards
-// -1 and 1 (and the tables accuracy_p and accuracy_q): P_n within 1e-6
-// relative as printed (a few units of 1e-16 before the rounding); P of a
-// non-integer degree for x >= 0.5 within 1e-6 (measured 4.6e-7); Q, and P
-// of a non-integer degree for x < 0.5, within 3e-5 relative or 2e-6
-// absolute (measured 2.5e-5 and 1.35e-6): the log-gamma polynomial's error
-// of up to 1.2e-6 in R(v) is carried by the two halves, which cancel next
-// to a zero and grow like ln(1 - x^2) towards the ends (Q_1.5(0.9) shows
-// -2.457742E-02, true -2.457800E-02).
+// Higher precision: do_legendre_estimate bounds what the 80-bit value may
+// be off by (the P_n recurrence's rounding, the one series of P at x >= 0.5
+// up to degree 20, elsewhere the log-gamma polynomial's error of up to
+// 1.2e-6 in R(v), carried by two halves that cancel next to a zero and grow
+// towards the ends). Where it passes 1e-10 of the value inside the cut, or
+// a series failed, the value comes from do_assoc_legendre_precise at order
+// 0: the same series in MPFR, R(v) by MPFR's gamma function at that
+// precision, v and x the decimals typed, until the estimated error is
+// below 2^-67 of the value.
+//
+// Accuracy, measured against an independent reference over the whole input
+// ranges: the seven digits are right to within 4e-10 relative beyond the
+// rounding of the seventh digit. Measured: 2700 random points (v up to
+// 100, a fifth integers and a fifth half-integers, x uniform, dense at
+// +-0.5, towards +-1, near 0 and on the 1000-division grid; the WUNDRAFE
+// tests' reference/measure_texts.py ZIMBRALO 1 2700), every text the true
+// value rounded; the 388 points of reference/legendre_decimals.txt
+// (next to zeros, next to +-0.5 and the ends) within 3.7e-11 of the value
+// (P_15.3(0.988442), kept from 80 bits: its estimate 8e-11).
 #include "legendre_kernel.h"
 
 #include <cmath>
@@ -42,6 +51,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "hyp2f1.h"
+#include "legendre_precise.h"
 #include "numeric.h"
 #include "result_output.h"
 
@@ -51,6 +61,13 @@ const double pi = 3.141592653589793;
 
 // Degrees above this come from the recurrence.
 const double kSeriesDegreeMax = 20;
+
+// What the log-gamma polynomial's error may make of R(v), relative.
+const long double kGammaRatioError = 1.2e-6L;
+
+// The estimate, relative to the value, beyond which the value is computed
+// again at a higher precision: a quarter of the bound the readme states.
+const long double legendre_precise_threshold = 1e-10L;
 
 // Gamma((v+1)/2) / Gamma(v/2 + 1).
 long double gamma_ratio(double v)
@@ -180,7 +197,26 @@ double do_legendre_p_int(int n, double x)
     return x < 0 && n % 2 == 1 ? -p1 : p1;
 }
 
-void do_calc_legendre(double v, double x, int q_mode)
+long double do_legendre_estimate(double v, double x, int q_mode, long double value)
+{
+    if (!q_mode && std::floor(v) == v) {
+        // The recurrence's terms stay within 1 in size; each step rounds, and
+        // x is the double next to the decimal typed, which moves P_n by up to
+        // |P_n'| 1.1e-16 <= n^2 1.1e-16.
+        if (value == 0)
+            return x == 0 ? 0 : HUGE_VALL;
+        return (v + 1) * (v + 1) * 2e-16L / std::fabs(value);
+    }
+    // The series' rounding, about 1e-19 of its spread, and the double x next
+    // to the decimal typed: its 1.1e-16 moves term k by k 1.1e-16, k up to
+    // about 2v + 2 where the terms matter.
+    if (!q_mode && x >= 0.5 && v <= kSeriesDegreeMax)
+        return (1e-18L + (2 * v + 2) * 1.1e-16L) * ldHyp2f1Spread + 1e-15L;
+    // Every other value carries the log-gamma polynomial's error on R(v).
+    return kGammaRatioError;
+}
+
+long double do_legendre_value(double v, double x, int q_mode, const char **status_out)
 {
     iCalcError = 0;
     const char *status = nullptr;
@@ -210,7 +246,26 @@ void do_calc_legendre(double v, double x, int q_mode)
     } else {
         value = do_legendre_p(v, x);
     }
+    // Inside the cut, where the 80-bit value may be off by more than seven
+    // digits can show, or a series failed: the same function at a higher
+    // precision.
+    if (status == nullptr && x > -1 && x < 1 &&
+        (iCalcError || do_legendre_estimate(v, x, q_mode, value) > legendre_precise_threshold)) {
+        long double precise;
+        if (do_assoc_legendre_precise(0, v, x, q_mode, &precise)) {
+            iCalcError = 0;
+            value = precise;
+        }
+    }
     if (iCalcError)
         status = SZ_NOT_CONVERGED;
+    *status_out = status;
+    return value;
+}
+
+void do_calc_legendre(double v, double x, int q_mode)
+{
+    const char *status;
+    long double value = do_legendre_value(v, x, q_mode, &status);
     do_write_result(szResult, status, value, LOG10_EXT_TIMES_LOG10E);
 }

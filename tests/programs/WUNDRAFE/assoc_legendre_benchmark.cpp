@@ -2,7 +2,8 @@
 // WUNDRAFE in each mode: the kernel, and for a tabulation the points (the
 // program's rule), the kernel and the row writer for every row (the
 // window and the dialogs are not part of it), here over [-0.998, 0.998]:
-// 1001 points strictly inside the cut.
+// 1001 points strictly inside the cut; and such tabulations at high degree,
+// where the values are computed again at a higher precision.
 //
 // Run: build/tests/programs/WUNDRAFE/wundrafe_benchmark
 #include <benchmark/benchmark.h>
@@ -50,6 +51,23 @@ void BM_Tabulation1001Rows(benchmark::State &state, int q)
 }
 BENCHMARK_CAPTURE(BM_Tabulation1001Rows, P, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tabulation1001Rows, Q, 1)->Unit(benchmark::kMillisecond);
+
+// At high degree, where every row is computed again at a higher precision:
+// Q of an integer order (its expansion in (1 - x)/2 as the limit at an
+// order moved off the integer, the slowest), Q and P of non-integer orders.
+void BM_Tabulation1001RowsHighDegree(benchmark::State &state, int q, double u, double v)
+{
+    set_inputs(q, u, v, 0);
+    for (auto _ : state) {
+        std::FILE *out = std::tmpfile();
+        tabulate_range_rows(out, -0.998, 0.998, 1000);
+        std::fclose(out);
+    }
+}
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsHighDegree, Q_5_49_5, 1, 5, 49.5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsHighDegree, Q_50_50, 1, 50, 50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsHighDegree, Q_12_75_47_3, 1, 12.75, 47.3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsHighDegree, P_1_6_49, 0, 1.6, 49)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The associated Legendre kernels: the method's figures and texts, the
-// guard's refusals, the branches, and a grid against mpmath
-// (reference/assoc_legendre.txt) wherever the guard lets a number through.
+// guard's refusals, the branches, a grid against mpmath
+// (reference/assoc_legendre.txt) wherever the guard lets a number through,
+// and the values shown where the 80-bit expansions cancel against mpmath at
+// the typed decimals (reference/assoc_legendre_decimals.txt).
 #include "assoc_legendre_kernel.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +32,12 @@ const TextCase kTexts[] = {
     {0, 0, 0, 0, "1E+00"},
     {1, 0, 0, 0.5, "5.493061E-01"},
     {0, 1, 1, 0.6, "-8E-01"},
-    {0, 1, 1, 0.3, "-9.539393E-01"},
+    {0, 1, 1, 0.3, "-9.539392E-01"},
     {0, 0.5, 1, 0.6, "1.595769E-01"},
     {0, 1.5, 2, 0.6, "-1.180869E+00"},
     {0, 2, 3, 0, "0E+00"},
     {0, 2, 3, 0.7, "5.355E+00"},
-    {1, 2, 3, 0, "-7.999999E+00"},
+    {1, 2, 3, 0, "-8E+00"},
     // Where the first branch for x cancels, the other expansion (mpmath's values
     // to seven digits).
     {0, 0.5, 49.7, 0.5, "-5.73701E-01"},
@@ -44,14 +46,15 @@ const TextCase kTexts[] = {
     {0, 30.5, 30, -0.9, "1.72838E+29"},
     {1, 2.001, 3, 0.7, "5.90524E+00"},
     {1, 0, 50, 0.9, "-1.281515E-03"},
-    // The guard: both expansions cancel beyond four digits at high degree
-    // just above x = 0.5 (mpmath 4.470278e-3, -0.2222482).
-    {1, 0.2062, 49.633, 0.67923, "ERROR"},
-    {0, 1.1745, 49.097, 0.71755, "ERROR"},
+    // Both 80-bit expansions cancel beyond four digits at high degree just
+    // above x = 0.5: the value computed again at a higher precision (mpmath
+    // 4.470278e-3, -0.2222482).
+    {1, 0.2062, 49.633, 0.67923, "4.470278E-03"},
+    {0, 1.1745, 49.097, 0.71755, "-2.222482E-01"},
     // next to a zero at high degree (mpmath 0.08067925), and Q there below
-    // x = 0, which takes P(-x) (mpmath -0.12673068).
-    {0, 1, 49.5, 0.7184, "ERROR"},
-    {1, 1, 49.5, -0.7184, "ERROR"},
+    // x = 0 (mpmath -0.12673068).
+    {0, 1, 49.5, 0.7184, "8.067925E-02"},
+    {1, 1, 49.5, -0.7184, "-1.267307E-01"},
     // Below x = 0, where both expansions cancel, the reflection to -x
     // (mpmath 3302.1828043, 0.1280510676, -2.636202963, 1.12791089e74).
     {1, 11.4, 27.5, -0.999641, "3.302183E+03"},
@@ -152,6 +155,37 @@ TEST(AssocLegendreReference, AgreesWithMpmathWhereShown)
     RecordProperty("shown_beyond_1e-5", beyond_1e5);
     std::printf("grid: %d shown (%d of them off by more than 1e-5), %d refused (%d of them within 1e-5)\n", shown,
                 beyond_1e5, refused, refused_good);
+}
+
+// Where the 80-bit expansions cancel (next to zeros at high degree, the
+// order next to the degree near x = 0, high degree just above x = 0.5, Q
+// below 0 next to a half-integer degree, next to the ends), the value shown
+// is computed again at a higher precision: within 1e-18 of mpmath's at the
+// decimals typed.
+TEST(AssocLegendreReference, ShownValuesWhereTheExpansionsCancel)
+{
+    auto rows = read_fixture_rows(REFERENCE_DIR "/assoc_legendre_decimals.txt");
+    ASSERT_FALSE(rows.empty());
+    long double worst = 0;
+    std::string worst_tag;
+    for (const fixture_row &row : rows) {
+        const int q = field(row, 0) == "1";
+        double u = to_double(field(row, 1)), v = to_double(field(row, 2)), x = to_double(field(row, 3));
+        long double want = to_ext(field(row, 4));
+        std::string tag = field(row, 0) + " " + field(row, 1) + " " + field(row, 2) + " " + field(row, 3);
+        assoc_guard g;
+        long double got = do_assoc_legendre_value(u, v, x, q, g);
+        EXPECT_EQ(iCalcError, 0) << tag;
+        EXPECT_FALSE(do_assoc_guard_refuses(got, g)) << tag;
+        const long double rel = want == 0 ? std::fabs(got) : std::fabs(got / want - 1);
+        EXPECT_LE(rel, 1e-18L) << tag << ": got " << (double)got << ", want " << (double)want;
+        if (rel > worst) {
+            worst = rel;
+            worst_tag = tag;
+        }
+    }
+    RecordProperty("worst_relative_error", std::to_string((double)worst));
+    std::printf("worst relative error %.3Lg at %s\n", worst, worst_tag.c_str());
 }
 
 }  // namespace

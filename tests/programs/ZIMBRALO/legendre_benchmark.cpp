@@ -1,7 +1,8 @@
 // Time of one Calculation at v = 99.5 in each mode and of a 1001-row
 // Tabulation of ZIMBRALO in each mode: the kernel, and for a tabulation the
 // points (with the program's point rule), the kernel and the row writer for
-// every row (the window and the dialogs are not part of it).
+// every row (the window and the dialogs are not part of it); and
+// tabulations at other degrees, integer and not.
 //
 // Run: build/tests/programs/ZIMBRALO/zimbralo_benchmark
 #include <benchmark/benchmark.h>
@@ -50,6 +51,24 @@ void BM_Tabulation1001Rows(benchmark::State &state, int q)
 }
 BENCHMARK_CAPTURE(BM_Tabulation1001Rows, P, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tabulation1001Rows, Q, 1)->Unit(benchmark::kMillisecond);
+
+// Other degrees, where rows are computed again at a higher precision: Q of
+// an integer degree (above x = 0.5 the limit at an order moved off 0), P_100
+// (its rows next to zeros), Q and P of a low degree.
+void BM_Tabulation1001RowsDegree(benchmark::State &state, int q, double v)
+{
+    set_inputs(q, v, 0);
+    for (auto _ : state) {
+        std::FILE *out = std::tmpfile();
+        tabulate_range_rows(out, -1, 1, 1000);
+        std::fclose(out);
+    }
+}
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsDegree, Q_40, 1, 40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsDegree, Q_100, 1, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsDegree, P_100, 0, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsDegree, Q_1_5, 1, 1.5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tabulation1001RowsDegree, P_15_3, 0, 15.3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

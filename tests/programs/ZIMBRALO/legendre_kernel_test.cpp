@@ -1,11 +1,14 @@
 // The Legendre kernels: the method's figures and texts, the exact values at
-// integer degree, the ends of the cut, the recurrence above degree 20, and
-// a grid against mpmath (reference/legendre.txt).
+// integer degree, the ends of the cut, the recurrence above degree 20, a
+// grid against mpmath (reference/legendre.txt), and the values shown where
+// the 80-bit sums cancel against mpmath at the typed decimals
+// (reference/legendre_decimals.txt).
 #include "legendre_kernel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "fixture_rows.h"
@@ -41,13 +44,13 @@ const TextCase kTexts[] = {
     {1, 3, -1, "+infinity"},
     {1, 0, -1, "-infinity"},
     {1, 1, -1, "+infinity"},
-    // The (1 - x)/2 series at 0.5, the x^2 series below it, with the
-    // log-gamma polynomial's digits.
+    // The (1 - x)/2 series at 0.5, the x^2 series below it (mpmath
+    // 0.79073541477, -0.50126791073, -0.26559640764, -1).
     {0, 0.5, 0.5, "7.952489E-01"},
-    {0, 0.5, 0.49, "7.907353E-01"},
-    {0, 0.5, -0.9, "-5.012683E-01"},
-    {1, 0.5, 0.5, "-2.655958E-01"},
-    {1, 1, 0, "-9.999999E-01"},
+    {0, 0.5, 0.49, "7.907354E-01"},
+    {0, 0.5, -0.9, "-5.012679E-01"},
+    {1, 0.5, 0.5, "-2.655964E-01"},
+    {1, 1, 0, "-1E+00"},
     // Exact trigonometric values at integer degree: Q_2(0) and Q_4(0) are 0.
     {1, 2, 0, "0E+00"},
     {1, 4, 0, "0E+00"},
@@ -62,7 +65,7 @@ const TextCase kTexts[] = {
     {0, 99.5, 0.9, "1.142322E-01"},
     {0, 99.5, -0.49, "8.438174E-02"},
     {1, 100, 0.5, "9.492507E-02"},
-    {1, 99.5, 0.7, "3.14153E-02"},
+    {1, 99.5, 0.7, "3.141537E-02"},
     // The x^2 series near the ends, in 1 - x^2 (mpmath 1.9490926189...).
     {1, 3, 0.999, "1.949093E+00"},
 };
@@ -158,6 +161,35 @@ TEST(LegendreReference, AgreesWithMpmath)
             << field(row, 0) << " v = " << v << ", x = " << x << ": got " << (double)got
             << ", want " << (double)want;
     }
+}
+
+// Next to zeros, next to x = -0.5 and 0.5 and to the ends, and at random
+// degrees: the value shown (computed again at a higher precision where the
+// 80-bit estimate passes 1e-10 of it) within the readme's bound of mpmath's
+// at the decimals typed.
+TEST(LegendreReference, ShownValuesAtTheTypedDecimals)
+{
+    auto rows = read_fixture_rows(REFERENCE_DIR "/legendre_decimals.txt");
+    ASSERT_FALSE(rows.empty());
+    long double worst = 0;
+    std::string worst_tag;
+    for (const fixture_row &row : rows) {
+        const int q = field(row, 0) == "1";
+        double v = to_double(field(row, 1)), x = to_double(field(row, 2));
+        long double want = to_ext(field(row, 3));
+        std::string tag = field(row, 0) + " " + field(row, 1) + " " + field(row, 2);
+        const char *status;
+        long double got = do_legendre_value(v, x, q, &status);
+        EXPECT_EQ(status, nullptr) << tag;
+        const long double rel = want == 0 ? std::fabs(got) : std::fabs(got / want - 1);
+        EXPECT_LE(rel, 4e-10L) << tag << ": got " << (double)got << ", want " << (double)want;
+        if (rel > worst) {
+            worst = rel;
+            worst_tag = tag;
+        }
+    }
+    RecordProperty("worst_relative_error", std::to_string((double)worst));
+    std::printf("worst relative error %.3Lg at %s\n", worst, worst_tag.c_str());
 }
 
 }  // namespace

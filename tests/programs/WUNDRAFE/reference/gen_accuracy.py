@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Accuracy tables of WUNDRAFE against mpmath: scripts/accuracy_p.table and
 scripts/accuracy_q.table, Ferrers' P^u_v(x) and Q^u_v(x) (mpmath legenp and
-legenq, type 2, at 30 digits, at the doubles the program receives).
+legenq, type 2, at 30 digits, at the decimals typed).
 
-The bounds are the readme's: a number shown is within 1.1e-5 relative for P
-and 3e-5 for Q beyond the rounding of the seventh digit (each line's bound
-is that half unit plus the figure; the measured worst 1.04e-5 for P, at
-high degree above x = 0.5, and 2.7e-5 for Q, below x = 0 next to a
-half-integer degree; the guard refuses a value whose estimated error passes
-1e-4). Points:
+The bound is the readme's: the seven digits are right to within 1e-13
+relative beyond the rounding of the seventh digit (each line's bound is
+that half unit plus the figure), for P and Q alike; where the 80-bit
+expansions cancel (the order next to the degree near x = 0, high degree
+just above x = 0.5, Q below x = 0 next to a half-integer degree, next to a
+zero) the value is computed again at a higher precision, and no point is
+refused any more. Points:
 u, v random in [0, 50] with u < v + 1 (a fifth of them integer orders),
 x uniform in (-1, 1), dense within 0.01 of the switch at x = 0.5 (where
 both expansions cancel at high degree), towards x = -1 and 1, and from 0.5
 to 0.75 at degrees above 40, and with the order next to the degree near
-x = 0, where the halves in x^2 cancel (the largest errors shown). Points
+x = 0, where the halves in x^2 cancel. Points
 whose value the program refuses ("ERROR": its error estimate exceeds 1e-4
 of the value) are listed in REFUSED and left out. Then, for Q below x = 0,
 where the expansions cancel and the reflection to -x is taken: every
@@ -37,12 +38,12 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import fixed_text as text, expect_line  # noqa: E402
 mp.dps = 30
 
-# (q, u, v, x) the program shows as "ERROR".
-REFUSED = {(1, "0.2062", "49.633", "0.67923")}
+# (q, u, v, x) the program shows as "ERROR": none.
+REFUSED = set()
 
 
 def d(text):
-    return mpf(float(text))
+    return mpf(text)
 
 
 def points(q, seed):
@@ -111,13 +112,13 @@ def true_value(f, u, v, x):
 
 
 def main():
-    for q, name, bound in ((0, "p", "1.1e-5"), (1, "q", "3e-5")):
+    for q, name, bound in ((0, "p", "1e-13"), (1, "q", "1e-13")):
         pts = points(q, 71 + q)
         f = legenq if q else legenp
         with open(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % name), "w") as out:
             out.write("# WUNDRAFE, %s^u_v(x): every number shown within %s relative of mpmath's\n"
-                      "# legen%s (type 2) beyond the rounding of the seventh digit (written by\n"
-                      "# reference/gen_accuracy.py).\n" % (name.upper(), bound, name))
+                      "# legen%s (type 2) at the typed decimals beyond the rounding of the seventh\n"
+                      "# digit (written by reference/gen_accuracy.py).\n" % (name.upper(), bound, name))
             for i in range(0, len(pts), 100):
                 chunk = pts[i:i + 100]
                 out.write("\n=== %s, points %d to %d\n" % (name.upper(), i + 1, i + len(chunk)))

@@ -19,8 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 
-from mpmath import mp, mpf, legenp, legenq, nstr, isfinite, exp, sqrt, atanh  # noqa: E402
-from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
+from mpmath import mp, mpf, legenp, legenq, nstr, isfinite, atanh  # noqa: E402
 from calc_texts import d, signed_etext, trimmed_real, tab_points, write_crlf  # noqa: E402
 
 mp.dps = 40
@@ -46,21 +45,16 @@ HEAD = {
     ("P", "ja"): "ルジャンドル関数 P(u,v;x)",
     ("Q", "ja"): "ルジャンドル関数 Q(u,v;x)",
 }
-# The files use u = v = 0, where the kernel's value is one half with the
-# gamma ratio from the log-gamma polynomial (up to 2.4e-7 off), replayed here
-# in doubles with the same C library log; the series is exact (P: E = 1) or
-# artanh(x) / x (Q).
-PI = 3.141592653589793
-D = log_gamma_poly(0.5) - log_gamma_poly(1.0)
+# The files use u = v = 0: P is 1, Q is artanh(x) (the kernel computes the
+# gamma factor of its one half again at a higher precision, so the digits
+# are the true value's, at the decimal of the row).
 ERR = mpf("1e-12")
 
 
 def method_value(kind, x):
-    if kind == "P" and float(x) >= 0.5:
-        return mpf(1)  # the integer-order expansion: every factor exactly 1
     if kind == "P":
-        return exp(mpf(D)) / sqrt(mpf(PI))
-    return atanh(d(x)) * sqrt(mpf(PI)) * exp(mpf(-D))
+        return mpf(1)
+    return atanh(mpf(x))
 
 
 def save_file(name, kind, lang, u, v, x):
@@ -78,7 +72,7 @@ def tab_file(name, kind, lang, u, v, n):
             x = 0.0
         if abs(x) == 1:
             continue  # the ends are not rows
-        lines.append("%s\t%s" % (trimmed_real(x), signed_etext(method_value(kind, repr(x)), True, ERR)))
+        lines.append("%s\t%s" % (trimmed_real(x), signed_etext(method_value(kind, trimmed_real(x)), True, ERR)))
     write_crlf(os.path.join(HERE, "..", "scripts", name), lines)
 
 

@@ -1,21 +1,14 @@
 #!/usr/bin/env python3
 """Accuracy tables of ZIMBRALO against mpmath: scripts/accuracy_p.table and
 scripts/accuracy_q.table, Ferrers' P_v(x) and Q_v(x) (mpmath legenp and
-legenq, type 2, at 30 digits, at the doubles the program receives).
+legenq, type 2, at 30 digits, at the decimals typed).
 
-The bounds are the readme's, by region, beyond the rounding of the seventh
-digit (each line allows half a unit of the seventh digit besides):
-- P of an integer degree (the recurrence), and P of a non-integer degree
-  for x >= 0.5 (one series in (1 - x)/2, then the recurrence above degree
-  20): nothing beyond that rounding (every point here prints the true value
-  rounded);
-- Q, and P of a non-integer degree for x < 0.5 (the two series in x^2, whose
-  halves cancel, each carrying the log-gamma polynomial's error on
-  Gamma((v+1)/2) / Gamma(v/2+1); above degree 20 the recurrence from
-  them): 3e-5 relative or 2e-6 absolute, the absolute bound next to a zero
-  and towards x = -1 and 1 (measured over 6000 points: 2.5e-5 relative,
-  1.35e-6 absolute where the relative error is larger; over these, beyond
-  the rounding, 5.7e-7 absolute where the relative error exceeds 2.3e-5).
+The bound is the readme's: the seven digits are right to within 4e-10
+relative beyond the rounding of the seventh digit (each line allows half a
+unit of the seventh digit besides), in every region: the values the 80-bit
+sums would leave off by more than 1e-10 (Q, P of a non-integer degree below
+x = 0.5 or above degree 20, next to zeros) are computed again at a higher
+precision.
 Points: v random in [0, 100] (half of them up to 20, a fifth integers), x
 uniform in (-1, 1), dense around the switch at x = 0.5, towards -1 and 1,
 and the values the readme quotes.
@@ -31,21 +24,18 @@ from mpmath import mp, mpf, legenp, legenq
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import expect_line, fixed_text as text, shown_half_unit  # noqa: E402
+from accuracy_lines import expect_line, fixed_text as text  # noqa: E402
 mp.dps = 30
 
 
 def d(text):
-    return mpf(float(text))
+    return mpf(text)
 
 
 def expected(q, v, x, val):
-    """The line of the true value val: within the readme's bound for the
-    region beyond the rounding of the seventh digit."""
-    fv = float(v)
-    if not q and (fv == int(fv) or float(x) >= 0.5):
-        return expect_line(val, 0)
-    return expect_line(val, mpf("3e-5"), mpf("2e-6") + shown_half_unit(val) * abs(val))
+    """The line of the true value val: within the readme's bound beyond the
+    rounding of the seventh digit."""
+    return expect_line(val, mpf("4e-10"))
 
 
 def points(q, seed):
@@ -69,9 +59,9 @@ def main():
         pts = points(q, 171 + q)
         f = legenq if q else legenp
         with open(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % name), "w") as out:
-            out.write("# ZIMBRALO, %s_v(x) against mpmath's legen%s (type 2), within the readme's\n"
-                      "# bounds per region beyond the rounding of the seventh digit (written by\n"
-                      "# reference/gen_accuracy.py).\n" % (name.upper(), name))
+            out.write("# ZIMBRALO, %s_v(x) against mpmath's legen%s (type 2) at the typed decimals,\n"
+                      "# within the readme's 4e-10 relative beyond the rounding of the seventh\n"
+                      "# digit (written by reference/gen_accuracy.py).\n" % (name.upper(), name))
             for i in range(0, len(pts), 100):
                 chunk = pts[i:i + 100]
                 out.write("\n=== %s, points %d to %d\n" % (name.upper(), i + 1, i + len(chunk)))

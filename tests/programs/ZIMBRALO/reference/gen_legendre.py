@@ -11,15 +11,13 @@ on a grid of v up to 100 and |x| <= 0.995 (the x^2 series settle there).
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/ZIMBRALO/reference/gen_legendre.py
 """
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 
-from mpmath import mp, mpf, legenp, legenq, hyp2f1, sqrt, nstr  # noqa: E402
-from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
+from mpmath import mp, mpf, legenp, legenq, nstr  # noqa: E402
 from calc_texts import d, signed_etext, trimmed_real, tab_points, write_crlf  # noqa: E402
 
 mp.dps = 40
@@ -40,27 +38,12 @@ def value(kind, v, x):
         return f(d(v), 0, d(x), type=2, zeroprec=400)
 
 
-# The method's own value, where the log-gamma polynomial's error (up to
-# 2.4e-7 in R(v)) decides digits: R(v) replayed in doubles with the same C
-# library log, the rest exact. Degrees up to 20 (no recurrence).
-PI = 3.141592653589793
-
-
+# The value the files show: the true value at the decimals v and x (the
+# kernel computes its gamma ratio again at a higher precision wherever the
+# log-gamma polynomial's error would reach the digits).
 def method_value(kind, v, x):
-    v, x = float(v), float(x)
-    if kind == "P" and (v == int(v) or x >= 0.5):
-        return value(kind, repr(v), repr(x))
-    if v == int(v):
-        c, s = [(1, 0), (0, 1), (-1, 0), (0, -1)][int(v) % 4]
-    else:
-        c, s = math.cos(v * PI / 2), math.sin(v * PI / 2)
-    R = mp.exp(mpf(log_gamma_poly((v + 1) / 2) - log_gamma_poly((v + 2) / 2)))
-    z = mpf(x) * mpf(x)
-    f1 = hyp2f1(-mpf(v) / 2, (mpf(v) + 1) / 2, mpf(0.5), z)
-    f2 = hyp2f1((1 - mpf(v)) / 2, (mpf(v) + 2) / 2, mpf(1.5), z)
-    if kind == "Q":
-        return sqrt(mpf(PI)) * ((c / R) * x * f2 - s * mpf(0.5) * R * f1)
-    return (c * R * f1 + (s * 2 / R) * x * f2) / sqrt(mpf(PI))
+    f = legenp if kind == "P" else legenq
+    return f(mpf(str(v)), 0, mpf(str(x)), type=2)
 
 
 def text(y, tab=False, err=mpf("1e-12")):
@@ -114,7 +97,7 @@ def tab_file(name, kind, lang, v, n, err=mpf("1e-12")):
                 # The pole's sign: + for an even floor(v + 1) (integer v).
                 t = "+infinity" if int(float(v) + 1) % 2 == 0 else "-infinity"
             else:
-                t = text(method_value(kind, v, repr(x)), tab=True, err=err)
+                t = text(method_value(kind, v, trimmed_real(x)), tab=True, err=err)
         lines.append("%s\t%s" % (trimmed_real(x), t))
     write_crlf(os.path.join(HERE, "..", "scripts", name), lines)
 
@@ -125,7 +108,7 @@ def main():
     save_file("save_p_ja.expected.txt", "P", "ja", "3", "-0.3")
     save_file("save_q_en.expected.txt", "Q", "en", "1", "0.5")
     save_file("save_q_ja.expected.txt", "Q", "ja", "1", "0.5")
-    # The method's texts where they differ from the true value.
+    # Texts the calculation table holds.
     for v, x in (("0.5", "0.49"), ("0.5", "-0.9"), ("0.5", "0.5")):
         print("P", v, x, text(method_value("P", v, x)))
     for v, x in (("0.5", "0.5"), ("1", "0"), ("0", "0.5"), ("0", "-0.5")):
