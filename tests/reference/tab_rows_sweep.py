@@ -1110,11 +1110,14 @@ def run_chunk(exe, name, tabs, workdir, tag):
     (None where the program wrote none)."""
     os.makedirs(workdir, exist_ok=True)
     paths = [os.path.join(workdir, "%s_%d.xls" % (tag, i)) for i in range(len(tabs))]
-    for p in paths:
-        if os.path.exists(p):
-            os.remove(p)
     start = 0
     while start < len(tabs):
+        # A refused tabulation leaves its dialog answer to the next one, so
+        # the files a failed process wrote after it may hold another
+        # tabulation's rows: every file from start on is written again.
+        for p in paths[start:]:
+            if os.path.exists(p):
+                os.remove(p)
         lines = ["click %d" % k for k in tabs[0].clicks]
         first_line = []
         for i in range(start, len(tabs)):
