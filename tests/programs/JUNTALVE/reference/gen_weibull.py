@@ -77,11 +77,11 @@ for W in Ws:
 FIXTURE.write(os.path.join(HERE, "weibull.txt"))
 
 
-# The readme's bound of the tail: within 1e-10 relative (beyond the rounding
-# of the seventh digit) at the decimals typed, the worst next to 1E-100000,
-# where (x/p)^q near 2.3e5 magnifies the double constants ln 2 (in the 80-bit
-# exp) and ln 10 and log10 W handed over as a double.
-TAIL_REL = mpf("1e-10")
+# The readme's bound of the tail: within 2e-15 relative (beyond the rounding
+# of the seventh digit) at the decimals typed; where (x/p)^q magnifies the
+# last bits of the 80-bit route (next to 1E-100000, (x/p)^q near 2.3e5), the
+# program forms it again at a higher precision.
+TAIL_REL = mpf("2e-15")
 
 
 def tail(x, p, q, tab=False):
@@ -174,8 +174,8 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # Accuracy tables. Every text is as typed into the eight-character edits.
 
 # The readme's bounds: the tail within TAIL_REL, the percentage point within
-# 1e-9.
-POINT_REL = mpf("1e-9")
+# 2e-15 as well.
+POINT_REL = mpf("2e-15")
 rng = random.Random(105)
 
 
@@ -276,7 +276,7 @@ tail_cases.append(calc_case("next to 1E-100000, the points a search found", 0, r
 write_table(os.path.join(SCRIPTS, "accuracy_tail.table"),
             ["JUNTALVE: the tail W(p,q;x) against mpmath, written by",
              "reference/gen_weibull.py. Each printed value within half a unit of its",
-             "seventh digit plus the readme's bound of the true value, 1e-10 relative,",
+             "seventh digit plus the readme's bound of the true value, 2e-15 relative,",
              "at the decimals typed."],
             tail_cases)
 
@@ -339,5 +339,5 @@ point_cases.append(calc_case("W next to 1, q from 5e-5 to 1e-3", 1, rows, point_
 write_table(os.path.join(SCRIPTS, "accuracy_percentage.table"),
             ["JUNTALVE: the percentage point against mpmath, written by",
              "reference/gen_weibull.py. Each printed value within half a unit of its",
-             "seventh digit plus 1e-9 relative of the true value (the readme's bound)."],
+             "seventh digit plus 2e-15 relative of the true value (the readme's bound)."],
             point_cases)
