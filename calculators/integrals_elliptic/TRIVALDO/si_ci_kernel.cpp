@@ -40,10 +40,13 @@
 // in 24000 points, 40% next to the zeros of Ci down to |Ci| = 1e-12: Ci
 // 2.1e-11, Si 9.6e-13). Before, Ci was off by up to 2e-11 absolute below 18,
 // 2e-10 from 18 to 21 and 2e-12 beyond, which next to a zero of Ci left few
-// right digits. Integration mode (Simpson's rule, unchanged): Si within
-// 2e-14 relative, Ci within 3e-13 absolute (1.3e-13 measured next to the
-// zeros of Ci over the whole range), so that next to a zero, where Ci is
-// small, Ci keeps fewer digits: 3.6e-4 relative at |Ci| = 3.7e-10.
+// right digits. Integration mode: Si within 2e-14 relative, Ci within 3e-13
+// absolute (1.4e-13 measured next to the zeros of Ci over the whole range,
+// what Simpson's rule leaves of the first pieces), so that next to a zero,
+// where Ci is small, Ci keeps fewer digits: within 1e-4 relative (worst
+// 9.1e-5 at |Ci| = 1.5e-9). Where the rule's own error estimate (the rule
+// with 2h from the same points) would leave Ci fewer than four right digits
+// (before: one right digit at |Ci| = 2.4e-12), Ci is the series mode's.
 
 #include "si_ci_kernel.h"
 
@@ -62,25 +65,36 @@ const double kTolerance = 1e-11;
 // differs from the true one's only where the true value lies that close to
 // a rounding boundary.
 const double kNeed = 2.5e-11;
+// The integration mode's error, relative, beyond which Ci would show fewer
+// than four right digits (with a margin for the estimate).
+const double kFewDigits = 1e-4;
 constexpr int kIntervals = 1000;
 
 // One piece from t0 in 1000 intervals of h: Simpson sums of sin t / t and
 // (1 - cos t) / t added to si and ic; at t = 0 the integrands are 1 and 0.
-void simpson_piece(double t0, double h, double &si, double &ic)
+// The same points every other one give the rule with 2h, whose difference
+// from it, over 15, estimates what the rule with h leaves of the cosine
+// integral (its h^4 term); that estimate is added to ic_left.
+void simpson_piece(double t0, double h, double &si, double &ic, double &ic_left)
 {
-    double s = 0, c = 0;
+    double s = 0, c = 0, c2 = 0;
     for (int j = 0; j <= kIntervals; j++) {
         const double t = j * h + t0;
         const double w = (j == 0 || j == kIntervals) ? 1 : (j % 2 ? 4 : 2);
+        const double w2 = (j == 0 || j == kIntervals) ? 1 : ((j / 2) % 2 ? 4 : 2);
         if (t == 0) {
             s += w;
         } else {
+            const double fc = (1 - std::cos(t)) / t;
             s += w * (std::sin(t) / t);
-            c += w * ((1 - std::cos(t)) / t);
+            c += w * fc;
+            if (j % 2 == 0)
+                c2 += w2 * fc;
         }
     }
     si += h / 3 * s;
     ic += h / 3 * c;
+    ic_left += (h / 3 * c - 2 * h / 3 * c2) / 15;
 }
 
 }  // namespace
@@ -235,16 +249,25 @@ si_ci_values do_si_ci_by_integration(double x)
     const double pi = 3.141592653589793;
     si_ci_values r{0, 0, 0, 0};
     const int count = (int)(x / pi);
-    double si = 0, ic = 0;
+    double si = 0, ic = 0, left = 0;
     if (count == 0) {
-        simpson_piece(0, x / kIntervals, si, ic);
+        simpson_piece(0, x / kIntervals, si, ic, left);
     } else {
         for (int i = 1; i <= count; i++)
-            simpson_piece((i - 1) * pi, pi / kIntervals, si, ic);
-        simpson_piece(count * pi, (x - count * pi) / kIntervals, si, ic);
+            simpson_piece((i - 1) * pi, pi / kIntervals, si, ic, left);
+        simpson_piece(count * pi, (x - count * pi) / kIntervals, si, ic, left);
     }
     r.si = si;
     r.ci = std::log(x) + kGamma - ic;
+    // Next to a zero of Ci, ln x + gamma and the integral cancel, and what
+    // the rule leaves of the integral (some 1.4e-13, from the first pieces)
+    // and the roundings of the sums are all that is left: at |Ci| = 2.4e-12
+    // only one digit was right. Where that estimate leaves fewer than four
+    // right digits, Ci is taken from the series mode instead, which is
+    // right there.
+    const double roundings = 8 * 0x1p-53 * (std::fabs(std::log(x)) + kGamma);
+    if (!(std::fabs(left) + roundings <= kFewDigits * std::fabs(r.ci)))
+        r.ci = do_si_ci_by_series(x).ci;
     return r;
 }
 

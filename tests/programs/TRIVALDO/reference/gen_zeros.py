@@ -11,7 +11,10 @@ so that the closer x lies to a zero, the fewer digits of Ci it leaves; from
 calculations take, for the first 40 zeros and for 40 zeros picked at
 random up to 10000, the decimals of nine characters next to the zero on
 either side (|Ci| down to about 1e-12) and a few a little farther; and
-random x from 18 to 28. The rows: 1,000 divisions across the zeros near
+random x from 18 to 28; and by integration the decimals next to the first
+10 zeros and the 40 zeros up to 10000, where Simpson's rule alone left Ci
+one or two right digits (the program then takes Ci from the series). The
+rows: 1,000 divisions across the zeros near
 0.6165 and 18.9257 (rows of up to ten places) and from 18 to 28.1.
 
 Each expected value is mpmath's ci (and si) at the decimal typed or shown,
@@ -38,6 +41,11 @@ from calc_texts import Rounded, signed_etext, write_rows_file, write_rows_script
 from mpmath import log10  # noqa: E402
 
 REL = mpf("3e-11")
+# The integration mode next to the zeros: Si within 2e-14 relative; Ci where
+# Simpson's rule would leave it fewer than four right digits from the series
+# mode, so that it is within 1e-4 relative.
+INTEGRATION_SI_REL = mpf("2e-14")
+INTEGRATION_CI_REL = mpf("1e-4")
 rng = random.Random(8413)
 
 
@@ -76,12 +84,17 @@ def off_boundary(v):
     return Rounded(log10(abs(v))).off_boundary()
 
 
-def calc_case(name, xs):
-    script, expected = [], []
+def calc_case(name, xs, integration=False):
+    script, expected = (["click 108"] if integration else []), []
     for xt in xs:
         assert len(xt) <= 9, xt
         x = mpf(xt)
         s, c = si(x), ci(x)
+        if integration:
+            # Si within 2e-14 relative; Ci with four right digits at least.
+            script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
+            expected += [expect_line(s, INTEGRATION_SI_REL), expect_line(c, INTEGRATION_CI_REL)]
+            continue
         if off_boundary(s) <= REL or off_boundary(c) <= REL:
             continue
         script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
@@ -100,12 +113,16 @@ def tables():
         calc_case("next to 40 zeros of Ci up to 10000", [t for z in far for t in near(z, [0, 1])]),
         calc_case("x from 18 to 28, where the asymptotic series are short",
                   ["%.6f" % rng.uniform(18, 28) for _ in range(120)]),
+        calc_case("by integration, the nine-character decimals next to 40 zeros up to 10000",
+                  [t for z in first[:10] + far for t in near(z, [0, 1])], True),
     ]
     write_table(os.path.join(SCRIPTS, "zeros.table"),
                 ["TRIVALDO, series mode: Si(x) and Ci(x) next to the zeros of Ci and from 18",
                  "to 28, against mpmath at the decimal typed, written by reference/gen_zeros.py.",
                  "Each printed value within half a unit of its seventh digit plus 3e-11",
-                 "relative of the true value (the readme's bound)."],
+                 "relative of the true value (the readme's bound); by integration, Si",
+                 "within 2e-14 relative and Ci within 1e-4 relative (four right digits),",
+                 "next to zeros of Ci where Simpson's rule alone left one."],
                 cases)
 
 
