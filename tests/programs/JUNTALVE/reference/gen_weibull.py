@@ -74,6 +74,32 @@ for W in Ws:
             lx = log10(d(p)) + log10(g) / d(q)
             fixture("pct", W, p, q, nstr(lx, 30), nstr(g, 30))
 
+# The value itself, as mantissa in [1, 10) and decimal exponent, at the
+# decimals typed, where the program forms it again at a higher precision:
+# the tail next to 1E-100000 ((x/p)^q near 2.3e5), the percentage point at
+# small q (|log10 x| up to 1e6) and next to W = 1.
+#     tailme x p q mantissa exponent | pctme W p q mantissa exponent
+
+
+def mant_exp(L):
+    k = int(mp.floor(L))
+    return nstr(mpf(10) ** (L - k), 25), k
+
+
+fixture("# tailme x p q mantissa exponent | pctme W p q mantissa exponent   (mpmath, 50 digits)")
+for x, p, q in [("87.020672", "52.44897", "24.36276"), ("0.037698", "0.03278", "88.17925"),
+                ("0.143987", "0.125569", "89.97009"), ("37.3041", "32.74287", "94.42598"),
+                ("2.104799", "1.815445", "83.2088"), ("0.822913", "0.723985", "96.23405"),
+                ("140", "1", "2.5"), ("9999.5", "100", "2.7"), ("33.5", "2", "4.4")]:
+    m, k = mant_exp(-(mpf(x) / mpf(p)) ** mpf(q) / log(10))
+    fixture("tailme", x, p, q, m, k)
+for W, p, q in [("0.999991", "1", "0.000073"), ("1e-100", "100", "0.000001"), ("0.5", "3", "0.0001"),
+                ("3.46e-78", "0.73352", "0.014601"), ("0.999999", "0.00012", "0.00011"),
+                ("0.25", "7.5", "0.002"), ("0.9", "1", "0.001")]:
+    g = -log(mpf(W))
+    m, k = mant_exp(log10(mpf(p)) + log10(g) / mpf(q))
+    fixture("pctme", W, p, q, m, k)
+
 FIXTURE.write(os.path.join(HERE, "weibull.txt"))
 
 
