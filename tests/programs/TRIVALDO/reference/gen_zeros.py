@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Ci(x) next to its zeros and from 18 to 28, against mpmath at the decimal
-typed: scripts/zeros.table (calculations) and scripts/rows.table with its
-rows_*_en.expected.xls (tabulation rows across a zero, each at the decimal
-the row shows).
+typed: scripts/accuracy_zeros.table (calculations; an accuracy table, so
+that the tabulation-row survey runs its points too) and scripts/rows.table
+with its rows_*_en.expected.xls (tabulation rows across a zero, each at the
+decimal the row shows).
 
 Ci cancels next to each of its zeros: the power series (below 18) and
 f sin x - g cos x (from 18) leave an error of their own that is absolute,
@@ -116,7 +117,7 @@ def tables():
         calc_case("by integration, the nine-character decimals next to 40 zeros up to 10000",
                   [t for z in first[:10] + far for t in near(z, [0, 1])], True),
     ]
-    write_table(os.path.join(SCRIPTS, "zeros.table"),
+    write_table(os.path.join(SCRIPTS, "accuracy_zeros.table"),
                 ["TRIVALDO, series mode: Si(x) and Ci(x) next to the zeros of Ci and from 18",
                  "to 28, against mpmath at the decimal typed, written by reference/gen_zeros.py.",
                  "Each printed value within half a unit of its seventh digit plus 3e-11",
