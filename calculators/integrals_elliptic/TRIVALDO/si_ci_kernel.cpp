@@ -41,11 +41,11 @@
 // 2.1e-11, Si 9.6e-13). Before, Ci was off by up to 2e-11 absolute below 18,
 // 2e-10 from 18 to 21 and 2e-12 beyond, which next to a zero of Ci left few
 // right digits. Integration mode: Si within 2e-14 relative, Ci within 3e-13
-// absolute (1.4e-13 measured next to the zeros of Ci over the whole range,
-// what Simpson's rule leaves of the first pieces), so that next to a zero,
-// where Ci is small, Ci keeps fewer digits: within 1e-4 relative (worst
-// 9.1e-5 at |Ci| = 1.5e-9). Where the rule's own error estimate (the rule
-// with 2h from the same points) would leave Ci fewer than four right digits
+// absolute (what Simpson's rule leaves of the first pieces: 2.3e-13 measured
+// next to x = 3.4, 1.4e-13 from 10 on), so that next to a zero, where Ci is
+// small, Ci keeps fewer digits: within 1e-4 relative (worst 9.3e-5 next to
+// the zeros of Ci). Where the rule's own error estimate (the rule with
+// 2h from the same points) would leave Ci fewer than four right digits
 // (before: one right digit at |Ci| = 2.4e-12), Ci is the series mode's.
 
 #include "si_ci_kernel.h"
