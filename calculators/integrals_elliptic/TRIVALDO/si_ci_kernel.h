@@ -1,5 +1,6 @@
 // The sine and cosine integrals Si(x) and Ci(x) for 0 < x <= 10000, in
-// double precision.
+// double precision (the series again at a higher working precision where the
+// doubles leave too few right digits, si_ci_precise.h).
 #pragma once
 
 // Si and Ci of one x, with each series' failure flag.

@@ -155,4 +155,42 @@ TEST_F(WeibullKernel, PercentagePointAgreesWithMpmath)
     EXPECT_GT(n, 0);
 }
 
+// Where the program forms the value again at a higher precision (next to
+// 1E-100000, at small q, next to W = 1), the value itself, before its
+// rounding to seven digits, against mpmath's mantissa and exponent: within
+// 2e-15 relative, the readme's bound.
+TEST(WeibullKernelValue, AgreesWithMpmathWithin2e15)
+{
+    int n = 0;
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/weibull.txt")) {
+        const std::string &kind = field(f, 0);
+        if (kind != "tailme" && kind != "pctme")
+            continue;
+        n++;
+        const double a = std::atof(field(f, 1).c_str()), p = std::atof(field(f, 2).c_str()),
+                     q = std::atof(field(f, 3).c_str());
+        const long double m = to_ext(field(f, 4));
+        const long e = std::atol(field(f, 5).c_str());
+        const weibull_shown s = kind == "tailme" ? do_weibull_tail(a, p, q) : do_weibull_point(a, p, q);
+        const std::string where = kind + " " + field(f, 1) + " p=" + field(f, 2) + " q=" + field(f, 3);
+        if (e < -100000 || (e == -100000 && m <= 1)) {
+            EXPECT_EQ(s.kind, weibull_shown::tiny) << where;
+            continue;
+        }
+        long double got;
+        long got_e;
+        if (s.kind == weibull_shown::mant_exp) {
+            got = s.me.m;
+            got_e = s.me.e;
+        } else {
+            ASSERT_EQ(s.kind, weibull_shown::log) << where;
+            got_e = (long)std::floor(s.L);
+            got = std::pow(10.0L, (long double)s.L - got_e);
+        }
+        got *= std::pow(10.0L, (long double)(got_e - e));
+        EXPECT_LE(std::fabs(got - m), 2e-15L * m) << where << " gave " << (double)got << "E" << e;
+    }
+    EXPECT_GT(n, 0);
+}
+
 }  // namespace

@@ -74,14 +74,40 @@ for W in Ws:
             lx = log10(d(p)) + log10(g) / d(q)
             fixture("pct", W, p, q, nstr(lx, 30), nstr(g, 30))
 
+# The value itself, as mantissa in [1, 10) and decimal exponent, at the
+# decimals typed, where the program forms it again at a higher precision:
+# the tail next to 1E-100000 ((x/p)^q near 2.3e5), the percentage point at
+# small q (|log10 x| up to 1e6) and next to W = 1.
+#     tailme x p q mantissa exponent | pctme W p q mantissa exponent
+
+
+def mant_exp(L):
+    k = int(mp.floor(L))
+    return nstr(mpf(10) ** (L - k), 25), k
+
+
+fixture("# tailme x p q mantissa exponent | pctme W p q mantissa exponent   (mpmath, 50 digits)")
+for x, p, q in [("87.020672", "52.44897", "24.36276"), ("0.037698", "0.03278", "88.17925"),
+                ("0.143987", "0.125569", "89.97009"), ("37.3041", "32.74287", "94.42598"),
+                ("2.104799", "1.815445", "83.2088"), ("0.822913", "0.723985", "96.23405"),
+                ("140", "1", "2.5"), ("9999.5", "100", "2.7"), ("33.5", "2", "4.4")]:
+    m, k = mant_exp(-(mpf(x) / mpf(p)) ** mpf(q) / log(10))
+    fixture("tailme", x, p, q, m, k)
+for W, p, q in [("0.999991", "1", "0.000073"), ("1e-100", "100", "0.000001"), ("0.5", "3", "0.0001"),
+                ("3.46e-78", "0.73352", "0.014601"), ("0.999999", "0.00012", "0.00011"),
+                ("0.25", "7.5", "0.002"), ("0.9", "1", "0.001")]:
+    g = -log(mpf(W))
+    m, k = mant_exp(log10(mpf(p)) + log10(g) / mpf(q))
+    fixture("pctme", W, p, q, m, k)
+
 FIXTURE.write(os.path.join(HERE, "weibull.txt"))
 
 
-# The readme's bound of the tail: within 1e-10 relative (beyond the rounding
-# of the seventh digit) at the decimals typed, the worst next to 1E-100000,
-# where (x/p)^q near 2.3e5 magnifies the double constants ln 2 (in the 80-bit
-# exp) and ln 10 and log10 W handed over as a double.
-TAIL_REL = mpf("1e-10")
+# The readme's bound of the tail: within 2e-15 relative (beyond the rounding
+# of the seventh digit) at the decimals typed; where (x/p)^q magnifies the
+# last bits of the 80-bit route (next to 1E-100000, (x/p)^q near 2.3e5), the
+# program forms it again at a higher precision.
+TAIL_REL = mpf("2e-15")
 
 
 def tail(x, p, q, tab=False):
@@ -174,8 +200,8 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # Accuracy tables. Every text is as typed into the eight-character edits.
 
 # The readme's bounds: the tail within TAIL_REL, the percentage point within
-# 1e-9.
-POINT_REL = mpf("1e-9")
+# 2e-15 as well.
+POINT_REL = mpf("2e-15")
 rng = random.Random(105)
 
 
@@ -276,7 +302,7 @@ tail_cases.append(calc_case("next to 1E-100000, the points a search found", 0, r
 write_table(os.path.join(SCRIPTS, "accuracy_tail.table"),
             ["JUNTALVE: the tail W(p,q;x) against mpmath, written by",
              "reference/gen_weibull.py. Each printed value within half a unit of its",
-             "seventh digit plus the readme's bound of the true value, 1e-10 relative,",
+             "seventh digit plus the readme's bound of the true value, 2e-15 relative,",
              "at the decimals typed."],
             tail_cases)
 
@@ -339,5 +365,5 @@ point_cases.append(calc_case("W next to 1, q from 5e-5 to 1e-3", 1, rows, point_
 write_table(os.path.join(SCRIPTS, "accuracy_percentage.table"),
             ["JUNTALVE: the percentage point against mpmath, written by",
              "reference/gen_weibull.py. Each printed value within half a unit of its",
-             "seventh digit plus 1e-9 relative of the true value (the readme's bound)."],
+             "seventh digit plus 2e-15 relative of the true value (the readme's bound)."],
             point_cases)

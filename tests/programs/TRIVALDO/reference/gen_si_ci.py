@@ -19,7 +19,10 @@ absolute 2e-11 below 18, 2e-10 from 18 to 21 (the auxiliary bounds just past
 their switch point), 2e-12 up to 25, 1e-13 up to 30 and 1e-16 above (the means of the bounds
 are then good to the last bits of f and g); the integration mode's
 Si to 2e-14 relative and its Ci to an absolute 3e-13. A case whose seventh
-digit lies too close to a rounding boundary for that error is refused.
+digit lies too close to a rounding boundary for that error is refused. The
+accuracy tables hold the series mode to the readme's 3e-11 relative for Si
+and Ci at the decimal typed (the program sums again at a higher precision
+where the double sums leave more).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/TRIVALDO/reference/gen_si_ci.py
@@ -84,10 +87,11 @@ write_series_files(SCRIPTS, series_mode, HEAD, ("Si(x)", "Ci(x)"), (("2", "x2"),
                    (1.0, 1001.0, 1000), ("en",))
 
 
-# The readme's bounds: Si relative in both modes; Ci absolute (it has zeros),
-# in the series mode by region of x.
-SERIES_SI_REL = mpf("3e-11")
-SERIES_CI_ABS = [(18, mpf("2e-11")), (21, mpf("2e-10")), (10001, mpf("2e-12"))]
+# The readme's bounds: in the series mode Si and Ci within 3e-11 relative
+# (where the double sums leave more, the program sums them again at a
+# higher precision); in the integration mode Si relative, Ci absolute (it
+# has zeros).
+SERIES_REL = mpf("3e-11")
 INTEGRATION_SI_REL = mpf("2e-14")
 INTEGRATION_CI_ABS = mpf("3e-13")
 CI_ZEROS = ["0.6165054856207162", "3.384180422551186", "6.427047744254843", "9.531701941896697",
@@ -99,8 +103,8 @@ CI_ZEROS = ["0.6165054856207162", "3.384180422551186", "6.427047744254843", "9.5
 # ../scripts/accuracy_integration.table: random x (seed 112) over the whole
 # range, dense x at the switch at 18 and next to the zeros of Ci, the ends;
 # each printed value checked against mpmath within half a unit of its
-# seventh digit plus the readme's bound for its region (Si relative, Ci
-# absolute).
+# seventh digit plus the readme's bound (series mode: relative, at the
+# decimal typed; integration mode: Si relative, Ci absolute).
 def accuracy_tables():
     import random
     from accuracy_lines import expect_line, log_uniform, shown_half_unit, typed, write_table
@@ -112,17 +116,18 @@ def accuracy_tables():
         for xt in xs:
             assert xt is not None and len(xt) <= 9, xt
             script += ["paste 101 " + xt, "click 107", "print 102", "print 103"]
-            x = d(xt)
             if mode == 0:
-                si_rel = SERIES_SI_REL
-                ci_abs = next(b for top, b in SERIES_CI_ABS if x < top)
-            else:
-                si_rel, ci_abs = INTEGRATION_SI_REL, INTEGRATION_CI_ABS
+                # At the decimal typed: Si and Ci within SERIES_REL.
+                x = mpf(xt)
+                c = ci(x)
+                expected += [expect_line(si(x), SERIES_REL), expect_line(c, SERIES_REL)]
+                continue
+            x = d(xt)
             # Ci: the absolute bound plus half a unit of the printed seventh
             # digit.
             c = ci(x)
-            expected += [expect_line(si(x), si_rel),
-                         expect_line(c, mpf("1e-15"), ci_abs + shown_half_unit(c) * abs(c))]
+            expected += [expect_line(si(x), INTEGRATION_SI_REL),
+                         expect_line(c, mpf("1e-15"), INTEGRATION_CI_ABS + shown_half_unit(c) * abs(c))]
         return (name, script, expected)
 
     def rx(lo, hi, log=False):
@@ -152,8 +157,8 @@ def accuracy_tables():
     write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
                 ["TRIVALDO, series mode: Si(x) and Ci(x) against mpmath, written by",
                  "reference/gen_si_ci.py. Each printed value within half a unit of its",
-                 "seventh digit plus the readme's bound for its region: Si 3e-11",
-                 "relative, Ci 2e-11 absolute below 18, 2e-10 from 18 to 21, 2e-12 from 21."],
+                 "seventh digit plus the readme's bound: Si and Ci 3e-11 relative, at the",
+                 "decimal typed."],
                 cases(0, ""))
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
                 ["TRIVALDO, integration mode: Si(x) and Ci(x) against mpmath, written by",
