@@ -73,6 +73,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "limit_search.h"
+#include "modified_bessel_precise.h"
 #include "numeric.h"
 #include "result_output.h"
 #include "trapezoid.h"
@@ -251,23 +252,65 @@ long double i_miller(long double order, double x, long double *next)
 
 long double do_bessel_i_miller(double v, double x) { return i_miller(std::fabs(do_typed_order(v)), x, nullptr); }
 
-long double do_bessel_i_negative(double v, double x)
+namespace {
+
+// The 80-bit recurrence's units: a term within a few units of 2^-64 of
+// itself (64 of them are allowed), and the double x's rounding from its
+// decimal (half a unit of 2^-52).
+const long double ext_units = 0x1p-58L;
+const long double double_rounding = 0x1p-53L;
+// An estimate above this part of the value sends the recursion to the
+// higher working precision.
+const long double precise_need = 2.5e-11L;
+// The same for I of a negative order from x = 11, whose K term by the
+// asymptotic series is within 1e-10 of itself.
+const long double asymptotic_need = 1.5e-10L;
+
+// I_-|v|(x) by the recurrence from I_w, I_(w+1), and into *error the bound
+// of its error: the start values' errors and each step's rounding carried
+// along in absolute values (magnified by about e^(2x) / |sin v pi| where the
+// value is mostly (2/pi) sin(|v| pi) K_|v|), plus x's rounding times the
+// slope I_(-a+1) - (a/x) I_-a.
+long double i_negative_estimated(double v, double x, long double *error)
 {
     const double a = std::fabs(v);
     long double frac, wl;
     do_order_fraction(a, &frac, &wl);
     long double q;
     long double p = i_miller(wl, x, &q);
+    long double pe = ext_units * std::fabs(p), qe = ext_units * std::fabs(q);
     const int steps = (int)std::floor(a);
     for (int i = 0; i <= steps; i++) {
-        const long double r = 2 * (wl - i) / x * p + q;
+        const long double c = 2 * (wl - i) / x;
+        const long double r = c * p + q;
+        const long double re = std::fabs(c) * pe + qe + ext_units * (std::fabs(c * p) + std::fabs(q));
         q = p;
         p = r;
+        qe = pe;
+        pe = re;
     }
+    *error = pe + double_rounding * (x * std::fabs(q) + a * std::fabs(p));
     return p;
 }
 
-long double do_bessel_k_integer(double n, double x)
+}  // namespace
+
+long double do_bessel_i_negative(double v, double x)
+{
+    long double error;
+    return i_negative_estimated(v, x, &error);
+}
+
+namespace {
+
+// K_|n|(x) as do_bessel_k_integer, and into *relative the bound of its
+// error over its value: K_0 and K_1 are differences of terms of the size of
+// I_0 and I_1, each within a few units of 2^-64, and ln(x/2) + gamma
+// within half a unit of 2^-53 for the constant gamma, a double literal,
+// and as many for each power of two that do_log_ext takes out with its
+// double literal ln 2; the upward recurrence adds positive terms and keeps
+// the larger of the two relative errors.
+long double k_integer_estimated(double n, double x, long double *relative)
 {
     const int start = miller_start(x);
     long double above = 0, f = seed;  // F(m+1), F(m)
@@ -292,11 +335,18 @@ long double do_bessel_k_integer(double n, double x)
 
     const long double l = do_log_ext((long double)x / 2);
     const long double k0 = 2 * t - (l + euler_gamma) * i0;
+    const long double constants_rounding = 0x1p-54L * (2 + std::fabs(std::log2(x / 2)));
+    *relative = (ext_units * (std::fabs(2 * t) + std::fabs((l + euler_gamma) * i0)) + constants_rounding * std::fabs(i0)) /
+                std::fabs(k0);
     const int order = (int)std::fabs(n);
     if (order == 0)
         return k0;
     long double prev = k0;
     long double cur = (l + euler_gamma - 1) * i1 - u + i0 / x;
+    *relative = std::max(*relative, (ext_units * (std::fabs((l + euler_gamma - 1) * i1) + std::fabs(u) +
+                                                  std::fabs(i0 / x)) +
+                                     constants_rounding * std::fabs(i1)) /
+                                        std::fabs(cur));
     for (int i = 1; i < order; i++) {
         const long double next = 2 * i * cur / x + prev;
         prev = cur;
@@ -305,19 +355,33 @@ long double do_bessel_k_integer(double n, double x)
     return cur;
 }
 
+}  // namespace
+
+long double do_bessel_k_integer(double n, double x)
+{
+    long double relative;
+    return k_integer_estimated(n, x, &relative);
+}
+
 namespace {
 
-// The reflection formula's parts: K, I_v, I_-v - I_v and the sine the
-// difference is divided by (sin((v - m) pi) within 0.1 of an integer m).
+// The reflection formula's K and the bound of its error over K: I_v and
+// I_-v each within do_bessel_recurrence_error(x) of themselves (their
+// normalisations differ) and a few units of 2^-64, I_-v's recurrence
+// error carried as i_negative_estimated does, over the difference
+// I_-v - I_v, which the sine divides without adding more than 2^-50.
 struct k_reflection {
-    long double k, i_v, difference;
-    double sine;
+    long double k, relative;
 };
 
 k_reflection reflect(double v, double x)
 {
     const long double a = do_bessel_i_miller(v, x);
-    const long double b = do_bessel_i_negative(-v, x);
+    long double b_error;
+    const long double b = i_negative_estimated(-v, x, &b_error);
+    const long double normalisation = do_bessel_recurrence_error(x) + ext_units;
+    const long double relative =
+        (normalisation * (std::fabs(a) + std::fabs(b)) + b_error) / std::fabs(b - a) + 0x1p-50L;
     // Near an integer m the sine of the small difference d = v - m keeps its
     // digits, d taken from the typed decimal as I_-v's recurrence takes it;
     // (-1)^m carries the sign of sin v pi.
@@ -332,11 +396,11 @@ k_reflection reflect(double v, double x)
         d = -(double)complement;
     } else {
         const double sine = std::sin(v * pi_double);
-        return {pi * (b - a) / (2 * sine), a, b - a, sine};
+        return {pi * (b - a) / (2 * sine), relative};
     }
     const double sine = std::sin(d * pi_double);
     const long double k = pi * (b - a) / (2 * sine);
-    return {std::fmod(m, 2.0) == 1 ? -k : k, a, b - a, sine};
+    return {std::fmod(m, 2.0) == 1 ? -k : k, relative};
 }
 
 // sin(a pi), a > 0 not an integer, from the typed decimal's distance to
@@ -348,18 +412,17 @@ double sin_pi_typed(double a)
     return s;
 }
 
-// K_v(x), v > 0 not an integer, x < 11: the reflection formula where it
-// holds its digits, else the K integral. The formula divides I_-v - I_v,
-// each I good to about 1e-15 of itself, by the sine, and the recurrence
-// down to -v multiplies its start errors by about e^(2x) / |sin v pi|;
-// past |I_v| > 1e6 |I_-v - I_v| or e^(2x) > 1e10 pi |sin| the integral's
-// 1e-9 is the better value.
-long double k_nonint_or_integral(double v, double x, int *status)
+// K_v(x), v > 0 not an integer, x < 11: the reflection formula, again at
+// a higher working precision where its estimate passes precise_need (the
+// difference cancels, as at K_0.3(10.99), or the recurrence down to -v
+// magnifies its start errors, as at K_2.01(10.99)).
+long double k_nonint_checked(double v, double x)
 {
     const k_reflection r = reflect(v, x);
-    const bool cancels = std::fabs(r.i_v) > 1e6 * std::fabs(r.difference);
-    const bool amplified = do_exp_ext(2 * (long double)x) > 1e10 * pi * std::fabs(r.sine);
-    return cancels || amplified ? do_bessel_k_integral(v, x, status) : r.k;
+    long double precise;
+    if (r.relative > precise_need && do_bessel_k_nonint_precise(v, x, &precise))
+        return precise;
+    return r.k;
 }
 
 }  // namespace
@@ -482,19 +545,41 @@ long double do_bessel_i_integral(double v, double x, int *status)
 long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int *status)
 {
     const double a = std::fabs(v);
+    long double precise;
     if (!k_mode) {
         if (v >= 0 || is_integer(v))
             return do_bessel_i_miller(v, x);
-        if (x < 11)
-            return do_bessel_i_negative(v, x);
+        if (x < 11) {
+            long double error;
+            const long double i = i_negative_estimated(v, x, &error);
+            if (error > precise_need * std::fabs(i) && do_bessel_i_negative_precise(v, x, &precise))
+                return precise;
+            return i;
+        }
         // From x = 11 the recurrence towards -|v| would lose the leading
-        // digits: I_|v| plus the K term, K by its asymptotic series.
+        // digits: I_|v| plus the K term, K by its asymptotic series (within
+        // 1e-10 of itself). Where the two cancel, next to a zero of I_-|v|,
+        // the recurrence again at a higher working precision.
         const long double k = do_bessel_k_asymptotic(a, x, status);
-        return do_bessel_i_miller(a, x) + two_over_pi * sin_pi_typed(a) * k;
+        const long double i_a = do_bessel_i_miller(a, x);
+        const long double k_term = two_over_pi * sin_pi_typed(a) * k;
+        const long double i = i_a + k_term;
+        const long double terms = std::fabs(i_a) + std::fabs(k_term);
+        const long double error = 1e-10L * std::fabs(k_term) +
+                                  (do_bessel_recurrence_error(x) + ext_units + double_rounding * (x + a)) * terms;
+        if (!*status && error > asymptotic_need * std::fabs(i) && do_bessel_i_negative_precise(v, x, &precise))
+            return precise;
+        return i;
     }
     if (x >= 11)
         return do_bessel_k_asymptotic(v, x, status);
-    return is_integer(a) ? do_bessel_k_integer(a, x) : k_nonint_or_integral(a, x, status);
+    if (!is_integer(a))
+        return k_nonint_checked(a, x);
+    long double relative;
+    const long double k = k_integer_estimated(a, x, &relative);
+    if (relative > precise_need && do_bessel_k_integer_precise(a, x, &precise))
+        return precise;
+    return k;
 }
 
 long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int *status)
