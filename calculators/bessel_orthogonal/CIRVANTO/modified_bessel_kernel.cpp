@@ -20,11 +20,16 @@
 // and the series sum I_2k/k and sum (2j+1) I_(2j+1)/(j(j+1)) of one Miller
 // run, then upward recurrence; K of another order below x = 11 by the
 // reflection formula, with sin((v - m) pi) for the nearest integer m when
-// v lies within 0.1 of it, where that holds its digits, and by the K
-// integral where |I_v| > 1e6 |I_-v - I_v| (the difference cancels) or
-// e^(2x) > 1e10 pi |sin| (the recurrence down to -v magnifies its start
-// errors by about e^(2x)/|sin v pi|); from x = 11 the asymptotic series in
-// mu and mu + 1 to |term| <= 1e-10, then upward recurrence. By integrals:
+// v lies within 0.1 of it; from x = 11 the asymptotic series in mu and
+// mu + 1 to |term| <= 1e-10, then upward recurrence. Each of these
+// estimates its own error from what it computed (the recurrence towards
+// -|v| carries its start errors and roundings along in absolute values,
+// magnified by about e^(2x)/|sin v pi|; the K_0 and K_1 series and the
+// difference I_-v - I_v the sizes of their terms, and the double literals
+// gamma and ln 2; next to a zero of I_-|v| the two terms), and where that
+// passes 2.5e-11 of the value (from x = 11, 1.5e-10 with the asymptotic
+// series' 1e-10) computes the same formulas again at a higher working
+// precision (modified_bessel_precise.cpp). By integrals:
 // the trapezoid rule, 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels;
 // K as two halves each cut at its own 0.001-grid limit where the exponent
 // reaches 700 (the stepping search on b cosh t -+ a t, 1000 passes, failing
@@ -33,37 +38,29 @@
 // cosh(x cos th) and sin^(2v) th, scaled in logarithms; for 0 < |v| < 1/2,
 // where sin^(2|v|) th has an infinite slope at th = 0, by one step of the
 // recurrence, I_a = 2 (a + 1)/x I_(a+1) + I_(a+2) with a = |v|, both by
-// Poisson's integral. The value goes to the formatter as
+// Poisson's integral; a negative non-integer order whose two terms cancel
+// to less than half their size (next to a zero) again at a higher working
+// precision by the recurrences. The value goes to the formatter as
 // L = do_log_ext(|R|) x log10 e.
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 100.
 //
-// Accuracy against mpmath besseli and besselk (tests/programs/CIRVANTO),
-// worst relative errors measured on random grids:
-//   recursion: about 1e-13 below x = 11, 1e-10 from x = 11 (the asymptotic
-//     series cut at terms of 1e-10); just below x = 11 the K_0 series of an
-//     integer order loses up to 5e-8 (K_0(10.99) 4.7e-8, K_0(10.696)
-//     2.6e-8) and the negative-order recurrence of I within 0.01 of an
-//     integer from -17 down, from x = 7, up to 8e-6 (3.7e-6 measured at
-//     I_-28.00001(10.9829) over 3000 points, the error growing as
-//     e^(2x)/|sin v pi|);
-//     next to a zero of I of a negative non-integer order within 2e-8 of
-//     the larger of I_|v| and (2/pi) |sin| K_|v| (5.6e-10 measured at
-//     I_-15.00001(7.521908), the same recurrence; 8e-6 in the region just
-//     named, 2.1e-6 measured at I_-19.99999(10.772172); 1.2e-9 by
-//     integrals); I next to a negative integer order, taken at the
-//     decimal typed, within 1e-9 (accuracy_negative_orders.table; from the
-//     double order and the double product |v| pi it was off by up to
-//     1.5e-9, I_-95.99999(42.1934) -7.987983E+13 against -7.9879825E+13); K of a non-integer order below x = 11
-//     within 1.2e-9, also next to an integer order (the reflection keeps
-//     at most 1e6 x 1e-15 of cancellation, the integral 1e-9);
-//   integrals: K within 1e-9, I of an integer order and of 0 < |v| < 1/2
-//     within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8
-//     (I_0.511 at x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite
-//     second derivative at th = 0 for 1/2 <= |v| < 1; I_0.5(1) 1.7e-8).
-// The readme states these per region, beyond the rounding of the seventh
-// printed digit, and tests/programs/CIRVANTO/scripts/accuracy_*.table hold
-// the program to them over the whole ranges.
+// Accuracy, measured against an independent reference over the whole
+// input ranges (mpmath besseli and besselk at the decimals typed; random
+// points, dense ones at x = 11, next to the zeros of I of negative orders,
+// next to integer orders, at x from 1e-7 to 100): the seven digits are
+// right to within 1e-10 relative beyond the rounding of the seventh digit
+// by recursion (4e-11 measured, K from x = 11 by its asymptotic series;
+// below x = 11 3.1e-12, K_0(6.1676056); I of a negative order 1.5e-13
+// below x = 11 and 4.2e-12 from it, next to its zeros as elsewhere); by
+// integrals K within 1e-9, I of an integer order and of 0 < |v| < 1/2
+// within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8 (I_0.511 at
+// x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite second derivative
+// at th = 0 for 1/2 <= |v| < 1; I_0.5(1) 1.7e-8), of a negative
+// non-integer order within twice the bound of its larger term (1.2e-10
+// measured) and next to its zeros as by recursion. The readme states these,
+// and tests/programs/CIRVANTO/scripts/accuracy_*.table and
+// next_to_zeros.table hold the program to them.
 #include "modified_bessel_kernel.h"
 
 #include <algorithm>
