@@ -166,15 +166,14 @@ TEST(ModifiedBesselIntegrals, KIntegralAsEveryPointSummed)
 
 std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/modified_bessel.txt", "K"); }
 
-// By recursion: a relative 1e-12; just below x = 11 1e-7 (the K_0 series
-// of an integer order loses up to 5e-8 there, K_0(10.99) 4.7e-8, and the
-// negative-order recurrence of I at large |v| a few units in 1e-8); from
-// x = 11, where K comes from the asymptotic series cut at terms of 1e-10,
-// 1e-10. A negative non-integer I is measured against the size of its two
-// terms, I_|v| and (2/pi) K_|v|, as it may pass a zero. K of a non-integer
-// order below x = 11 within 1e-8, the orders near an integer too (the
-// reflection formula where it holds its digits, else the K integral; worst
-// seen 1.2e-9).
+// By recursion: a relative 1e-12; from x = 11, where K comes from the
+// asymptotic series cut at terms of 1e-10, 1e-10. Where the 80-bit
+// recurrences and series cancel (K of an integer order from about x = 7,
+// K by the reflection formula and I of a negative non-integer order, most
+// of all just below x = 11 and next to its zeros) the kernel computes again
+// at a higher working precision where its estimate passes 2.5e-11: K
+// below x = 11 within 2.5e-11, I within 1e-12 as elsewhere, each relative
+// to the value itself, also next to a zero of I.
 TEST(ModifiedBesselRecursion, AgainstMpmath)
 {
     const auto refs = references();
@@ -183,19 +182,12 @@ TEST(ModifiedBesselRecursion, AgainstMpmath)
         int status = 0;
         const long double got = do_modified_bessel_by_recursion(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
-        long double size = std::fabs(r.value);
-        if (!r.second_kind && r.v < 0 && !integer(r.v)) {
-            int st = 0;
-            size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
-                   std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
-        }
-        const bool asymptotic = r.x >= 11 && (r.second_kind || size != std::fabs(r.value));
+        const bool negative_i = !r.second_kind && r.v < 0 && !integer(r.v);
+        const bool asymptotic = r.x >= 11 && (r.second_kind || negative_i);
         long double rel = asymptotic ? 1e-10L : 1e-12L;
-        if (r.second_kind && !integer(r.v) && r.x < 11)
-            rel = 1e-8L;
-        else if (r.x >= 10 && r.x < 11)
-            rel = 1e-7L;
-        EXPECT_LE(std::fabs(got - r.value), rel * size)
+        if (r.x < 11 && r.second_kind)
+            rel = 2.5e-11L;
+        EXPECT_LE(std::fabs(got - r.value), rel * std::fabs(r.value))
             << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }
