@@ -20,11 +20,16 @@
 // and the series sum I_2k/k and sum (2j+1) I_(2j+1)/(j(j+1)) of one Miller
 // run, then upward recurrence; K of another order below x = 11 by the
 // reflection formula, with sin((v - m) pi) for the nearest integer m when
-// v lies within 0.1 of it, where that holds its digits, and by the K
-// integral where |I_v| > 1e6 |I_-v - I_v| (the difference cancels) or
-// e^(2x) > 1e10 pi |sin| (the recurrence down to -v magnifies its start
-// errors by about e^(2x)/|sin v pi|); from x = 11 the asymptotic series in
-// mu and mu + 1 to |term| <= 1e-10, then upward recurrence. By integrals:
+// v lies within 0.1 of it; from x = 11 the asymptotic series in mu and
+// mu + 1 to |term| <= 1e-10, then upward recurrence. Each of these
+// estimates its own error from what it computed (the recurrence towards
+// -|v| carries its start errors and roundings along in absolute values,
+// magnified by about e^(2x)/|sin v pi|; the K_0 and K_1 series and the
+// difference I_-v - I_v the sizes of their terms, and the double literals
+// gamma and ln 2; next to a zero of I_-|v| the two terms), and where that
+// passes 2.5e-11 of the value (from x = 11, 1.5e-10 with the asymptotic
+// series' 1e-10) computes the same formulas again at a higher working
+// precision (modified_bessel_precise.cpp). By integrals:
 // the trapezoid rule, 2000 min(max(int(|v| + 1), int(x + 1)), 200) panels;
 // K as two halves each cut at its own 0.001-grid limit where the exponent
 // reaches 700 (the stepping search on b cosh t -+ a t, 1000 passes, failing
@@ -33,37 +38,29 @@
 // cosh(x cos th) and sin^(2v) th, scaled in logarithms; for 0 < |v| < 1/2,
 // where sin^(2|v|) th has an infinite slope at th = 0, by one step of the
 // recurrence, I_a = 2 (a + 1)/x I_(a+1) + I_(a+2) with a = |v|, both by
-// Poisson's integral. The value goes to the formatter as
+// Poisson's integral; a negative non-integer order whose two terms cancel
+// to less than half their size (next to a zero) again at a higher working
+// precision by the recurrences. The value goes to the formatter as
 // L = do_log_ext(|R|) x log10 e.
 //
 // Domain: -100 <= v <= 100, 0 <= x <= 100.
 //
-// Accuracy against mpmath besseli and besselk (tests/programs/CIRVANTO),
-// worst relative errors measured on random grids:
-//   recursion: about 1e-13 below x = 11, 1e-10 from x = 11 (the asymptotic
-//     series cut at terms of 1e-10); just below x = 11 the K_0 series of an
-//     integer order loses up to 5e-8 (K_0(10.99) 4.7e-8, K_0(10.696)
-//     2.6e-8) and the negative-order recurrence of I within 0.01 of an
-//     integer from -17 down, from x = 7, up to 8e-6 (3.7e-6 measured at
-//     I_-28.00001(10.9829) over 3000 points, the error growing as
-//     e^(2x)/|sin v pi|);
-//     next to a zero of I of a negative non-integer order within 2e-8 of
-//     the larger of I_|v| and (2/pi) |sin| K_|v| (5.6e-10 measured at
-//     I_-15.00001(7.521908), the same recurrence; 8e-6 in the region just
-//     named, 2.1e-6 measured at I_-19.99999(10.772172); 1.2e-9 by
-//     integrals); I next to a negative integer order, taken at the
-//     decimal typed, within 1e-9 (accuracy_negative_orders.table; from the
-//     double order and the double product |v| pi it was off by up to
-//     1.5e-9, I_-95.99999(42.1934) -7.987983E+13 against -7.9879825E+13); K of a non-integer order below x = 11
-//     within 1.2e-9, also next to an integer order (the reflection keeps
-//     at most 1e6 x 1e-15 of cancellation, the integral 1e-9);
-//   integrals: K within 1e-9, I of an integer order and of 0 < |v| < 1/2
-//     within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8
-//     (I_0.511 at x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite
-//     second derivative at th = 0 for 1/2 <= |v| < 1; I_0.5(1) 1.7e-8).
-// The readme states these per region, beyond the rounding of the seventh
-// printed digit, and tests/programs/CIRVANTO/scripts/accuracy_*.table hold
-// the program to them over the whole ranges.
+// Accuracy, measured against an independent reference over the whole
+// input ranges (mpmath besseli and besselk at the decimals typed; random
+// points, dense ones at x = 11, next to the zeros of I of negative orders,
+// next to integer orders, at x from 1e-7 to 100): the seven digits are
+// right to within 1e-10 relative beyond the rounding of the seventh digit
+// by recursion (4e-11 measured, K from x = 11 by its asymptotic series;
+// below x = 11 3.1e-12, K_0(6.1676056); I of a negative order 1.5e-13
+// below x = 11 and 4.2e-12 from it, next to its zeros as elsewhere); by
+// integrals K within 1e-9, I of an integer order and of 0 < |v| < 1/2
+// within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8 (I_0.511 at
+// x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite second derivative
+// at th = 0 for 1/2 <= |v| < 1; I_0.5(1) 1.7e-8), of a negative
+// non-integer order within twice the bound of its larger term (1.2e-10
+// measured) and next to its zeros as by recursion. The readme states these,
+// and tests/programs/CIRVANTO/scripts/accuracy_*.table and
+// next_to_zeros.table hold the program to them.
 #include "modified_bessel_kernel.h"
 
 #include <algorithm>
@@ -73,6 +70,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "limit_search.h"
+#include "modified_bessel_precise.h"
 #include "numeric.h"
 #include "result_output.h"
 #include "trapezoid.h"
@@ -251,23 +249,65 @@ long double i_miller(long double order, double x, long double *next)
 
 long double do_bessel_i_miller(double v, double x) { return i_miller(std::fabs(do_typed_order(v)), x, nullptr); }
 
-long double do_bessel_i_negative(double v, double x)
+namespace {
+
+// The 80-bit recurrence's units: a term within a few units of 2^-64 of
+// itself (64 of them are allowed), and the double x's rounding from its
+// decimal (half a unit of 2^-52).
+const long double ext_units = 0x1p-58L;
+const long double double_rounding = 0x1p-53L;
+// An estimate above this part of the value sends the recursion to the
+// higher working precision.
+const long double precise_need = 2.5e-11L;
+// The same for I of a negative order from x = 11, whose K term by the
+// asymptotic series is within 1e-10 of itself.
+const long double asymptotic_need = 1.5e-10L;
+
+// I_-|v|(x) by the recurrence from I_w, I_(w+1), and into *error the bound
+// of its error: the start values' errors and each step's rounding carried
+// along in absolute values (magnified by about e^(2x) / |sin v pi| where the
+// value is mostly (2/pi) sin(|v| pi) K_|v|), plus x's rounding times the
+// slope I_(-a+1) - (a/x) I_-a.
+long double i_negative_estimated(double v, double x, long double *error)
 {
     const double a = std::fabs(v);
     long double frac, wl;
     do_order_fraction(a, &frac, &wl);
     long double q;
     long double p = i_miller(wl, x, &q);
+    long double pe = ext_units * std::fabs(p), qe = ext_units * std::fabs(q);
     const int steps = (int)std::floor(a);
     for (int i = 0; i <= steps; i++) {
-        const long double r = 2 * (wl - i) / x * p + q;
+        const long double c = 2 * (wl - i) / x;
+        const long double r = c * p + q;
+        const long double re = std::fabs(c) * pe + qe + ext_units * (std::fabs(c * p) + std::fabs(q));
         q = p;
         p = r;
+        qe = pe;
+        pe = re;
     }
+    *error = pe + double_rounding * (x * std::fabs(q) + a * std::fabs(p));
     return p;
 }
 
-long double do_bessel_k_integer(double n, double x)
+}  // namespace
+
+long double do_bessel_i_negative(double v, double x)
+{
+    long double error;
+    return i_negative_estimated(v, x, &error);
+}
+
+namespace {
+
+// K_|n|(x) as do_bessel_k_integer, and into *relative the bound of its
+// error over its value: K_0 and K_1 are differences of terms of the size of
+// I_0 and I_1, each within a few units of 2^-64, and ln(x/2) + gamma
+// within half a unit of 2^-53 for the constant gamma, a double literal,
+// and as many for each power of two that do_log_ext takes out with its
+// double literal ln 2; the upward recurrence adds positive terms and keeps
+// the larger of the two relative errors.
+long double k_integer_estimated(double n, double x, long double *relative)
 {
     const int start = miller_start(x);
     long double above = 0, f = seed;  // F(m+1), F(m)
@@ -292,11 +332,18 @@ long double do_bessel_k_integer(double n, double x)
 
     const long double l = do_log_ext((long double)x / 2);
     const long double k0 = 2 * t - (l + euler_gamma) * i0;
+    const long double constants_rounding = 0x1p-54L * (2 + std::fabs(std::log2(x / 2)));
+    *relative = (ext_units * (std::fabs(2 * t) + std::fabs((l + euler_gamma) * i0)) + constants_rounding * std::fabs(i0)) /
+                std::fabs(k0);
     const int order = (int)std::fabs(n);
     if (order == 0)
         return k0;
     long double prev = k0;
     long double cur = (l + euler_gamma - 1) * i1 - u + i0 / x;
+    *relative = std::max(*relative, (ext_units * (std::fabs((l + euler_gamma - 1) * i1) + std::fabs(u) +
+                                                  std::fabs(i0 / x)) +
+                                     constants_rounding * std::fabs(i1)) /
+                                        std::fabs(cur));
     for (int i = 1; i < order; i++) {
         const long double next = 2 * i * cur / x + prev;
         prev = cur;
@@ -305,19 +352,33 @@ long double do_bessel_k_integer(double n, double x)
     return cur;
 }
 
+}  // namespace
+
+long double do_bessel_k_integer(double n, double x)
+{
+    long double relative;
+    return k_integer_estimated(n, x, &relative);
+}
+
 namespace {
 
-// The reflection formula's parts: K, I_v, I_-v - I_v and the sine the
-// difference is divided by (sin((v - m) pi) within 0.1 of an integer m).
+// The reflection formula's K and the bound of its error over K: I_v and
+// I_-v each within do_bessel_recurrence_error(x) of themselves (their
+// normalisations differ) and a few units of 2^-64, I_-v's recurrence
+// error carried as i_negative_estimated does, over the difference
+// I_-v - I_v, which the sine divides without adding more than 2^-50.
 struct k_reflection {
-    long double k, i_v, difference;
-    double sine;
+    long double k, relative;
 };
 
 k_reflection reflect(double v, double x)
 {
     const long double a = do_bessel_i_miller(v, x);
-    const long double b = do_bessel_i_negative(-v, x);
+    long double b_error;
+    const long double b = i_negative_estimated(-v, x, &b_error);
+    const long double normalisation = do_bessel_recurrence_error(x) + ext_units;
+    const long double relative =
+        (normalisation * (std::fabs(a) + std::fabs(b)) + b_error) / std::fabs(b - a) + 0x1p-50L;
     // Near an integer m the sine of the small difference d = v - m keeps its
     // digits, d taken from the typed decimal as I_-v's recurrence takes it;
     // (-1)^m carries the sign of sin v pi.
@@ -332,11 +393,11 @@ k_reflection reflect(double v, double x)
         d = -(double)complement;
     } else {
         const double sine = std::sin(v * pi_double);
-        return {pi * (b - a) / (2 * sine), a, b - a, sine};
+        return {pi * (b - a) / (2 * sine), relative};
     }
     const double sine = std::sin(d * pi_double);
     const long double k = pi * (b - a) / (2 * sine);
-    return {std::fmod(m, 2.0) == 1 ? -k : k, a, b - a, sine};
+    return {std::fmod(m, 2.0) == 1 ? -k : k, relative};
 }
 
 // sin(a pi), a > 0 not an integer, from the typed decimal's distance to
@@ -348,18 +409,17 @@ double sin_pi_typed(double a)
     return s;
 }
 
-// K_v(x), v > 0 not an integer, x < 11: the reflection formula where it
-// holds its digits, else the K integral. The formula divides I_-v - I_v,
-// each I good to about 1e-15 of itself, by the sine, and the recurrence
-// down to -v multiplies its start errors by about e^(2x) / |sin v pi|;
-// past |I_v| > 1e6 |I_-v - I_v| or e^(2x) > 1e10 pi |sin| the integral's
-// 1e-9 is the better value.
-long double k_nonint_or_integral(double v, double x, int *status)
+// K_v(x), v > 0 not an integer, x < 11: the reflection formula, again at
+// a higher working precision where its estimate passes precise_need (the
+// difference cancels, as at K_0.3(10.99), or the recurrence down to -v
+// magnifies its start errors, as at K_2.01(10.99)).
+long double k_nonint_checked(double v, double x)
 {
     const k_reflection r = reflect(v, x);
-    const bool cancels = std::fabs(r.i_v) > 1e6 * std::fabs(r.difference);
-    const bool amplified = do_exp_ext(2 * (long double)x) > 1e10 * pi * std::fabs(r.sine);
-    return cancels || amplified ? do_bessel_k_integral(v, x, status) : r.k;
+    long double precise;
+    if (r.relative > precise_need && do_bessel_k_nonint_precise(v, x, &precise))
+        return precise;
+    return r.k;
 }
 
 }  // namespace
@@ -474,27 +534,60 @@ long double do_bessel_i_integral(double v, double x, int *status)
     } else {
         i = poisson_integral(a, x, status);
     }
-    if (v < 0 && !is_integer(v))
-        i = i + 2 * do_bessel_k_integral(a, x, status) * sin_pi_typed(a) * one_over_pi;
+    if (v < 0 && !is_integer(v)) {
+        const long double k_term = 2 * do_bessel_k_integral(a, x, status) * sin_pi_typed(a) * one_over_pi;
+        // Next to a zero of I_-a the two terms cancel, and their own errors
+        // (the trapezoid rule's, up to 5e-8 of I_a and 1e-9 of the K term)
+        // become errors of the difference magnified: where they cancel to
+        // less than half their size, the two terms are formed again at a
+        // higher working precision, by the recurrences.
+        long double precise;
+        if (!*status && std::fabs(i) + std::fabs(k_term) > 2 * std::fabs(i + k_term) &&
+            do_bessel_i_negative_precise(v, x, &precise))
+            return precise;
+        i = i + k_term;
+    }
     return i;
 }
 
 long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int *status)
 {
     const double a = std::fabs(v);
+    long double precise;
     if (!k_mode) {
         if (v >= 0 || is_integer(v))
             return do_bessel_i_miller(v, x);
-        if (x < 11)
-            return do_bessel_i_negative(v, x);
+        if (x < 11) {
+            long double error;
+            const long double i = i_negative_estimated(v, x, &error);
+            if (error > precise_need * std::fabs(i) && do_bessel_i_negative_precise(v, x, &precise))
+                return precise;
+            return i;
+        }
         // From x = 11 the recurrence towards -|v| would lose the leading
-        // digits: I_|v| plus the K term, K by its asymptotic series.
+        // digits: I_|v| plus the K term, K by its asymptotic series (within
+        // 1e-10 of itself). Where the two cancel, next to a zero of I_-|v|,
+        // the recurrence again at a higher working precision.
         const long double k = do_bessel_k_asymptotic(a, x, status);
-        return do_bessel_i_miller(a, x) + two_over_pi * sin_pi_typed(a) * k;
+        const long double i_a = do_bessel_i_miller(a, x);
+        const long double k_term = two_over_pi * sin_pi_typed(a) * k;
+        const long double i = i_a + k_term;
+        const long double terms = std::fabs(i_a) + std::fabs(k_term);
+        const long double error = 1e-10L * std::fabs(k_term) +
+                                  (do_bessel_recurrence_error(x) + ext_units + double_rounding * (x + a)) * terms;
+        if (!*status && error > asymptotic_need * std::fabs(i) && do_bessel_i_negative_precise(v, x, &precise))
+            return precise;
+        return i;
     }
     if (x >= 11)
         return do_bessel_k_asymptotic(v, x, status);
-    return is_integer(a) ? do_bessel_k_integer(a, x) : k_nonint_or_integral(a, x, status);
+    if (!is_integer(a))
+        return k_nonint_checked(a, x);
+    long double relative;
+    const long double k = k_integer_estimated(a, x, &relative);
+    if (relative > precise_need && do_bessel_k_integer_precise(a, x, &precise))
+        return precise;
+    return k;
 }
 
 long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int *status)

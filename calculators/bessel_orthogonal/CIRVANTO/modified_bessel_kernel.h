@@ -10,9 +10,11 @@ enum { MODIFIED_BESSEL_ERROR = 1 };
 // *status.
 void do_calc_modified_bessel(double v, double x, int k_mode, int recursion, int *status);
 
-// x > 0: the value by the method. K of a non-integer order below x = 11 by
-// recursion is the reflection formula where it holds its digits, else the K
-// integral.
+// x > 0: the value by the method. Where the recursion's own estimate of
+// what its recurrences and series lost passes what seven digits need (and,
+// by integrals, next to a zero of I of a negative non-integer order), the
+// value is computed again at a higher working precision
+// (modified_bessel_precise.h).
 long double do_modified_bessel_by_recursion(double v, double x, int k_mode, int *status);
 long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int *status);
 
@@ -20,11 +22,11 @@ long double do_modified_bessel_by_integrals(double v, double x, int k_mode, int 
 // I_|v|(x) by Miller's recurrence.
 long double do_bessel_i_miller(double v, double x);
 // I_-|v|(x), |v| not an integer, by the three-term recurrence from I_w and
-// I_(w+1), w = 1 - frac |v|.
+// I_(w+1), w = 1 - frac |v| (the 80-bit route alone).
 long double do_bessel_i_negative(double v, double x);
-// K_|n|(x) from I_0, I_1 and two series of one Miller run.
+// K_|n|(x) from I_0, I_1 and two series of one Miller run (80 bits).
 long double do_bessel_k_integer(double n, double x);
-// K_v(x), v > 0 not an integer: pi (I_-v - I_v) / (2 sin v pi).
+// K_v(x), v > 0 not an integer: pi (I_-v - I_v) / (2 sin v pi) (80 bits).
 long double do_bessel_k_nonint(double v, double x);
 // K_|v|(x), x >= 11, by the asymptotic series; 0 with *status = 1 when it
 // has not converged by its 999th term.
@@ -37,5 +39,6 @@ double do_bessel_t_limit_cosh(double a, double b);
 long double do_bessel_k_integral(double v, double x, int *status);
 // I_v(x): Poisson's integral (for 0 < |v| < 1/2 that of the orders |v| + 1
 // and |v| + 2 and one recurrence step), and for a negative non-integer order
-// the K term.
+// the K term (next to a zero, where the two cancel, the recurrences at a
+// higher working precision).
 long double do_bessel_i_integral(double v, double x, int *status);

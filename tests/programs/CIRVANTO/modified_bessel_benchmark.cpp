@@ -1,5 +1,6 @@
 // Time of one value of I and K at x = 100 by each method, of K by recursion
-// below x = 11 on either side of the switch to the integral, and of the 1001
+// below x = 11 in 80 bits and at a higher working precision, of the 1001
+// kernel calls of tabulations where the recursion cancels, and of the 1001
 // kernel calls of a tabulation over [0, 100] (the shell's points; the file
 // writing is not part of it); the K integral's tabulation before and after
 // its sums ended early, side by side, and the two codes' texts compared.
@@ -43,9 +44,9 @@ BENCHMARK(BM_Value)
     ->Unit(benchmark::kMillisecond);
 
 // K by recursion below x = 11: (order in millionths, x in hundredths). The
-// reflection formula where it holds its digits (K_2.01(4), K_50.5(10.99));
-// the K integral where it would cancel (K_2.01(10.99), K_0.3(10.99),
-// K_99.000001(10.8)).
+// 80-bit reflection formula where it holds its digits (K_2.01(4)); again at
+// a higher working precision where it would cancel (K_50.5(10.99),
+// K_2.01(10.99), K_0.3(10.99), K_99.000001(10.8)).
 void BM_KRecursionBelowEleven(benchmark::State &state)
 {
     const double v = state.range(0) / 1e6, x = state.range(1) / 100.0;
@@ -82,6 +83,37 @@ BENCHMARK(BM_Tabulation1001Rows)
     ->Args({70, 1, 1})
     ->Args({75, 1, 1})
     ->Args({70, 1, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// By recursion, the 1001 kernel calls of a tabulation in 1000 divisions
+// (the rows at their decimals) where the recursion cancels and computes
+// again at a higher working precision: (k_mode, order in hundred-
+// thousandths, x limits in hundred-thousandths). I_-96.99999 and
+// I_-19.99999 on [10, 11) (the recurrence towards the negative order
+// magnifies its start errors), I_-19.99999 across its zero next to
+// 10.7722, K_0 and K_2.5 on [7, 11) (the series and the reflection
+// cancel); I_-99.55501 from x = 11 to 100 for the 80-bit route beside them.
+void BM_CancellingTabulation(benchmark::State &state)
+{
+    const int k_mode = (int)state.range(0);
+    const double v = state.range(1) / 1e5, lo = state.range(2) / 1e5, hi = state.range(3) / 1e5;
+    bTabulating = 1;
+    for (auto _ : state)
+        for (int j = 0; j <= 1000; j++) {
+            int status = 0;
+            do_calc_modified_bessel(v, do_tab_point_decimal(j, 1000, lo, hi), k_mode, 1, &status);
+            benchmark::DoNotOptimize(szResult);
+        }
+    bTabulating = 0;
+}
+BENCHMARK(BM_CancellingTabulation)
+    ->Args({0, -9699999, 1000000, 1099900})
+    ->Args({0, -1999999, 1000000, 1099900})
+    ->Args({0, -1999999, 1077050, 1077350})
+    ->Args({1, 0, 700000, 1099900})
+    ->Args({1, 250000, 700000, 1099900})
+    ->Args({0, -9955501, 1100000, 10000000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "format.h"
 #include "k_integral_before.h"
 #include "kernel_fixture.h"
+#include "modified_bessel_precise.h"
 #include "order_references.h"
 
 namespace {
@@ -68,24 +69,44 @@ TEST_F(ModifiedBesselKernel, Texts)
     }
 }
 
-// K by recursion: the asymptotic series from x = 11 even for an integer
-// order; below it the integer route, the reflection formula where it holds
-// its digits, and the K integral where the reflection cancels (K_2.5(10.99):
-// I_2.5 is 1e9 times I_-2.5 - I_2.5) or the recurrence towards -v magnifies
-// its start errors (K_2.01(10.99): e^(2x) above 1e10 pi sin(0.01 pi)).
+// By recursion: the asymptotic series of K from x = 11 even for an integer
+// order; below it the integer route and the reflection formula, and for I
+// of a negative non-integer order the recurrence, each again at a higher
+// working precision where its own estimate asks for it: K_3(10.99) (the
+// K_0 and K_1 series cancel), K_2.5(10.99) and K_0.3(10.99) (I_v is 1e9
+// times I_-v - I_v), K_2.01(10.99) and K_50.5(10.99) (the recurrence
+// towards -v magnifies its start errors by about e^(2x)), I next to a zero
+// (I_-19.99999(10.772172)) and from x = 11 where its two terms cancel
+// (I_-35.00061(21.695359)); where the 80-bit value holds its digits it is
+// the result.
 TEST(ModifiedBesselRecursion, MethodSwitch)
 {
     int status = 0;
-    EXPECT_EQ(do_modified_bessel_by_recursion(0, 11, 1, &status), do_bessel_k_asymptotic(0, 11, &status));
-    EXPECT_EQ(do_modified_bessel_by_recursion(3, 11, 1, &status), do_bessel_k_asymptotic(3, 11, &status));
-    EXPECT_EQ(do_modified_bessel_by_recursion(2.5, 11, 1, &status), do_bessel_k_asymptotic(2.5, 11, &status));
-    EXPECT_EQ(do_modified_bessel_by_recursion(-3, 10.99, 1, &status), do_bessel_k_integer(3, 10.99));
-    EXPECT_EQ(do_modified_bessel_by_recursion(-50.5, 10.99, 1, &status), do_bessel_k_nonint(50.5, 10.99));
-    EXPECT_EQ(do_modified_bessel_by_recursion(2.01, 4, 1, &status), do_bessel_k_nonint(2.01, 4));
-    EXPECT_EQ(do_modified_bessel_by_recursion(2.05, 1, 1, &status), do_bessel_k_nonint(2.05, 1));
-    EXPECT_EQ(do_modified_bessel_by_recursion(-2.5, 10.99, 1, &status), do_bessel_k_integral(2.5, 10.99, &status));
-    EXPECT_EQ(do_modified_bessel_by_recursion(2.01, 10.99, 1, &status), do_bessel_k_integral(2.01, 10.99, &status));
-    EXPECT_EQ(do_modified_bessel_by_recursion(0.3, 10.99, 1, &status), do_bessel_k_integral(0.3, 10.99, &status));
+    auto by_recursion = [&](double v, double x, int k_mode) {
+        return do_modified_bessel_by_recursion(v, x, k_mode, &status);
+    };
+    EXPECT_EQ(by_recursion(0, 11, 1), do_bessel_k_asymptotic(0, 11, &status));
+    EXPECT_EQ(by_recursion(3, 11, 1), do_bessel_k_asymptotic(3, 11, &status));
+    EXPECT_EQ(by_recursion(2.5, 11, 1), do_bessel_k_asymptotic(2.5, 11, &status));
+    EXPECT_EQ(by_recursion(-3, 2, 1), do_bessel_k_integer(3, 2));
+    EXPECT_EQ(by_recursion(-50.5, 3, 1), do_bessel_k_nonint(50.5, 3));
+    EXPECT_EQ(by_recursion(2.05, 1, 1), do_bessel_k_nonint(2.05, 1));
+    EXPECT_EQ(by_recursion(-2.5, 1, 0), do_bessel_i_negative(-2.5, 1));
+    EXPECT_EQ(by_recursion(-99.5, 20, 0),
+              do_bessel_i_miller(99.5, 20) + (long double)0.6366197723675814 * -1 * do_bessel_k_asymptotic(99.5, 20, &status));
+
+    long double precise = 0;
+    ASSERT_TRUE(do_bessel_k_integer_precise(3, 10.99, &precise));
+    EXPECT_EQ(by_recursion(-3, 10.99, 1), precise);
+    for (double v : {2.5, 0.3, 2.01, 50.5}) {
+        ASSERT_TRUE(do_bessel_k_nonint_precise(v, 10.99, &precise)) << v;
+        EXPECT_EQ(by_recursion(v, 10.99, 1), precise) << v;
+        EXPECT_NE(precise, do_bessel_k_nonint(v, 10.99)) << v;
+    }
+    for (const auto &[v, x] : {std::pair{-19.99999, 10.772172}, std::pair{-35.00061, 21.695359}}) {
+        ASSERT_TRUE(do_bessel_i_negative_precise(v, x, &precise)) << v;
+        EXPECT_EQ(by_recursion(v, x, 0), precise) << v;
+    }
     EXPECT_EQ(status, 0);
 }
 
@@ -145,15 +166,14 @@ TEST(ModifiedBesselIntegrals, KIntegralAsEveryPointSummed)
 
 std::vector<order_reference> references() { return read_order_references(REFERENCE_DIR "/modified_bessel.txt", "K"); }
 
-// By recursion: a relative 1e-12; just below x = 11 1e-7 (the K_0 series
-// of an integer order loses up to 5e-8 there, K_0(10.99) 4.7e-8, and the
-// negative-order recurrence of I at large |v| a few units in 1e-8); from
-// x = 11, where K comes from the asymptotic series cut at terms of 1e-10,
-// 1e-10. A negative non-integer I is measured against the size of its two
-// terms, I_|v| and (2/pi) K_|v|, as it may pass a zero. K of a non-integer
-// order below x = 11 within 1e-8, the orders near an integer too (the
-// reflection formula where it holds its digits, else the K integral; worst
-// seen 1.2e-9).
+// By recursion: a relative 1e-12; from x = 11, where K comes from the
+// asymptotic series cut at terms of 1e-10, 1e-10. Where the 80-bit
+// recurrences and series cancel (K of an integer order from about x = 7,
+// K by the reflection formula and I of a negative non-integer order, most
+// of all just below x = 11 and next to its zeros) the kernel computes again
+// at a higher working precision where its estimate passes 2.5e-11: K
+// below x = 11 within 2.5e-11, I within 1e-12 as elsewhere, each relative
+// to the value itself, also next to a zero of I.
 TEST(ModifiedBesselRecursion, AgainstMpmath)
 {
     const auto refs = references();
@@ -162,19 +182,12 @@ TEST(ModifiedBesselRecursion, AgainstMpmath)
         int status = 0;
         const long double got = do_modified_bessel_by_recursion(r.v, r.x, r.second_kind, &status);
         EXPECT_EQ(status, 0);
-        long double size = std::fabs(r.value);
-        if (!r.second_kind && r.v < 0 && !integer(r.v)) {
-            int st = 0;
-            size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
-                   std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
-        }
-        const bool asymptotic = r.x >= 11 && (r.second_kind || size != std::fabs(r.value));
+        const bool negative_i = !r.second_kind && r.v < 0 && !integer(r.v);
+        const bool asymptotic = r.x >= 11 && (r.second_kind || negative_i);
         long double rel = asymptotic ? 1e-10L : 1e-12L;
-        if (r.second_kind && !integer(r.v) && r.x < 11)
-            rel = 1e-8L;
-        else if (r.x >= 10 && r.x < 11)
-            rel = 1e-7L;
-        EXPECT_LE(std::fabs(got - r.value), rel * size)
+        if (r.x < 11 && r.second_kind)
+            rel = 2.5e-11L;
+        EXPECT_LE(std::fabs(got - r.value), rel * std::fabs(r.value))
             << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;
     }

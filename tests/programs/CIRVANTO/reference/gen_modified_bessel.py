@@ -26,9 +26,10 @@ readme names (K of an integer order just below x = 11, I of a negative order
 next to a negative integer from x = 7 to 11, orders below 1/2 and just
 above it by integrals) and next to the zeros of I of a negative order; each
 printed value checked against mpmath within the readme's bound for its
-region (the BOUNDS below), or next to a zero within that bound of the larger
-of I_|v| and (2/pi) sin(|v| pi) K_|v|. The integral method is slow, so its
-tables are thinner.
+region (the BOUNDS below), the true value taken at the decimals typed; by
+integrals, next to a zero, also within ABS_NEG of the larger of I_|v| and
+(2/pi) sin(|v| pi) K_|v|. The integral method is slow, so its tables are
+thinner.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/CIRVANTO/reference/gen_modified_bessel.py
@@ -56,6 +57,16 @@ def value(kind, v, x):
     if kind == "I":
         return besseli(v, d(x), maxprec=40000)
     return besselk(v, d(x), maxprec=40000)
+
+
+def typed_value(kind, v, x):
+    """The value at the decimals typed, which the program takes (value()
+    takes the doubles they become)."""
+    v = mpf(v)
+    if kind == "K" or v == int(v):
+        v = abs(v)
+    f = besseli if kind == "I" else besselk
+    return f(v, mpf(x), maxprec=40000)
 
 
 def text(val, tab=False, err=mpf("1e-12")):
@@ -299,9 +310,9 @@ with open(os.path.join(SCRIPTS, "cancellation_grid.table"), "w") as out:
 
 # The readme's bounds, relative, by method and region.
 BOUNDS = {
-    "rec": mpf("1e-9"),            # by recursion, elsewhere
-    "rec_k_int_11": mpf("5e-8"),   # K of an integer order, 9 <= x < 11
-    "rec_i_neg_11": mpf("8e-6"),   # I of a negative order within 0.01 of an integer from -17 down, 7 <= x < 11
+    "rec": mpf("1e-10"),           # by recursion, elsewhere
+    "rec_k_int_11": mpf("1e-10"),  # K of an integer order, 9 <= x < 11
+    "rec_i_neg_11": mpf("1e-10"),  # I of a negative order within 0.01 of an integer from -17 down, 7 <= x < 11
     "int_k": mpf("1e-9"),          # K by integrals
     "int_i_low": mpf("3e-10"),     # I by integrals, integer order or 0 < |v| < 1/2
     "int_i": mpf("5e-8"),          # I by integrals, other orders
@@ -309,8 +320,9 @@ BOUNDS = {
 
 
 # Next to a zero of I of a negative non-integer order: absolute, this
-# times the larger of its two terms (by recursion, by integrals).
-ABS_NEG = {True: mpf("2e-8"), False: mpf("1.2e-9")}
+# times the larger of its two terms (by integrals; by recursion None: the
+# value is right to its relative bound there too).
+ABS_NEG = {True: None, False: mpf("1.2e-9")}
 
 
 def region(kind, v, x, recursion):
@@ -354,16 +366,16 @@ def accuracy_tables():
         for vt, xt in rows:
             assert len(vt) <= 9 and len(xt) <= 9, (vt, xt)
             script += ["paste 101 " + vt, "paste 102 " + xt, "click 107", "print 103"]
-            y = value(kind, vt, xt)
+            y = typed_value(kind, vt, xt)
             reg = region(kind, vt, xt, recursion)
             b = BOUNDS[reg]
             sc = accuracy_scale(kind, vt, xt)
             line = expect_line(y, b)
-            if sc is not None:
+            if sc is not None and ABS_NEG[recursion] is not None:
                 # Next to a zero: absolute, of the larger of the two terms;
                 # where the recurrence towards the negative order magnifies
                 # its start errors, the region's own bound of that term.
-                a = b if reg == "rec_i_neg_11" else ABS_NEG[recursion]
+                a = ABS_NEG[recursion]
                 line += " abs " + wide_bound_text(a * sc + shown_half_unit(y) * abs(y))
             expected.append(line)
         return ("%s by %s: %s" % (kind, "recursion" if recursion else "integrals", name), script, expected)
@@ -456,9 +468,9 @@ def accuracy_tables():
     head = ["Each printed value within half a unit of its seventh digit plus the readme's",
             "bound for its region: " + ", ".join("%s %s" % (k, nstr(b, 3)) for k, b in BOUNDS.items()),
             "(names as in the generator), relative; for I of a negative non-integer order",
-            "also, next to a zero, %s (by recursion; rec_i_neg_11's bound in that region) or %s"
-            % (nstr(ABS_NEG[True], 3), nstr(ABS_NEG[False], 3)),
-            "(by integrals) of the larger of its two terms plus half a unit of the seventh digit."]
+            "by integrals also, next to a zero, %s of the larger of its two terms plus half"
+            % nstr(ABS_NEG[False], 3),
+            "a unit of the seventh digit."]
     for kind, recursion, cases in (("i", True, i_rec), ("k", True, k_rec), ("i", False, i_int), ("k", False, k_int)):
         name = "accuracy_%s_%s.table" % (kind, "recursion" if recursion else "integrals")
         write_table(os.path.join(SCRIPTS, name),
