@@ -70,3 +70,19 @@ inline bool do_precise_decimal(mpfr_ptr u, double x, long offset)
     mpfr_div_ui(u, u, 1000000000000UL, MPFR_RNDN);
     return true;
 }
+
+// do_precise_decimal as a precise_real of the current default precision.
+inline precise_real do_precise_decimal_value(double x, long offset = 0)
+{
+    precise_real r;
+    do_precise_decimal(r.backend().data(), x, offset);
+    return r;
+}
+
+// pi at the current default precision, MPFR's own.
+inline precise_real do_precise_pi()
+{
+    precise_real pi;
+    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+    return pi;
+}

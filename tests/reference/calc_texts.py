@@ -89,6 +89,18 @@ def pinned_text(L, rel):
     return r.text() if r.off_boundary() > rel else "-"
 
 
+def sure_text(y, rel):
+    """The text a program shows for the true value y (0 as "0E+00"), or None
+    where y lies within the relative distance rel of a rounding boundary of
+    its seventh digit."""
+    if y == 0:
+        return "0E+00"
+    r = Rounded(log10(abs(y)))
+    if r.off_boundary() <= rel:
+        return None
+    return ("-" if y < 0 else "") + r.text()
+
+
 def trimmed_real(v):
     """A value in the files' trimmed "%-24.11f" form: no trailing blanks or
     zeros, no point after a whole number."""

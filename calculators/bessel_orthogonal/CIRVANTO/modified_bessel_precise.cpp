@@ -42,56 +42,13 @@
 #include <cmath>
 #include <vector>
 
+#include "bessel_precise.h"
 #include "input.h"
 #include "rising_precision.h"
 
 namespace {
 
 using real = precise_real;
-
-const long long unit = 1000000000000LL;  // do_decimal12_of_double's 1e-12
-
-// The order a >= 0 as its integer part n and its fraction, in units of
-// 1e-12 (or, with no such decimal, the double's own fraction).
-struct order_parts {
-    long long n;
-    real frac;       // in [0, 1)
-    real frac_rest;  // 1 - frac
-    bool over_half;  // frac > 1/2: m = n + 1, else m = n
-};
-
-order_parts parts_of(double a)
-{
-    order_parts p;
-    long long scaled;
-    if (do_decimal12_of_double(a, &scaled) && scaled >= 0) {
-        p.n = scaled / unit;
-        const long long r = scaled % unit;
-        p.frac = real(r) / real(unit);
-        p.frac_rest = real(unit - r) / real(unit);
-        p.over_half = 2 * r > unit;
-        return p;
-    }
-    const double fl = std::floor(a);
-    p.n = (long long)fl;
-    p.frac = real(a) - real(fl);
-    p.frac_rest = 1 - p.frac;
-    p.over_half = p.frac > real(0.5);
-    return p;
-}
-
-real x_of(double x)
-{
-    real r;
-    do_precise_decimal(r.backend().data(), x, 0);
-    return r;
-}
-
-int start_of(double x)
-{
-    int n = (int)std::ceil(x) + 100 + (int)std::ceil(20 * std::cbrt(x));
-    return n % 2 ? n + 1 : n;
-}
 
 double loss_of(const real &error_units, const real &value)
 {
@@ -122,7 +79,7 @@ void miller_i(const real &mu, long long n0, const real &x, int start, real *i, r
 
 // I_-a(x) and the bound of its error in units of 2^-P (|I_-a| times the
 // (start + 64) units of the terms, carried along).
-void i_negative(const order_parts &p, const real &x, int start, real *value, real *error_units)
+void i_negative(const bessel_order_parts &p, const real &x, int start, real *value, real *error_units)
 {
     real pw, qw;  // I_w, I_(w+1)
     const real &w = p.frac_rest;
@@ -145,23 +102,16 @@ void i_negative(const order_parts &p, const real &x, int start, real *value, rea
     *error_units = pe + x * abs(qw) + a * abs(pw);
 }
 
-real pi_now()
-{
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
-    return pi;
-}
-
 }  // namespace
 
 bool do_bessel_i_negative_precise(double v, double x, long double *value)
 {
     long double out = 0;
     const bool ok = do_at_rising_precision(modified_bessel_precise_max_bits, [&](int) {
-        const order_parts p = parts_of(std::fabs(v));
-        const int start = start_of(x);
+        const bessel_order_parts p = do_bessel_order_parts(std::fabs(v));
+        const int start = do_bessel_miller_start(x);
         real i, error_units;
-        i_negative(p, x_of(x), start, &i, &error_units);
+        i_negative(p, do_precise_decimal_value(x), start, &i, &error_units);
         out = i.convert_to<long double>();
         return loss_of(error_units, i);
     });
@@ -175,8 +125,8 @@ bool do_bessel_k_integer_precise(double n, double xd, long double *value)
     long double out = 0;
     const int order = (int)std::fabs(n);
     const bool ok = do_at_rising_precision(modified_bessel_precise_max_bits, [&](int) {
-        const real x = x_of(xd);
-        const int start = start_of(xd);
+        const real x = do_precise_decimal_value(xd);
+        const int start = do_bessel_miller_start(xd);
         std::vector<real> f(start + 2);
         f[start + 1] = 0;
         f[start] = 1;
@@ -222,9 +172,9 @@ bool do_bessel_k_nonint_precise(double v, double xd, long double *value)
 {
     long double out = 0;
     const bool ok = do_at_rising_precision(modified_bessel_precise_max_bits, [&](int) {
-        const order_parts p = parts_of(std::fabs(v));
-        const real x = x_of(xd);
-        const int start = start_of(xd);
+        const bessel_order_parts p = do_bessel_order_parts(std::fabs(v));
+        const real x = do_precise_decimal_value(xd);
+        const int start = do_bessel_miller_start(xd);
         real i_a, i_a_next;
         miller_i(p.frac, p.n, x, start, &i_a, &i_a_next);
         real i_minus, error_units;
@@ -232,7 +182,7 @@ bool do_bessel_k_nonint_precise(double v, double xd, long double *value)
         // sin a pi = (-1)^m sin(d pi), d = a - m for the nearest integer m.
         const long long m = p.over_half ? p.n + 1 : p.n;
         const real d = p.over_half ? real(-p.frac_rest) : p.frac;
-        const real pi = pi_now();
+        const real pi = do_precise_pi();
         const real s = (m % 2 ? -1 : 1) * sin(d * pi);
         const real difference = i_minus - i_a;
         out = (pi * difference / (2 * s)).convert_to<long double>();

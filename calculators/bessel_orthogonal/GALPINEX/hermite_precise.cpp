@@ -41,20 +41,6 @@ namespace {
 
 using real = precise_real;
 
-real pi_now()
-{
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
-    return pi;
-}
-
-real decimal_of(double x, long offset)
-{
-    real r;
-    do_precise_decimal(r.backend().data(), x, offset);
-    return r;
-}
-
 long double to_ext(const real &r)
 {
     return mpfr_get_ld(r.backend().data(), MPFR_RNDN);
@@ -63,7 +49,7 @@ long double to_ext(const real &r)
 // cos and sin of v pi / 2 = m pi / 2 + d pi / 2 at the current precision.
 void cos_sin_half_pi(long m, const real &d, real *c, real *s)
 {
-    const real pi = pi_now();
+    const real pi = do_precise_pi();
     const real cd = cos(d * pi / 2), sd = sin(d * pi / 2);
     switch (((m % 4) + 4) % 4) {
     case 0: *c = cd; *s = sd; break;
@@ -81,7 +67,7 @@ long double do_cos_half_pi_precise(double v)
     real::default_precision(45);  // decimal digits: above 128 bits
     const long m = std::lround(v);
     real c, s;
-    cos_sin_half_pi(m, decimal_of(v, m), &c, &s);
+    cos_sin_half_pi(m, do_precise_decimal_value(v, m), &c, &s);
     const long double value = to_ext(c);
     real::default_precision(saved);
     return value;
@@ -116,13 +102,13 @@ bool do_hermite_kummer_precise(double v, double x, long double *value)
     const long m = std::lround(v);
     long double result = 0;
     const bool ok = do_at_rising_precision(hermite_max_bits, [&](int bits) -> double {
-        const real d = decimal_of(v, m), xr = decimal_of(x, 0);
+        const real d = do_precise_decimal_value(v, m), xr = do_precise_decimal_value(x, 0);
         const real z = xr * xr / 2;
         kummer_sum s1, s2;
         if (!do_kummer_series_precise(kummer_numerator{-m, 2, d}, real(0.5), z, bits, &s1) ||
             !do_kummer_series_precise(kummer_numerator{1 - m, 2, d}, real(1.5), z, bits, &s2))
             return -1;
-        const real pi = pi_now();
+        const real pi = do_precise_pi();
         real c, s;
         cos_sin_half_pi(m, d, &c, &s);
         const real vv = m + d;
@@ -147,7 +133,7 @@ bool do_hermite_asymptotic_precise(double v, double x, long double *value)
     const long m = std::lround(v);
     long double result = 0;
     const bool ok = do_at_rising_precision(hermite_max_bits, [&](int bits) -> double {
-        const real d = decimal_of(v, m), xr = decimal_of(x, 0);
+        const real d = do_precise_decimal_value(v, m), xr = do_precise_decimal_value(x, 0);
         const real x2 = xr * xr;
         const real tiny = ldexp(real(1), -bits);
         real term = 1, sum = 1, magnitude = 1, omitted = 0;

@@ -44,20 +44,6 @@ using real = precise_real;
 const int max_bits = 2048;
 const int panels = 10000;
 
-real decimal_of(double d)
-{
-    real r;
-    do_precise_decimal(r.backend().data(), d, 0);
-    return r;
-}
-
-real mpfr_pi()
-{
-    real p;
-    mpfr_const_pi(p.backend().data(), MPFR_RNDN);
-    return p;
-}
-
 // The bits lost: log2 of the estimated error, in units of 2^-bits, over
 // the smaller of the values asked for; negative where one asked for is 0.
 double bits_lost(const real &err_units, bool need_a, const real &a, bool need_b, const real &b)
@@ -79,7 +65,7 @@ bool do_kelvin_ber_bei_precise(double v, double x, bool need_ber, bool need_bei,
 {
     double out_ber = 0, out_bei = 0;
     const bool ok = do_at_rising_precision(max_bits, [&](int bits) -> double {
-        const real vv = decimal_of(v), xx = decimal_of(x);
+        const real vv = do_precise_decimal_value(v), xx = do_precise_decimal_value(x);
         const real h = xx / 2, q = h * h;
         const real unit = ldexp(real(1), -bits);
         real term = 1 / tgamma(vv + 1);
@@ -98,7 +84,7 @@ bool do_kelvin_ber_bei_precise(double v, double x, bool need_ber, bool need_bei,
                 break;
             term = term * q / ((k + 1) * (vv + k + 1));
         }
-        const real angle = 3 * vv * mpfr_pi() / 4;
+        const real angle = 3 * vv * do_precise_pi() / 4;
         const real c = cos(angle), s = sin(angle);
         const real scale = pow(h, vv);
         const real b = scale * (c * re - s * im);
@@ -121,10 +107,10 @@ bool do_kelvin_ker_kei_precise(double v, double x, double t_cut, bool need_ker, 
 {
     double out_ker = 0, out_kei = 0;
     const bool ok = do_at_rising_precision(max_bits, [&](int) -> double {
-        const real vv = decimal_of(v), xx = decimal_of(x);
+        const real vv = do_precise_decimal_value(v), xx = do_precise_decimal_value(x);
         const real y = xx / sqrt(real(2));
         const real h = real(t_cut) / panels;
-        const real pi = mpfr_pi();
+        const real pi = do_precise_pi();
         real sc = 0, ss = 0, weighted = 0;
         real t, e, a, w, ev, sa, ca;
         for (int j = 0; j <= panels; j++) {

@@ -42,53 +42,6 @@ namespace {
 
 using real = precise_real;
 
-const long long unit = 1000000000000LL;  // do_decimal12_of_double's 1e-12
-
-// A value as the integer part n and the fraction f of its decimal, f in
-// units of 1e-12 (or, with no such decimal, the double's own fraction).
-struct decimal_parts {
-    long long n;
-    real frac;       // in [0, 1)
-    real frac_rest;  // 1 - frac
-    bool over_half;  // frac > 1/2
-    bool half;       // frac == 1/2
-};
-
-decimal_parts parts_of(double a)
-{
-    decimal_parts p;
-    long long scaled;
-    if (do_decimal12_of_double(a, &scaled) && scaled >= 0) {
-        p.n = scaled / unit;
-        const long long r = scaled % unit;
-        p.frac = real(r) / real(unit);
-        p.frac_rest = real(unit - r) / real(unit);
-        p.over_half = 2 * r > unit;
-        p.half = 2 * r == unit;
-        return p;
-    }
-    const double fl = std::floor(a);
-    p.n = (long long)fl;
-    p.frac = real(a) - real(fl);  // exact: the double's own digits
-    p.frac_rest = 1 - p.frac;
-    p.over_half = p.frac > real(0.5);
-    p.half = p.frac == real(0.5);
-    return p;
-}
-
-real x_of(double x)
-{
-    real r;
-    do_precise_decimal(r.backend().data(), x, 0);
-    return r;
-}
-
-int start_of(double x)
-{
-    int n = (int)std::ceil(x) + 100 + (int)std::ceil(20 * std::cbrt(x));
-    return n % 2 ? n + 1 : n;
-}
-
 // J_(mu+n0)(x) and J_(mu+n0+1)(x), 0 < mu < 1, by one Miller run.
 void miller(const real &mu, int n0, const real &x, int start, real *j, real *j_next)
 {
@@ -116,7 +69,7 @@ struct precise_n {
 };
 
 // J_a and J_-a of a = |v| at the current precision.
-void j_pair(const decimal_parts &p, const real &x, int start, real *j_a, real *j_minus_a)
+void j_pair(const bessel_order_parts &p, const real &x, int start, real *j_a, real *j_minus_a)
 {
     real next;
     miller(p.frac, (int)p.n, x, start, j_a, &next);
@@ -133,14 +86,13 @@ void j_pair(const decimal_parts &p, const real &x, int start, real *j_a, real *j
 
 precise_n n_at_precision(double v, double xd)
 {
-    const decimal_parts p = parts_of(std::fabs(v));
-    const real x = x_of(xd);
-    const int start = start_of(xd);
+    const bessel_order_parts p = do_bessel_order_parts(std::fabs(v));
+    const real x = do_precise_decimal_value(xd);
+    const int start = do_bessel_miller_start(xd);
     precise_n out;
     j_pair(p, x, start, &out.j_a, &out.j_minus_a);
     // sin a pi and cos a pi from the distance d to the nearest integer m.
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+    const real pi = do_precise_pi();
     const long long m = p.over_half ? p.n + 1 : p.n;
     const real d = p.over_half ? real(-p.frac_rest) : p.frac;
     const int sign = m % 2 ? -1 : 1;
@@ -157,6 +109,35 @@ precise_n n_at_precision(double v, double xd)
 }
 
 }  // namespace
+
+bessel_order_parts do_bessel_order_parts(double a)
+{
+    const long long unit = 1000000000000LL;  // do_decimal12_of_double's 1e-12
+    bessel_order_parts p;
+    long long scaled;
+    if (do_decimal12_of_double(a, &scaled) && scaled >= 0) {
+        p.n = scaled / unit;
+        const long long r = scaled % unit;
+        p.frac = precise_real(r) / precise_real(unit);
+        p.frac_rest = precise_real(unit - r) / precise_real(unit);
+        p.over_half = 2 * r > unit;
+        p.half = 2 * r == unit;
+        return p;
+    }
+    const double fl = std::floor(a);
+    p.n = (long long)fl;
+    p.frac = precise_real(a) - precise_real(fl);  // exact: the double's own digits
+    p.frac_rest = 1 - p.frac;
+    p.over_half = p.frac > precise_real(0.5);
+    p.half = p.frac == precise_real(0.5);
+    return p;
+}
+
+int do_bessel_miller_start(double x)
+{
+    int n = (int)std::ceil(x) + 100 + (int)std::ceil(20 * std::cbrt(x));
+    return n % 2 ? n + 1 : n;
+}
 
 bool do_bessel_n_precise(double v, double x, long double *value)
 {

@@ -130,13 +130,6 @@ real gamma_of(const real &a)
     return r;
 }
 
-real pi_value()
-{
-    real r;
-    mpfr_const_pi(r.backend().data(), MPFR_RNDN);
-    return r;
-}
-
 // sin(pi N/D) with N reduced to the nearest multiple m D first: (-1)^m
 // sin(pi f), f = (N - m D)/D, exact 0 where D divides N.
 real sin_pi_ratio(const ratio &r)
@@ -227,7 +220,7 @@ bool series_x2(const legendre_inputs &in, const argument &arg, int q, val *out)
     const real sn = sin_pi_ratio(half_s), cs = cos_pi_ratio(half_s);
     const real z = arg.x * arg.x;
     const real w = arg.one_minus * arg.one_plus;
-    const real pi = pi_value();
+    const real pi = do_precise_pi();
     const real common = pow(w, uu / 2) * pow(real(2), uu);
     out->v = 0;
     out->e = 0;
@@ -296,7 +289,7 @@ bool series_near1(const legendre_inputs &in, const argument &arg, int q, val *ou
         c = cos_pi_ratio(ur);
         sn = sin_pi_ratio(ur);
     }
-    const real pi = pi_value();
+    const real pi = do_precise_pi();
     val A, B;
     if (!hyp_series(-vv, vv + 1, 1 - ue, z, &A) || !hyp_series(-vv, vv + 1, 1 + ue, z, &B))
         return false;
@@ -319,7 +312,7 @@ bool legendre_at(const legendre_inputs &in, const argument &arg, int q, val *out
     const argument t{-arg.x, arg.one_plus, arg.one_minus};
     const ratio s = combine(1, in.u, 1, in.v, 0, unit);
     const real sn = sin_pi_ratio(s), cs = cos_pi_ratio(s);
-    const real pi = pi_value();
+    const real pi = do_precise_pi();
     // P(x) = cs P(t) - 2/pi sn Q(t); Q(x) = -cs Q(t) - pi/2 sn P(t).
     const real same = q ? real(-cs) : cs;
     const real other = q ? real(-pi / 2 * sn) : real(-2 / pi * sn);

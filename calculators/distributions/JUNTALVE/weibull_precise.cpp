@@ -29,13 +29,6 @@ namespace {
 
 using real = precise_real;
 
-real from_decimal(double v)
-{
-    real r;
-    do_precise_decimal(r.backend().data(), v, 0);
-    return r;
-}
-
 // The shortest decimal (up to 17 significant digits) whose double is v,
 // rounded once to the current precision.
 real from_shortest_decimal(double v)
@@ -77,7 +70,7 @@ bool do_weibull_tail_precise(double x, double p, double q, weibull_mant_exp *val
     weibull_mant_exp v{0, 0};
     bool small = false;
     const bool ok = do_at_rising_precision(weibull_precise_max_bits, [&](int) {
-        const real t = boost::multiprecision::log(from_decimal(x) / from_decimal(p)) * from_decimal(q);
+        const real t = boost::multiprecision::log(do_precise_decimal_value(x) / do_precise_decimal_value(p)) * do_precise_decimal_value(q);
         const real u = boost::multiprecision::exp(t) / ln10();  // -log10 W
         small = u >= 100000;
         // Far below 1E-100000 no digit of u matters.
@@ -86,7 +79,7 @@ bool do_weibull_tail_precise(double x, double p, double q, weibull_mant_exp *val
         if (!small)
             v = split(-u);
         // q and x/p are rounded at P bits: their errors reach u through t.
-        return log2_at_least_1(u) + log2_at_least_1(t) + log2_at_least_1(from_decimal(q)) + 4;
+        return log2_at_least_1(u) + log2_at_least_1(t) + log2_at_least_1(do_precise_decimal_value(q)) + 4;
     });
     if (ok) {
         *tiny = small;
@@ -105,8 +98,8 @@ bool do_weibull_point_precise(double W, double p, double q, weibull_mant_exp *va
         const real g = W >= 0.5 ? real(-boost::multiprecision::log1p(-(1 - w))) : real(-boost::multiprecision::log(w));
         if (!(g > 0) || !isfinite(g))
             return -1.0;
-        const real lg = boost::multiprecision::log10(g) / from_decimal(q);
-        const real L = boost::multiprecision::log10(from_decimal(p)) + lg;
+        const real lg = boost::multiprecision::log10(g) / do_precise_decimal_value(q);
+        const real L = boost::multiprecision::log10(do_precise_decimal_value(p)) + lg;
         small = L <= -100000;
         if (!small)
             v = split(L);

@@ -28,8 +28,7 @@ precise_sums series_at(double x)
 {
     real xp;
     do_precise_decimal(xp.backend().data(), x, 0);
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+    const real pi = do_precise_pi();
     const real z = pi * xp * xp / 2;
     const real tolerance = real(1) / 10000000000LL;
     real S = 0, C = 1, term = 1, largest = 1;

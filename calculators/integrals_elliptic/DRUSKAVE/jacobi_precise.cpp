@@ -85,8 +85,7 @@ precise_values values_at(double u_in, double k_in, int bits)
         const real cn = 2 / (P + M);
         return {(P - M) / (P + M), cn, cn, 4 + log2_of((P + M) / (P - M))};
     }
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+    const real pi = do_precise_pi();
     const real kp2 = (1 - k) * (1 + k);
     const real K = k_in == 0 ? pi / 2 : carlson_rf(0, kp2, 1, bits);
     // Whole periods and the fold's multiple of K taken off u.
@@ -196,8 +195,7 @@ bool do_complete_k_precise(double k_in, double *K)
         real k;
         do_precise_decimal(k.backend().data(), k_in, 0);
         const real kp2 = (1 - k) * (1 + k);
-        real pi;
-        mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+        const real pi = do_precise_pi();
         value = (k_in == 0 ? real(pi / 2) : carlson_rf(0, kp2, 1, bits)).convert_to<double>();
         // R_F's roundings, and the rounding of k carried to 1 - k^2.
         return log2_of(64 + 2 / kp2);

@@ -41,13 +41,6 @@ struct precise_pair {
     double loss;  // bits lost on the values asked for; negative: failed
 };
 
-real decimal_of(double x)
-{
-    real r;
-    do_precise_decimal(r.backend().data(), x, 0);
-    return r;
-}
-
 double loss_of(const real &scale, const real &value)
 {
     if (value == 0)
@@ -58,7 +51,7 @@ double loss_of(const real &scale, const real &value)
 
 precise_pair power_series_at(double x, bool bSi, bool bCi, int bits)
 {
-    const real X = decimal_of(x);
+    const real X = do_precise_decimal_value(x);
     const real x2 = X * X;
     const real eps = boost::multiprecision::ldexp(real(1), -bits);
     real gamma;
@@ -92,7 +85,7 @@ precise_pair power_series_at(double x, bool bSi, bool bCi, int bits)
 
 precise_pair asymptotic_at(double x, bool bSi, bool bCi, int bits)
 {
-    const real X = decimal_of(x);
+    const real X = do_precise_decimal_value(x);
     const real eps = boost::multiprecision::ldexp(real(1), -bits);
     // t_k = k! / x^(k+1), alternately into f (k even) and g (k odd), the
     // signs alternating in each.
@@ -113,8 +106,7 @@ precise_pair asymptotic_at(double x, bool bSi, bool bCi, int bits)
             break;
         t = next;
     }
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
+    const real pi = do_precise_pi();
     const real s = boost::multiprecision::sin(X), c = boost::multiprecision::cos(X);
     const real si = pi / 2 - f * c - g * s, ci = f * s - g * c;
     // f and g within the first term left out; Si and Ci within that much

@@ -41,13 +41,6 @@ using real = precise_real;
 constexpr double kZeroLoss = 100;
 constexpr long kTermLimit = 100000;
 
-real pi_now()
-{
-    real pi;
-    mpfr_const_pi(pi.backend().data(), MPFR_RNDN);
-    return pi;
-}
-
 real gamma_of(const real &e)
 {
     real g;
@@ -128,7 +121,7 @@ precise_j j_precise(const real &e, const real &d, gen_fresnel_kind kind, int bit
     real A, B;
     if (!tail_series(e, g, 2, bits, A) || !tail_series(e, g, 3, bits, B))
         return j_series(e, d, kind, bits);
-    const real pi = pi_now();
+    const real pi = do_precise_pi();
     const real cd = cos(d), sd = sin(d);
     const real w = pow(d, e - 2);
     const real H = gamma_of(e) * (kind == GF_SINE ? sin(e * pi / 2) : cos(e * pi / 2));
@@ -150,7 +143,7 @@ bool do_gen_fresnel_integral_precise(double s, double x, gen_fresnel_kind kind, 
         real sp, xp;
         do_precise_decimal(sp.backend().data(), s, 0);
         do_precise_decimal(xp.backend().data(), x, 0);
-        const real pi = pi_now();
+        const real pi = do_precise_pi();
         const real e = 1 / sp;
         const real d = pow(xp, sp) * pi / 2;
         const precise_j J = j_precise(e, d, kind, bits);
@@ -171,7 +164,7 @@ bool do_gen_fresnel_reciprocal_precise(double s, double x, long double *as, long
         real sp, xp;
         do_precise_decimal(sp.backend().data(), s, 0);
         do_precise_decimal(xp.backend().data(), x, 0);
-        const real pi = pi_now();
+        const real pi = do_precise_pi();
         const real a = sp - 1;
         const long n = static_cast<long>(std::floor(static_cast<double>(a.convert_to<long double>()) + 1e-10));
         const bool whole = a == n;

@@ -30,7 +30,7 @@ mp.dps = 60
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import etext, sure_text, typed_text, write_rows_file, write_rows_script  # noqa: E402
 from accuracy_lines import write_table  # noqa: E402
 
 REL = mpf("1e-10")
@@ -48,23 +48,6 @@ def value(vt, xt):
         return 2 ** (-v / 2) * hermite(v, x / sqrt(2), zeroprec=3000)
 
 
-def shown(y):
-    """The text shown for the true value y, or None within REL of a
-    rounding boundary."""
-    if y == 0:
-        return "0E+00"
-    r = Rounded(log10(abs(y)))
-    if r.off_boundary() <= REL:
-        return None
-    return ("-" if y < 0 else "") + r.text()
-
-
-def typed(v, places):
-    s = "%.*f" % (places, v)
-    s = s.rstrip("0").rstrip(".") if "." in s else s
-    return s if len(s) <= 9 else None
-
-
 def near_zero_points(rng, count, order, lo, hi):
     """x next to a zero in (lo, hi)."""
     rows = []
@@ -77,7 +60,7 @@ def near_zero_points(rng, count, order, lo, hi):
             continue
         if not (lo < z < hi):
             continue
-        xt = typed(float(z) + rng.choice([-1, 1]) * rng.randint(1, 30) * 1e-7, 7)
+        xt = typed_text(float(z) + rng.choice([-1, 1]) * rng.randint(1, 30) * 1e-7, 7)
         if xt and 0 < float(xt) <= 100:
             rows.append((vt, xt))
     return rows
@@ -86,7 +69,7 @@ def near_zero_points(rng, count, order, lo, hi):
 def case(name, rows):
     script, expected = [], []
     for vt, xt in rows:
-        text = shown(value(vt, xt))
+        text = sure_text(value(vt, xt), REL)
         if text is None:
             continue
         script += ["paste 101 " + xt, "paste 102 " + vt, "click 107", "print 103"]
@@ -103,12 +86,12 @@ def calculation_table():
             m = rng.randrange(1, 20, 2) if odd else rng.randint(1, 20)
             places = 7 if m < 10 else 6
             step = rng.randint(1, 10 ** rng.randint(0, places - 2))
-            t = typed(m + (-1 if m == 20 else rng.choice([-1, 1])) * step * 10.0 ** -places, places)
+            t = typed_text(m + (-1 if m == 20 else rng.choice([-1, 1])) * step * 10.0 ** -places, places)
             if t and float(t) <= 20:
                 return t
 
-    any_order = lambda: typed(rng.uniform(0.5, 20), 6)
-    high_order = lambda: typed(rng.uniform(11, 20), 6)
+    any_order = lambda: typed_text(rng.uniform(0.5, 20), 6)
+    high_order = lambda: typed_text(rng.uniform(11, 20), 6)
     integer_order = lambda: str(rng.randint(2, 20))
     cases = [
         case("x next to a zero up to 6.3, orders that are not integers",
@@ -117,7 +100,7 @@ def calculation_table():
         case("x next to a zero, integer orders", near_zero_points(rng, 40, integer_order, 0.01, 9.5)),
         case("x next to a zero, orders next to an integer", near_zero_points(rng, 30, near_integer, 0.01, 9.5)),
         case("small orders just below x = 6.3: the two Kummer series cancel",
-             [(typed(rng.uniform(0, 1.5), 7), typed(rng.uniform(5.5, 6.3), 7)) for _ in range(40)]
+             [(typed_text(rng.uniform(0, 1.5), 7), typed_text(rng.uniform(5.5, 6.3), 7)) for _ in range(40)]
              + [("6.2665204", "3.441422"), ("17.928505", "5.0346856")]),
         case("x = 0, orders next to an odd integer", [(near_integer(odd=True), "0") for _ in range(30)]),
     ]

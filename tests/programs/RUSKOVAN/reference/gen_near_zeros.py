@@ -30,7 +30,7 @@ mp.dps = 60
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import Rounded, etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import etext, sure_text, typed_text, write_rows_file, write_rows_script  # noqa: E402
 from accuracy_lines import write_table  # noqa: E402
 
 REL = mpf("1e-10")
@@ -44,27 +44,10 @@ def value(vt, at, xt):
         return laguerre(v, a, x, zeroprec=3000)
 
 
-def shown(y):
-    """The text shown for the true value y, or None within REL of a
-    rounding boundary."""
-    if y == 0:
-        return "0E+00"
-    r = Rounded(log10(abs(y)))
-    if r.off_boundary() <= REL:
-        return None
-    return ("-" if y < 0 else "") + r.text()
-
-
-def typed(v, places):
-    s = "%.*f" % (places, v)
-    s = s.rstrip("0").rstrip(".") if "." in s else s
-    return s if len(s) <= 9 else None
-
-
 def near_zero_points(rng, count, degree):
     rows = []
     while len(rows) < count:
-        vt, at = degree(), typed(rng.uniform(0, 20), 6)
+        vt, at = degree(), typed_text(rng.uniform(0, 20), 6)
         v, a = mpf(vt), mpf(at)
         try:
             z = findroot(lambda t: laguerre(v, a, t), mpf(rng.uniform(0.05, 70)))
@@ -73,7 +56,7 @@ def near_zero_points(rng, count, degree):
         if not (0 < z < 100):
             continue
         places = 7 if z < 10 else 6
-        xt = typed(float(z) + rng.choice([-1, 1]) * rng.randint(1, 30) * 10.0 ** -places, places)
+        xt = typed_text(float(z) + rng.choice([-1, 1]) * rng.randint(1, 30) * 10.0 ** -places, places)
         if xt and 0 < float(xt) <= 100:
             rows.append((vt, at, xt))
     return rows
@@ -82,7 +65,7 @@ def near_zero_points(rng, count, degree):
 def case(name, rows):
     script, expected = [], []
     for vt, at, xt in rows:
-        text = shown(value(vt, at, xt))
+        text = sure_text(value(vt, at, xt), REL)
         if text is None:
             continue
         script += ["paste 101 " + xt, "paste 102 " + vt, "paste 103 " + at, "click 108", "print 104"]
@@ -92,7 +75,7 @@ def case(name, rows):
 
 def calculation_table():
     rng = random.Random(84)
-    any_degree = lambda: typed(rng.uniform(0.5, 20), 6)
+    any_degree = lambda: typed_text(rng.uniform(0.5, 20), 6)
     integer_degree = lambda: str(rng.randint(1, 20))
 
     def near_integer():
@@ -100,18 +83,18 @@ def calculation_table():
         m = rng.randint(1, 20)
         places = 7 if m < 10 else 6
         step = rng.randint(1, 10 ** rng.randint(0, places - 2))
-        return typed(m + (-1 if m == 20 else rng.choice([-1, 1])) * step * 10.0 ** -places, places)
+        return typed_text(m + (-1 if m == 20 else rng.choice([-1, 1])) * step * 10.0 ** -places, places)
 
     cases = [
         case("x next to a zero, degrees that are not integers", near_zero_points(rng, 60, any_degree)),
         case("x next to a zero, integer degrees", near_zero_points(rng, 40, integer_degree)),
         case("x next to a zero, degrees next to an integer", near_zero_points(rng, 30, near_integer)),
         case("large a and v, x from 17 to 62: the largest term far above the value",
-             [(typed(rng.uniform(10, 20), 6), typed(rng.uniform(8, 20), 6), typed(rng.uniform(17, 62), 6))
+             [(typed_text(rng.uniform(10, 20), 6), typed_text(rng.uniform(8, 20), 6), typed_text(rng.uniform(17, 62), 6))
               for _ in range(40)]
              + [("14.338635", "19.565812", "47.964927"), ("14.284719", "19.660635", "47.880337")]),
         case("degrees next to an integer, large x",
-             [(near_integer(), typed(rng.uniform(0, 20), 6), typed(rng.uniform(50, 100), 6)) for _ in range(30)]),
+             [(near_integer(), typed_text(rng.uniform(0, 20), 6), typed_text(rng.uniform(50, 100), 6)) for _ in range(30)]),
     ]
     write_table(os.path.join(SCRIPTS, "near_zeros.table"),
                 ["RUSKOVAN: L(a,v;x) where the series cancels (next to its zeros, large",

@@ -36,7 +36,7 @@ from mpmath import mp, mpf, legenp, legenq, nstr, sign, pi, sinpi
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, trimmed_real, write_crlf, typed_text  # noqa: E402
+from calc_texts import signed_etext, trimmed_real, write_crlf, write_rows_script, typed_text  # noqa: E402
 
 REL = mpf("1e-11")
 
@@ -207,13 +207,7 @@ def rows(keep_written=False):
            "# files' bytes: rows_*_en.expected.xls, written by",
            "# reference/gen_cancelling.py (mpmath at each row's decimal, rounded to",
            "# seven digits)."]
-    for name, title, cmds in cases:
-        out += ["", "=== " + title] + cmds + [
-            "--- expected",
-            "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
-            "Double click the file, then you can read the result." % name]
-    with open(os.path.join(SCRIPTS, "rows.table"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows_script(os.path.join(SCRIPTS, "rows.table"), out, cases)
 
 
 def main():
