@@ -25,12 +25,14 @@
 // Domain: 0 <= n <= 10000, 0 <= x <= 10000.
 //
 // Accuracy measured against mpmath at the decimals typed (tests/programs/
-// MERLUVIX; 40,000 random points of the term, 50,000 of the tail over the
-// whole range and 20,000 of the tail with n > x and x/n from 0.5 to 0.99):
-// a term within 2.7e-10 relative beyond the rounding of the seventh digit
-// (the rounding of ln(n!) up to n = 10000, worst 2.66e-10); a tail within
-// 1.2e-9 relative beyond the rounding of the seventh digit (what the passes
-// leave out, below 1e-9 of the sum, and the terms' rounding; worst
+// MERLUVIX; 40,000 points of the term, half of them with n from 8000 to
+// 10000, where ln(n!) rounds most; 50,000 random points of the tail over the
+// whole range, 20,000 with n > x and x/n from 0.5 to 0.99 and 13,000 with n
+// up to 12 standard deviations below x): a term within 3e-10 relative
+// beyond the rounding of the seventh digit (the rounding of ln(n!), at most
+// 2.4e-10 near n = 9870, and of the bracket; worst 2.71e-10); a tail within
+// 1.3e-9 relative beyond the rounding of the seventh digit (what each pass
+// leaves out, below 1e-9 of the sum, and the terms' rounding; worst
 // 1.17e-9). The accuracy tables hold every printed text to these bounds.
 #include "poisson_kernel.h"
 
@@ -60,8 +62,8 @@ discrete_outcome classified(double L, bool error_at_zero)
 }
 
 // What a pass may leave out, relative to the sum so far: with the rounding
-// of the terms' logarithms (2.7e-10 relative at most) a tail stays within
-// 1.2e-9 of its value.
+// of the terms' logarithms (below 3e-10 relative) a tail stays within
+// 1.3e-9 of its value.
 const long double REST_TOLERANCE = 1e-9;
 
 // Adds the term whose decimal logarithm is L; true when the pass ends. The

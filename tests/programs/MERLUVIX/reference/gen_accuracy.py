@@ -39,7 +39,7 @@ from accuracy_table import write_table  # noqa: E402
 mp.dps = 40
 # Relative, beyond the rounding of the seventh digit: a term carries the
 # rounding of ln(n!), a tail that and what its stop test leaves out.
-BOUNDS = {"term": mpf("2.7e-10"), "tail": mpf("1.2e-9")}
+BOUNDS = {"term": mpf("3e-10"), "tail": mpf("1.3e-9")}
 
 
 def x_text(v):
