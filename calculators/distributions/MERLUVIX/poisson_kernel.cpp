@@ -14,19 +14,26 @@
 // neighbourhood of the largest term, at most 20001 terms ("NOT CONVERGED"
 // when the sum still moves), then from floor(x) - 1 down to n; each term is
 // split and aligned to the first term's decade by the shared helper (exp
-// guarded at 11000) and a pass ends at the first term that moves the sum by
-// less than 1e-8 of that decade. Exact values (x = 0, n = 0) are fixed texts.
+// guarded at 11000). A pass ends at the first term that moves the sum by
+// less than 1e-8 of that decade, once what the later terms can add, at most
+// that term times q / (1 - q) with q the next term's ratio to it (x / (i + 1)
+// upward, i / x downward; the ratios only shrink further on), is below 1e-9
+// of the sum; where the terms fall slowly (n > x, x/n near 1) the pass sums
+// on past the first small term until it is. Exact values (x = 0, n = 0) are
+// fixed texts.
 //
 // Domain: 0 <= n <= 10000, 0 <= x <= 10000.
 //
-// Accuracy measured against mpmath (tests/programs/MERLUVIX): a term's
-// logarithm within 1e-10 of the true one (the rounding of ln(n!) up to
-// n = 10000); a tail's within 7e-10 (the stop test drops at most about 1e-8
-// of the first term's decade); every pinned seven-digit text agrees, and
-// every printed text of the accuracy tables (150 random points per mode
-// over the whole range, 41 around floor(x) and at the ends) lies within
-// 5e-7 relative of the true value (worst measured 4.4e-7, the seventh
-// digit's rounding).
+// Accuracy measured against mpmath at the decimals typed (tests/programs/
+// MERLUVIX; 40,000 points of the term, half of them with n from 8000 to
+// 10000, where ln(n!) rounds most; 50,000 random points of the tail over the
+// whole range, 20,000 with n > x and x/n from 0.5 to 0.99 and 13,000 with n
+// up to 12 standard deviations below x): a term within 3e-10 relative
+// beyond the rounding of the seventh digit (the rounding of ln(n!), at most
+// 2.4e-10 near n = 9870, and of the bracket; worst 2.71e-10); a tail within
+// 1.3e-9 relative beyond the rounding of the seventh digit (what each pass
+// leaves out, below 1e-9 of the sum, and the terms' rounding; worst
+// 1.17e-9). The accuracy tables hold every printed text to these bounds.
 #include "poisson_kernel.h"
 
 #include <cmath>
@@ -52,6 +59,29 @@ discrete_outcome classified(double L, bool error_at_zero)
     if (L <= -100000)
         return {DISCRETE_TINY, L};
     return {DISCRETE_LOG, L};
+}
+
+// What a pass may leave out, relative to the sum so far: with the rounding
+// of the terms' logarithms (below 3e-10 relative) a tail stays within
+// 1.3e-9 of its value.
+const long double REST_TOLERANCE = 1e-9;
+
+// Adds the term whose decimal logarithm is L; true when the pass ends. The
+// sum's own test ends it at the first term that moves the sum by less than
+// 1e-8 of the first term's decade; what follows is then at most the term
+// times q / (1 - q), the terms falling at least by the factor q < 1 from
+// there on (the next term's ratio to this one; the ratios only shrink).
+// Where the terms fall slowly that rest is several times the term, and the
+// pass sums on until it is below REST_TOLERANCE of the sum.
+bool add_term(decade_accumulator &sum, double L, long double q)
+{
+    if (!sum.add(L, do_exp_ext_guard11000))
+        return false;
+    const long double term = sum.S - sum.Sprev;
+    if (term * q < REST_TOLERANCE * (1 - q) * sum.S)
+        return true;
+    sum.Sprev = sum.S;
+    return false;
 }
 
 }  // namespace
@@ -91,7 +121,8 @@ discrete_outcome do_poisson_tail(int n, double x)
     bool ended = false;
     for (int i = j0; i <= j0 + 20000 && !ended; i++) {
         lf += std::log((double)i);
-        ended = sum.add(term_log(x, i, lf), do_exp_ext_guard11000);
+        // p(i + 1, x) = p(i, x) x / (i + 1), and i + 1 > x here.
+        ended = add_term(sum, term_log(x, i, lf), (long double)x / (i + 1));
     }
     if (!ended)
         return {DISCRETE_NOT_CONVERGED, 0};
@@ -102,7 +133,8 @@ discrete_outcome do_poisson_tail(int n, double x)
             lf += std::log((double)i);
         for (int i = floor_x - 1; i >= n; i--) {
             lf -= std::log((double)(i + 1));
-            if (sum.add(term_log(x, i, lf), do_exp_ext_guard11000))
+            // p(i - 1, x) = p(i, x) i / x, and i < x here.
+            if (add_term(sum, term_log(x, i, lf), i / (long double)x))
                 break;
         }
     }

@@ -101,9 +101,9 @@ void expect_rows(const char *kind, bool tail)
             EXPECT_EQ(got.kind, DISCRETE_TINY) << r.where;
             continue;
         }
-        // A tail's stop test drops terms below 1e-8 of the first term's
-        // decade; its terms carry the rounding of ln(i!) up to i = n + x.
-        const long double tol = tail ? 1e-8L + term_tolerance(n + (int)x, x) : term_tolerance(n, x);
+        // A tail's passes leave out less than 1e-9 of the sum (4.4e-10 in
+        // log10); its terms carry the rounding of ln(i!) up to i = n + x.
+        const long double tol = tail ? 4.4e-10L + term_tolerance(n + (int)x, x) : term_tolerance(n, x);
         expect_discrete_reference(got, r.where, r.log10_value, r.text, tol);
     }
 }

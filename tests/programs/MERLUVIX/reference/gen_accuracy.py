@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
 """Accuracy tables of MERLUVIX against mpmath: ../scripts/accuracy_term.table
-(p(n,x)) and ../scripts/accuracy_tail.table (the tail from n).
+(p(n,x)), ../scripts/accuracy_tail.table (the tail from n) and
+../scripts/accuracy_slow_tail.table (the tail where its terms fall slowly).
 
 Random points over the whole range (x log-uniform in 1e-7 ... 10000 with at
 most nine characters, n spread over 0 ... 10000 around x and into both far
 tails), and dense points at the method's switch, the count floor(x) where
 the upward and the downward pass of the tail meet (n from floor(x) - 3 to
-floor(x) + 3). True values: the term from log-gamma, the tail as the sum of
-the terms from n upward (each from the one before, at 40 digits) or, for
-n <= x, one minus the sum of those below n. A true value at or below
-1E-100000 expects the program's "Ans. <= 1E-100000". Every printed value is
-checked within the readme's bound beyond the rounding of the seventh digit
-(BOUND below, the same figure as the readme's: nothing beyond that
-rounding).
+floor(x) + 3). The slow tail: n > x with x/n from 0.5 to 0.99 (n
+log-uniform in 2 ... 10000, x typed with at most nine characters), where
+consecutive terms shrink by a factor near x/n and the rest of the sum after
+a small term is many times that term, and the point n = 6148, x =
+5125.5221; then such points whose true value lies just above a rounding
+boundary of the seventh digit, by 2e-9 to 6e-9 of the value (more than the
+bound), where a value computed that much too low shows a wrong digit. True
+values,
+at the decimals typed: the term from log-gamma, the
+tail as the sum of the terms from n upward (each from the one before, at 40
+digits) or, for n <= x, one minus the sum of those below n. A true value at
+or below 1E-100000 expects the program's "Ans. <= 1E-100000". Every printed
+value is checked within the readme's bound beyond the rounding of the
+seventh digit (BOUNDS below, the same figures as the readme's).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/MERLUVIX/reference/gen_accuracy.py
@@ -25,11 +33,13 @@ from mpmath import mp, mpf, exp, floor, log, log10, loggamma
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import expect_line  # noqa: E402
+from accuracy_lines import expect_line, log_uniform, typed  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 40
-BOUND = mpf(0)  # relative, beyond the rounding of the seventh digit
+# Relative, beyond the rounding of the seventh digit: a term carries the
+# rounding of ln(n!), a tail that and what its stop test leaves out.
+BOUNDS = {"term": mpf("3e-10"), "tail": mpf("1.3e-9")}
 
 
 def x_text(v):
@@ -69,8 +79,36 @@ def switch_points():
     return pts + [(10000, "0.0000001"), (5000, "0.0000001"), (10000, "10000"), (0, "10000")]
 
 
+def slow_tail_point(rng):
+    n = int(round(log_uniform(rng, 2, 10000)))
+    return n, typed(n * rng.uniform(0.5, 0.99), 9)
+
+
+def slow_tail_points(seed, count):
+    rng = random.Random(seed)
+    return [(6148, "5125.5221")] + [slow_tail_point(rng) for _ in range(count - 1)]
+
+
+def above_boundary(v):
+    """Whether v lies above a rounding boundary of its seventh digit by 2e-9
+    to 6e-9 of v."""
+    scaled = mpf(10) ** (log10(v) - floor(log10(v)) + 6)
+    above = scaled - floor(scaled) - mpf("0.5")
+    return mpf("2e-9") * scaled < above < mpf("6e-9") * scaled
+
+
+def slow_tail_boundary_points(seed, count):
+    rng = random.Random(seed)
+    pts = []
+    while len(pts) < count:
+        n, x = slow_tail_point(rng)
+        if above_boundary(tail(n, x)):
+            pts.append((n, x))
+    return pts
+
+
 def log_term(n, x):
-    x = mpf(float(x))
+    x = mpf(x)
     return -x + n * log(x) - loggamma(n + 1)
 
 
@@ -81,7 +119,7 @@ def term(n, x):
 def tail(n, x):
     if n == 0:
         return mpf(1)
-    xv = mpf(float(x))
+    xv = mpf(x)
     if n > xv:
         S, T, i = mpf(0), term(n, x), n
         while True:
@@ -99,10 +137,10 @@ def tail(n, x):
     return 1 - S
 
 
-def expected(v):
+def expected(v, mode):
     if v <= mpf(10) ** -100000:
         return "Ans. <= 1E-100000"
-    return expect_line(v, BOUND)
+    return expect_line(v, BOUNDS[mode])
 
 
 def commands(pts, tail_mode):
@@ -116,12 +154,21 @@ def main():
     for mode, f, seed in (("term", term, 1), ("tail", tail, 2)):
         cases = []
         for title, pts in (("random points", points(seed, 150)), ("around floor(x), and the ends", switch_points())):
-            cases.append((title, commands(pts, mode == "tail"), [expected(f(n, x)) for n, x in pts]))
+            cases.append((title, commands(pts, mode == "tail"), [expected(f(n, x), mode) for n, x in pts]))
         write_table(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % mode),
                     ["MERLUVIX, the %s: random points and the meeting point of the tail's" % mode,
                      "passes, against mpmath within the readme's bound. Generated by",
                      "reference/gen_accuracy.py."],
                     cases)
+    cases = []
+    for title, pts in (("n > x, x/n from 0.5 to 0.99", slow_tail_points(3, 400)),
+                       ("the same, just above a rounding boundary", slow_tail_boundary_points(4, 100))):
+        cases.append((title, commands(pts, True), [expected(tail(n, x), "tail") for n, x in pts]))
+    write_table(os.path.join(HERE, "..", "scripts", "accuracy_slow_tail.table"),
+                ["MERLUVIX, the tail where its terms fall slowly: n > x with x/n from 0.5",
+                 "to 0.99, n up to 10000, against mpmath within the readme's bound.",
+                 "Generated by reference/gen_accuracy.py."],
+                cases)
 
 
 main()
