@@ -1367,6 +1367,10 @@ def _zelmoric(tab, fixed, cols, x):
     return [v, v / mpmath.beta(p, q)]
 
 
+def _boskarin(tab, fixed, cols, x):
+    return [mpmath.polylog(2, 1 - x)]
+
+
 def _druskave(tab, fixed, cols, x):
     m = _f(fixed, "k") ** 2
     return [mpmath.ellipfun(f, x, m=m) for f in ("sn", "cn", "dn")]
@@ -1392,7 +1396,7 @@ TRUTH = {
     "YAVRINOK": _yavrinok, "CIRVANTO": _bessel, "LUMBRISK": _bessel, "RUSKOVAN": _ruskovan,
     "WUNDRAFE": _wundrafe, "ZIMBRALO": _zimbralo, "QUEVARLO": _quevarlo,
     "NUVELTRA": _nuveltra, "MONDRAXE": _mondraxe, "TRIVALDO": _trivaldo,
-    "TANQUILO": _tanquilo, "GALPINEX": _galpinex, "DRUSKAVE": _druskave,
+    "TANQUILO": _tanquilo, "GALPINEX": _galpinex, "DRUSKAVE": _druskave, "BOSKARIN": _boskarin,
 }
 
 

@@ -7,7 +7,9 @@
 // Method, in 80 bits (the library's log in double for the logarithms of the
 // reflection and the inversion): x = 0 the constant 1.6449340668; the series
 // in y = 1 - x, each term tested against 1e-10 |y| before it is added (100000
-// terms at most, else "NOT CONVERGED"), for 0.5 <= x < 2; below 0.5 the
+// terms at most, else "NOT CONVERGED"), for 0.5 <= x < 2, y the difference
+// of the decimal x stands for (typed, or the decimal a table row shows), so
+// that rows of eleven places next to x = 1 keep their digits; below 0.5 the
 // reflection f(x) = pi^2/6 - ln x ln(1 - x) - f(1 - x), whose series at
 // 1 - x settles within a few dozen terms (the series at x itself converges
 // like 1/k^2 there and would drop a tail of about 1e-10 / x); from x = 2 on
@@ -17,15 +19,19 @@
 // Domain: 0 <= x <= 10000.
 //
 // Accuracy: measured against mpmath (tests/programs/BOSKARIN, whose accuracy
-// table holds the program to it): within 1e-9
-// relative everywhere, also next to the zero at x = 1 (the series' bound
-// 1e-10 |y| on its last term; the longest series, about 99500 alternating
-// terms just below x = 2).
+// and rows tables hold the program to it): within 1e-9 relative beyond the
+// rounding of the seventh digit everywhere, also next to the zero at x = 1
+// (the series' bound 1e-10 |y| on its last term; the longest series, about
+// 99500 alternating terms just below x = 2). At the 4,004 rows of ten to
+// twelve places within 3e-7 of x = 1 and 19,998 typed decimals of seven
+// places within 1e-3 of it every text is the true value rounded but one
+// that lies 3e-11 from a rounding boundary.
 #include "spence_kernel.h"
 
 #include <cmath>
 
 #include "format.h"
+#include "input.h"
 #include "numeric.h"
 #include "result_output.h"
 
@@ -38,9 +44,8 @@ const long double kPiSquaredOver6 = 1.6449340668482264;
 
 }  // namespace
 
-long double do_spence_series(long double x, int *iCalcError)
+long double do_spence_sum(long double y, int *iCalcError)
 {
-    const long double y = 1 - x;
     long double term = y, sum = y;
     for (int k = 2; k <= kMaxTerms; k++) {
         const long double km1 = k - 1;
@@ -56,13 +61,16 @@ long double do_spence_series(long double x, int *iCalcError)
     return 0;
 }
 
-long double do_spence_near_one(long double z, int *iCalcError)
+long double do_spence_series(long double x, int *iCalcError) { return do_spence_sum(1 - x, iCalcError); }
+
+long double do_spence_near_one(long double z, long double y, int *iCalcError)
 {
     if (z >= 0.5L)
-        return do_spence_series(z, iCalcError);
-    const long double rest = do_spence_series(1 - z, iCalcError);
-    const double zd = static_cast<double>(z);
-    return kPiSquaredOver6 - static_cast<long double>(std::log(zd)) * std::log(1 - zd) - rest;
+        return do_spence_sum(y, iCalcError);
+    // The series at 1 - z runs in 1 - (1 - z) = z itself.
+    const long double rest = do_spence_sum(z, iCalcError);
+    return kPiSquaredOver6 -
+           static_cast<long double>(std::log(static_cast<double>(z))) * std::log(static_cast<double>(y)) - rest;
 }
 
 long double do_spence_value(double x, int *iCalcError)
@@ -71,9 +79,13 @@ long double do_spence_value(double x, int *iCalcError)
         return kZeta2Rounded;
     if (x == 1)
         return 0;
+    // 1 - x of the decimal x stands for (the typed value, or the decimal a
+    // table row shows): next to x = 1 the double's own 1 - x would be off
+    // by up to 1.1e-16 absolute, 1.8e-7 of f at a row 1.00000000061.
     if (x < 2)
-        return do_spence_near_one(x, iCalcError);
-    const long double v = do_spence_near_one(1 / static_cast<long double>(x), iCalcError);
+        return do_spence_near_one(x, do_decimal_difference(1, x), iCalcError);
+    const long double z = 1 / static_cast<long double>(x);
+    const long double v = do_spence_near_one(z, 1 - z, iCalcError);
     if (*iCalcError)
         return 0;
     const double l = std::log(1 / x);

@@ -37,6 +37,11 @@ const struct {
     {0.00001, 0, "1.644809E+00"},
     // The longest series, 99504 alternating terms, still ends by the bound.
     {1.9999999, 0, "-8.22467E-01"},
+    // Table rows next to 1 take 1 - x from their decimals (mpmath:
+    // 6.500000001E-10 and -6.099999999E-10; 1 - x of the doubles gives
+    // 6.500001E-10 and -6.100001E-10).
+    {0.99999999935, 1, " 6.500000E-10"},
+    {1.00000000061, 1, "-6.100000E-10"},
 };
 
 TEST_F(SpenceKernel, Texts)
