@@ -39,6 +39,7 @@
 #include <cstring>
 
 #include "format.h"
+#include "input.h"
 #include "numeric.h"
 #include "percentage_search.h"
 
@@ -274,10 +275,10 @@ void do_calc_nq(double x)
     do_make_szResult_string(L);
 }
 
-namespace {
-
 // The x with Nq(x) = p for 0.9 < p < 1, where x < 0.126: 1 - Nq(x) =
-// erf(x/sqrt 2) = c = 1 - p, exact in double. The power series
+// erf(x/sqrt 2) = c = 1 - p, taken from the decimal p stands for (typed, or
+// a table row's), since the double's own rounding, up to 5.5e-17, is 5e-10
+// of c at p = 0.9999999. The power series
 // sqrt(2/pi) sum (-1)^n x^(2n+1) / (2^n n! (2n+1)) does not cancel at such
 // x (each term is below x^2/2 < 0.008 of the one before); Newton steps from
 // x = c sqrt(pi/2), with the derivative sqrt(2/pi) exp(-x^2/2), until the
@@ -285,7 +286,7 @@ namespace {
 long double nq_point_near_one(double p)
 {
     const long double sqrt_2_over_pi = 0.7978845608028654;
-    const long double c = 1.0 - p;
+    const long double c = do_decimal_difference(1, p);
     long double x = c / sqrt_2_over_pi;
     for (int k = 0; k < 50; k++) {
         const long double xx = x * x;
@@ -305,8 +306,6 @@ long double nq_point_near_one(double p)
     }
     return x;
 }
-
-}  // namespace
 
 void do_calc_nq_percentage_point(double p)
 {

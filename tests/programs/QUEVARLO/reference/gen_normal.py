@@ -42,6 +42,7 @@ import functools
 import math
 import os
 import random
+import re
 import sys
 
 from mpmath import mp, mpf, erf, erfc, erfinv, exp, sqrt, log10, findroot, nstr, pi as PI_TRUE
@@ -217,7 +218,9 @@ def pp_texts(p):
 
 
 def true_point(p):
-    p = mpf(float(p))
+    # At the decimal p stands for where it has at most twelve places, as the
+    # program takes it; a longer one only at its double.
+    p = mpf(p) if re.fullmatch(r"\d*\.?\d{0,12}", str(p)) else mpf(float(p))
     if p > 0.5:
         # near 1 the root of log10 Nq is flat; erf(x/sqrt 2) = 1 - p instead
         return findroot(lambda x: erf(x / sqrt(2)) - (1 - p), (1 - p) * sqrt(PI_TRUE / 2))
