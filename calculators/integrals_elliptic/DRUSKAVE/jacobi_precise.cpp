@@ -40,7 +40,7 @@
 // 0 and 1), within the rounding of a double. A Calculation that comes here
 // takes 0.1 to 0.2 ms, the slowest of some 46,000 points next to the zeros
 // of cn and sn 0.2 ms, and a tabulation of 1000 divisions whose rows all
-// come here 0.2 s (tests/programs/DRUSKAVE/jacobi_benchmark.cpp).
+// come here 0.2 to 0.25 s (tests/programs/DRUSKAVE/jacobi_benchmark.cpp).
 #include "jacobi_precise.h"
 
 #include <algorithm>

@@ -37,9 +37,12 @@ BENCHMARK_CAPTURE(BM_JacobiCalculation, u77_7_k0_9999999, 77.7, 0.9999999)->Unit
 // cn next to its zeros, computed again at a higher precision: the readme's
 // examples, and the slowest of some 46,000 points next to the zeros of cn
 // and sn for 264 moduli (u of nine characters as near a multiple of K as
-// they come) and 3,000 random points.
+// they come) and 3,000 random points: 22.960768 here, 28.783365 with the
+// higher precision rising from 128 bits by the decimal step search (27 ms).
 BENCHMARK_CAPTURE(BM_JacobiCalculation, u1_570836_k0_0100569, 1.570836, 0.0100569)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_JacobiCalculation, u45_493834_k0_9999999, 45.493834, 0.9999999)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_JacobiCalculation, u22_960768_k0_9999982, 22.960768, 0.9999982)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_JacobiCalculation, u28_783365_k0_99992, 28.783365, 0.99992)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_JacobiCalculation, u4_4955964_k0_999, 4.4955964, 0.999)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_JacobiCalculation, u9_0987688_k0_9999999, 9.0987688, 0.9999999)->Unit(benchmark::kMicrosecond);
 
