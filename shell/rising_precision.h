@@ -23,7 +23,8 @@ constexpr int precise_start_bits = 128;
 constexpr int precise_kept_bits = 67;
 
 // Runs step(bits) with precise_real's default precision set to bits (as
-// decimal digits, rounded up, plus two), from precise_start_bits on. step
+// decimal digits, rounded up, plus two), from start_bits on (a caller that
+// can estimate the loss beforehand starts at what it asks for). step
 // computes its value, keeps it where the caller can take it, and returns
 // the bits that value lost, or a negative number where it failed. A loss
 // that leaves precise_kept_bits ends the run with true; a larger one runs
@@ -31,10 +32,10 @@ constexpr int precise_kept_bits = 67;
 // would pass max_bits (false). A failure gives false. The default precision
 // is restored either way.
 template <class Step>
-bool do_at_rising_precision(int max_bits, Step step)
+bool do_at_rising_precision(int max_bits, Step step, int start_bits = precise_start_bits)
 {
     const unsigned saved = precise_real::default_precision();
-    int bits = precise_start_bits;
+    int bits = start_bits;
     bool ok = false;
     for (;;) {
         precise_real::default_precision((unsigned)std::ceil(bits * 0.30103) + 2);

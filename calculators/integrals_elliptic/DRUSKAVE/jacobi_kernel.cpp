@@ -31,10 +31,11 @@
 // zeros of cn, where sqrt(1 - sn^2) cancels and the residual is most of
 // cn; next to the zeros of sn far out, where v = u - 2jK cancels; dn for k
 // next to 1; tanh u from P - M next to u = 0), the three values are
-// computed again by the same steps at a higher working precision
-// (jacobi_precise.cpp), u and k the decimals they stand for. The period
-// 4K likewise: where 4K less or plus its bound shows other digits, K again
-// by R_F at a higher precision of the decimal k.
+// computed again at a higher working precision (jacobi_precise.cpp), u and
+// k the decimals they stand for, the amplitude found from this one, at the
+// precision these values and bounds ask for. The period 4K likewise: where
+// 4K less or plus its bound shows other digits, K again by R_F at a higher
+// precision of the decimal k.
 //
 // Domain: 0 <= u <= 100, 0 <= k <= 1.
 //
@@ -153,7 +154,7 @@ jacobi_values do_jacobi_values(double u, double k)
     // roundings of u and of the subtractions.
     double error_v = nK * error_K + 8 * eps * (u_typed + nK * K);
 
-    double sn, cn, dn;
+    double sn, cn, dn, phi = 0;
     if (!(u > 0)) {
         sn = 0;
         cn = 1;
@@ -167,7 +168,8 @@ jacobi_values do_jacobi_values(double u, double k)
         dn = 1 - m * v2 / 2 + m * (4 + m) * (v2 * v2) / 24;
         error_v += 4 * eps * v;
     } else {
-        double lo = 0, phi = 0.1 * kPi, step = 0.1 * kPi, F = 0;
+        double lo = 0, step = 0.1 * kPi, F = 0;
+        phi = 0.1 * kPi;
         for (;;) {
             F = do_elliptic_f_amplitude(phi, k, K);
             const double tol = std::max(v * kRelTolerance, kAbsTolerance);
@@ -201,7 +203,7 @@ jacobi_values do_jacobi_values(double u, double k)
         sn = -sn;
     if (K < u && u < 3 * K)
         cn = -cn;
-    return {sn, cn, dn, K, err_sn, err_cn, err_dn, error_K};
+    return {sn, cn, dn, K, err_sn, err_cn, err_dn, error_K, v, error_v, nK, phi};
 }
 
 namespace {
@@ -236,7 +238,7 @@ void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn,
 {
     jacobi_values r = do_jacobi_values(u, k);
     if (!(is_sure(r.sn, r.err_sn) && is_sure(r.cn, r.err_cn) && is_sure(r.dn, r.err_dn)))
-        do_jacobi_values_precise(u, k, &r.sn, &r.cn, &r.dn);
+        do_jacobi_values_precise(u, k, r, &r.sn, &r.cn, &r.dn);
     do_write_jacobi_value(szSn, r.sn);
     do_write_jacobi_value(szCn, r.cn);
     do_write_jacobi_value(szDn, r.dn);

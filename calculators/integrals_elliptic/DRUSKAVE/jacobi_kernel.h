@@ -13,6 +13,13 @@ struct jacobi_values {
     // the formulas (infinite where cn or dn came out 0).
     double err_sn, err_cn, err_dn;
     double err_K;  // and of K, against K of the decimal k stands for
+    // Where the higher precision starts from: u reduced and folded into
+    // [0, K], its error bound, the multiple of K taken off u, and the
+    // amplitude the search found (0 where the Taylor series gave the values,
+    // and for k = 1 or u = 0).
+    double v = 0, err_v = 0;
+    int nK = 0;
+    double phi = 0;
 };
 
 // F(phi, k) for 0 <= phi <= pi, increasing throughout: R_F up to pi/2,

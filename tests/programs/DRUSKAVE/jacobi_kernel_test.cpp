@@ -116,7 +116,7 @@ TEST_F(JacobiKernel, BoundsAndPreciseValues)
         const jacobi_values v = do_jacobi_values(u, k);
         const double got[] = {v.sn, v.cn, v.dn}, bound[] = {v.err_sn, v.err_cn, v.err_dn};
         double precise[3] = {0, 0, 0};
-        ASSERT_TRUE(do_jacobi_values_precise(u, k, &precise[0], &precise[1], &precise[2])) << where;
+        ASSERT_TRUE(do_jacobi_values_precise(u, k, v, &precise[0], &precise[1], &precise[2])) << where;
         const char *names[] = {"sn", "cn", "dn"};
         for (int i = 0; i < 3; i++) {
             const long double want = to_ext(field(row, 3 + i));
@@ -129,6 +129,55 @@ TEST_F(JacobiKernel, BoundsAndPreciseValues)
         ASSERT_TRUE(do_complete_k_precise(k, &K)) << where;
         EXPECT_LE(std::fabs(4 * K - period), 1.2e-16L * period) << "period precise " << where;
     }
+}
+
+// Without the double method's amplitude to start from (Newton's steps from
+// v, or where those leave [0, pi] the decimal step search), the values at the
+// higher precision are the true ones all the same: every tenth point.
+TEST_F(JacobiKernel, PreciseValuesWithoutStartAmplitude)
+{
+    const std::vector<fixture_row> rows = read_fixture_rows(REFERENCE_DIR "/jacobi.txt", "b");
+    for (size_t j = 0; j < rows.size(); j += 10) {
+        const fixture_row &row = rows[j];
+        const double u = to_double(field(row, 1)), k = to_double(field(row, 2));
+        const std::string where = "u=" + field(row, 1) + " k=" + field(row, 2);
+        jacobi_values start = do_jacobi_values(u, k);
+        start.phi = 0;
+        double precise[3] = {0, 0, 0};
+        ASSERT_TRUE(do_jacobi_values_precise(u, k, start, &precise[0], &precise[1], &precise[2])) << where;
+        for (int i = 0; i < 3; i++) {
+            const long double want = to_ext(field(row, 3 + i));
+            EXPECT_LE(std::fabs(precise[i] - want), 1.2e-16L * std::fabs(want)) << i << " " << where;
+        }
+    }
+}
+
+// K is kept for the last modulus at each precision: the values at the
+// higher precision and the period are the same whatever was computed before
+// them (the same modulus, another one, or the same at another precision).
+TEST_F(JacobiKernel, PreciseValuesIndependentOfWhatCameBefore)
+{
+    const struct {
+        double u, k;
+    } points[] = {{45.493834, 0.9999999}, {9.0987688, 0.9999999}, {77.7, 0.9999999}, {28.783365, 0.99992},
+                  {1.570836, 0.0100569}, {45.493834, 0.9999999}};
+    auto compute = [](double u, double k, double out[4]) {
+        const jacobi_values start = do_jacobi_values(u, k);
+        ASSERT_TRUE(do_jacobi_values_precise(u, k, start, &out[0], &out[1], &out[2]));
+        ASSERT_TRUE(do_complete_k_precise(k, &out[3]));
+    };
+    double alone[6][4], in_turn[6][4];
+    for (int i = 0; i < 6; i++) {
+        // Another modulus first, so that nothing of this one is kept.
+        double other[4];
+        compute(1, 0.3, other);
+        compute(points[i].u, points[i].k, alone[i]);
+    }
+    for (int i = 5; i >= 0; i--)
+        compute(points[i].u, points[i].k, in_turn[i]);
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_EQ(alone[i][j], in_turn[i][j]) << "u=" << points[i].u << " k=" << points[i].k << " " << j;
 }
 
 // Carlson's R_F against its closed forms: R_F(0, 1, 1) = pi/2 and

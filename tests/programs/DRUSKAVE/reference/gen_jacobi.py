@@ -341,5 +341,18 @@ for name, k, lo, hi, what in ROWS:
                     "click 111", "--- expected",
                     "[Success] The result has been saved in the file\\n  %s_en.xls.\\n"
                     "Double click the file, then you can read the result." % name]
+# As near the zeros of cn and sn as typed texts come (u of nine characters
+# within 2e-13 to 5e-12 of a multiple of K, found among 40,000 moduli), and
+# the points next to a zero of cn that took the longest at the higher
+# precision among some 46,000 such points.
+nearest = iter([("7.8541136", "0.008198"), ("72.039783", "0.3927545"), ("54.711501", "0.3042135"),
+                ("36.639874", "0.592147"), ("87.857565", "0.8229829"), ("39.270568", "0.008198"),
+                ("79.75112", "0.8656769"), ("8.3481718", "0.4685978"), ("1.6709482", "0.47129"),
+                ("4.3755728", "0.9987275"), ("4.5635676", "0.9991275"), ("5.0951104", "0.9996993"),
+                ("28.783365", "0.99992"), ("25.648391", "0.9999997"), ("42.028115", "0.9999996"),
+                ("8.5494636", "0.9999997"), ("22.960768", "0.9999982"), ("9.0987688", "0.9999999"),
+                ("4.4955964", "0.999")])
+zeros_table += exact_case("as near the zeros of cn and sn as nine characters come, and the slowest points",
+                          lambda: next(nearest), 19)
 with open(os.path.join(SCRIPTS, "zeros.table"), "w") as out:
     out.write("\n".join(zeros_table) + "\n")

@@ -2,6 +2,7 @@
 """sn, cn and dn of two DRUSKAVE builds against mpmath, point by point.
 
     /usr/bin/python3 tests/programs/DRUSKAVE/reference/sweep_jacobi.py OLD NEW [--points N] [--seed N]
+    /usr/bin/python3 tests/programs/DRUSKAVE/reference/sweep_jacobi.py OLD NEW --tables
 
 OLD and NEW are two headless-calc binaries (NEW may be the same as OLD). The
 points are typed texts of at most nine characters: random u and k over the
@@ -15,21 +16,43 @@ each build it prints, per kind of point, the texts whose digits are wrong
 the rounding of the seventh digit, relative to the value; then the texts
 that changed from OLD to NEW, and how many of them are the true value
 rounded, nearer to it than before, or farther (a fault, each printed).
+
+With --tables it runs instead the 1,001-row tabulations of TABLES (most of
+them across a zero of cn, where every row is computed at a higher
+precision) in both builds, prints the CPU time each build took for each,
+and compares the rows' texts with each other and with mpmath at the
+decimal each row shows, as above.
 """
 import argparse
 import os
 import random
+import resource
 import subprocess
 import sys
+import tempfile
 from decimal import Decimal
 
 from mpmath import mp, mpf, cosh, ellipfun, ellipk, floor, log10, tanh
 
 mp.dps = 50
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "reference"))
+from calc_texts import row_decimals  # noqa: E402
+
+# Tabulations of 1000 divisions: k, the typed limits of u.
+TABLES = [("0.99999", "6.7962149", "6.796215"),     # across K
+          ("0.9999999", "27.29630", "27.29631"),   # across 3K
+          ("0.9999999", "9.098765", "9.098775"),   # across K
+          ("0.9999999", "45.49383", "45.49386"),   # across 5K
+          ("0.9999999", "45.493845", "45.493846"),  # rows 1e-9 apart across 5K
+          ("0.0100569", "1.570836", "1.570837"),   # across K, k next to 0
+          ("0.5", "0", "100"),
+          ("0.9999999", "0", "100")]
 
 
 def true_values(u_text, k_text):
     u, k = mpf(u_text), mpf(k_text)
+    if u == 0:
+        return mpf(0), mpf(1), mpf(1)
     if k == 1:
         return tanh(u), 1 / cosh(u), 1 / cosh(u)
     m = k * k
@@ -121,13 +144,57 @@ def run(binary, pts):
     return [tuple(out[3 * i:3 * i + 3]) for i in range(len(pts))]
 
 
+def run_table(binary, k, lo, hi):
+    """The row texts (u, sn, cn, dn) of a tabulation in 1000 divisions, and
+    the CPU seconds the run took."""
+    with tempfile.TemporaryDirectory() as tmp:
+        script = ["paste 102 " + k, "dialog 112=%s 113=%s 114=#6 ok" % (lo, hi), "save-path t.xls", "click 111"]
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        subprocess.run([binary, "DRUSKAVE"], input="\n".join(script) + "\n", capture_output=True, text=True,
+                       check=True, cwd=tmp)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        with open(os.path.join(tmp, "t.xls"), "rb") as f:
+            lines = f.read().decode("ascii").split("\r\n")
+    rows = [tuple(line.split("\t")) for line in lines[5:5 + 1001]]
+    return rows, (after.ru_utime + after.ru_stime) - (before.ru_utime + before.ru_stime)
+
+
+def tables(old_binary, new_binary):
+    for k, lo, hi in TABLES:
+        old, t_old = run_table(old_binary, k, lo, hi)
+        new, t_new = run_table(new_binary, k, lo, hi)
+        changed = {"true": 0, "nearer": 0, "farther": 0}
+        wrong = {"old": 0, "new": 0}
+        for u, o, n in zip(row_decimals(lo, hi), old, new):
+            truth = true_values(str(u), k)
+            for name, v, to, tn in zip(("sn", "cn", "dn"), truth, o[1:], n[1:]):
+                wrong["old"] += not is_true(to, v)
+                wrong["new"] += not is_true(tn, v)
+                if to != tn:
+                    if is_true(tn, v):
+                        changed["true"] += 1
+                    elif abs(mpf(tn) - v) < abs(mpf(to) - v):
+                        changed["nearer"] += 1
+                    else:
+                        changed["farther"] += 1
+                        print("FARTHER %s u=%s k=%s: %s -> %s, true %s" % (name, u, k, to, tn, mp.nstr(v, 10)))
+        print("k=%s u %s to %s: old %.2f s, new %.2f s; wrong texts old %d, new %d; changed %d "
+              "(the true value rounded %d, nearer %d, farther %d)" %
+              (k, lo, hi, t_old, t_new, wrong["old"], wrong["new"], sum(changed.values()), changed["true"],
+               changed["nearer"], changed["farther"]), flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("old")
     ap.add_argument("new")
     ap.add_argument("--points", type=int, default=2000)
     ap.add_argument("--seed", type=int, default=84)
+    ap.add_argument("--tables", action="store_true")
     args = ap.parse_args()
+    if args.tables:
+        tables(args.old, args.new)
+        return
     pts = points(random.Random(args.seed), args.points)
     old, new = run(args.old, pts), run(args.new, pts)
     stats = {}
