@@ -43,10 +43,15 @@
 // right digits. Integration mode: Si within 2e-14 relative, Ci within 3e-13
 // absolute (what Simpson's rule leaves of the first pieces: 2.3e-13 measured
 // next to x = 3.4, 1.4e-13 from 10 on), so that next to a zero, where Ci is
-// small, Ci keeps fewer digits: within 1e-4 relative (worst 9.3e-5 next to
-// the zeros of Ci). Where the rule's own error estimate (the rule with
-// 2h from the same points) would leave Ci fewer than four right digits
-// (before: one right digit at |Ci| = 2.4e-12), Ci is the series mode's.
+// small, Ci keeps fewer digits: within 1e-4 relative beyond the rounding of
+// the seventh digit (worst 8.0e-5, at 5133.3626, measured at every decimal
+// of nine characters where |Ci| < 1e-8, next to each of the 3184 zeros of
+// Ci up to 10000: 19104 points). Where the rule's own error estimate (the
+// rule with 2h from the same points), taken 1.25 times for the roundings
+// it misses (up to 5% of it measured), would leave Ci fewer than four
+// right digits, Ci is the series mode's (before that margin Ci was
+// 1.0096e-4 off at 5259.0263; before the estimate, one digit was right at
+// |Ci| = 2.4e-12).
 
 #include "si_ci_kernel.h"
 
@@ -66,8 +71,14 @@ const double kTolerance = 1e-11;
 // a rounding boundary.
 const double kNeed = 2.5e-11;
 // The integration mode's error, relative, beyond which Ci would show fewer
-// than four right digits (with a margin for the estimate).
+// than four right digits.
 const double kFewDigits = 1e-4;
+// What the rule's estimate of its error is taken times before it is held
+// against kFewDigits: the estimate is the rule's h^4 term alone, and the
+// roundings of some 3000 partial sums of the integral add to the error up
+// to 1.5e-14 beyond it (5% of the estimate's 1.4e-13), measured at every
+// decimal of nine characters next to the zeros of Ci up to 10000.
+const double kEstimateMargin = 1.25;
 constexpr int kIntervals = 1000;
 
 // One piece from t0 in 1000 intervals of h: Simpson sums of sin t / t and
@@ -262,11 +273,13 @@ si_ci_values do_si_ci_by_integration(double x)
     // Next to a zero of Ci, ln x + gamma and the integral cancel, and what
     // the rule leaves of the integral (some 1.4e-13, from the first pieces)
     // and the roundings of the sums are all that is left: at |Ci| = 2.4e-12
-    // only one digit was right. Where that estimate leaves fewer than four
-    // right digits, Ci is taken from the series mode instead, which is
-    // right there.
+    // only one digit was right. Where that estimate, with its margin, leaves
+    // fewer than four right digits, Ci is taken from the series mode
+    // instead, which is right there. Without the margin, a Ci just past the
+    // edge was 1.0096e-4 off (x = 5259.0263: the estimate 1.435e-13, the
+    // error 1.485e-13).
     const double roundings = 8 * 0x1p-53 * (std::fabs(std::log(x)) + kGamma);
-    if (!(std::fabs(left) + roundings <= kFewDigits * std::fabs(r.ci)))
+    if (!(kEstimateMargin * (std::fabs(left) + roundings) <= kFewDigits * std::fabs(r.ci)))
         r.ci = do_si_ci_by_series(x).ci;
     return r;
 }

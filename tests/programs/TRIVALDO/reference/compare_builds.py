@@ -6,13 +6,19 @@ compared with mpmath (si, ci at 40 digits) at the decimal typed.
 
     /usr/bin/python3 tests/programs/TRIVALDO/reference/compare_builds.py \\
         OLD-headless-calc NEW-headless-calc [--points N] [--seed S] [--zeros]
-        [--integration]
+        [--all-zeros] [--integration] [--upto X] [--jobs J]
 
 Points (default 3000): x uniform over 0 ... 10000, over 0 ... 40, or uniform
 in its logarithm from 1e-7 (--zeros: x within a relative 1e-10 to 1e-5 of a
 zero of Ci, the zero found by findroot from its asymptotic place, and typed
-with as many decimals as nine characters hold). By series, or with
---integration by numerical integration (x at most 2000 there, for time).
+with as many decimals as nine characters hold). --all-zeros instead takes,
+next to every zero of Ci up to the largest x, every decimal the edit takes
+(nine characters, ".61650545" below 1) where |Ci| is below about 1e-8, and
+at least the two on either side: some 19,000 points up to 10000, the only
+ones where an error of 3e-13 in Ci could reach 3e-5 of it. By series, or
+with --integration by numerical integration. x at most --upto (default
+10000; 2000 with --integration, for time); --jobs runs that many
+headless-calc processes at once (default 1).
 Prints, for Si and Ci, the counts of identical and changed texts, how many
 of the changed ones the new text has nearer the true value, and how many
 texts of each build are not the true value rounded (with the worst distance
@@ -24,8 +30,9 @@ import os
 import random
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
-from mpmath import mp, mpf, ci, si, findroot, nstr, pi
+from mpmath import mp, mpf, ci, si, cos, findroot, floor, nstr, pi
 
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -72,17 +79,44 @@ def zero_point(rng, hi):
             return t
 
 
-def run(exe, pts, integration):
-    out = []
-    for i in range(0, len(pts), 200):
-        chunk = pts[i:i + 200]
-        script = ["click 108"] if integration else []
-        for x in chunk:
-            script += ["paste 101 " + x, "click 107", "print 102", "print 103"]
-        lines = subprocess.run([exe, "TRIVALDO"], input="\n".join(script) + "\n", capture_output=True,
-                               text=True).stdout.split("\n")
-        out += [(lines[2 * j], lines[2 * j + 1]) for j in range(len(chunk))]
-    return out
+def zero_band(hi):
+    """Every decimal the edit takes next to each zero of Ci up to hi where
+    |Ci| is below about 1e-8 (|x - z| <= 1e-8 z / |cos z|, the slope of Ci
+    being cos z / z there), and at least the two on either side."""
+    pts = []
+    k = 1
+    while True:
+        z = ci_zero(k)
+        if z > hi:
+            return pts
+        dec = 8 if z < 1 else 9 - len(str(int(z))) - 1
+        unit = mpf(10) ** -dec
+        w = max(2 * unit, mpf("1e-8") * z / abs(cos(z)))
+        for m in range(int(floor((z - w) / unit)), int(floor((z + w) / unit)) + 2):
+            t = ("%d" % m).rjust(dec + 1, "0")
+            if dec:
+                t = (t[:-dec] + "." + t[-dec:]).rstrip("0").rstrip(".")
+            if t.startswith("0."):
+                t = t[1:]
+            if 0 < float(t) <= hi:
+                pts.append(t)
+        k += 1
+
+
+def run_chunk(exe, chunk, integration):
+    script = ["click 108"] if integration else []
+    for x in chunk:
+        script += ["paste 101 " + x, "click 107", "print 102", "print 103"]
+    lines = subprocess.run([exe, "TRIVALDO"], input="\n".join(script) + "\n", capture_output=True,
+                           text=True).stdout.split("\n")
+    return [(lines[2 * j], lines[2 * j + 1]) for j in range(len(chunk))]
+
+
+def run(exe, pts, integration, jobs=1):
+    chunks = [pts[i:i + 200] for i in range(0, len(pts), 200)]
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        parts = pool.map(lambda c: run_chunk(exe, c, integration), chunks)
+    return [r for part in parts for r in part]
 
 
 def number(text):
@@ -108,12 +142,18 @@ def main():
     ap.add_argument("--points", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=84)
     ap.add_argument("--zeros", action="store_true")
+    ap.add_argument("--all-zeros", action="store_true")
     ap.add_argument("--integration", action="store_true")
+    ap.add_argument("--upto", type=float)
+    ap.add_argument("--jobs", type=int, default=1)
     a = ap.parse_args()
     rng = random.Random(a.seed)
-    hi = 2000 if a.integration else 10000
-    pts = [(zero_point if a.zeros else point)(rng, hi) for _ in range(a.points)]
-    old, new = run(a.old, pts, a.integration), run(a.new, pts, a.integration)
+    hi = a.upto if a.upto else 2000 if a.integration else 10000
+    if a.all_zeros:
+        pts = zero_band(hi)
+    else:
+        pts = [(zero_point if a.zeros else point)(rng, hi) for _ in range(a.points)]
+    old, new = run(a.old, pts, a.integration, a.jobs), run(a.new, pts, a.integration, a.jobs)
     stats = {}
     changes = []
     for x, o2, n2 in zip(pts, old, new):
