@@ -35,6 +35,14 @@
 //   accurate by more than two orders at every input, and takes 4 to 30
 //   microseconds. It gives every value; the rule serves as the integral's
 //   own evaluation beside it (the tests hold the two together).
+// - Next to a zero of the function even x's rounding to 80 bits (2^-64
+//   relative) and the recurrence's own rounding move the sum by about
+//   1.1e-19 x |J'|, with J' = sum_p C(k,p) J'_(n+k-2p)(x) from the same
+//   run (2.4e-8 relative at J_1(861.58135) = -2.9e-11, 1.1e-9 from a
+//   zero). Where that and 1e-19 T exceed 3e-10 |J|, a tenth of the
+//   readme's bound, the sum is computed again at 128 bits or more
+//   (do_bourget_sum_precise, 0.1 to 0.3 ms); over 14,000 random points
+//   it never was.
 // - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
 // - Output: L = do_log_ext(|value|) / ln 10, rounded to double.
 //
@@ -42,22 +50,21 @@
 //
 // Accuracy: N exact. J against mpmath at the decimals typed
 // (sum_p C(k,p) J_{n+k-2p}(x), 40 to 90 digits; tests/programs/SELVONTA):
-// Bourget's sum within 2.4e-11 relative wherever it is shown (|J| >= 1e-9 T)
-// for k > 0 away from a zero of the function; next to a zero, and for
-// k = 0 (J_n, T = |J|), as x's rounding to 80 bits moves the value, about
-// 5e-20 x |J'| (2.4e-8 relative at J_1(861.58135) = -2.9e-11, 1.1e-9 from a
-// zero). Measured over the whole ranges, where the rule used to hand over
-// to the sum (values of 1e-8 to 1e-6 of S) and next to zeros
-// (tests/programs/SELVONTA/scripts/accuracy*.table), every printed value
-// within 3e-9 relative beyond the rounding of the seventh digit: the
+// Bourget's sum within 2.4e-11 relative wherever it is shown
+// (|J| >= 1e-9 T), within 3e-10 next to zeros (higher precision there,
+// reference/near_zeros.txt). Measured over the whole ranges, values of 1e-8
+// to 1e-6 of S and next to zeros (scripts/accuracy*.table), every printed
+// value within 3e-9 relative beyond the rounding of the seventh digit: the
 // readme's bound.
 #include "bourget_kernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "bessel_recurrence.h"
+#include "bourget_precise.h"
 #include "format.h"
 #include "input.h"
 #include "numeric.h"
@@ -79,6 +86,14 @@ constexpr int PANEL_FACTOR_CAP = 200;
 // (within about 3e-18 of them) no longer keeps the seventh digit within the
 // readme's bound, and the value is refused.
 constexpr long double SUM_FLOOR = 1e-9;
+// The 80-bit sum's error: x rounded once to 80 bits (2^-64 relative) and the
+// recurrence's own rounding, which acts as much again, times |J'|; and
+// the terms' rounding, within 7e-20 T measured. Where that exceeds this
+// fraction of |J| (a tenth of the readme's 3e-9) the value is computed
+// again at a higher precision.
+constexpr long double X_ROUNDING = 1.1e-19;
+constexpr long double SUM_ROUNDING = 1e-19;
+constexpr long double PRECISE_BELOW = 3e-10;
 
 constexpr int MAX_DEGREE = 200;  // k + m
 
@@ -102,14 +117,6 @@ void binomial_row(int k, __int128 *row)
         for (int j = r; j >= 1; j--)
             row[j] += row[j - 1];
     }
-}
-
-// Bourget's sum as the value, refused where it cancels.
-long double sum_value(const bourget_sum &b, int *bRefused)
-{
-    if (std::fabs(b.J) < SUM_FLOOR * b.T)
-        *bRefused = 1;
-    return b.J;
 }
 
 long double exact_or_special(int n, int k, int m)
@@ -184,21 +191,31 @@ bourget_integral do_bourget_integral_with_scale(int n, int k, double x)
 
 bourget_sum do_bourget_sum(int n, int k, long double x)
 {
-    const int top = std::abs(n) + k;
+    // J_1 as well where n = k = 0, for the derivative J_0' = -J_1 (the run
+    // starts at the same order for top 1 as for top 0).
+    const int top = std::max(std::abs(n) + k, 1);
     std::vector<long double> j(top + 1);
     do_bessel_j_integer_run(x, top, j.data());
+    auto order_value = [&j](int order) {
+        const int a = std::abs(order);
+        return order < 0 && a % 2 ? -j[a] : j[a];
+    };
     __int128 row[MAX_DEGREE + 1] = {};
     binomial_row(k, row);
-    long double sum = 0, sum_abs = 0;
+    long double sum = 0, sum_abs = 0, slope = 0;
     for (int p = 0; p <= k; p++) {
         const int order = n + k - 2 * p;
-        const int a = std::abs(order);
-        const long double jm = order < 0 && a % 2 ? -j[a] : j[a];
+        const long double jm = order_value(order);
         const long double term = (long double)row[p] * jm;
         sum += term;
         sum_abs += std::fabs(term);
+        // J'_m = J_(m-1) - (m/x) J_m = (m/x) J_m - J_(m+1), whichever
+        // neighbour the run holds (|m| <= top, top >= 1, so one of them is).
+        const long double d = std::abs(order - 1) <= top ? order_value(order - 1) - order / x * jm
+                                                         : order / x * jm - order_value(order + 1);
+        slope += (long double)row[p] * d;
     }
-    return {sum, sum_abs};
+    return {sum, sum_abs, slope};
 }
 
 long double do_bourget_integral(int n, int k, double x) { return do_bourget_integral_with_scale(n, k, x).J; }
@@ -214,7 +231,20 @@ long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRef
     // not its double: next to a zero of the function the double's rounding
     // (up to 5.7e-14 next to x = 1000) moves the value by as much of its
     // amplitude.
-    return sum_value(do_bourget_sum(n, k, do_decimal_difference(x, 0)), bRefused);
+    const long double xt = do_decimal_difference(x, 0);
+    const bourget_sum b = do_bourget_sum(n, k, xt);
+    if (std::fabs(b.J) < SUM_FLOOR * b.T) {
+        *bRefused = 1;
+        return b.J;
+    }
+    // Next to a zero even the 80-bit x moves the value: at the precision the
+    // value needs where the estimate leaves less than ten times the
+    // readme's margin.
+    const long double error = X_ROUNDING * xt * std::fabs(b.dJ) + SUM_ROUNDING * b.T;
+    long double precise = 0;
+    if (error > PRECISE_BELOW * std::fabs(b.J) && do_bourget_sum_precise(n, k, x, &precise))
+        return precise;
+    return b.J;
 }
 
 void do_calc_bourget(int nMode, int n, int k, int m, double x)

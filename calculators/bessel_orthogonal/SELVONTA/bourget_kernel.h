@@ -24,17 +24,21 @@ long double do_bourget_integral(int n, int k, double x);
 
 // Bourget's sum J(n,k;x) = sum_p C(k,p) J_(n+k-2p)(x), x > 0, every J_m
 // from one Miller run at the 80-bit x, and beside it
-// T = sum_p C(k,p) |J_(n+k-2p)(x)|, the scale of its error.
+// T = sum_p C(k,p) |J_(n+k-2p)(x)|, the scale of its rounding, and the
+// derivative dJ = sum_p C(k,p) J'_(n+k-2p)(x), that of the error x's
+// rounding brings.
 struct bourget_sum {
     long double J;
     long double T;
+    long double dJ;
 };
 bourget_sum do_bourget_sum(int n, int k, long double x);
 
 // The value the kernel prints: J(n,k;x) in the function mode, N(-n,k,m) in
 // the Cauchy-number mode (x unused there, m unused in the function mode).
-// For x > 0, Bourget's sum at the decimal x stands for; bRefused is set
-// where that sum cancels below its accuracy (|sum| < 1e-9 T).
+// For x > 0, Bourget's sum at the decimal x stands for (at a higher
+// precision next to a zero of the function); bRefused is set where that sum
+// cancels below its accuracy (|sum| < 1e-9 T).
 long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRefused);
 
 // The kernel: the value into szResult ("0E+00" for an exact 0, "ERROR"

@@ -35,9 +35,12 @@ void set_inputs(int mode, double n, double k, double x, double m)
 
 // (n, k, x): the longest Miller run and sum (x = 1000, |n| + k = 200); the
 // same with k = 0; a typical one (J(1,2;3)); a Cauchy number N(0,100,100);
-// J(-79,7;980.3), where the trapezoid rule took 126 ms.
+// J(-79,7;980.3), where the trapezoid rule took 126 ms; J(1,0;861.58135)
+// and J(0,0;897.71024) next to zeros, Bourget's sum again at 128 bits.
 const double kPoints[][4] = {
-    {100, 100, 1000, 0}, {0, 0, 1000, 0}, {1, 2, 3, 0}, {0, 100, 0, 100}, {-79, 7, 980.3, 0},
+    {100, 100, 1000, 0}, {0, 0, 1000, 0},         {1, 2, 3, 0},
+    {0, 100, 0, 100},    {-79, 7, 980.3, 0},       {1, 0, 861.58135, 0},
+    {0, 0, 897.71024, 0},
 };
 
 void BM_Calculation(benchmark::State &state)
@@ -52,7 +55,7 @@ void BM_Calculation(benchmark::State &state)
     }
     state.SetLabel(szResult);
 }
-BENCHMARK(BM_Calculation)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Calculation)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // The span m = 0 ... 100 of N(-5,100,m): 101 rows.
 void BM_Span101Rows(benchmark::State &state)
@@ -86,8 +89,11 @@ BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond
 
 // Tables of 1001 rows at large x, where the trapezoid rule took 400,000
 // panels a row: J(-79,7;x) over 628 ... 1000 and over 629 ... 631 (every
-// row by the rule before, 2 to 2.5 minutes), J(0,0;x) over 628 ... 1000.
-const double kLargeTables[][4] = {{-79, 7, 628, 1000}, {-79, 7, 629, 631}, {0, 0, 628, 1000}};
+// row by the rule before, 2 to 2.5 minutes), J(0,0;x) over 628 ... 1000;
+// J(1,0;x) over 861.58135 ... 861.58136, across a zero (its rows next to it
+// by Bourget's sum at 128 bits).
+const double kLargeTables[][4] = {
+    {-79, 7, 628, 1000}, {-79, 7, 629, 631}, {0, 0, 628, 1000}, {1, 0, 861.58135, 861.58136}};
 
 void BM_LargeXTable1001Rows(benchmark::State &state)
 {
@@ -99,7 +105,7 @@ void BM_LargeXTable1001Rows(benchmark::State &state)
         std::fclose(file);
     }
 }
-BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // J(0,100;x), x = 0 ... 1000 in 1000 divisions (933 rows "ERROR"), its 1001
 // values and texts two ways: /0 the trapezoid rule of the defining integral

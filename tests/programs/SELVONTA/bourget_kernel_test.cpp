@@ -14,6 +14,7 @@
 
 #include "fixture_rows.h"
 #include "format.h"
+#include "input.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -125,6 +126,43 @@ TEST_F(BourgetTest, ValueAtTheDecimalTyped)
     };
     for (const auto &c : cases)
         EXPECT_EQ(function(c.n, c.k, c.x), c.text) << c.n << " " << c.k << " " << c.x;
+}
+
+// Next to zeros at large x (reference/near_zeros.txt: typed decimals and
+// decimals of eleven places, as tabulation rows show them, nearest to
+// zeros): even x rounded to 80 bits moves the 80-bit sum by more than
+// 3e-10 of the value at many of these points, and there the value comes
+// from the sum at a higher precision. Every value shown within 3e-10
+// relative, its text digit for digit; "ERROR" only where the sum cancels.
+TEST_F(BourgetTest, NextToZerosMatchMpmath)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/near_zeros.txt");
+    ASSERT_GT(rows.size(), 100u);
+    int off_in_80_bits = 0, shown = 0;
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE("n=" + field(r, 0) + " k=" + field(r, 1) + " x=" + field(r, 2));
+        const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
+        const double x = to_double(field(r, 2));
+        const long double truth = to_ext(field(r, 3));
+        const bourget_sum sum = do_bourget_sum(n, k, do_decimal_difference(x, 0));
+        int refused = 0;
+        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
+        const std::string text = function(n, k, x);
+        if (refused) {
+            EXPECT_EQ(text, "ERROR");
+            EXPECT_LT(std::fabs(truth), 1.01e-9L * sum.T);
+            continue;
+        }
+        shown++;
+        if (std::fabs(sum.J / truth - 1) > 3e-10L)
+            off_in_80_bits++;
+        EXPECT_LE((double)std::fabs(value / truth - 1), 3e-10);
+        if (field(r, 4) != "-") {
+            EXPECT_EQ(text, field(r, 4));
+        }
+    }
+    EXPECT_GT(shown, 60);
+    EXPECT_GT(off_in_80_bits, 10);
 }
 
 // Every k and m of 0 ... 100 at n = 0, 1, -12: the text of the exact value.
