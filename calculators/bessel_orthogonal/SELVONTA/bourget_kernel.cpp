@@ -83,8 +83,8 @@ constexpr int PANELS_PER_UNIT = 2000;
 constexpr int PANEL_FACTOR_CAP = 200;
 
 // Below this fraction of the sum of its terms' magnitudes Bourget's sum
-// (within about 3e-18 of them) no longer keeps the seventh digit within the
-// readme's bound, and the value is refused.
+// cancels beyond what the program vouches for, and the value is refused
+// (within 7e-20 of them, the sum itself would still keep 7e-11 relative).
 constexpr long double SUM_FLOOR = 1e-9;
 // The 80-bit sum's error: x rounded once to 80 bits (2^-64 relative) and the
 // recurrence's own rounding, which acts as much again, times |J'|; and
@@ -237,9 +237,9 @@ long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRef
         *bRefused = 1;
         return b.J;
     }
-    // Next to a zero even the 80-bit x moves the value: at the precision the
-    // value needs where the estimate leaves less than ten times the
-    // readme's margin.
+    // Next to a zero even the 80-bit x moves the value: the sum again at the
+    // precision it needs where the estimated error passes a tenth of the
+    // readme's bound.
     const long double error = X_ROUNDING * xt * std::fabs(b.dJ) + SUM_ROUNDING * b.T;
     long double precise = 0;
     if (error > PRECISE_BELOW * std::fabs(b.J) && do_bourget_sum_precise(n, k, x, &precise))
