@@ -38,6 +38,7 @@ import argparse
 import concurrent.futures
 import decimal
 import glob
+import math
 import os
 import random
 import re
@@ -1390,7 +1391,17 @@ def _xanthevo(tab, fixed, cols, x):
     return [b * mpmath.log(x / (1 - x))]
 
 
+def _selvonta(tab, fixed, cols, x):
+    # Bourget's sum, as SELVONTA's reference/gen_bourget.py; the Cauchy
+    # numbers' rows (mode 1) and x = 0 are exact and left unjudged.
+    if tab.mode == 1 or x == 0:
+        return [None]
+    n, k = int(_f(fixed, "n")), int(_f(fixed, "k"))
+    return [mpmath.fsum(math.comb(k, p) * mpmath.besselj(n + k - 2 * p, x) for p in range(k + 1))]
+
+
 TRUTH = {
+    "SELVONTA": _selvonta,
     "JUNTALVE": _juntalve, "XANTHEVO": _xanthevo, "POMERIDA": _pomerida, "HOLDUMAR": _holdumar, "ZELMORIC": _zelmoric,
     "OQUENTAR": _oquentar, "ZAVROLIN": _zavrolin, "BELMIRAK": _belmirak,
     "YAVRINOK": _yavrinok, "CIRVANTO": _bessel, "LUMBRISK": _bessel, "RUSKOVAN": _ruskovan,

@@ -11,49 +11,62 @@
 //   (z + 1/z)^k) by additions, then m multiplications by (z - 1/z)
 //   (new[p] = old[p-1] - old[p+1]), all in signed 128-bit integers. For
 //   k, m <= 100 no coefficient exceeds about 1.01e29.
-// - J(n,k;x), x > 0: the trapezoid rule on [0, pi] with N = 2000 l panels,
-//   l = max(|n| + 1, floor(x / pi)) capped at 200; sin and cos in double of
-//   arguments rounded to double, (2 cos t)^k as exp(k ln |2 cos t|) in 80
-//   bits with the sign of odd k, end points once, inner points twice, times
-//   h / (2 pi). The same weights applied to |integrand| give S.
-// - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
-// - Below 1e-8 S, where the rule's rounding (about 1e-16 S) reaches the
-//   seventh digit: Bourget's sum J = sum_p C(k,p) J_(n+k-2p)(x), exact
+// - J(n,k;x), x > 0: Bourget's sum J = sum_p C(k,p) J_(n+k-2p)(x), exact
 //   binomials, every J_m (J_-m = (-1)^m J_m) from one integer-order Miller
-//   run (do_bessel_j_integer_run) in 80 bits; beside it
-//   T = sum_p C(k,p) |J_(n+k-2p)(x)|. Where |J| < 1e-9 T the sum cancels as
-//   well and the value is refused ("ERROR").
-// - The rule is not run where it would give way anyway: the bounds
-//   |J_rule| <= j_high and S_rule >= s_low (do_bourget_rule_bounds, proof
-//   there) come from Bourget's sums of J(n,k;x) and J(2n,k';2x) in a few
-//   microseconds, and j_high < 0.5e-8 s_low decides for the sum. Where they
-//   do not decide, the rule runs as above. The printed text is the same
-//   either way; a tabulation of J(0,100;x) over x = 0 ... 1000 in 1000
-//   divisions takes 0.3 s instead of 69 s in the kernel (measured), its
-//   rows from x = 56 on never running the rule.
+//   run (do_bessel_j_integer_run) in 80 bits, at the decimal x stands for
+//   (a typed value, or the decimal a tabulation row shows) rounded once to
+//   80 bits; beside it T = sum_p C(k,p) |J_(n+k-2p)(x)|. Where |J| < 1e-9 T
+//   the sum cancels beyond its accuracy and the value is refused ("ERROR").
+// - The defining integral by the trapezoid rule (do_bourget_integral): on
+//   [0, pi] with N = 2000 l panels, l = max(|n| + 1, floor(x / pi)) capped
+//   at 200; sin and cos in double of arguments rounded to double,
+//   (2 cos t)^k as exp(k ln |2 cos t|) in 80 bits with the sign of odd k,
+//   end points once, inner points twice, times h / (2 pi). The same weights
+//   applied to |integrand| give S. It converges spectrally, but what it
+//   leaves is the rounding of every node's integrand: measured against
+//   mpmath over 800 random points, 5.3e-16 S at the median and up to
+//   9.3e-16 S (J(-45,100;185.0567)), mostly the logarithm's error carried
+//   k-fold into (2 cos t)^k, beside the doubles' rounding of the phase.
+//   That reaches the seventh digit (3e-9 relative) wherever |J| is below
+//   about 3e-7 S, and costs up to 400,000 panels (0.1 s) a value.
+//   Bourget's sum is within 7e-20 T where it cancels (measured over 9,000
+//   points with |J| < 1e-6 T), and T never came above 3.1 S (20,000 random
+//   points; it is largest for large k at x of 10 to 20): the sum is the more
+//   accurate by more than two orders at every input, and takes 4 to 30
+//   microseconds. It gives every value; the rule serves as the integral's
+//   own evaluation beside it (the tests hold the two together).
+// - Next to a zero of the function even x's rounding to 80 bits (2^-64
+//   relative) and the recurrence's own rounding move the sum by about
+//   1.1e-19 x |J'|, with J' = sum_p C(k,p) J'_(n+k-2p)(x) from the same
+//   run (2.4e-8 relative at J_1(861.58135) = -2.9e-11, 1.1e-9 from a
+//   zero). Where that and 1e-19 T exceed 3e-10 |J|, a tenth of the
+//   readme's bound, the sum is computed again at 128 bits or more
+//   (do_bourget_sum_precise, 0.1 to 0.3 ms); over 14,000 random points
+//   it never was.
+// - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
 // - Output: L = do_log_ext(|value|) / ln 10, rounded to double.
 //
 // Domain: -100 <= n <= 100, 0 <= k <= 100, 0 <= m <= 100, 0 <= x <= 1000.
 //
-// Accuracy: N exact. J against mpmath (sum_p C(k,p) J_{n+k-2p}(x), 40 and
-// 90 digits; tests/programs/SELVONTA): the rule within 1e-6 relative
-// wherever |J| >= 1e-8 S (it converges spectrally; the rounding of up to
-// 400,000 terms bounds it near 1e-16 S, so within 1e-8); Bourget's sum
-// within 1e-17 T (measured over 900 random points of the whole domain and of
-// the doubled arguments the bounds use; worst J_44(288)), so within 1e-8
-// relative wherever it is shown (|J| >= 1e-9 T). Measured over the whole
-// ranges, at the hand-over and next to zeros (tests/programs/SELVONTA/
-// scripts/accuracy.table), every printed value within 3e-9 relative beyond
-// the rounding of the seventh digit (worst J(-3,3;83.93581), 2e-9): the
+// Accuracy: N exact. J against mpmath at the decimals typed
+// (sum_p C(k,p) J_{n+k-2p}(x), 40 to 90 digits; tests/programs/SELVONTA):
+// Bourget's sum within 2.4e-11 relative wherever it is shown
+// (|J| >= 1e-9 T), within 3e-10 next to zeros (higher precision there,
+// reference/near_zeros.txt). Measured over the whole ranges, values of 1e-8
+// to 1e-6 of S and next to zeros (scripts/accuracy*.table), every printed
+// value within 3e-9 relative beyond the rounding of the seventh digit: the
 // readme's bound.
 #include "bourget_kernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "bessel_recurrence.h"
+#include "bourget_precise.h"
 #include "format.h"
+#include "input.h"
 #include "numeric.h"
 #include "result_output.h"
 #include "shell_state.h"
@@ -69,11 +82,18 @@ constexpr long double ONE_OVER_2PI = 0.159154943091895346;
 constexpr int PANELS_PER_UNIT = 2000;
 constexpr int PANEL_FACTOR_CAP = 200;
 
-// Below this fraction of S the rule's rounding (about 1e-16 S) reaches the
-// seventh digit, and Bourget's sum takes over; below this fraction of the
-// sum of its terms' magnitudes that sum is refused as well.
-constexpr long double RULE_FLOOR = 1e-8;
+// Below this fraction of the sum of its terms' magnitudes Bourget's sum
+// cancels beyond what the program vouches for, and the value is refused
+// (within 7e-20 of them, the sum itself would still keep 7e-11 relative).
 constexpr long double SUM_FLOOR = 1e-9;
+// The 80-bit sum's error: x rounded once to 80 bits (2^-64 relative) and the
+// recurrence's own rounding, which acts as much again, times |J'|; and
+// the terms' rounding, within 7e-20 T measured. Where that exceeds this
+// fraction of |J| (a tenth of the readme's 3e-9) the value is computed
+// again at a higher precision.
+constexpr long double X_ROUNDING = 1.1e-19;
+constexpr long double SUM_ROUNDING = 1e-19;
+constexpr long double PRECISE_BELOW = 3e-10;
 
 constexpr int MAX_DEGREE = 200;  // k + m
 
@@ -97,14 +117,6 @@ void binomial_row(int k, __int128 *row)
         for (int j = r; j >= 1; j--)
             row[j] += row[j - 1];
     }
-}
-
-// Bourget's sum as the value, refused where it cancels.
-long double sum_value(const bourget_sum &b, int *bRefused)
-{
-    if (std::fabs(b.J) < SUM_FLOOR * b.T)
-        *bRefused = 1;
-    return b.J;
 }
 
 long double exact_or_special(int n, int k, int m)
@@ -177,76 +189,36 @@ bourget_integral do_bourget_integral_with_scale(int n, int k, double x)
     return {h * ONE_OVER_2PI * sum, h * ONE_OVER_2PI * sum_abs, N};
 }
 
-bourget_sum do_bourget_sum(int n, int k, double x)
+bourget_sum do_bourget_sum(int n, int k, long double x)
 {
-    const int top = std::abs(n) + k;
+    // J_1 as well where n = k = 0, for the derivative J_0' = -J_1 (the run
+    // starts at the same order for top 1 as for top 0).
+    const int top = std::max(std::abs(n) + k, 1);
     std::vector<long double> j(top + 1);
     do_bessel_j_integer_run(x, top, j.data());
+    auto order_value = [&j](int order) {
+        const int a = std::abs(order);
+        return order < 0 && a % 2 ? -j[a] : j[a];
+    };
     __int128 row[MAX_DEGREE + 1] = {};
     binomial_row(k, row);
-    long double sum = 0, sum_abs = 0;
+    long double sum = 0, sum_abs = 0, slope = 0;
     for (int p = 0; p <= k; p++) {
         const int order = n + k - 2 * p;
-        const int a = std::abs(order);
-        const long double jm = order < 0 && a % 2 ? -j[a] : j[a];
+        const long double jm = order_value(order);
         const long double term = (long double)row[p] * jm;
         sum += term;
         sum_abs += std::fabs(term);
+        // J'_m = J_(m-1) - (m/x) J_m = (m/x) J_m - J_(m+1), whichever
+        // neighbour the run holds (|m| <= top, top >= 1, so one of them is).
+        const long double d = std::abs(order - 1) <= top ? order_value(order - 1) - order / x * jm
+                                                         : order / x * jm - order_value(order + 1);
+        slope += (long double)row[p] * d;
     }
-    return {sum, sum_abs};
+    return {sum, sum_abs, slope};
 }
 
 long double do_bourget_integral(int n, int k, double x) { return do_bourget_integral_with_scale(n, k, x).J; }
-
-// The proof behind do_bourget_rule_bounds. Write c_i = 2 cos t_i and
-// g_i = x sin t_i - n t_i at the rule's nodes, w_i = c_i^k cos g_i their
-// integrand, and trap(f) = (h / (2 pi)) (f_0 + 2 f_1 + ... + 2 f_(N-1) + f_N)
-// the rule, so J_rule = trap(w) and S_rule = trap(|w|).
-// 1. Pointwise |cos g| >= cos^2 g = (1 + cos 2g) / 2, and for odd k
-//    |c|^k >= |c|^(k+1) / 2 since |c| <= 2. With k' = k rounded up to even
-//    and f = 1 (k even) or 1/2 (k odd):
-//      S_rule >= (f/2) (trap(c^k') + trap(c^k' cos 2g)).
-// 2. The integrands are smooth and 2 pi-periodic once the interval is
-//    doubled (t -> 2 pi - t leaves them unchanged), so the rule equals their
-//    integrals up to their Fourier coefficients at multiples of 2N, sums of
-//    C(k',p) J_M(x) or J_M(2x) with M >= 2N - 2|n| - k' >= 2N - 301. The
-//    rule takes 2N = 4000 max(|n| + 1, min(floor(x / pi), 200)), so
-//    M >= 3699, M >= 1273 x - 4301 and, from x = 200 pi, M >= 799699:
-//    always M >= 20 (2x) and M >= 650, where J_M(2x) <= (2 e x / (2M))^M
-//    <= (e/20)^M < 1e-560. Hence trap(c^k') = C(k', k'/2) = A,
-//    trap(c^k' cos 2g) = J(2n,k';2x) and trap(w) = J(n,k;x).
-// 3. Rounding: each node's argument g is rounded to a double (at most 3e-13
-//    off for x <= 1000), c^k is formed as exp(k ln c) (about 1e-14
-//    relative), and the sum of up to 800,001 terms in 80 bits adds at most
-//    4.4e-14 of trap(|w|) <= trap(|c|^k) <= 1 + A. Together below
-//    1e-11 (1 + A) in both J_rule and S_rule.
-// 4. Bourget's sums of J(n,k;x) and J(2n,k';2x) are within 1e-17 of their
-//    T (measured; 1e-15 T is allowed here).
-// So |J_rule| <= |J| + 1e-15 T + 1e-11 (1 + A) = j_high and
-// S_rule >= (f/2) (A + J2 - 1e-15 T2) - 1e-11 (1 + A) = s_low; when
-// j_high < 0.5e-8 s_low the rule's own test |J_rule| >= 1e-8 S_rule fails,
-// and the rule need not run.
-bourget_rule_bounds do_bourget_rule_bounds(int n, int k, double x, const bourget_sum &sum)
-{
-    const int k2 = k + k % 2;
-    const long double f = k % 2 ? 0.5L : 1;
-    __int128 row[MAX_DEGREE + 1] = {};
-    binomial_row(k2, row);
-    const long double a = (long double)row[k2 / 2];
-    const bourget_sum twice = do_bourget_sum(2 * n, k2, 2 * x);
-    const long double rounding = 1e-11L * (1 + a);
-    return {std::fabs(sum.J) + 1e-15L * sum.T + rounding,
-            f / 2 * (a + twice.J - 1e-15L * twice.T) - rounding};
-}
-
-long double do_bourget_function_by_rule(int n, int k, double x, int *bRefused)
-{
-    *bRefused = 0;
-    const bourget_integral r = do_bourget_integral_with_scale(n, k, x);
-    if (std::fabs(r.J) >= RULE_FLOOR * r.S)
-        return r.J;
-    return sum_value(do_bourget_sum(n, k, x), bRefused);
-}
 
 long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRefused)
 {
@@ -255,11 +227,24 @@ long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRef
         return exact_or_special(n, k, m);
     if (x == 0)
         return exact_or_special(n, k, 0);
-    const bourget_sum b = do_bourget_sum(n, k, x);
-    const bourget_rule_bounds bounds = do_bourget_rule_bounds(n, k, x, b);
-    if (!(bounds.j_high < 0.5L * RULE_FLOOR * bounds.s_low))
-        return do_bourget_function_by_rule(n, k, x, bRefused);
-    return sum_value(b, bRefused);
+    // The decimal x stands for (a typed value, or the decimal a row shows),
+    // not its double: next to a zero of the function the double's rounding
+    // (up to 5.7e-14 next to x = 1000) moves the value by as much of its
+    // amplitude.
+    const long double xt = do_decimal_difference(x, 0);
+    const bourget_sum b = do_bourget_sum(n, k, xt);
+    if (std::fabs(b.J) < SUM_FLOOR * b.T) {
+        *bRefused = 1;
+        return b.J;
+    }
+    // Next to a zero even the 80-bit x moves the value: the sum again at the
+    // precision it needs where the estimated error passes a tenth of the
+    // readme's bound.
+    const long double error = X_ROUNDING * xt * std::fabs(b.dJ) + SUM_ROUNDING * b.T;
+    long double precise = 0;
+    if (error > PRECISE_BELOW * std::fabs(b.J) && do_bourget_sum_precise(n, k, x, &precise))
+        return precise;
+    return b.J;
 }
 
 void do_calc_bourget(int nMode, int n, int k, int m, double x)

@@ -314,10 +314,11 @@ long double do_bessel_n_integer_ext(double n, long double x, esc_poll *poll)
     return cur;
 }
 
-void do_bessel_j_integer_run(double x, int top, long double *out)
+void do_bessel_j_integer_run(long double x, int top, long double *out)
 {
     const long double big = 1e1000L, rescale = 1e-1000L;
-    int start = std::max((int)std::ceil(x), top) + 100 + (int)std::ceil(10 * std::cbrt(x));
+    const double xd = (double)x;
+    int start = std::max((int)std::ceil(xd), top) + 100 + (int)std::ceil(10 * std::cbrt(xd));
     if (start % 2)
         start++;
     std::vector<long double> f(start + 2);

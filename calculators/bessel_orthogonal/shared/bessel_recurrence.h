@@ -57,5 +57,7 @@ long double do_bessel_recurrence_error(double x);
 void do_bessel_recurrence_keep_weights(bool keep);
 // J_0(x) ... J_top(x), x > 0, top >= 0, into out[0 .. top], from one
 // Miller run of integer orders started at max(ceil(x), top) + 100 +
-// ceil(10 x^(1/3)) (made even) and normalised by J_0 + 2 (J_2 + J_4 + ...) = 1.
-void do_bessel_j_integer_run(double x, int top, long double *out);
+// ceil(10 x^(1/3)) (made even, from x rounded to a double) and normalised by
+// J_0 + 2 (J_2 + J_4 + ...) = 1. x is 80 bits, so that a caller may pass the
+// decimal a typed x stands for; a double's values are those of the double.
+void do_bessel_j_integer_run(long double x, int top, long double *out);

@@ -33,9 +33,15 @@ void set_inputs(int mode, double n, double k, double x, double m)
     *desc_SELVONTA.aInput[IN_M].pdValue = m;
 }
 
-// (n, k, x): the worst, 400,000 panels with k > 0; the same with k = 0; a
-// typical one (J(1,2;3), 4,000 panels); a Cauchy number N(0,100,100).
-const double kPoints[][4] = {{100, 100, 1000, 0}, {0, 0, 1000, 0}, {1, 2, 3, 0}, {0, 100, 0, 100}};
+// (n, k, x): the longest Miller run and sum (x = 1000, |n| + k = 200); the
+// same with k = 0; a typical one (J(1,2;3)); a Cauchy number N(0,100,100);
+// J(-79,7;980.3), where the trapezoid rule took 126 ms; J(1,0;861.58135)
+// and J(0,0;897.71024) next to zeros, Bourget's sum again at 128 bits.
+const double kPoints[][4] = {
+    {100, 100, 1000, 0}, {0, 0, 1000, 0},         {1, 2, 3, 0},
+    {0, 100, 0, 100},    {-79, 7, 980.3, 0},       {1, 0, 861.58135, 0},
+    {0, 0, 897.71024, 0},
+};
 
 void BM_Calculation(benchmark::State &state)
 {
@@ -49,7 +55,7 @@ void BM_Calculation(benchmark::State &state)
     }
     state.SetLabel(szResult);
 }
-BENCHMARK(BM_Calculation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculation)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // The span m = 0 ... 100 of N(-5,100,m): 101 rows.
 void BM_Span101Rows(benchmark::State &state)
@@ -69,8 +75,7 @@ void BM_Span101Rows(benchmark::State &state)
 }
 BENCHMARK(BM_Span101Rows)->Unit(benchmark::kMillisecond);
 
-// x over [0, 1000] in 1000 divisions, n = 0, with k = 0 and k = 100: the
-// method's cost (from x of about 628 on, every row takes 400,000 panels).
+// x over [0, 1000] in 1000 divisions, n = 0, with k = 0 and k = 100.
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     set_inputs(0, 0, (double)state.range(0), 0, 0);
@@ -80,17 +85,33 @@ void BM_Tabulation1001Rows(benchmark::State &state)
         std::fclose(file);
     }
 }
-BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The slow tabulation J(0,100;x), x = 0 ... 1000 in 1000 divisions (933
-// rows "ERROR"), its 1001 values and texts two ways side by side: /0 the
-// plain way, the rule at every row and Bourget's sum where it gives way
-// (every row from x = 628 on takes 400,000 panels); /1 the kernel, which
-// runs the rule only where the bounds from Bourget's sums cannot decide.
-// Measured (RelWithDebInfo, 8-core machine under load): /0 69 s, /1 0.29 s,
-// the same 1001 texts (the whole headless-calc tabulation: 81.5 s before,
-// 0.71 s after, byte-identical files).
-void BM_SlowTabulationPlainAndKernel(benchmark::State &state)
+// Tables of 1001 rows at large x, where the trapezoid rule took 400,000
+// panels a row: J(-79,7;x) over 628 ... 1000 and over 629 ... 631 (every
+// row by the rule before, 2 to 2.5 minutes), J(0,0;x) over 628 ... 1000;
+// J(1,0;x) over 861.58135 ... 861.58136, across a zero (its rows next to it
+// by Bourget's sum at 128 bits).
+const double kLargeTables[][4] = {
+    {-79, 7, 628, 1000}, {-79, 7, 629, 631}, {0, 0, 628, 1000}, {1, 0, 861.58135, 861.58136}};
+
+void BM_LargeXTable1001Rows(benchmark::State &state)
+{
+    const double *t = kLargeTables[state.range(0)];
+    set_inputs(0, t[0], t[1], 0, 0);
+    for (auto _ : state) {
+        std::FILE *file = std::tmpfile();
+        tabulate_range_rows(file, t[2], t[3], 1000);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// J(0,100;x), x = 0 ... 1000 in 1000 divisions (933 rows "ERROR"), its 1001
+// values and texts two ways: /0 the trapezoid rule of the defining integral
+// at every row (400,000 panels from x = 628 on), /1 the kernel, Bourget's
+// sum.
+void BM_RuleAgainstKernel(benchmark::State &state)
 {
     const bool kernel = state.range(0) == 1;
     const double step = do_tab_step(0, 1000, 1000);
@@ -101,13 +122,13 @@ void BM_SlowTabulationPlainAndKernel(benchmark::State &state)
             const double x = do_tab_point(j, 1000, 0, 1000, step);
             int refused = 0;
             const long double v = kernel || x == 0 ? do_bourget_value(BOURGET_FUNCTION, 0, 100, 0, x, &refused)
-                                                   : do_bourget_function_by_rule(0, 100, x, &refused);
+                                                   : do_bourget_integral(0, 100, x);
             do_write_result(text, refused ? SZ_ERROR : nullptr, v, LOG10_EXT_DIV_LN10);
             benchmark::DoNotOptimize(text);
         }
     bTabulating = 0;
 }
-BENCHMARK(BM_SlowTabulationPlainAndKernel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RuleAgainstKernel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "fixture_rows.h"
 #include "format.h"
+#include "input.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -31,45 +32,46 @@ class BourgetTest : public KernelTextTest {
     static std::string cauchy(int n, int k, int m, int tab = 0) { return run(BOURGET_CAUCHY, n, k, m, 1.0, tab); }
 };
 
-// Within 1e-6 relative wherever a number is printed: the rule where
-// |J| >= 1e-8 S, Bourget's sum below that. "ERROR" only where the sum
-// cancels too (the true value below 1e-9 of the sum of the terms'
-// magnitudes, give or take their rounding). The text digit for digit where
-// the error stays below the fixture's margin from a rounding boundary (1e-10
-// relative): the rule's rounding noise (about 1e-16 S) at |J| >= 1e-5 S,
-// the sum's (about 1e-19 T) at |J| >= 1e-7 T.
+// Bourget's sum, the value shown, within 1e-9 relative wherever a number is
+// printed, and "ERROR" only where the sum cancels (the true value below
+// 1e-9 of the sum of the terms' magnitudes, give or take their rounding);
+// the text digit for digit where the value lies 1e-10 or more from a
+// rounding boundary (the fixture's "-" marks the others) and 1e-7 T or more
+// from 0. Beside it the trapezoid rule of the defining integral, within
+// 1e-15 S (what its rounding leaves), and T never above 3.2 S: the sum is
+// the more accurate method at every point.
 TEST_F(BourgetTest, FunctionMatchesMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/bourget.txt");
     ASSERT_GT(rows.size(), 500u);
-    int by_rule = 0, by_sum = 0, refused = 0;
+    int shown = 0, refused = 0;
     for (const fixture_row &r : rows) {
         SCOPED_TRACE("n=" + field(r, 0) + " k=" + field(r, 1) + " x=" + field(r, 2));
         const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
         const double x = to_double(field(r, 2));
         const long double truth = to_ext(field(r, 3));
-        const bourget_integral b = do_bourget_integral_with_scale(n, k, x);
+        const bourget_integral rule = do_bourget_integral_with_scale(n, k, x);
+        EXPECT_LE(std::fabs(rule.J - truth), 1e-15L * rule.S);
+        const std::string text = function(n, k, x);
+        if (x == 0)
+            continue;
         const bourget_sum sum = do_bourget_sum(n, k, x);
+        EXPECT_LE(sum.T, 3.2L * rule.S);
         int refusedHere = 0;
         const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refusedHere);
-        const std::string text = function(n, k, x);
-        const bool rule = std::fabs(b.J) >= 1e-8L * b.S;
         if (refusedHere) {
-            EXPECT_FALSE(rule);
             EXPECT_EQ(text, "ERROR");
             EXPECT_LT(std::fabs(truth), 1.01e-9L * sum.T);
             refused++;
             continue;
         }
-        EXPECT_LE((double)std::fabs(value / truth - 1), 1e-6);
-        (rule ? by_rule : by_sum)++;
-        const bool margin = rule ? std::fabs(truth) >= 1e-5L * b.S : std::fabs(truth) >= 1e-7L * sum.T;
-        if (field(r, 4) != "-" && margin) {
+        EXPECT_LE((double)std::fabs(value / truth - 1), 1e-9);
+        shown++;
+        if (field(r, 4) != "-" && std::fabs(truth) >= 1e-7L * sum.T) {
             EXPECT_EQ(text, field(r, 4));
         }
     }
-    EXPECT_GT(by_rule, 300);
-    EXPECT_GT(by_sum, 20);
+    EXPECT_GT(shown, 300);
     EXPECT_GT(refused, 0);
 }
 
@@ -108,58 +110,59 @@ TEST_F(BourgetTest, BourgetSumAtTinyX)
     }
 }
 
-// Points of every kind for the bounds and the shortcut: Bessel orders above
-// x, wide binomial weights at moderate x, values the rule keeps.
-std::vector<std::array<double, 3>> mixed_points(int count)
+// The function of the decimal typed, not of its double: next to zeros of
+// J_n at large x the double's rounding (up to 5.7e-14) moves the value in
+// its fifth digit (mpmath at the decimals, 40 digits).
+TEST_F(BourgetTest, ValueAtTheDecimalTyped)
 {
-    std::vector<std::array<double, 3>> points;
-    unsigned state = 12345;
-    auto next = [&state](int range) {
-        state = state * 1103515245u + 12345u;
-        return (int)((state >> 8) % (unsigned)range);
+    struct {
+        int n, k;
+        double x;
+        const char *text;
+    } const cases[] = {
+        {1, 0, 861.58135, "-2.901127E-11"},   // the double gives -2.90101E-11
+        {71, 0, 539.60337, "-8.513178E-11"},  // -8.513039E-11
+        {0, 0, 514.43604, "-3.30029E-10"},   // -3.300273E-10
     };
-    for (int i = 0; i < count; i++) {
-        const int n = next(201) - 100, k = next(101);
-        const double x = (next(6000) + 1) / 100.0;  // 0.01 ... 60
-        points.push_back({(double)n, (double)k, x});
-    }
-    return points;
+    for (const auto &c : cases)
+        EXPECT_EQ(function(c.n, c.k, c.x), c.text) << c.n << " " << c.k << " " << c.x;
 }
 
-// The bounds of the rule's J and S from Bourget's sums hold at every point
-// (the proof in the kernel), and where they decide for the sum the rule
-// itself gives way.
-TEST_F(BourgetTest, RuleBoundsHold)
+// Next to zeros at large x (reference/near_zeros.txt: typed decimals and
+// decimals of eleven places, as tabulation rows show them, nearest to
+// zeros): even x rounded to 80 bits moves the 80-bit sum by more than
+// 3e-10 of the value at many of these points, and there the value comes
+// from the sum at a higher precision. Every value shown within 3e-10
+// relative, its text digit for digit; "ERROR" only where the sum cancels.
+TEST_F(BourgetTest, NextToZerosMatchMpmath)
 {
-    int decided = 0;
-    for (const auto &p : mixed_points(150)) {
-        const int n = (int)p[0], k = (int)p[1];
-        const double x = p[2];
-        const bourget_integral r = do_bourget_integral_with_scale(n, k, x);
-        const bourget_rule_bounds b = do_bourget_rule_bounds(n, k, x, do_bourget_sum(n, k, x));
-        EXPECT_LE(std::fabs(r.J), b.j_high) << n << " " << k << " " << x;
-        EXPECT_GE(r.S, b.s_low) << n << " " << k << " " << x;
-        if (b.j_high < 0.5L * 1e-8L * b.s_low) {
-            EXPECT_LT(std::fabs(r.J), 1e-8L * r.S) << n << " " << k << " " << x;
-            decided++;
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/near_zeros.txt");
+    ASSERT_GT(rows.size(), 100u);
+    int off_in_80_bits = 0, shown = 0;
+    for (const fixture_row &r : rows) {
+        SCOPED_TRACE("n=" + field(r, 0) + " k=" + field(r, 1) + " x=" + field(r, 2));
+        const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
+        const double x = to_double(field(r, 2));
+        const long double truth = to_ext(field(r, 3));
+        const bourget_sum sum = do_bourget_sum(n, k, do_decimal_difference(x, 0));
+        int refused = 0;
+        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
+        const std::string text = function(n, k, x);
+        if (refused) {
+            EXPECT_EQ(text, "ERROR");
+            EXPECT_LT(std::fabs(truth), 1.01e-9L * sum.T);
+            continue;
+        }
+        shown++;
+        if (std::fabs(sum.J / truth - 1) > 3e-10L)
+            off_in_80_bits++;
+        EXPECT_LE((double)std::fabs(value / truth - 1), 3e-10);
+        if (field(r, 4) != "-") {
+            EXPECT_EQ(text, field(r, 4));
         }
     }
-    EXPECT_GT(decided, 15);
-}
-
-// The kernel against the plain way (the rule first at every point): the same
-// value bit for bit, hence the same text, over points of every kind.
-TEST_F(BourgetTest, ShortcutKeepsTheValue)
-{
-    for (const auto &p : mixed_points(150)) {
-        const int n = (int)p[0], k = (int)p[1];
-        const double x = p[2];
-        int refused_plain = 0, refused = 0;
-        const long double plain = do_bourget_function_by_rule(n, k, x, &refused_plain);
-        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
-        EXPECT_EQ(refused, refused_plain) << n << " " << k << " " << x;
-        EXPECT_EQ(value, plain) << n << " " << k << " " << x;
-    }
+    EXPECT_GT(shown, 60);
+    EXPECT_GT(off_in_80_bits, 10);
 }
 
 // Every k and m of 0 ... 100 at n = 0, 1, -12: the text of the exact value.
@@ -189,9 +192,10 @@ struct TextCase {
 
 // The method's published figures: the special cases at x = 0 and of the
 // Cauchy numbers, Bessel's J_n as k = 0, two values of the series, the
-// exact Cauchy numbers where a sum of doubles went wrong, values below the
-// rule's accuracy (Bourget's sum serves them, or "ERROR" where it cancels
-// as well), and a large value kept by the rule.
+// exact Cauchy numbers where a sum of doubles went wrong, values far below
+// the scale of the integrand, "ERROR" where Bourget's sum cancels, a large
+// value, and three values just above 1e-8 of that scale, where the
+// trapezoid rule missed the seventh digit.
 const TextCase kTexts[] = {
     {BOURGET_FUNCTION, 1, 0, 0, 0, "0E+00", " 0.000000E+00"},
     {BOURGET_FUNCTION, 0, 1, 0, 0, "0E+00", " 0.000000E+00"},
@@ -211,6 +215,9 @@ const TextCase kTexts[] = {
     {BOURGET_FUNCTION, 0, 100, 0, 1000, "ERROR", "ERROR"},
     {BOURGET_FUNCTION, 30, 10, 0, 5, "3.175692E-11", " 3.175692E-11"},
     {BOURGET_FUNCTION, 0, 100, 0, 10, "6.165218E+28", " 6.165218E+28"},
+    {BOURGET_FUNCTION, 66, 8, 0, 624.3342, "4.641731E-07", " 4.641731E-07"},
+    {BOURGET_FUNCTION, -20, 12, 0, 1.73, "7.898242E-06", " 7.898242E-06"},
+    {BOURGET_FUNCTION, 49, 58, 0, 4.865, "2.402941E+08", " 2.402941E+08"},
     {BOURGET_CAUCHY, 0, 2, 0, 1, "2E+00", " 2.000000E+00"},
     {BOURGET_CAUCHY, 0, 2, 2, 1, "-2E+00", "-2.000000E+00"},
     {BOURGET_CAUCHY, 1, 3, 2, 1, "-2E+00", "-2.000000E+00"},
