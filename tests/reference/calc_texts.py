@@ -10,6 +10,7 @@ this directory on sys.path:
     sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 """
 import math
+import os
 from decimal import Decimal
 
 from mpmath import mp, mpf, floor, log, log10
@@ -209,6 +210,23 @@ def write_rows_script(path, comment, cases):
             "Double click the file, then you can read the result." % name]
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
+
+
+def write_rows_tables(scripts, comment, heading, tables, values, dialog_id, click_id, before=(), title=""):
+    """The tabulations of tables, each a tuple (name, lo, hi, what) of typed
+    limits in 1000 divisions: their files <name>_en.expected.xls in scripts
+    (write_rows_file with heading and values) and the table rows.table that
+    runs them (write_rows_script with comment): the commands before, the
+    range dialog with the limits in edits dialog_id and dialog_id + 1 and
+    1000 divisions (#6) in list dialog_id + 2, then Tabulation (click_id);
+    each case titled title, the limits and what."""
+    for name, lo, hi, _ in tables:
+        write_rows_file(os.path.join(scripts, name + "_en.expected.xls"), heading, lo, hi, values)
+    write_rows_script(os.path.join(scripts, "rows.table"), comment,
+                      [(name, "%s%s to %s in 1000 divisions: %s" % (title, lo, hi, what),
+                        list(before) + ["dialog %d=%s %d=%s %d=#6 ok" % (dialog_id, lo, dialog_id + 1, hi, dialog_id + 2),
+                                        "save-path %s_en.xls" % name, "click %d" % click_id])
+                       for name, lo, hi, what in tables])
 
 
 def typed_text(x, dec):

@@ -29,7 +29,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import signed_etext, write_rows_tables  # noqa: E402
 
 REL = mpf("1e-9")
 HEADING = ["SPENCE INTEGRAL", "", " x\t f(x)"]
@@ -48,18 +48,11 @@ def values(x):
     return [signed_etext(polylog(2, 1 - mpf(str(x))), True, REL)]
 
 
-def table_script():
-    comment = ["# BOSKARIN: tabulation rows next to the zero of f at x = 1, each",
-               "# value at the decimal its row shows. The files' bytes:",
-               "# rows_*.expected.xls, written by reference/gen_rows.py (mpmath at each",
-               "# row's decimal, rounded to seven digits)."]
-    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
-                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
-                        ["dialog 109=%s 110=%s 111=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 108"])
-                       for name, lo, hi, what in TABLES])
+COMMENT = ["# BOSKARIN: tabulation rows next to the zero of f at x = 1, each",
+           "# value at the decimal its row shows. The files' bytes:",
+           "# rows_*.expected.xls, written by reference/gen_rows.py (mpmath at each",
+           "# row's decimal, rounded to seven digits)."]
 
 
 if __name__ == "__main__":
-    for name, lo, hi, _ in TABLES:
-        write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, values)
-    table_script()
+    write_rows_tables(SCRIPTS, COMMENT, HEADING, TABLES, values, 109, 108)

@@ -159,6 +159,20 @@ def run_table(binary, k, lo, hi):
     return rows, (after.ru_utime + after.ru_stime) - (before.ru_utime + before.ru_stime)
 
 
+def count_change(changed, to, tn, v, where):
+    """Counts a text that changed from to to tn, true value v: now true,
+    nearer, or farther (printed, with where = (function, u, k))."""
+    if to == tn:
+        return
+    if is_true(tn, v):
+        changed["true"] += 1
+    elif abs(mpf(tn) - v) < abs(mpf(to) - v):
+        changed["nearer"] += 1
+    else:
+        changed["farther"] += 1
+        print("FARTHER %s u=%s k=%s: %s -> %s, true %s" % (where + (to, tn, mp.nstr(v, 10))))
+
+
 def tables(old_binary, new_binary):
     for k, lo, hi in TABLES:
         old, t_old = run_table(old_binary, k, lo, hi)
@@ -170,14 +184,7 @@ def tables(old_binary, new_binary):
             for name, v, to, tn in zip(("sn", "cn", "dn"), truth, o[1:], n[1:]):
                 wrong["old"] += not is_true(to, v)
                 wrong["new"] += not is_true(tn, v)
-                if to != tn:
-                    if is_true(tn, v):
-                        changed["true"] += 1
-                    elif abs(mpf(tn) - v) < abs(mpf(to) - v):
-                        changed["nearer"] += 1
-                    else:
-                        changed["farther"] += 1
-                        print("FARTHER %s u=%s k=%s: %s -> %s, true %s" % (name, u, k, to, tn, mp.nstr(v, 10)))
+                count_change(changed, to, tn, v, (name, u, k))
         print("k=%s u %s to %s: old %.2f s, new %.2f s; wrong texts old %d, new %d; changed %d "
               "(the true value rounded %d, nearer %d, farther %d)" %
               (k, lo, hi, t_old, t_new, wrong["old"], wrong["new"], sum(changed.values()), changed["true"],
@@ -210,14 +217,7 @@ def main():
                     s[1] += 1
                 if b > s[2]:
                     s[2], s[3] = b, (name, u, k, t, v)
-            if to != tn:
-                if is_true(tn, v):
-                    changed["true"] += 1
-                elif abs(mpf(tn) - v) < abs(mpf(to) - v):
-                    changed["nearer"] += 1
-                else:
-                    changed["farther"] += 1
-                    print("FARTHER %s u=%s k=%s: %s -> %s, true %s" % (name, u, k, to, tn, mp.nstr(v, 10)))
+            count_change(changed, to, tn, v, (name, u, k))
     for (build, kind), (count, wrong, worst, where) in sorted(stats.items()):
         name, u, k, t, v = where
         print("%s %-22s %6d texts, %5d wrong digits; worst beyond the rounding %.2e (%s u=%s k=%s: %s, true %s)" %

@@ -26,7 +26,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import signed_etext, write_rows_tables  # noqa: E402
 
 REL = mpf("1e-11")
 HEADING = ["POLYGAMMA FUNCTION Psi(k;x)", "", " k = 0", "", " x\t Psi(k;x)"]
@@ -42,18 +42,11 @@ def values(x):
     return [signed_etext(psi(0, mpf(str(x))), True, REL)]
 
 
-def table_script():
-    comment = ["# MONDRAXE: tabulation rows of the digamma function (k = 0) next to",
-               "# its zero, each value at the decimal of its row. The files' bytes:",
-               "# rows_*.expected.xls, written by reference/gen_rows.py (mpmath at each",
-               "# row's decimal, rounded to seven digits)."]
-    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
-                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
-                        ["dialog 110=%s 111=%s 112=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 109"])
-                       for name, lo, hi, what in TABLES])
+COMMENT = ["# MONDRAXE: tabulation rows of the digamma function (k = 0) next to",
+           "# its zero, each value at the decimal of its row. The files' bytes:",
+           "# rows_*.expected.xls, written by reference/gen_rows.py (mpmath at each",
+           "# row's decimal, rounded to seven digits)."]
 
 
 if __name__ == "__main__":
-    for name, lo, hi, _ in TABLES:
-        write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, values)
-    table_script()
+    write_rows_tables(SCRIPTS, COMMENT, HEADING, TABLES, values, 110, 109)

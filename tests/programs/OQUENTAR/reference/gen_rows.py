@@ -33,7 +33,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import signed_etext, write_rows_tables  # noqa: E402
 
 REL = mpf("1e-12")
 HEADING = "DIRICHLET'S THREE FUNCTIONS"
@@ -66,23 +66,11 @@ def row(x):
     return [" 0.000000E+00" if v == 0 else text(v) for v in (b, e, l)]
 
 
-def table_file(name, lo, hi):
-    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"),
-                    [HEADING, "", " x\t Beta(x)\t Eta(x)\t Lambda(x)"], lo, hi, row)
-
-
-def table_script():
-    comment = ["# OQUENTAR: tabulation rows of ten places next to the pole of Lambda",
+COMMENT = ["# OQUENTAR: tabulation rows of ten places next to the pole of Lambda",
            "# and the zeros, each the functions at the decimal the row shows. The",
            "# files' bytes: rows_*.expected.xls, written by reference/gen_rows.py",
            "# (mpmath at each row's decimal, rounded to seven digits)."]
-    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
-                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
-                        ["dialog 111=%s 112=%s 113=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 110"])
-                       for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":
-    for name, lo, hi, _ in TABLES:
-        table_file(name, lo, hi)
-    table_script()
+    write_rows_tables(SCRIPTS, COMMENT, [HEADING, "", " x\t Beta(x)\t Eta(x)\t Lambda(x)"], TABLES, row, 111, 110)

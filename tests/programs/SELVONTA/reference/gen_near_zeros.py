@@ -23,31 +23,19 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 """
 import os
 import sys
-from math import comb
 
-from mpmath import mp, mpf, besselj, fabs, findroot, log, nstr
+from mpmath import mp, mpf, fabs, findroot, log, nstr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import Rounded  # noqa: E402
+from gen_band import bourget as bourget_and_size  # noqa: E402
 
 mp.dps = 60
 
 
 def bourget(n, k, x):
-    top = max(abs(n) + k, 1)
-    above, here = besselj(top + 1, x), besselj(top, x)
-    j = [None] * (top + 1)
-    j[top] = here
-    for m in range(top, 0, -1):
-        below = 2 * m / x * here - above
-        j[m - 1] = below
-        above, here = here, below
-    total = mpf(0)
-    for p in range(k + 1):
-        order = n + k - 2 * p
-        total += comb(k, p) * j[abs(order)] * (-1 if order < 0 and order % 2 else 1)
-    return total
+    return bourget_and_size(n, k, x)[0]
 
 
 def text_or_dash(v):

@@ -47,7 +47,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import bound_text, expect_line, shown_half_unit, write_table  # noqa: E402
-from calc_texts import Rounded, signed_etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import Rounded, signed_etext, write_rows_tables  # noqa: E402
 from mpmath import log10  # noqa: E402
 
 REL = mpf("3e-11")
@@ -191,16 +191,11 @@ def row_values(x):
 
 
 def rows():
-    for name, lo, hi, _ in ROWS:
-        write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, row_values)
-    comment = ["# TRIVALDO: tabulation rows across zeros of Ci and from 18 to 28, each value",
-               "# at the decimal the row shows. The files' bytes: rows_*_en.expected.xls,",
-               "# written by reference/gen_zeros.py (mpmath at each row's decimal, rounded",
-               "# to seven digits)."]
-    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
-                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
-                        ["dialog 111=%s 112=%s 113=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 110"])
-                       for name, lo, hi, what in ROWS])
+    write_rows_tables(SCRIPTS, ["# TRIVALDO: tabulation rows across zeros of Ci and from 18 to 28, each value",
+                                "# at the decimal the row shows. The files' bytes: rows_*_en.expected.xls,",
+                                "# written by reference/gen_zeros.py (mpmath at each row's decimal, rounded",
+                                "# to seven digits)."],
+                      HEADING, ROWS, row_values, 111, 110)
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import signed_etext, write_rows_tables  # noqa: E402
 
 REL_MINUS = mpf("2e-12")   # Ei(-x) below x = 13 (1e-12 from 13)
 REL_BAR = mpf("1e-11")
@@ -46,22 +46,11 @@ def values(x):
     return [signed_etext(-e1(m), True, REL_MINUS), signed_etext(ei(m), True, REL_BAR)]
 
 
-def table_file(name, lo, hi):
-    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, values)
-
-
-def table_script():
-    comment = ["# VENTORIK: tabulation rows of up to ten places next to the zero",
+COMMENT = ["# VENTORIK: tabulation rows of up to ten places next to the zero",
            "# of Ei(x), and rows below 13, each value at the decimal the row shows. The files'",
            "# bytes: rows_*.expected.xls, written by reference/gen_rows.py (mpmath",
            "# at each row's decimal, rounded to seven digits)."]
-    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
-                      [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
-                        ["dialog 111=%s 112=%s 113=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 110"])
-                       for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":
-    for name, lo, hi, _ in TABLES:
-        table_file(name, lo, hi)
-    table_script()
+    write_rows_tables(SCRIPTS, COMMENT, HEADING, TABLES, values, 111, 110)

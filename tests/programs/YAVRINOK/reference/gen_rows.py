@@ -32,7 +32,7 @@ mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import signed_etext, write_rows_file, write_rows_script  # noqa: E402
+from calc_texts import signed_etext, write_rows_tables  # noqa: E402
 
 REL = mpf("1e-14")
 HEADING = ["GENERALIZED FRESNEL INTEGRALS", "", " s = 1", "", " x\t As(x)\t Ac(x)"]
@@ -58,22 +58,11 @@ def values(x):
     return [text(a_s), text(a_c)]
 
 
-def table_file(name, lo, hi):
-    write_rows_file(os.path.join(SCRIPTS, name + "_en.expected.xls"), HEADING, lo, hi, values)
-
-
-def table_script():
-    comment = ["# YAVRINOK: tabulation rows at s = 1 next to the zeros of As and Ac,",
+COMMENT = ["# YAVRINOK: tabulation rows at s = 1 next to the zeros of As and Ac,",
            "# each the integrals at the decimal the row shows. The files' bytes:",
            "# rows_*.expected.xls, written by reference/gen_rows.py (mpmath at",
            "# each row's decimal, rounded to seven digits)."]
-    write_rows_script(os.path.join(SCRIPTS, "rows.table"), comment,
-                      [(name, "s = 1, %s to %s in 1000 divisions: %s" % (lo, hi, what),
-                        ["type 102 1", "dialog 112=%s 113=%s 114=#6 ok" % (lo, hi), "save-path %s_en.xls" % name, "click 111"])
-                       for name, lo, hi, what in TABLES])
 
 
 if __name__ == "__main__":
-    for name, lo, hi, _ in TABLES:
-        table_file(name, lo, hi)
-    table_script()
+    write_rows_tables(SCRIPTS, COMMENT, HEADING, TABLES, values, 112, 111, before=["type 102 1"], title="s = 1, ")
