@@ -77,6 +77,7 @@
 #include "kelvin_kernel.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "format.h"
 #include "kelvin_precise.h"
@@ -92,14 +93,29 @@ using ld = long double;
 
 bool is_integer(double v) { return std::floor(v) == v; }
 
-// Adds t to a running double sum, once for an end point and twice for an
-// inner one, each addition evaluated in 80 bits and stored.
-void add_point(double &sum, double t, int i)
-{
-    sum = (double)((ld)sum + t);
-    if (i > 0 && i < panels)
+// A trapezoid sum as the integrals write it: each point added to a running
+// double sum, once for an end point and twice for an inner one, each
+// addition evaluated in 80 bits and stored. Beside it the same points in a
+// compensated 80-bit sum (within a few units of 2^-64 of the points' sizes),
+// so that what the double sum lost to its 20000 roundings is measured
+// rather than bounded.
+struct point_sum {
+    double sum = 0;
+    ld exact = 0, carry = 0;
+
+    void add(double t, int i)
+    {
         sum = (double)((ld)sum + t);
-}
+        if (i > 0 && i < panels)
+            sum = (double)((ld)sum + t);
+        const ld term = (i > 0 && i < panels) ? 2 * (ld)t : (ld)t;
+        const ld next = exact + term;
+        carry += std::fabs(exact) >= std::fabs(term) ? (exact - next) + term : (term - next) + exact;
+        exact = next;
+    }
+    // |the double sum - the points' true sum|, less the points' own errors.
+    ld rounding() const { return std::fabs((ld)sum - (exact + carry)); }
+};
 
 // x sinh t / sqrt 2 (minus 0) or x cosh t / sqrt 2 (plus 1), as the
 // integrals write it.
@@ -185,17 +201,10 @@ ld input_units(double v, double x)
     return (ld)x + (ld)v * (lx + std::log((ld)v + (ld)x * x / 4 + 2) + 2) + 8;
 }
 
-// The first try at a value is enough where its estimated error is within
-// a quarter of the readme's 1e-10, relative.
-const ld kEnough = 2.5e-11L;
-
-bool not_enough(ld err, double value) { return !(err <= kEnough * std::fabs((ld)value)); }
-
 // ker and kei by the trapezoid integral in double precision, with their
 // estimated error: each point within (|a| + v t + 4) units of 2^-53 of its
-// size (a and v t are rounded to doubles before the cosine and sine), the
-// 20000 roundings of each sum twice sqrt(20000) units of its size, and the
-// inputs'.
+// size (a and v t are rounded to doubles before the cosine and sine), what
+// the 20000 roundings of the two sums lost (measured), and the inputs'.
 void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
 {
     double t = do_kelvin_t_limit_cosh(v, x);
@@ -207,8 +216,8 @@ void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
     t = do_t_limit_cut(t);
     t_cut = t;
     const double h = (double)((ld)t / panels);
-    double sc = 0, ss = 0;
-    ld size = 0, weighted = 0;
+    point_sum sc, ss;
+    ld weighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h);
         const double a = half_x_exp(tj, x, s, 1);
@@ -216,18 +225,17 @@ void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
         const double q = (double)((ld)v * tj + a);
         const double w = q < 700 ? (double)(((ld)std::exp(-p) + std::exp(-q)) * 0.5)
                                  : (double)((ld)std::exp(-p) * 0.5);
-        add_point(sc, (double)((ld)std::cos(a) * w), j);
-        add_point(ss, (double)((ld)std::sin(a) * w), j);
+        sc.add((double)((ld)std::cos(a) * w), j);
+        ss.add((double)((ld)std::sin(a) * w), j);
         const int weight = (j == 0 || j == panels) ? 1 : 2;
-        size += weight * (ld)w;
         weighted += weight * (ld)w * (a + (ld)v * tj + 4);
     }
     const double c = std::cos((double)((ld)v * 0.5 * pi));
     const double d = std::sin((double)((ld)v * 0.5 * pi));
-    r.ker = (double)(((ld)c * sc - (ld)d * ss) * h * 0.5);
-    r.kei = (double)((-(ld)c * ss - (ld)d * sc) * h * 0.5);
+    r.ker = (double)(((ld)c * sc.sum - (ld)d * ss.sum) * h * 0.5);
+    r.kei = (double)((-(ld)c * ss.sum - (ld)d * sc.sum) * h * 0.5);
     const ld modulus = std::hypot((ld)r.ker, (ld)r.kei);
-    err = double_unit * ((weighted + 2 * std::sqrt(2.0L * panels) * size) * h * 0.5 + modulus * input_units(v, x));
+    err = (sc.rounding() + ss.rounding()) * h * 0.5 + double_unit * (weighted * h * 0.5 + modulus * input_units(v, x));
 }
 
 // ber and bei from the integrals B and I: e^(i v pi) (B + i I).
@@ -367,8 +375,8 @@ namespace {
 
 // The theta integrals (and the correction of a non-integer order) with
 // their estimated error: each point within (|a| + v th + 4) units of 2^-53
-// of its size, the roundings of each sum about sqrt(20000) units of its
-// size, and, for a non-integer order, the trapezoid rule's end-point
+// of its size, what the roundings of the sums lost (measured), and, for a
+// non-integer order, the trapezoid rule's end-point
 // error. The theta integrand is smooth and periodic only for an integer
 // order; otherwise the rule is off by about h^2/12 times the jump of the
 // derivative between the ends, and so is that of the correction integral
@@ -380,54 +388,54 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err)
 {
     const double s = std::sqrt(2.0);
     const double h = (double)((ld)pi / panels);
-    double sb = 0, si = 0;
-    ld size = 0, weighted = 0;
+    point_sum sb, si;
+    ld weighted = 0;
     for (int k = 0; k <= panels; k++) {
         const double th = (double)((ld)k * h);
         const double a = (double)((ld)std::sin(th) * x / s);
         const double r = (double)((ld)a - (ld)v * th);
         const double tb = (double)(((ld)std::exp(a) + std::exp(-a)) * (double)((ld)std::cos(r) * 0.5));
         const double ti = (double)(((ld)std::exp(a) - std::exp(-a)) * (double)((ld)std::sin(r) * 0.5));
-        add_point(sb, tb, k);
-        add_point(si, ti, k);
+        sb.add(tb, k);
+        si.add(ti, k);
         const int weight = (k == 0 || k == panels) ? 1 : 2;
         const ld point = std::fabs((ld)tb) + std::fabs((ld)ti);
-        size += weight * point;
         weighted += weight * point * (a + (ld)v * th + 4);
     }
-    const ld rounding = 2 * std::sqrt(2.0L * panels);
-    ld sum_err = (weighted + rounding * size) * h / (2 * (ld)pi);
-    b = (double)((ld)sb * h / (2 * (ld)pi));
-    i = (double)((ld)si * h / (2 * (ld)pi));
+    // The points' errors in units of 2^-53, and the sums' measured loss.
+    ld point_err = weighted * h / (2 * (ld)pi);
+    ld sum_loss = (sb.rounding() + si.rounding()) * h / (2 * (ld)pi);
+    b = (double)((ld)sb.sum * h / (2 * (ld)pi));
+    i = (double)((ld)si.sum * h / (2 * (ld)pi));
     if (is_integer(v)) {
         if (err)
-            *err = double_unit * (sum_err + std::hypot((ld)b, (ld)i) * input_units(v, x));
+            *err = sum_loss + double_unit * (point_err + std::hypot((ld)b, (ld)i) * input_units(v, x));
         return;
     }
 
     // The correction of a non-integer order.
     double t = do_t_limit_cut(do_kelvin_t_limit_sinh(v, x));
     const double h2 = (double)((ld)t / panels);
-    double sc = 0, ss = 0;
-    ld csize = 0, cweighted = 0;
+    point_sum sc, ss;
+    ld cweighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h2);
         const double bj = half_x_exp(tj, x, s, 0);
         const double e = std::exp((double)(-((ld)v * tj + bj)));
-        add_point(sc, (double)((ld)std::cos(bj) * e), j);
-        add_point(ss, (double)((ld)std::sin(bj) * e), j);
+        sc.add((double)((ld)std::cos(bj) * e), j);
+        ss.add((double)((ld)std::sin(bj) * e), j);
         const int weight = (j == 0 || j == panels) ? 1 : 2;
-        csize += weight * (ld)e;
         cweighted += weight * (ld)e * (bj + (ld)v * tj + 4);
     }
     const double factor = (double)(-(ld)std::sin((double)((ld)v * pi)) * h2 / (2 * (ld)pi));
-    b = (double)((ld)b + (ld)sc * factor);
-    i = (double)((ld)i + (ld)ss * factor);
+    b = (double)((ld)b + (ld)sc.sum * factor);
+    i = (double)((ld)i + (ld)ss.sum * factor);
     if (err) {
-        sum_err += (cweighted + rounding * csize) * std::fabs((ld)factor);
+        point_err += cweighted * std::fabs((ld)factor);
+        sum_loss += (sc.rounding() + ss.rounding()) * std::fabs((ld)factor);
         const ld y = (ld)x / std::sqrt(2.0L);
         const ld end_point = 2 * std::fabs(std::sin((ld)v * pi)) / pi * ((ld)h * h + (ld)h2 * h2) / 12 * (y + v);
-        *err = double_unit * (sum_err + std::hypot((ld)b, (ld)i) * input_units(v, x)) + end_point;
+        *err = sum_loss + double_unit * (point_err + std::hypot((ld)b, (ld)i) * input_units(v, x)) + end_point;
     }
 }
 
@@ -435,47 +443,69 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err)
 
 void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals(v, x, b, i, nullptr); }
 
-kelvin_values do_kelvin_values(double v, double x)
+kelvin_first_tries do_kelvin_first_tries(double v, double x)
 {
-    kelvin_values r = {0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER};
+    kelvin_first_tries f = {{0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER}, -1, -1, 0};
+    kelvin_values &r = f.values;
     if (x == 0) {
         // ber_0(0) = 1; every other ber and bei vanishes at 0.
         r.ber = v == 0 ? 1 : 0;
         ker_kei_at_zero(v, r);
-        return r;
+        return f;
     }
-    ld err = 0;
     if (x < kSeriesLimit) {
         ld ber, bei;
-        ber_bei_series(v, x, ber, bei, &err);
+        ber_bei_series(v, x, ber, bei, &f.err_ber_bei);
         r.ber = (double)ber;
         r.bei = (double)bei;
     } else {
         double b, i;
-        theta_integrals(v, x, b, i, &err);
+        theta_integrals(v, x, b, i, &f.err_ber_bei);
         rotate(v, b, i, r);
         // The rotation by e^(i v pi) with the double pi: within v units
         // of 2^-53 of the modulus more.
-        err += double_unit * (ld)v * std::hypot((ld)r.ber, (ld)r.bei);
+        f.err_ber_bei += double_unit * (ld)v * std::hypot((ld)r.ber, (ld)r.bei);
     }
-    // Where the estimate says that the seven digits are not sure, the
-    // ascending series again at a higher precision.
-    const bool ber_short = not_enough(err, r.ber), bei_short = not_enough(err, r.bei);
+    if (is_integer(v) && x < kLogSeriesLimit)
+        ker_kei_series((int)v, x, r);
+    else
+        ker_kei(v, x, r, f.t_cut, f.err_ker_kei);
+    return f;
+}
+
+namespace {
+
+// Whether the seven digits of y are sure: y - err and y + err give the
+// text of y.
+bool is_sure(double y, ld err)
+{
+    if (!(err >= 0 && err < HUGE_VALL))
+        return false;
+    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
+    write(text, KELVIN_NUMBER, y);
+    write(below, KELVIN_NUMBER, (double)((ld)y - err));
+    write(above, KELVIN_NUMBER, (double)((ld)y + err));
+    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
+}
+
+}  // namespace
+
+kelvin_values do_kelvin_values(double v, double x)
+{
+    const kelvin_first_tries f = do_kelvin_first_tries(v, x);
+    kelvin_values r = f.values;
+    if (x == 0)
+        return r;
+    // Where a text is in doubt, the pair again at a higher precision:
+    // ber and bei by the ascending series, ker and kei by the integral.
+    const bool ber_short = !is_sure(r.ber, f.err_ber_bei), bei_short = !is_sure(r.bei, f.err_ber_bei);
     if (ber_short || bei_short)
         do_kelvin_ber_bei_precise(v, x, ber_short, bei_short, r.ber, r.bei);
-
-    if (is_integer(v) && x < kLogSeriesLimit) {
-        ker_kei_series((int)v, x, r);
+    if (r.ker_status != KELVIN_NUMBER || f.err_ker_kei < 0)
         return r;
-    }
-    double t_cut = 0;
-    ker_kei(v, x, r, t_cut, err);
-    if (r.ker_status == KELVIN_NUMBER) {
-        // And the same integral at a higher precision for ker and kei.
-        const bool ker_short = not_enough(err, r.ker), kei_short = not_enough(err, r.kei);
-        if (ker_short || kei_short)
-            do_kelvin_ker_kei_precise(v, x, t_cut, ker_short, kei_short, r.ker, r.kei);
-    }
+    const bool ker_short = !is_sure(r.ker, f.err_ker_kei), kei_short = !is_sure(r.kei, f.err_ker_kei);
+    if (ker_short || kei_short)
+        do_kelvin_ker_kei_precise(v, x, f.t_cut, ker_short, kei_short, r.ker, r.kei);
     return r;
 }
 

@@ -42,7 +42,8 @@ namespace {
 using real = precise_real;
 
 const int max_bits = 2048;
-const int panels = 10000;
+// The most panels of the ker and kei integral at a higher precision.
+const int max_panels = 1 << 16;
 
 // The bits lost: log2 of the estimated error, in units of 2^-bits, over
 // the smaller of the values asked for; negative where one asked for is 0.
@@ -102,37 +103,84 @@ bool do_kelvin_ber_bei_precise(double v, double x, bool need_ber, bool need_bei,
     return ok;
 }
 
+namespace {
+
+// The integrand of ker and kei at t: w = e^(-a) cosh(v t) and a = y cosh t,
+// with w cos a and w sin a added to the sums (halved at an end point), and
+// w (4a + 2vt + 16) to the weighted size (what the point's rounding at the
+// working precision can be, in its units).
+struct ker_kei_sums {
+    real sc = 0, ss = 0, weighted = 0, size = 0;
+};
+
+void add_ker_kei_point(ker_kei_sums &sums, const real &t, const real &y, const real &vv, bool end)
+{
+    real e = exp(t);
+    const real a = y * (e + 1 / e) / 2;
+    e = exp(vv * t);
+    real w = exp(-a) * (e + 1 / e) / 2;
+    if (end)
+        w /= 2;
+    real sa, ca;
+    mpfr_sin_cos(sa.backend().data(), ca.backend().data(), a.backend().data(), MPFR_RNDN);
+    sums.sc += w * ca;
+    sums.ss += w * sa;
+    sums.size += w;
+    sums.weighted += w * (4 * a + 2 * vv * t + 16);
+}
+
+}  // namespace
+
 bool do_kelvin_ker_kei_precise(double v, double x, double t_cut, bool need_ker, bool need_kei, double &ker,
                                double &kei)
 {
     double out_ker = 0, out_kei = 0;
-    const bool ok = do_at_rising_precision(max_bits, [&](int) -> double {
+    const bool ok = do_at_rising_precision(max_bits, [&](int bits) -> double {
         const real vv = do_precise_decimal_value(v), xx = do_precise_decimal_value(x);
         const real y = xx / sqrt(real(2));
-        const real h = real(t_cut) / panels;
+        const real big_t = real(t_cut);
         const real pi = do_precise_pi();
-        real sc = 0, ss = 0, weighted = 0;
-        real t, e, a, w, ev, sa, ca;
-        for (int j = 0; j <= panels; j++) {
-            t = h * j;
-            e = exp(t);
-            a = y * (e + 1 / e) / 2;
-            ev = exp(vv * t);
-            w = exp(-a) * (ev + 1 / ev) / 2;
-            mpfr_sin_cos(sa.backend().data(), ca.backend().data(), a.backend().data(), MPFR_RNDN);
-            const int weight = (j == 0 || j == panels) ? 1 : 2;
-            sc += weight * w * ca;
-            ss += weight * w * sa;
-            weighted += weight * w * (a + vv * t + 8);
-        }
         const real c = cos(vv * pi / 2), d = sin(vv * pi / 2);
-        const real k = (c * sc - d * ss) * h / 2;
-        const real ki = (-c * ss - d * sc) * h / 2;
-        const real modulus = sqrt(k * k + ki * ki);
-        const real inputs = xx + vv * (abs(log(xx)) + log(vv + 2) + 2) + 16;
-        out_ker = (double)k;
-        out_kei = (double)ki;
-        return bits_lost(weighted * h + modulus * inputs, need_ker, k, need_kei, ki);
+        const real unit = ldexp(real(1), -bits);
+        // Panels of about 0.2 to start with, then halved: each halving adds
+        // the midpoints of the panels before it.
+        int n = (int)std::ceil(t_cut / 0.2);
+        if (n < 8)
+            n = 8;
+        ker_kei_sums sums;
+        add_ker_kei_point(sums, real(0), y, vv, true);
+        add_ker_kei_point(sums, big_t, y, vv, true);
+        for (int j = 1; j < n; j++)
+            add_ker_kei_point(sums, big_t * j / n, y, vv, false);
+        real h = big_t / n;
+        real k = (c * sums.sc - d * sums.ss) * h;
+        real ki = (-c * sums.ss - d * sums.sc) * h;
+        for (;;) {
+            if (n > max_panels)
+                return -1.0;
+            for (int j = 1; j < 2 * n; j += 2)
+                add_ker_kei_point(sums, big_t * j / (2 * n), y, vv, false);
+            n *= 2;
+            h = big_t / n;
+            const real k2 = (c * sums.sc - d * sums.ss) * h;
+            const real ki2 = (-c * sums.ss - d * sums.sc) * h;
+            // The rule converges like exp(-const / h) (the integrand is
+            // analytic in a strip about the real axis and even in t), so
+            // the change of a halving bounds the error of the coarser sum,
+            // and the finer one's is about its square: the halvings stop
+            // where the change is below the rounding of the points.
+            const real change = abs(k2 - k) + abs(ki2 - ki);
+            k = k2;
+            ki = ki2;
+            if (change <= unit * sums.size * h) {
+                const real modulus = sqrt(k * k + ki * ki);
+                const real inputs = xx + vv * (abs(log(xx)) + log(vv + 2) + 2) + 16;
+                const real rounding = (sums.weighted + n * sums.size) * h;
+                out_ker = (double)k;
+                out_kei = (double)ki;
+                return bits_lost(rounding + change / unit + modulus * inputs, need_ker, k, need_kei, ki);
+            }
+        }
     });
     if (ok) {
         ker = out_ker;
