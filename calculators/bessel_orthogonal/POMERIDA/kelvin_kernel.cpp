@@ -205,7 +205,7 @@ ld input_units(double v, double x)
 // estimated error: each point within (|a| + v t + 4) units of 2^-53 of its
 // size (a and v t are rounded to doubles before the cosine and sine), what
 // the 20000 roundings of the two sums lost (measured), and the inputs'.
-void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
+void ker_kei(double v, double x, kelvin_values &r, ld &err)
 {
     double t = do_kelvin_t_limit_cosh(v, x);
     if (t == -1) {
@@ -214,7 +214,6 @@ void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
     }
     const double s = std::sqrt(2.0);
     t = do_t_limit_cut(t);
-    t_cut = t;
     const double h = (double)((ld)t / panels);
     point_sum sc, ss;
     ld weighted = 0;
@@ -445,7 +444,7 @@ void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals
 
 kelvin_first_tries do_kelvin_first_tries(double v, double x)
 {
-    kelvin_first_tries f = {{0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER}, -1, -1, 0};
+    kelvin_first_tries f = {{0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER}, -1, -1};
     kelvin_values &r = f.values;
     if (x == 0) {
         // ber_0(0) = 1; every other ber and bei vanishes at 0.
@@ -469,22 +468,22 @@ kelvin_first_tries do_kelvin_first_tries(double v, double x)
     if (is_integer(v) && x < kLogSeriesLimit)
         ker_kei_series((int)v, x, r);
     else
-        ker_kei(v, x, r, f.t_cut, f.err_ker_kei);
+        ker_kei(v, x, r, f.err_ker_kei);
     return f;
 }
 
 namespace {
 
-// Whether the seven digits of y are sure: y - err and y + err give the
-// text of y.
+// Whether the seven digits of y are sure: y - 2 err and y + 2 err give the
+// text of y (twice the estimate, a margin for its bounded parts).
 bool is_sure(double y, ld err)
 {
     if (!(err >= 0 && err < HUGE_VALL))
         return false;
     char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
     write(text, KELVIN_NUMBER, y);
-    write(below, KELVIN_NUMBER, (double)((ld)y - err));
-    write(above, KELVIN_NUMBER, (double)((ld)y + err));
+    write(below, KELVIN_NUMBER, (double)((ld)y - 2 * err));
+    write(above, KELVIN_NUMBER, (double)((ld)y + 2 * err));
     return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
 }
 
@@ -505,7 +504,7 @@ kelvin_values do_kelvin_values(double v, double x)
         return r;
     const bool ker_short = !is_sure(r.ker, f.err_ker_kei), kei_short = !is_sure(r.kei, f.err_ker_kei);
     if (ker_short || kei_short)
-        do_kelvin_ker_kei_precise(v, x, f.t_cut, ker_short, kei_short, r.ker, r.kei);
+        do_kelvin_ker_kei_precise(v, x, ker_short, kei_short, r.ker, r.kei);
     return r;
 }
 

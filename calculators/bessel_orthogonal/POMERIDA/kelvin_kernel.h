@@ -22,12 +22,10 @@ kelvin_values do_kelvin_values(double v, double x);
 
 // The first tries alone, with the estimated bounds of their errors (one for
 // ber and bei, one for ker and kei; -1 where there is none: x = 0, and ker
-// and kei by the logarithmic series) and the cut limit of the ker and kei
-// integral (0 where it did not run).
+// and kei by the logarithmic series).
 struct kelvin_first_tries {
     kelvin_values values;
     long double err_ber_bei, err_ker_kei;
-    double t_cut;
 };
 kelvin_first_tries do_kelvin_first_tries(double v, double x);
 

@@ -3,6 +3,7 @@
 // (reference/kelvin.txt, series.txt, zeros.txt) within the method's
 // accuracy.
 #include "kelvin_kernel.h"
+#include "kelvin_precise.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,11 @@ long double beyond_rounding(const char *text, long double want)
     return std::fmax(0.0L, std::fabs(printed - want) - half) / std::fabs(want);
 }
 
+void check_near_rel(double got, long double want, long double rel, const std::string &at)
+{
+    EXPECT_LE(std::fabs(got - want), rel * std::fabs(want)) << at << " got " << got << " want " << (double)want;
+}
+
 // Checks the four texts of (v, x) against want (ker and kei skipped where
 // want_ker_kei is false) and the first tries against their bounds.
 void check_row(const fixture_row &row, bool want_ker_kei)
@@ -140,8 +146,9 @@ void check_row(const fixture_row &row, bool want_ker_kei)
         const long double e = beyond_rounding(texts[k], want);
         EXPECT_TRUE(e >= 0 && e <= kRel) << at << " " << names[k] << " shows " << texts[k] << " want "
                                          << (double)want;
-        if (bound[k] >= 0)
+        if (bound[k] >= 0) {
             EXPECT_LE(std::fabs(first[k] - want), bound[k]) << at << " " << names[k] << " first try " << first[k];
+        }
     }
 }
 
@@ -174,6 +181,46 @@ TEST(KelvinValues, NextToZerosAgainstMpmath)
     ASSERT_FALSE(rows.empty());
     for (const auto &row : rows)
         check_row(row, true);
+}
+
+// The higher-precision routes alone, at every point of the three fixtures:
+// ber and bei by the ascending series, ker and kei by the ascending series
+// of K_v (an integer order's with logarithmic terms, a non-integer order's
+// from I_-v and I_v, also next to an integer), whichever value the
+// precision is raised for. At the decimals of zeros.txt each is the
+// reference rounded to a double; kelvin.txt and series.txt hold the values
+// at the doubles the program reads, which differ from those at the
+// decimals by up to some 1e-14 (x d/dx and v d/dv of 2^-53).
+TEST(KelvinPrecise, AgainstMpmath)
+{
+    const struct {
+        const char *name;
+        long double rel;
+    } fixtures[] = {{"/zeros.txt", 2.5e-16L}, {"/kelvin.txt", 5e-14L}, {"/series.txt", 5e-14L}};
+    for (const auto &fixture : fixtures) {
+        const char *name = fixture.name;
+        const long double kPrecise = fixture.rel;
+        const auto rows = read_fixture_rows(std::string(REFERENCE_DIR) + name);
+        ASSERT_FALSE(rows.empty());
+        for (const auto &row : rows) {
+            const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+            const std::string at = std::string(name) + " v=" + field(row, 0) + " x=" + field(row, 1);
+            double ber = 0, bei = 0;
+            ASSERT_TRUE(do_kelvin_ber_bei_precise(v, x, true, false, ber, bei)) << at;
+            const long double want_ber = to_ext(field(row, 2)), want_bei = to_ext(field(row, 3));
+            check_near_rel(ber, want_ber, kPrecise, at + " ber");
+            ASSERT_TRUE(do_kelvin_ber_bei_precise(v, x, false, true, ber, bei)) << at;
+            check_near_rel(bei, want_bei, kPrecise, at + " bei");
+            if (field(row, 4) == "-")
+                continue;
+            double ker = 0, kei = 0;
+            const long double want_ker = to_ext(field(row, 4)), want_kei = to_ext(field(row, 5));
+            ASSERT_TRUE(do_kelvin_ker_kei_precise(v, x, true, false, ker, kei)) << at;
+            check_near_rel(ker, want_ker, kPrecise, at + " ker");
+            ASSERT_TRUE(do_kelvin_ker_kei_precise(v, x, false, true, ker, kei)) << at;
+            check_near_rel(kei, want_kei, kPrecise, at + " kei");
+        }
+    }
 }
 
 }  // namespace
