@@ -95,26 +95,31 @@ bool is_integer(double v) { return std::floor(v) == v; }
 
 // A trapezoid sum as the integrals write it: each point added to a running
 // double sum, once for an end point and twice for an inner one, each
-// addition evaluated in 80 bits and stored. Beside it the same points in a
-// compensated 80-bit sum (within a few units of 2^-64 of the points' sizes),
-// so that what the double sum lost to its 20000 roundings is measured
-// rather than bounded.
+// addition evaluated in 80 bits and stored. Beside it, what each addition
+// rounds off, so that what the double sum lost to its 20000 roundings is
+// measured rather than bounded: the double sum of the two (which the 80-bit
+// addition and store give, or one unit of the last place off in a tie)
+// and its exact error (Knuth's two-sum), in double arithmetic; their
+// accumulation rounds within 2^-50 of the total lost.
 struct point_sum {
-    double sum = 0;
-    ld exact = 0, carry = 0;
+    double sum = 0, lost = 0;
 
+    void step(double t)
+    {
+        const double before = sum;
+        sum = (double)((ld)before + t);
+        const double s = before + t;
+        const double t_part = s - before;
+        const double error = (before - (s - t_part)) + (t - t_part);
+        lost += (s - sum) + error;
+    }
     void add(double t, int i)
     {
-        sum = (double)((ld)sum + t);
+        step(t);
         if (i > 0 && i < panels)
-            sum = (double)((ld)sum + t);
-        const ld term = (i > 0 && i < panels) ? 2 * (ld)t : (ld)t;
-        const ld next = exact + term;
-        carry += std::fabs(exact) >= std::fabs(term) ? (exact - next) + term : (term - next) + exact;
-        exact = next;
+            step(t);
     }
-    // |the double sum - the points' true sum|, less the points' own errors.
-    ld rounding() const { return std::fabs((ld)sum - (exact + carry)); }
+    ld rounding() const { return std::fabs((ld)lost) * (1 + 1.0L / 1024); }
 };
 
 // x sinh t / sqrt 2 (minus 0) or x cosh t / sqrt 2 (plus 1), as the
