@@ -43,17 +43,23 @@
 // - Every first try above but the logarithmic series estimates its own
 //   error from what it summed: the rounding of each term (2^-64 of the
 //   series' terms weighted by their index; 2^-53 of each trapezoid point
-//   times its phase and a root of the 20000 roundings of a sum), the inputs'
-//   rounding to doubles (x d/dx and v d/dv of the pair), and for ber and bei
-//   of a non-integer order from x = 10 the trapezoid rule's end-point error
-//   (Euler-Maclaurin: (|sin v pi| / pi) (h^2 + h2^2) / 12 (y + v), about
-//   1e-8 of the modulus at x = 10; the theta integrand is periodic only for
-//   an integer order). Where the estimate passes 2.5e-11 of a value (next to
-//   its zeros, where the pair's modulus is far above it; and ber and bei of
-//   most non-integer orders from x = 10), kelvin_precise.cpp computes the
-//   pair again at a higher working precision with v and x the decimals
-//   typed: ber and bei by the ascending series, ker and kei by the same
-//   trapezoid integral.
+//   times its phase), what the 20000 roundings of each double sum lost
+//   (bounded: twice sqrt(20000) units of 2^-53 of the points' sizes), the
+//   inputs' rounding to doubles (x d/dx and v d/dv of the pair), and for
+//   ber and bei of a non-integer order from x = 10 the trapezoid rule's
+//   end-point error (Euler-Maclaurin: (|sin v pi| / pi) (h^2 + h2^2) / 12
+//   (y + v), about 1e-8 of the modulus at x = 10; the theta integrand is
+//   periodic only for an integer order). A text is sure where the value
+//   less and plus twice its estimate gives the same text. Where only the
+//   bound of the sums' roundings leaves one in doubt, the integrals run
+//   again with those roundings measured (what each store to a double
+//   rounds off, exact), the same values with a closer estimate. Where a
+//   text is still in doubt (next to a zero, where the pair's modulus is far
+//   above the value; ber and bei of a non-integer order next to x = 10 at
+//   the higher orders, where the end-point error reaches the seventh
+//   digit), kelvin_precise.cpp computes the pair again at a higher working
+//   precision with v and x the decimals typed: ber and bei by the ascending
+//   series, ker and kei by the ascending series of K_v.
 // - Output: L = log(|y|) x log10(exp(1.0)).
 //
 // Domain: 0 <= v <= 10, 0 <= x <= 100.
@@ -63,17 +69,21 @@
 // sweep_kelvin.py: random points, dense ones at x = 10 and x = 0.01, the
 // decimals nearest to zeros of each function, the ends of the ranges): the
 // seven digits are right to within 1e-10 relative beyond the rounding of
-// the seventh digit. Measured: no printed digit wrong in 23396 values at
-// 5849 points (3250 of them at the decimals nearest to a zero of one of the
-// functions, and two units of the last place on either side); the values
-// computed (at 4049 other points) off by at most 1.53e-11 relative
-// (ber_0.3391035(16.466804), the first try's trapezoid end-point error
-// just below the estimate's 2.5e-11; the precise paths and the other first
-// tries within 2.4e-12, the logarithmic series within 1e-15). The first tries alone were off by up to 3.3e-8
-// of the modulus for ber and bei of a non-integer order at x = 10, and next
-// to zeros by that much, or 1e-16 of the modulus, relative to a far
-// smaller value. Held by tests/programs/POMERIDA/scripts/accuracy.table and
-// accuracy_zeros.table.
+// the seventh digit. Measured: within 0 relative beyond the rounding of the
+// seventh digit, no printed digit wrong in 36000 values at 9000 points
+// (5000 of them at the decimals nearest to a zero of one of the functions,
+// and two units of the last place on either side). The first tries were
+// off by at most 0.77 of their estimates for the series (the inputs'
+// rounding leads there), 0.36 for the integrals with the sums' roundings
+// bounded and 0.87 with them measured (mostly those roundings); the
+// higher-precision values are within 2.5e-16 relative, the double's
+// rounding. The first tries alone
+// were off by up to 3.3e-8 of the modulus for ber and bei of a non-integer
+// order at x = 10, and next to zeros by that much, or 1e-16 of the
+// modulus, relative to a far smaller value. Held by
+// tests/programs/POMERIDA/scripts/accuracy.table and accuracy_zeros.table,
+// and the kernel test (the texts, the first tries within their estimates,
+// the higher-precision routes alone).
 #include "kelvin_kernel.h"
 
 #include <cmath>
@@ -93,33 +103,45 @@ using ld = long double;
 
 bool is_integer(double v) { return std::floor(v) == v; }
 
+// 2^-53, the relative rounding of a double.
+const ld double_unit = 1.0L / 9007199254740992.0L;
+// 2^-64, that of the 80-bit format.
+const ld ext_unit = double_unit / 2048;
+
 // A trapezoid sum as the integrals write it: each point added to a running
 // double sum, once for an end point and twice for an inner one, each
-// addition evaluated in 80 bits and stored. Beside it, what each addition
-// rounds off, so that what the double sum lost to its 20000 roundings is
-// measured rather than bounded: the double sum of the two (which the 80-bit
-// addition and store give, or one unit of the last place off in a tie)
-// and its exact error (Knuth's two-sum), in double arithmetic; their
-// accumulation rounds within 2^-50 of the total lost.
+// addition evaluated in 80 bits and stored. What the 20000 roundings of
+// the sum lose is first bounded: twice sqrt(20000) units of 2^-53 of the
+// points' sizes. Where that leaves a text in doubt the sum runs again
+// measuring them (Measure): what each store rounds off, the 80-bit sum
+// less the double (exact in a double: at most eleven bits). The 80-bit
+// additions themselves round only where a point has bits below 2^-64 of
+// the sum, within 2^-64 of the points' sizes in all, below their own
+// errors (2^-53 of their sizes at least).
+template <bool Measure>
 struct point_sum {
     double sum = 0, lost = 0;
 
-    void step(double t)
+    double step(double t)
     {
-        const double before = sum;
-        sum = (double)((ld)before + t);
-        const double s = before + t;
-        const double t_part = s - before;
-        const double error = (before - (s - t_part)) + (t - t_part);
-        lost += (s - sum) + error;
+        const ld exact = (ld)sum + t;
+        sum = (double)exact;
+        return Measure ? (double)(exact - (ld)sum) : 0;
     }
     void add(double t, int i)
     {
-        step(t);
+        double r = step(t);
         if (i > 0 && i < panels)
-            step(t);
+            r += step(t);
+        if (Measure)
+            lost += r;
     }
-    ld rounding() const { return std::fabs((ld)lost) * (1 + 1.0L / 1024); }
+    // What the sum lost, in units of the sum's scale: measured, or bounded
+    // from the size of its points.
+    ld rounding(ld size) const
+    {
+        return Measure ? std::fabs((ld)lost) : 2 * std::sqrt(2.0L * panels) * double_unit * size;
+    }
 };
 
 // x sinh t / sqrt 2 (minus 0) or x cosh t / sqrt 2 (plus 1), as the
@@ -191,11 +213,6 @@ void ker_kei_at_zero(double v, kelvin_values &r)
     r.kei_status = k % 2 ? KELVIN_MINUS_INF : KELVIN_PLUS_INF;
 }
 
-// 2^-53, the relative rounding of a double.
-const ld double_unit = 1.0L / 9007199254740992.0L;
-// 2^-64, that of the 80-bit format.
-const ld ext_unit = double_unit / 2048;
-
 // What the double inputs (each within 2^-53 of the decimal typed) and the
 // double pi of the angles can move a Kelvin function by, in units of 2^-53
 // of the modulus of its pair: x d/dx moves it by up to about (x + v) times
@@ -209,8 +226,10 @@ ld input_units(double v, double x)
 // ker and kei by the trapezoid integral in double precision, with their
 // estimated error: each point within (|a| + v t + 4) units of 2^-53 of its
 // size (a and v t are rounded to doubles before the cosine and sine), what
-// the 20000 roundings of the two sums lost (measured), and the inputs'.
-void ker_kei(double v, double x, kelvin_values &r, ld &err)
+// the 20000 roundings of the two sums lost (bounded, or measured; also
+// given apart in lost), and the inputs'.
+template <bool Measure>
+void ker_kei(double v, double x, kelvin_values &r, ld &err, ld &lost)
 {
     double t = do_kelvin_t_limit_cosh(v, x);
     if (t == -1) {
@@ -220,8 +239,8 @@ void ker_kei(double v, double x, kelvin_values &r, ld &err)
     const double s = std::sqrt(2.0);
     t = do_t_limit_cut(t);
     const double h = (double)((ld)t / panels);
-    point_sum sc, ss;
-    ld weighted = 0;
+    point_sum<Measure> sc, ss;
+    ld size = 0, weighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h);
         const double a = half_x_exp(tj, x, s, 1);
@@ -232,6 +251,7 @@ void ker_kei(double v, double x, kelvin_values &r, ld &err)
         sc.add((double)((ld)std::cos(a) * w), j);
         ss.add((double)((ld)std::sin(a) * w), j);
         const int weight = (j == 0 || j == panels) ? 1 : 2;
+        size += weight * (ld)w;
         weighted += weight * (ld)w * (a + (ld)v * tj + 4);
     }
     const double c = std::cos((double)((ld)v * 0.5 * pi));
@@ -239,7 +259,8 @@ void ker_kei(double v, double x, kelvin_values &r, ld &err)
     r.ker = (double)(((ld)c * sc.sum - (ld)d * ss.sum) * h * 0.5);
     r.kei = (double)((-(ld)c * ss.sum - (ld)d * sc.sum) * h * 0.5);
     const ld modulus = std::hypot((ld)r.ker, (ld)r.kei);
-    err = (sc.rounding() + ss.rounding()) * h * 0.5 + double_unit * (weighted * h * 0.5 + modulus * input_units(v, x));
+    lost = (sc.rounding(size) + ss.rounding(size)) * h * 0.5;
+    err = lost + double_unit * (weighted * h * 0.5 + modulus * input_units(v, x));
 }
 
 // ber and bei from the integrals B and I: e^(i v pi) (B + i I).
@@ -379,8 +400,8 @@ namespace {
 
 // The theta integrals (and the correction of a non-integer order) with
 // their estimated error: each point within (|a| + v th + 4) units of 2^-53
-// of its size, what the roundings of the sums lost (measured), and, for a
-// non-integer order, the trapezoid rule's end-point
+// of its size, what the roundings of the sums lost (bounded, or measured;
+// also given apart in lost), and, for a non-integer order, the trapezoid rule's end-point
 // error. The theta integrand is smooth and periodic only for an integer
 // order; otherwise the rule is off by about h^2/12 times the jump of the
 // derivative between the ends, and so is that of the correction integral
@@ -388,12 +409,13 @@ namespace {
 // (|sin v pi| / pi) (h^2 + h2^2) / 12 times (y + v) for B and y for I
 // (y = x / sqrt 2), about 1e-8 of the modulus at x = 10 and the highest
 // orders; twice that is taken.
-void theta_integrals(double v, double x, double &b, double &i, ld *err)
+template <bool Measure>
+void theta_integrals(double v, double x, double &b, double &i, ld *err, ld *lost)
 {
     const double s = std::sqrt(2.0);
     const double h = (double)((ld)pi / panels);
-    point_sum sb, si;
-    ld weighted = 0;
+    point_sum<Measure> sb, si;
+    ld size = 0, weighted = 0;
     for (int k = 0; k <= panels; k++) {
         const double th = (double)((ld)k * h);
         const double a = (double)((ld)std::sin(th) * x / s);
@@ -404,24 +426,27 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err)
         si.add(ti, k);
         const int weight = (k == 0 || k == panels) ? 1 : 2;
         const ld point = std::fabs((ld)tb) + std::fabs((ld)ti);
+        size += weight * point;
         weighted += weight * point * (a + (ld)v * th + 4);
     }
     // The points' errors in units of 2^-53, and the sums' measured loss.
     ld point_err = weighted * h / (2 * (ld)pi);
-    ld sum_loss = (sb.rounding() + si.rounding()) * h / (2 * (ld)pi);
+    ld sum_loss = (sb.rounding(size) + si.rounding(size)) * h / (2 * (ld)pi);
     b = (double)((ld)sb.sum * h / (2 * (ld)pi));
     i = (double)((ld)si.sum * h / (2 * (ld)pi));
     if (is_integer(v)) {
-        if (err)
+        if (err) {
             *err = sum_loss + double_unit * (point_err + std::hypot((ld)b, (ld)i) * input_units(v, x));
+            *lost = sum_loss;
+        }
         return;
     }
 
     // The correction of a non-integer order.
     double t = do_t_limit_cut(do_kelvin_t_limit_sinh(v, x));
     const double h2 = (double)((ld)t / panels);
-    point_sum sc, ss;
-    ld cweighted = 0;
+    point_sum<Measure> sc, ss;
+    ld csize = 0, cweighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h2);
         const double bj = half_x_exp(tj, x, s, 0);
@@ -429,6 +454,7 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err)
         sc.add((double)((ld)std::cos(bj) * e), j);
         ss.add((double)((ld)std::sin(bj) * e), j);
         const int weight = (j == 0 || j == panels) ? 1 : 2;
+        csize += weight * (ld)e;
         cweighted += weight * (ld)e * (bj + (ld)v * tj + 4);
     }
     const double factor = (double)(-(ld)std::sin((double)((ld)v * pi)) * h2 / (2 * (ld)pi));
@@ -436,20 +462,24 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err)
     i = (double)((ld)i + (ld)ss.sum * factor);
     if (err) {
         point_err += cweighted * std::fabs((ld)factor);
-        sum_loss += (sc.rounding() + ss.rounding()) * std::fabs((ld)factor);
+        sum_loss += (sc.rounding(csize) + ss.rounding(csize)) * std::fabs((ld)factor);
         const ld y = (ld)x / std::sqrt(2.0L);
         const ld end_point = 2 * std::fabs(std::sin((ld)v * pi)) / pi * ((ld)h * h + (ld)h2 * h2) / 12 * (y + v);
         *err = sum_loss + double_unit * (point_err + std::hypot((ld)b, (ld)i) * input_units(v, x)) + end_point;
+        *lost = sum_loss;
     }
 }
 
 }  // namespace
 
-void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals(v, x, b, i, nullptr); }
+void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals<false>(v, x, b, i, nullptr, nullptr); }
 
-kelvin_first_tries do_kelvin_first_tries(double v, double x)
+namespace {
+
+template <bool Measure>
+kelvin_first_tries first_tries(double v, double x)
 {
-    kelvin_first_tries f = {{0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER}, -1, -1};
+    kelvin_first_tries f = {{0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER}, -1, -1, 0, 0};
     kelvin_values &r = f.values;
     if (x == 0) {
         // ber_0(0) = 1; every other ber and bei vanishes at 0.
@@ -464,7 +494,7 @@ kelvin_first_tries do_kelvin_first_tries(double v, double x)
         r.bei = (double)bei;
     } else {
         double b, i;
-        theta_integrals(v, x, b, i, &f.err_ber_bei);
+        theta_integrals<Measure>(v, x, b, i, &f.err_ber_bei, &f.lost_ber_bei);
         rotate(v, b, i, r);
         // The rotation by e^(i v pi) with the double pi: within v units
         // of 2^-53 of the modulus more.
@@ -473,11 +503,9 @@ kelvin_first_tries do_kelvin_first_tries(double v, double x)
     if (is_integer(v) && x < kLogSeriesLimit)
         ker_kei_series((int)v, x, r);
     else
-        ker_kei(v, x, r, f.err_ker_kei);
+        ker_kei<Measure>(v, x, r, f.err_ker_kei, f.lost_ker_kei);
     return f;
 }
-
-namespace {
 
 // Whether the seven digits of y are sure: y - 2 err and y + 2 err give the
 // text of y (twice the estimate, a margin for its bounded parts).
@@ -492,24 +520,53 @@ bool is_sure(double y, ld err)
     return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
 }
 
+// Whether a, b of a pair with the estimate err (of which lost is what its
+// sums' roundings lost) need more: the texts in doubt (short_a, short_b),
+// and whether measuring the roundings could still make them sure.
+struct pair_doubt {
+    bool short_a, short_b, worth_measuring;
+};
+pair_doubt doubt(double a, double b, ld err, ld lost)
+{
+    pair_doubt d = {!is_sure(a, err), !is_sure(b, err), false};
+    if ((d.short_a || d.short_b) && lost > 0)
+        d.worth_measuring = (!d.short_a || is_sure(a, err - lost)) && (!d.short_b || is_sure(b, err - lost));
+    return d;
+}
+
 }  // namespace
+
+kelvin_first_tries do_kelvin_first_tries(double v, double x, bool measured)
+{
+    return measured ? first_tries<true>(v, x) : first_tries<false>(v, x);
+}
 
 kelvin_values do_kelvin_values(double v, double x)
 {
-    const kelvin_first_tries f = do_kelvin_first_tries(v, x);
-    kelvin_values r = f.values;
+    kelvin_first_tries f = first_tries<false>(v, x);
     if (x == 0)
-        return r;
-    // Where a text is in doubt, the pair again at a higher precision:
-    // ber and bei by the ascending series, ker and kei by the integral.
-    const bool ber_short = !is_sure(r.ber, f.err_ber_bei), bei_short = !is_sure(r.bei, f.err_ber_bei);
-    if (ber_short || bei_short)
-        do_kelvin_ber_bei_precise(v, x, ber_short, bei_short, r.ber, r.bei);
-    if (r.ker_status != KELVIN_NUMBER || f.err_ker_kei < 0)
-        return r;
-    const bool ker_short = !is_sure(r.ker, f.err_ker_kei), kei_short = !is_sure(r.kei, f.err_ker_kei);
-    if (ker_short || kei_short)
-        do_kelvin_ker_kei_precise(v, x, ker_short, kei_short, r.ker, r.kei);
+        return f.values;
+    const bool ker_kei_number = f.values.ker_status == KELVIN_NUMBER && f.err_ker_kei >= 0;
+    pair_doubt bb = doubt(f.values.ber, f.values.bei, f.err_ber_bei, f.lost_ber_bei);
+    pair_doubt kk = {false, false, false};
+    if (ker_kei_number)
+        kk = doubt(f.values.ker, f.values.kei, f.err_ker_kei, f.lost_ker_kei);
+    // Where only the bound of the sums' roundings leaves a text in doubt,
+    // the first tries again with those roundings measured: the same values,
+    // a closer estimate.
+    if (bb.worth_measuring || kk.worth_measuring) {
+        f = first_tries<true>(v, x);
+        bb = doubt(f.values.ber, f.values.bei, f.err_ber_bei, 0);
+        if (ker_kei_number)
+            kk = doubt(f.values.ker, f.values.kei, f.err_ker_kei, 0);
+    }
+    kelvin_values r = f.values;
+    // Where a text is still in doubt, the pair again at a higher precision:
+    // ber and bei by the ascending series, ker and kei by that of K_v.
+    if (bb.short_a || bb.short_b)
+        do_kelvin_ber_bei_precise(v, x, bb.short_a, bb.short_b, r.ber, r.bei);
+    if (kk.short_a || kk.short_b)
+        do_kelvin_ker_kei_precise(v, x, kk.short_a, kk.short_b, r.ker, r.kei);
     return r;
 }
 

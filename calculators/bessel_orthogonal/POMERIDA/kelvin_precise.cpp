@@ -6,26 +6,32 @@
 // log, sin and cos are MPFR's at P bits.
 //
 // ber + i bei: the ascending series
-//   (x/2)^v e^(3 v pi i / 4) sum_k (i x^2/4)^k / (k! Gamma(v + k + 1)),
-// each term from the one before. Its terms grow to about e^x / x while
-// the value is about e^(x / sqrt 2) / sqrt(2 pi x), and next to a zero of
-// ber or bei the value is smaller still. The estimated error: each term
-// within (4k + 2) units of P bits of itself, the rotation, the power and
-// 1/Gamma within a few units of the modulus, and the inputs' rounding to
-// P bits worth (x + v (|ln(x/2)| + ln(v + q + 2)) + 16) units of the
-// modulus.
+//   (x/2)^v e^(3 v pi i / 4) S(v),  S(mu) = sum_k (i q)^k / (k! Gamma(mu + k + 1)),
+// q = x^2/4, each term from the one before. Its terms grow to about
+// e^x / x while the value is about e^(x / sqrt 2) / sqrt(2 pi x), and next
+// to a zero of ber or bei the value is smaller still. The estimated error:
+// each term within (4k + 2) units of P bits of itself, the rotation, the
+// power and 1/Gamma within a few units of the modulus, and the inputs'
+// rounding to P bits worth (x + v (|ln(x/2)| + ln(v + q + 2) + 2) + 16)
+// units of the modulus.
 //
-// ker + i kei: the kernel's own trapezoid integral, the same 10001 points
-// t_j = j T / 10000 of the same cut limit T,
-//   ker = h/2 sum_j w_j (c cos a_j - d sin a_j),
-//   kei = -h/2 sum_j w_j (c sin a_j + d cos a_j),
-// with a_j = x cosh t_j / sqrt 2, w_j = e^(-a_j) cosh(v t_j) (the inner
-// points twice), c = cos(v pi / 2), d = sin(v pi / 2). The rule's own
-// error is far below the value: the integrand is analytic in a strip of
-// half-width pi/4 about the real axis and even in t, so the error of the
-// 10000 panels is about exp(-pi^2 / (2 h)), and the integrand at T is
-// about e^-700. The estimated error: each point within (|a_j| + v t_j + 8)
-// units of P bits of w_j, and the inputs' rounding as above.
+// ker + i kei = e^(-v pi i / 2) K_v(x e^(pi i / 4)), from the ascending
+// series of I_v (the same sums S, about as cheap as ber and bei, against
+// the 10001 points of an integral):
+// - a non-integer order: K_v = (pi / (2 sin v pi)) (I_-v - I_v), so
+//   ker + i kei = (pi / (2 sin v pi)) ((x/2)^-v e^(-3 v pi i / 4) S(-v)
+//                 - (x/2)^v e^(-v pi i / 4) S(v));
+//   the two parts cancel to the value, by about e^(-x (1 + 1/sqrt 2)) and
+//   by sin v pi next to an integer order (2^-23 at an order of seven
+//   places);
+// - an integer order n: the series with logarithmic terms (as the kernel's
+//   own below x = 0.01), with ber_n and bei_n from S(n), the finite sum of
+//   the negative powers and the psi sum, MPFR's Euler constant.
+// The estimated error: each term within (4k + 2) units of itself (the psi
+// sum's (4k + 2n + 8)), a few units of each part from the powers, the
+// rotations, 1/Gamma and the logarithm, and the inputs' rounding as above.
+// The cancellation is measured: the estimate against the value asks for
+// the precision.
 //
 // P starts at 128 bits and is raised (do_at_rising_precision) until the
 // estimate leaves 67 bits of each value asked for, up to 2048.

@@ -1,7 +1,7 @@
 // The Kelvin functions again at a higher working precision, where the
-// kernel's own error estimate says that its first try cannot keep seven
-// digits (next to a zero, and ber and bei of a non-integer order from
-// x = 10, where the trapezoid rule's end-point error is larger than that).
+// kernel's own error estimate says that the seven digits of its first try
+// are in doubt (next to a zero, and ber and bei of a non-integer order next
+// to x = 10, where the trapezoid rule's end-point error reaches them).
 #pragma once
 
 // ber_v(x) and bei_v(x) by the ascending series at the precision its

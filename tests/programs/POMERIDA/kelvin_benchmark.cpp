@@ -69,16 +69,25 @@ void tabulate(benchmark::State &state, double v, double lo, double hi)
 void BM_Tabulation1001Rows(benchmark::State &state) { tabulate(state, state.range(0) / 10.0, 0, 100); }
 BENCHMARK(BM_Tabulation1001Rows)->Arg(20)->Arg(55)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 1000 divisions across a zero: of ker_5 at 6.7444748 (every row within
-// 0.0006 of it), and of kei_9.85389 at 38.527833.
-void BM_TabulationAcrossZero(benchmark::State &state)
+// 1000 divisions over narrow ranges: across a zero of ker_5 at 6.7444748
+// (every row within 0.0006 of it), across one of kei_9.85389 at 38.527833,
+// and ber and bei of order 9.5 from x = 10 to 11, where the first try's
+// end-point error leaves every row to the series.
+struct narrow_table {
+    double v, lo, hi;
+};
+const narrow_table kNarrowTables[] = {
+    {5, 6.744328, 6.745328},
+    {9.85389, 38.527, 38.528},
+    {9.5, 10, 11},
+};
+
+void BM_TabulationNarrow(benchmark::State &state)
 {
-    if (state.range(0) == 0)
-        tabulate(state, 5, 6.744328, 6.745328);
-    else
-        tabulate(state, 9.85389, 38.527, 38.528);
+    const narrow_table &t = kNarrowTables[state.range(0)];
+    tabulate(state, t.v, t.lo, t.hi);
 }
-BENCHMARK(BM_TabulationAcrossZero)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabulationNarrow)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -107,8 +107,8 @@ TEST(KelvinRotation, OddOrdersNegated)
 // x = 10 (the integrals), ker and kei by the integral and at an integer
 // order below x = 0.01 (the logarithmic series); where a first try is not
 // sure of its seven digits, its pair again at a higher precision. And the
-// first tries' own errors within the bounds they estimate, which decide
-// where the texts are sure.
+// first tries' own errors within the bounds they estimate (with the sums'
+// roundings bounded, and measured), which decide where the texts are sure.
 const long double kRel = 1e-10L;
 
 // |printed - true| less half a unit of the seventh digit, relative; -1
@@ -137,17 +137,24 @@ void check_row(const fixture_row &row, bool want_ker_kei)
     const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
     char texts[4][RESULT_SIZE] = {};
     do_calc_kelvin(v, x, texts[0], texts[1], texts[2], texts[3]);
-    const kelvin_first_tries f = do_kelvin_first_tries(v, x);
-    const double first[4] = {f.values.ber, f.values.bei, f.values.ker, f.values.kei};
-    const long double bound[4] = {f.err_ber_bei, f.err_ber_bei, f.err_ker_kei, f.err_ker_kei};
     static const char *const names[4] = {"ber", "bei", "ker", "kei"};
     for (int k = 0; k < (want_ker_kei ? 4 : 2); k++) {
         const long double want = to_ext(field(row, 2 + k));
         const long double e = beyond_rounding(texts[k], want);
         EXPECT_TRUE(e >= 0 && e <= kRel) << at << " " << names[k] << " shows " << texts[k] << " want "
                                          << (double)want;
-        if (bound[k] >= 0) {
-            EXPECT_LE(std::fabs(first[k] - want), bound[k]) << at << " " << names[k] << " first try " << first[k];
+    }
+    // The first tries with their sums' roundings bounded and measured.
+    for (bool measured : {false, true}) {
+        const kelvin_first_tries f = do_kelvin_first_tries(v, x, measured);
+        const double first[4] = {f.values.ber, f.values.bei, f.values.ker, f.values.kei};
+        const long double bound[4] = {f.err_ber_bei, f.err_ber_bei, f.err_ker_kei, f.err_ker_kei};
+        for (int k = 0; k < (want_ker_kei ? 4 : 2); k++) {
+            const long double want = to_ext(field(row, 2 + k));
+            if (bound[k] >= 0) {
+                EXPECT_LE(std::fabs(first[k] - want), bound[k])
+                    << at << " " << names[k] << " first try " << first[k] << (measured ? " measured" : "");
+            }
         }
     }
 }
