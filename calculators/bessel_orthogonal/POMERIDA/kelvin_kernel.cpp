@@ -401,8 +401,8 @@ namespace {
 // The theta integrals (and the correction of a non-integer order) with
 // their estimated error: each point within (|a| + v th + 4) units of 2^-53
 // of its size, what the roundings of the sums lost (bounded, or measured;
-// also given apart in lost), and, for a non-integer order, the trapezoid rule's end-point
-// error. The theta integrand is smooth and periodic only for an integer
+// also given apart in lost), and, for a non-integer order, the trapezoid
+// rule's end-point error. The theta integrand is smooth and periodic only for an integer
 // order; otherwise the rule is off by about h^2/12 times the jump of the
 // derivative between the ends, and so is that of the correction integral
 // at t = 0: by the Euler-Maclaurin formula both together are
@@ -429,7 +429,7 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err, ld *lost
         size += weight * point;
         weighted += weight * point * (a + (ld)v * th + 4);
     }
-    // The points' errors in units of 2^-53, and the sums' measured loss.
+    // The points' errors in units of 2^-53, and what the sums lost.
     ld point_err = weighted * h / (2 * (ld)pi);
     ld sum_loss = (sb.rounding(size) + si.rounding(size)) * h / (2 * (ld)pi);
     b = (double)((ld)sb.sum * h / (2 * (ld)pi));
