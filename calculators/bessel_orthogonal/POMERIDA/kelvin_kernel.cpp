@@ -43,17 +43,23 @@
 // - Every first try above but the logarithmic series estimates its own
 //   error from what it summed: the rounding of each term (2^-64 of the
 //   series' terms weighted by their index; 2^-53 of each trapezoid point
-//   times its phase and a root of the 20000 roundings of a sum), the inputs'
-//   rounding to doubles (x d/dx and v d/dv of the pair), and for ber and bei
-//   of a non-integer order from x = 10 the trapezoid rule's end-point error
-//   (Euler-Maclaurin: (|sin v pi| / pi) (h^2 + h2^2) / 12 (y + v), about
-//   1e-8 of the modulus at x = 10; the theta integrand is periodic only for
-//   an integer order). Where the estimate passes 2.5e-11 of a value (next to
-//   its zeros, where the pair's modulus is far above it; and ber and bei of
-//   most non-integer orders from x = 10), kelvin_precise.cpp computes the
-//   pair again at a higher working precision with v and x the decimals
-//   typed: ber and bei by the ascending series, ker and kei by the same
-//   trapezoid integral.
+//   times its phase), what the 20000 roundings of each double sum lost
+//   (bounded: twice sqrt(20000) units of 2^-53 of the points' sizes), the
+//   inputs' rounding to doubles (x d/dx and v d/dv of the pair), and for
+//   ber and bei of a non-integer order from x = 10 the trapezoid rule's
+//   end-point error (Euler-Maclaurin: (|sin v pi| / pi) (h^2 + h2^2) / 12
+//   (y + v), about 1e-8 of the modulus at x = 10; the theta integrand is
+//   periodic only for an integer order). A text is sure where the value
+//   less and plus twice its estimate gives the same text. Where only the
+//   bound of the sums' roundings leaves one in doubt, the integrals run
+//   again with those roundings measured (what each store to a double
+//   rounds off, exact), the same values with a closer estimate. Where a
+//   text is still in doubt (next to a zero, where the pair's modulus is far
+//   above the value; ber and bei of a non-integer order next to x = 10 at
+//   the higher orders, where the end-point error reaches the seventh
+//   digit), kelvin_precise.cpp computes the pair again at a higher working
+//   precision with v and x the decimals typed: ber and bei by the ascending
+//   series, ker and kei by the ascending series of K_v.
 // - Output: L = log(|y|) x log10(exp(1.0)).
 //
 // Domain: 0 <= v <= 10, 0 <= x <= 100.
@@ -63,20 +69,25 @@
 // sweep_kelvin.py: random points, dense ones at x = 10 and x = 0.01, the
 // decimals nearest to zeros of each function, the ends of the ranges): the
 // seven digits are right to within 1e-10 relative beyond the rounding of
-// the seventh digit. Measured: no printed digit wrong in 23396 values at
-// 5849 points (3250 of them at the decimals nearest to a zero of one of the
-// functions, and two units of the last place on either side); the values
-// computed (at 4049 other points) off by at most 1.53e-11 relative
-// (ber_0.3391035(16.466804), the first try's trapezoid end-point error
-// just below the estimate's 2.5e-11; the precise paths and the other first
-// tries within 2.4e-12, the logarithmic series within 1e-15). The first tries alone were off by up to 3.3e-8
-// of the modulus for ber and bei of a non-integer order at x = 10, and next
-// to zeros by that much, or 1e-16 of the modulus, relative to a far
-// smaller value. Held by tests/programs/POMERIDA/scripts/accuracy.table and
-// accuracy_zeros.table.
+// the seventh digit. Measured: within 0 relative beyond the rounding of the
+// seventh digit, no printed digit wrong in 36000 values at 9000 points
+// (5000 of them at the decimals nearest to a zero of one of the functions,
+// and two units of the last place on either side). The first tries were
+// off by at most 0.77 of their estimates for the series (the inputs'
+// rounding leads there), 0.36 for the integrals with the sums' roundings
+// bounded and 0.87 with them measured (mostly those roundings); the
+// higher-precision values are within 2.5e-16 relative, the double's
+// rounding. The first tries alone
+// were off by up to 3.3e-8 of the modulus for ber and bei of a non-integer
+// order at x = 10, and next to zeros by that much, or 1e-16 of the
+// modulus, relative to a far smaller value. Held by
+// tests/programs/POMERIDA/scripts/accuracy.table and accuracy_zeros.table,
+// and the kernel test (the texts, the first tries within their estimates,
+// the higher-precision routes alone).
 #include "kelvin_kernel.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "format.h"
 #include "kelvin_precise.h"
@@ -92,14 +103,46 @@ using ld = long double;
 
 bool is_integer(double v) { return std::floor(v) == v; }
 
-// Adds t to a running double sum, once for an end point and twice for an
-// inner one, each addition evaluated in 80 bits and stored.
-void add_point(double &sum, double t, int i)
-{
-    sum = (double)((ld)sum + t);
-    if (i > 0 && i < panels)
-        sum = (double)((ld)sum + t);
-}
+// 2^-53, the relative rounding of a double.
+const ld double_unit = 1.0L / 9007199254740992.0L;
+// 2^-64, that of the 80-bit format.
+const ld ext_unit = double_unit / 2048;
+
+// A trapezoid sum as the integrals write it: each point added to a running
+// double sum, once for an end point and twice for an inner one, each
+// addition evaluated in 80 bits and stored. What the 20000 roundings of
+// the sum lose is first bounded: twice sqrt(20000) units of 2^-53 of the
+// points' sizes. Where that leaves a text in doubt the sum runs again
+// measuring them (Measure): what each store rounds off, the 80-bit sum
+// less the double (exact in a double: at most eleven bits). The 80-bit
+// additions themselves round only where a point has bits below 2^-64 of
+// the sum, within 2^-64 of the points' sizes in all, below their own
+// errors (2^-53 of their sizes at least).
+template <bool Measure>
+struct point_sum {
+    double sum = 0, lost = 0;
+
+    double step(double t)
+    {
+        const ld exact = (ld)sum + t;
+        sum = (double)exact;
+        return Measure ? (double)(exact - (ld)sum) : 0;
+    }
+    void add(double t, int i)
+    {
+        double r = step(t);
+        if (i > 0 && i < panels)
+            r += step(t);
+        if (Measure)
+            lost += r;
+    }
+    // What the sum lost, in units of the sum's scale: measured, or bounded
+    // from the size of its points.
+    ld rounding(ld size) const
+    {
+        return Measure ? std::fabs((ld)lost) : 2 * std::sqrt(2.0L * panels) * double_unit * size;
+    }
+};
 
 // x sinh t / sqrt 2 (minus 0) or x cosh t / sqrt 2 (plus 1), as the
 // integrals write it.
@@ -170,11 +213,6 @@ void ker_kei_at_zero(double v, kelvin_values &r)
     r.kei_status = k % 2 ? KELVIN_MINUS_INF : KELVIN_PLUS_INF;
 }
 
-// 2^-53, the relative rounding of a double.
-const ld double_unit = 1.0L / 9007199254740992.0L;
-// 2^-64, that of the 80-bit format.
-const ld ext_unit = double_unit / 2048;
-
 // What the double inputs (each within 2^-53 of the decimal typed) and the
 // double pi of the angles can move a Kelvin function by, in units of 2^-53
 // of the modulus of its pair: x d/dx moves it by up to about (x + v) times
@@ -185,18 +223,13 @@ ld input_units(double v, double x)
     return (ld)x + (ld)v * (lx + std::log((ld)v + (ld)x * x / 4 + 2) + 2) + 8;
 }
 
-// The first try at a value is enough where its estimated error is within
-// a quarter of the readme's 1e-10, relative.
-const ld kEnough = 2.5e-11L;
-
-bool not_enough(ld err, double value) { return !(err <= kEnough * std::fabs((ld)value)); }
-
 // ker and kei by the trapezoid integral in double precision, with their
 // estimated error: each point within (|a| + v t + 4) units of 2^-53 of its
-// size (a and v t are rounded to doubles before the cosine and sine), the
-// 20000 roundings of each sum twice sqrt(20000) units of its size, and the
-// inputs'.
-void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
+// size (a and v t are rounded to doubles before the cosine and sine), what
+// the 20000 roundings of the two sums lost (bounded, or measured; also
+// given apart in lost), and the inputs'.
+template <bool Measure>
+void ker_kei(double v, double x, kelvin_values &r, ld &err, ld &lost)
 {
     double t = do_kelvin_t_limit_cosh(v, x);
     if (t == -1) {
@@ -205,9 +238,8 @@ void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
     }
     const double s = std::sqrt(2.0);
     t = do_t_limit_cut(t);
-    t_cut = t;
     const double h = (double)((ld)t / panels);
-    double sc = 0, ss = 0;
+    point_sum<Measure> sc, ss;
     ld size = 0, weighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h);
@@ -216,18 +248,19 @@ void ker_kei(double v, double x, kelvin_values &r, double &t_cut, ld &err)
         const double q = (double)((ld)v * tj + a);
         const double w = q < 700 ? (double)(((ld)std::exp(-p) + std::exp(-q)) * 0.5)
                                  : (double)((ld)std::exp(-p) * 0.5);
-        add_point(sc, (double)((ld)std::cos(a) * w), j);
-        add_point(ss, (double)((ld)std::sin(a) * w), j);
+        sc.add((double)((ld)std::cos(a) * w), j);
+        ss.add((double)((ld)std::sin(a) * w), j);
         const int weight = (j == 0 || j == panels) ? 1 : 2;
         size += weight * (ld)w;
         weighted += weight * (ld)w * (a + (ld)v * tj + 4);
     }
     const double c = std::cos((double)((ld)v * 0.5 * pi));
     const double d = std::sin((double)((ld)v * 0.5 * pi));
-    r.ker = (double)(((ld)c * sc - (ld)d * ss) * h * 0.5);
-    r.kei = (double)((-(ld)c * ss - (ld)d * sc) * h * 0.5);
+    r.ker = (double)(((ld)c * sc.sum - (ld)d * ss.sum) * h * 0.5);
+    r.kei = (double)((-(ld)c * ss.sum - (ld)d * sc.sum) * h * 0.5);
     const ld modulus = std::hypot((ld)r.ker, (ld)r.kei);
-    err = double_unit * ((weighted + 2 * std::sqrt(2.0L * panels) * size) * h * 0.5 + modulus * input_units(v, x));
+    lost = (sc.rounding(size) + ss.rounding(size)) * h * 0.5;
+    err = lost + double_unit * (weighted * h * 0.5 + modulus * input_units(v, x));
 }
 
 // ber and bei from the integrals B and I: e^(i v pi) (B + i I).
@@ -367,20 +400,21 @@ namespace {
 
 // The theta integrals (and the correction of a non-integer order) with
 // their estimated error: each point within (|a| + v th + 4) units of 2^-53
-// of its size, the roundings of each sum about sqrt(20000) units of its
-// size, and, for a non-integer order, the trapezoid rule's end-point
-// error. The theta integrand is smooth and periodic only for an integer
+// of its size, what the roundings of the sums lost (bounded, or measured;
+// also given apart in lost), and, for a non-integer order, the trapezoid
+// rule's end-point error. The theta integrand is smooth and periodic only for an integer
 // order; otherwise the rule is off by about h^2/12 times the jump of the
 // derivative between the ends, and so is that of the correction integral
 // at t = 0: by the Euler-Maclaurin formula both together are
 // (|sin v pi| / pi) (h^2 + h2^2) / 12 times (y + v) for B and y for I
 // (y = x / sqrt 2), about 1e-8 of the modulus at x = 10 and the highest
 // orders; twice that is taken.
-void theta_integrals(double v, double x, double &b, double &i, ld *err)
+template <bool Measure>
+void theta_integrals(double v, double x, double &b, double &i, ld *err, ld *lost)
 {
     const double s = std::sqrt(2.0);
     const double h = (double)((ld)pi / panels);
-    double sb = 0, si = 0;
+    point_sum<Measure> sb, si;
     ld size = 0, weighted = 0;
     for (int k = 0; k <= panels; k++) {
         const double th = (double)((ld)k * h);
@@ -388,94 +422,151 @@ void theta_integrals(double v, double x, double &b, double &i, ld *err)
         const double r = (double)((ld)a - (ld)v * th);
         const double tb = (double)(((ld)std::exp(a) + std::exp(-a)) * (double)((ld)std::cos(r) * 0.5));
         const double ti = (double)(((ld)std::exp(a) - std::exp(-a)) * (double)((ld)std::sin(r) * 0.5));
-        add_point(sb, tb, k);
-        add_point(si, ti, k);
+        sb.add(tb, k);
+        si.add(ti, k);
         const int weight = (k == 0 || k == panels) ? 1 : 2;
         const ld point = std::fabs((ld)tb) + std::fabs((ld)ti);
         size += weight * point;
         weighted += weight * point * (a + (ld)v * th + 4);
     }
-    const ld rounding = 2 * std::sqrt(2.0L * panels);
-    ld sum_err = (weighted + rounding * size) * h / (2 * (ld)pi);
-    b = (double)((ld)sb * h / (2 * (ld)pi));
-    i = (double)((ld)si * h / (2 * (ld)pi));
+    // The points' errors in units of 2^-53, and what the sums lost.
+    ld point_err = weighted * h / (2 * (ld)pi);
+    ld sum_loss = (sb.rounding(size) + si.rounding(size)) * h / (2 * (ld)pi);
+    b = (double)((ld)sb.sum * h / (2 * (ld)pi));
+    i = (double)((ld)si.sum * h / (2 * (ld)pi));
     if (is_integer(v)) {
-        if (err)
-            *err = double_unit * (sum_err + std::hypot((ld)b, (ld)i) * input_units(v, x));
+        if (err) {
+            *err = sum_loss + double_unit * (point_err + std::hypot((ld)b, (ld)i) * input_units(v, x));
+            *lost = sum_loss;
+        }
         return;
     }
 
     // The correction of a non-integer order.
     double t = do_t_limit_cut(do_kelvin_t_limit_sinh(v, x));
     const double h2 = (double)((ld)t / panels);
-    double sc = 0, ss = 0;
+    point_sum<Measure> sc, ss;
     ld csize = 0, cweighted = 0;
     for (int j = 0; j <= panels; j++) {
         const double tj = (double)((ld)j * h2);
         const double bj = half_x_exp(tj, x, s, 0);
         const double e = std::exp((double)(-((ld)v * tj + bj)));
-        add_point(sc, (double)((ld)std::cos(bj) * e), j);
-        add_point(ss, (double)((ld)std::sin(bj) * e), j);
+        sc.add((double)((ld)std::cos(bj) * e), j);
+        ss.add((double)((ld)std::sin(bj) * e), j);
         const int weight = (j == 0 || j == panels) ? 1 : 2;
         csize += weight * (ld)e;
         cweighted += weight * (ld)e * (bj + (ld)v * tj + 4);
     }
     const double factor = (double)(-(ld)std::sin((double)((ld)v * pi)) * h2 / (2 * (ld)pi));
-    b = (double)((ld)b + (ld)sc * factor);
-    i = (double)((ld)i + (ld)ss * factor);
+    b = (double)((ld)b + (ld)sc.sum * factor);
+    i = (double)((ld)i + (ld)ss.sum * factor);
     if (err) {
-        sum_err += (cweighted + rounding * csize) * std::fabs((ld)factor);
+        point_err += cweighted * std::fabs((ld)factor);
+        sum_loss += (sc.rounding(csize) + ss.rounding(csize)) * std::fabs((ld)factor);
         const ld y = (ld)x / std::sqrt(2.0L);
         const ld end_point = 2 * std::fabs(std::sin((ld)v * pi)) / pi * ((ld)h * h + (ld)h2 * h2) / 12 * (y + v);
-        *err = double_unit * (sum_err + std::hypot((ld)b, (ld)i) * input_units(v, x)) + end_point;
+        *err = sum_loss + double_unit * (point_err + std::hypot((ld)b, (ld)i) * input_units(v, x)) + end_point;
+        *lost = sum_loss;
     }
 }
 
 }  // namespace
 
-void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals(v, x, b, i, nullptr); }
+void do_kelvin_theta(double v, double x, double &b, double &i) { theta_integrals<false>(v, x, b, i, nullptr, nullptr); }
 
-kelvin_values do_kelvin_values(double v, double x)
+namespace {
+
+template <bool Measure>
+kelvin_first_tries first_tries(double v, double x)
 {
-    kelvin_values r = {0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER};
+    kelvin_first_tries f = {{0, 0, 0, 0, KELVIN_NUMBER, KELVIN_NUMBER}, -1, -1, 0, 0};
+    kelvin_values &r = f.values;
     if (x == 0) {
         // ber_0(0) = 1; every other ber and bei vanishes at 0.
         r.ber = v == 0 ? 1 : 0;
         ker_kei_at_zero(v, r);
-        return r;
+        return f;
     }
-    ld err = 0;
     if (x < kSeriesLimit) {
         ld ber, bei;
-        ber_bei_series(v, x, ber, bei, &err);
+        ber_bei_series(v, x, ber, bei, &f.err_ber_bei);
         r.ber = (double)ber;
         r.bei = (double)bei;
     } else {
         double b, i;
-        theta_integrals(v, x, b, i, &err);
+        theta_integrals<Measure>(v, x, b, i, &f.err_ber_bei, &f.lost_ber_bei);
         rotate(v, b, i, r);
         // The rotation by e^(i v pi) with the double pi: within v units
         // of 2^-53 of the modulus more.
-        err += double_unit * (ld)v * std::hypot((ld)r.ber, (ld)r.bei);
+        f.err_ber_bei += double_unit * (ld)v * std::hypot((ld)r.ber, (ld)r.bei);
     }
-    // Where the estimate says that the seven digits are not sure, the
-    // ascending series again at a higher precision.
-    const bool ber_short = not_enough(err, r.ber), bei_short = not_enough(err, r.bei);
-    if (ber_short || bei_short)
-        do_kelvin_ber_bei_precise(v, x, ber_short, bei_short, r.ber, r.bei);
-
-    if (is_integer(v) && x < kLogSeriesLimit) {
+    if (is_integer(v) && x < kLogSeriesLimit)
         ker_kei_series((int)v, x, r);
-        return r;
+    else
+        ker_kei<Measure>(v, x, r, f.err_ker_kei, f.lost_ker_kei);
+    return f;
+}
+
+// Whether the seven digits of y are sure: y - 2 err and y + 2 err give the
+// text of y (twice the estimate, a margin for its bounded parts).
+bool is_sure(double y, ld err)
+{
+    if (!(err >= 0 && err < HUGE_VALL))
+        return false;
+    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
+    write(text, KELVIN_NUMBER, y);
+    write(below, KELVIN_NUMBER, (double)((ld)y - 2 * err));
+    write(above, KELVIN_NUMBER, (double)((ld)y + 2 * err));
+    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
+}
+
+// Whether a, b of a pair with the estimate err (of which lost is what its
+// sums' roundings lost) need more: the texts in doubt (short_a, short_b),
+// and whether measuring the roundings could still make them sure.
+struct pair_doubt {
+    bool short_a, short_b, worth_measuring;
+};
+pair_doubt doubt(double a, double b, ld err, ld lost)
+{
+    pair_doubt d = {!is_sure(a, err), !is_sure(b, err), false};
+    if ((d.short_a || d.short_b) && lost > 0)
+        d.worth_measuring = (!d.short_a || is_sure(a, err - lost)) && (!d.short_b || is_sure(b, err - lost));
+    return d;
+}
+
+}  // namespace
+
+kelvin_first_tries do_kelvin_first_tries(double v, double x, bool measured)
+{
+    return measured ? first_tries<true>(v, x) : first_tries<false>(v, x);
+}
+
+kelvin_values do_kelvin_values(double v, double x)
+{
+    kelvin_first_tries f = first_tries<false>(v, x);
+    if (x == 0)
+        return f.values;
+    const bool ker_kei_number = f.values.ker_status == KELVIN_NUMBER && f.err_ker_kei >= 0;
+    pair_doubt bb = doubt(f.values.ber, f.values.bei, f.err_ber_bei, f.lost_ber_bei);
+    pair_doubt kk = {false, false, false};
+    if (ker_kei_number)
+        kk = doubt(f.values.ker, f.values.kei, f.err_ker_kei, f.lost_ker_kei);
+    // Where only the bound of the sums' roundings leaves a text in doubt,
+    // the first tries again with those roundings measured: the same values,
+    // a closer estimate.
+    if (bb.worth_measuring || kk.worth_measuring) {
+        f = first_tries<true>(v, x);
+        bb = doubt(f.values.ber, f.values.bei, f.err_ber_bei, 0);
+        if (ker_kei_number)
+            kk = doubt(f.values.ker, f.values.kei, f.err_ker_kei, 0);
     }
-    double t_cut = 0;
-    ker_kei(v, x, r, t_cut, err);
-    if (r.ker_status == KELVIN_NUMBER) {
-        // And the same integral at a higher precision for ker and kei.
-        const bool ker_short = not_enough(err, r.ker), kei_short = not_enough(err, r.kei);
-        if (ker_short || kei_short)
-            do_kelvin_ker_kei_precise(v, x, t_cut, ker_short, kei_short, r.ker, r.kei);
-    }
+    kelvin_values r = f.values;
+    // Where a text is still in doubt, the pair again at a higher precision:
+    // ber and bei by the ascending series, ker and kei by that of K_v.
+    if (bb.short_a || bb.short_b)
+        do_kelvin_ber_bei_precise(v, x, bb.short_a, bb.short_b, r.ber, r.bei);
+    if (kk.short_a || kk.short_b)
+        do_kelvin_ker_kei_precise(v, x, kk.short_a, kk.short_b, r.ker, r.kei);
     return r;
 }
 

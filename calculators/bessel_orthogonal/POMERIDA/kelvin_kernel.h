@@ -16,7 +16,21 @@ struct kelvin_values {
     double ber, bei, ker, kei;
     kelvin_status ker_status, kei_status;
 };
+// The values the texts are written from: the first tries, and where the
+// seven digits of one are not sure, its pair again at a higher precision.
 kelvin_values do_kelvin_values(double v, double x);
+
+// The first tries alone, with the estimated bounds of their errors (one for
+// ber and bei, one for ker and kei; -1 where there is none: x = 0, and ker
+// and kei by the logarithmic series) and the part of each that is what the
+// integrals' double sums lost to their roundings (0 for a series): bounded,
+// or measured where measured is true.
+struct kelvin_first_tries {
+    kelvin_values values;
+    long double err_ber_bei, err_ker_kei;
+    long double lost_ber_bei, lost_ker_kei;
+};
+kelvin_first_tries do_kelvin_first_tries(double v, double x, bool measured);
 
 // The theta integrals of ber and bei as they stand, before the rotation:
 // the real and imaginary parts of J_v(x e^(-pi i / 4)).

@@ -1,7 +1,7 @@
 // The Kelvin functions again at a higher working precision, where the
-// kernel's own error estimate says that its first try cannot keep seven
-// digits (next to a zero, and ber and bei of a non-integer order from
-// x = 10, where the trapezoid rule's end-point error is larger than that).
+// kernel's own error estimate says that the seven digits of its first try
+// are in doubt (next to a zero, and ber and bei of a non-integer order next
+// to x = 10, where the trapezoid rule's end-point error reaches them).
 #pragma once
 
 // ber_v(x) and bei_v(x) by the ascending series at the precision its
@@ -10,9 +10,9 @@
 // for. False (ber and bei untouched) where 2048 bits do not suffice.
 bool do_kelvin_ber_bei_precise(double v, double x, bool need_ber, bool need_bei, double &ber, double &bei);
 
-// ker_v(x) and kei_v(x) by the kernel's trapezoid integral over [0, t_cut]
-// (10000 panels, the cut limit of the cosh search), summed at a higher
-// precision with v and x the decimals they stand for. False (ker and kei
-// untouched) where 2048 bits do not suffice.
-bool do_kelvin_ker_kei_precise(double v, double x, double t_cut, bool need_ker, bool need_kei, double &ker,
-                               double &kei);
+// ker_v(x) and kei_v(x) from the ascending series of K_v at the precision
+// the cancellation asks for (for an integer order, the series with
+// logarithmic terms), v and x the decimals they stand for; need_ker and
+// need_kei as above. False (ker and kei untouched) where 2048 bits do not
+// suffice.
+bool do_kelvin_ker_kei_precise(double v, double x, bool need_ker, bool need_kei, double &ker, double &kei);

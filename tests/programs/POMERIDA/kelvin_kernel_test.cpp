@@ -3,10 +3,12 @@
 // (reference/kelvin.txt, series.txt, zeros.txt) within the method's
 // accuracy.
 #include "kelvin_kernel.h"
+#include "kelvin_precise.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -99,36 +101,70 @@ TEST(KelvinRotation, OddOrdersNegated)
     EXPECT_EQ(r.bei, -i);
 }
 
-// Every value within 1e-10 relative of the reference: ber and bei below
-// x = 10 (the ascending series) and from x = 10 (the integrals, or, where
-// their estimate is not sure of that, as for most non-integer orders, the
-// series again at a higher precision); ker and kei by the integral; at an
-// integer order below x = 0.01 (the logarithmic series) within 1e-13.
-const long double kRel = 1e-10L, kLogSeriesRel = 1e-13L;
+// The texts against mpmath: each printed value within 1e-10 relative of the
+// reference beyond the rounding of its seventh digit, the readme's bound,
+// in every region: ber and bei below x = 10 (the ascending series) and from
+// x = 10 (the integrals), ker and kei by the integral and at an integer
+// order below x = 0.01 (the logarithmic series); where a first try is not
+// sure of its seven digits, its pair again at a higher precision. And the
+// first tries' own errors within the bounds they estimate (with the sums'
+// roundings bounded, and measured), which decide where the texts are sure.
+const long double kRel = 1e-10L;
 
-void check_near(double got, long double want, long double bound, const std::string &at)
+// |printed - true| less half a unit of the seventh digit, relative; -1
+// where the text is no number.
+long double beyond_rounding(const char *text, long double want)
 {
-    EXPECT_LE(std::fabs(got - want), bound) << at << " got " << got << " want " << (double)want;
+    char *end = nullptr;
+    const long double printed = std::strtold(text, &end);
+    const char *e = std::strchr(text, 'E');
+    if (end == text || !e)
+        return -1;
+    const long double half = 5 * std::pow(10.0L, std::atoi(e + 1) - 7);
+    return std::fmax(0.0L, std::fabs(printed - want) - half) / std::fabs(want);
+}
+
+void check_near_rel(double got, long double want, long double rel, const std::string &at)
+{
+    EXPECT_LE(std::fabs(got - want), rel * std::fabs(want)) << at << " got " << got << " want " << (double)want;
+}
+
+// Checks the four texts of (v, x) against want (ker and kei skipped where
+// want_ker_kei is false) and the first tries against their bounds.
+void check_row(const fixture_row &row, bool want_ker_kei)
+{
+    const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+    const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
+    char texts[4][RESULT_SIZE] = {};
+    do_calc_kelvin(v, x, texts[0], texts[1], texts[2], texts[3]);
+    static const char *const names[4] = {"ber", "bei", "ker", "kei"};
+    for (int k = 0; k < (want_ker_kei ? 4 : 2); k++) {
+        const long double want = to_ext(field(row, 2 + k));
+        const long double e = beyond_rounding(texts[k], want);
+        EXPECT_TRUE(e >= 0 && e <= kRel) << at << " " << names[k] << " shows " << texts[k] << " want "
+                                         << (double)want;
+    }
+    // The first tries with their sums' roundings bounded and measured.
+    for (bool measured : {false, true}) {
+        const kelvin_first_tries f = do_kelvin_first_tries(v, x, measured);
+        const double first[4] = {f.values.ber, f.values.bei, f.values.ker, f.values.kei};
+        const long double bound[4] = {f.err_ber_bei, f.err_ber_bei, f.err_ker_kei, f.err_ker_kei};
+        for (int k = 0; k < (want_ker_kei ? 4 : 2); k++) {
+            const long double want = to_ext(field(row, 2 + k));
+            if (bound[k] >= 0) {
+                EXPECT_LE(std::fabs(first[k] - want), bound[k])
+                    << at << " " << names[k] << " first try " << first[k] << (measured ? " measured" : "");
+            }
+        }
+    }
 }
 
 TEST(KelvinValues, AgainstMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/kelvin.txt");
     ASSERT_FALSE(rows.empty());
-    for (const auto &row : rows) {
-        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
-        const long double ber = to_ext(field(row, 2)), bei = to_ext(field(row, 3));
-        const long double ker = to_ext(field(row, 4)), kei = to_ext(field(row, 5));
-        const kelvin_values r = do_kelvin_values(v, x);
-        ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
-        ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
-        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
-        check_near(r.ber, ber, kRel * std::fabs(ber), at);
-        check_near(r.bei, bei, kRel * std::fabs(bei), at);
-        const long double rel = integer(v) && x < 0.01 ? kLogSeriesRel : kRel;
-        check_near(r.ker, ker, rel * std::fabs(ker), at);
-        check_near(r.kei, kei, rel * std::fabs(kei), at);
-    }
+    for (const auto &row : rows)
+        check_row(row, true);
 }
 
 // The series regions at random points (reference/series.txt): ber and bei
@@ -137,42 +173,59 @@ TEST(KelvinValues, SeriesAgainstMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/series.txt");
     ASSERT_FALSE(rows.empty());
-    for (const auto &row : rows) {
-        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
-        const kelvin_values r = do_kelvin_values(v, x);
-        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
-        const long double ber = to_ext(field(row, 2)), bei = to_ext(field(row, 3));
-        check_near(r.ber, ber, kRel * std::fabs(ber), at);
-        check_near(r.bei, bei, kRel * std::fabs(bei), at);
-        if (field(row, 4) == "-")
-            continue;
-        ASSERT_EQ(r.ker_status, KELVIN_NUMBER) << at;
-        ASSERT_EQ(r.kei_status, KELVIN_NUMBER) << at;
-        const long double ker = to_ext(field(row, 4)), kei = to_ext(field(row, 5));
-        check_near(r.ker, ker, kLogSeriesRel * std::fabs(ker), at);
-        check_near(r.kei, kei, kLogSeriesRel * std::fabs(kei), at);
-    }
+    for (const auto &row : rows)
+        check_row(row, field(row, 4) != "-");
 }
 
 // Next to zeros of each function (the decimals nearest to a zero and one
 // unit of the last place on either side, where the pair's modulus is up to
 // 1e8 times the value) and ber and bei of non-integer orders from x = 10
-// (reference/zeros.txt): each of the four within 1e-10 relative, the
-// readme's bound, which the first tries alone miss there by far.
+// (reference/zeros.txt), where the first tries alone miss the readme's
+// bound by far.
 TEST(KelvinValues, NextToZerosAgainstMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/zeros.txt");
     ASSERT_FALSE(rows.empty());
-    for (const auto &row : rows) {
-        const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
-        const kelvin_values r = do_kelvin_values(v, x);
-        ASSERT_EQ(r.ker_status, KELVIN_NUMBER);
-        ASSERT_EQ(r.kei_status, KELVIN_NUMBER);
-        const std::string at = "v=" + field(row, 0) + " x=" + field(row, 1);
-        const double got[4] = {r.ber, r.bei, r.ker, r.kei};
-        for (int k = 0; k < 4; k++) {
-            const long double want = to_ext(field(row, 2 + k));
-            check_near(got[k], want, kRel * std::fabs(want), at + " function " + std::to_string(k));
+    for (const auto &row : rows)
+        check_row(row, true);
+}
+
+// The higher-precision routes alone, at every point of the three fixtures:
+// ber and bei by the ascending series, ker and kei by the ascending series
+// of K_v (an integer order's with logarithmic terms, a non-integer order's
+// from I_-v and I_v, also next to an integer), whichever value the
+// precision is raised for. At the decimals of zeros.txt each is the
+// reference rounded to a double; kelvin.txt and series.txt hold the values
+// at the doubles the program reads, which differ from those at the
+// decimals by up to some 1e-14 (x d/dx and v d/dv of 2^-53).
+TEST(KelvinPrecise, AgainstMpmath)
+{
+    const struct {
+        const char *name;
+        long double rel;
+    } fixtures[] = {{"/zeros.txt", 2.5e-16L}, {"/kelvin.txt", 5e-14L}, {"/series.txt", 5e-14L}};
+    for (const auto &fixture : fixtures) {
+        const char *name = fixture.name;
+        const long double kPrecise = fixture.rel;
+        const auto rows = read_fixture_rows(std::string(REFERENCE_DIR) + name);
+        ASSERT_FALSE(rows.empty());
+        for (const auto &row : rows) {
+            const double v = to_double(field(row, 0)), x = to_double(field(row, 1));
+            const std::string at = std::string(name) + " v=" + field(row, 0) + " x=" + field(row, 1);
+            double ber = 0, bei = 0;
+            ASSERT_TRUE(do_kelvin_ber_bei_precise(v, x, true, false, ber, bei)) << at;
+            const long double want_ber = to_ext(field(row, 2)), want_bei = to_ext(field(row, 3));
+            check_near_rel(ber, want_ber, kPrecise, at + " ber");
+            ASSERT_TRUE(do_kelvin_ber_bei_precise(v, x, false, true, ber, bei)) << at;
+            check_near_rel(bei, want_bei, kPrecise, at + " bei");
+            if (field(row, 4) == "-")
+                continue;
+            double ker = 0, kei = 0;
+            const long double want_ker = to_ext(field(row, 4)), want_kei = to_ext(field(row, 5));
+            ASSERT_TRUE(do_kelvin_ker_kei_precise(v, x, true, false, ker, kei)) << at;
+            check_near_rel(ker, want_ker, kPrecise, at + " ker");
+            ASSERT_TRUE(do_kelvin_ker_kei_precise(v, x, false, true, ker, kei)) << at;
+            check_near_rel(kei, want_kei, kPrecise, at + " kei");
         }
     }
 }
