@@ -298,12 +298,7 @@ void ascending_sum(ld v, ld q, ld &re, ld &im, ld &weighted)
     ld term = 1 / std::tgamma(v + 1);
     re = im = weighted = 0;
     for (int k = 0; term != 0; k++) {
-        switch (k % 4) {
-        case 0: re += term; break;
-        case 1: im += term; break;
-        case 2: re -= term; break;
-        default: im -= term; break;
-        }
+        do_add_turned(k, term, re, im);
         // Each term within (3k + 2) units of 2^-64 of itself.
         weighted += term * (3 * k + 2);
         // Past the largest term (k > q) the rest is below 1e-22 of the sum.

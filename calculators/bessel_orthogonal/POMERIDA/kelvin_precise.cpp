@@ -72,12 +72,7 @@ void ascending_sum(const real &mu, const real &q, const real &unit, real &re, re
     real term = 1 / tgamma(mu + 1);
     re = im = weighted = 0;
     for (int k = 0; term != 0; k++) {
-        switch (k % 4) {
-        case 0: re += term; break;
-        case 1: im += term; break;
-        case 2: re -= term; break;
-        default: im -= term; break;
-        }
+        do_add_turned(k, term, re, im);
         weighted += abs(term) * (4 * k + 2);
         // Past the largest term (k > q + |mu|) the rest falls faster than a
         // geometric series of ratio 1/2.

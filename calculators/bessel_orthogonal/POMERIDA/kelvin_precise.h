@@ -4,6 +4,19 @@
 // to x = 10, where the trapezoid rule's end-point error reaches them).
 #pragma once
 
+// Adds term, the k-th term of a series in i q, to re + i im: i^k turns it
+// to +re, +im, -re, -im in turn. For the 80-bit sums and the precise ones.
+template <class T>
+void do_add_turned(int k, const T &term, T &re, T &im)
+{
+    switch (k % 4) {
+    case 0: re += term; break;
+    case 1: im += term; break;
+    case 2: re -= term; break;
+    default: im -= term; break;
+    }
+}
+
 // ber_v(x) and bei_v(x) by the ascending series at the precision its
 // largest term asks for, v and x the decimals they stand for; need_ber and
 // need_bei name the values whose relative error the precision is raised
