@@ -69,8 +69,8 @@
 // sweep_kelvin.py: random points, dense ones at x = 10 and x = 0.01, the
 // decimals nearest to zeros of each function, the ends of the ranges): the
 // seven digits are right to within 1e-10 relative beyond the rounding of
-// the seventh digit. Measured: within 0 relative beyond the rounding of the
-// seventh digit, no printed digit wrong in 36000 values at 9000 points
+// the seventh digit. Measured: no error beyond the rounding of the seventh
+// digit, no printed digit wrong in 36000 values at 9000 points
 // (5000 of them at the decimals nearest to a zero of one of the functions,
 // and two units of the last place on either side). The first tries were
 // off by at most 0.77 of their estimates for the series (the inputs'
