@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "format.h"
 #include "numeric.h"
@@ -71,4 +72,15 @@ void do_write_result(char *buffer, const char *status, long double r, result_log
 {
     if (!write_status_zero_or_error(buffer, status, r, " 0.000000E+00"))
         do_make_result_string_signed(buffer, decimal_log(std::fabs(r), rule, lnScale), r < 0);
+}
+
+bool do_text_is_sure(void (*write)(char *buffer, double y), double y, long double err)
+{
+    if (!(err >= 0 && err < HUGE_VALL))
+        return false;
+    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
+    write(text, y);
+    write(below, (double)((long double)y - err));
+    write(above, (double)((long double)y + err));
+    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
 }

@@ -20,3 +20,9 @@ void do_write_result(char *buffer, const char *status, long double r, result_log
 // The same for a program whose results are never negative: a negative r is
 // "ERROR", and a tabulation writes no blank before a value ("0.000000E+00").
 void do_write_result_unsigned(char *buffer, const char *status, long double r, result_log10_rule rule);
+
+// Whether the seven digits of a value y within err of the true one are
+// sure: write, the program's writer of a value's text, gives y - err and
+// y + err (each rounded to a double) the text of y itself. False for an
+// error that is negative (none known), infinite or not a number.
+bool do_text_is_sure(void (*write)(char *buffer, double y), double y, long double err);

@@ -87,7 +87,6 @@
 #include "kelvin_kernel.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "format.h"
 #include "kelvin_precise.h"
@@ -502,18 +501,11 @@ kelvin_first_tries first_tries(double v, double x)
     return f;
 }
 
+void write_number(char *buffer, double y) { write(buffer, KELVIN_NUMBER, y); }
+
 // Whether the seven digits of y are sure: y - 2 err and y + 2 err give the
 // text of y (twice the estimate, a margin for its bounded parts).
-bool is_sure(double y, ld err)
-{
-    if (!(err >= 0 && err < HUGE_VALL))
-        return false;
-    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
-    write(text, KELVIN_NUMBER, y);
-    write(below, KELVIN_NUMBER, (double)((ld)y - 2 * err));
-    write(above, KELVIN_NUMBER, (double)((ld)y + 2 * err));
-    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
-}
+bool is_sure(double y, ld err) { return do_text_is_sure(write_number, y, 2 * err); }
 
 // Whether a, b of a pair with the estimate err (of which lost is what its
 // sums' roundings lost) need more: the texts in doubt (short_a, short_b),

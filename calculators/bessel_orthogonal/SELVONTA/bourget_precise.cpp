@@ -2,8 +2,8 @@
 //
 // Method: x is the decimal it stands for, rounded once to the working
 // precision; Miller's backward recurrence F(m-1) = (2m/x) F(m) - F(m+1) from
-// the order max(ceil(x), top) + 100 + ceil(20 x^(1/3)) (made even), top =
-// |n| + k, seeded with F(start + 1) = 0, F(start) = 1, normalised by
+// the order ceil(y) + 100 + ceil(20 y^(1/3)) (made even), y = max(x, top),
+// top = |n| + k + 1, seeded with F(start + 1) = 0, F(start) = 1, normalised by
 // J_0 + 2 (J_2 + J_4 + ...) = 1 (past the turning point the values fall off
 // over about x^(1/3) orders; this start leaves less than 1e-60 of them). The
 // binomial coefficients are built by additions, exactly (below 2^97). The
@@ -17,10 +17,12 @@
 // recurrence).
 #include "bourget_precise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "bessel_precise.h"
 #include "rising_precision.h"
 
 namespace {
@@ -31,15 +33,12 @@ constexpr int MAX_BITS = 1024;
 // Bits the recurrence may lose beyond the two sources above.
 constexpr double RECURRENCE_BITS = 12;
 
-// J_0(x) ... J_top(x) at the current default precision.
+// J_0(x) ... J_top(x) at the current default precision, the run started
+// where it would be for an x as large as top, so that J_top too lies well
+// below the start.
 std::vector<real> integer_run(const real &x, double xd, int top)
 {
-    int start = (int)std::ceil(xd);
-    if (start < top)
-        start = top;
-    start += 100 + (int)std::ceil(20 * std::cbrt(xd));
-    if (start % 2)
-        start++;
+    const int start = do_bessel_miller_start(std::max(xd, (double)top));
     std::vector<real> f(start + 2);
     f[start + 1] = 0;
     f[start] = 1;

@@ -283,7 +283,7 @@ void do_calc_nq(double x)
 // x (each term is below x^2/2 < 0.008 of the one before); Newton steps from
 // x = c sqrt(pi/2), with the derivative sqrt(2/pi) exp(-x^2/2), until the
 // step is below 1e-12 of x.
-long double nq_point_near_one(double p)
+long double do_nq_point_near_one(double p)
 {
     const long double sqrt_2_over_pi = 0.7978845608028654;
     const long double c = do_decimal_difference(1, p);
@@ -316,7 +316,7 @@ void do_calc_nq_percentage_point(double p)
     // Near 1 the search's relative 1e-8 on Nq leaves few digits of the
     // small x: solve on 1 - p instead.
     if (p > 0.9) {
-        do_make_szResult_string((double)std::log10(nq_point_near_one(p)));
+        do_make_szResult_string((double)std::log10(do_nq_point_near_one(p)));
         return;
     }
     double x;

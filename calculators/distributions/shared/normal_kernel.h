@@ -43,4 +43,4 @@ void do_forget_nq_values();
 void do_calc_nq_percentage_point(double p);
 // The percentage point above 0.9, solved on 1 - p by Newton's steps on the
 // power series of erf (x below 0.126 there), to 1e-12 of x.
-long double nq_point_near_one(double p);
+long double do_nq_point_near_one(double p);

@@ -57,10 +57,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 
 #include "format.h"
 #include "jacobi_precise.h"
+#include "result_output.h"
 
 namespace {
 
@@ -221,16 +221,7 @@ void do_write_period(char *buffer, double p)
 
 // Whether the seven digits of s are sure: s - error and s + error give the
 // text of s.
-bool is_sure(double s, double error)
-{
-    if (!(error < HUGE_VAL))
-        return false;
-    char text[RESULT_SIZE], below[RESULT_SIZE], above[RESULT_SIZE];
-    do_write_jacobi_value(text, s);
-    do_write_jacobi_value(below, s - error);
-    do_write_jacobi_value(above, s + error);
-    return std::strcmp(text, below) == 0 && std::strcmp(text, above) == 0;
-}
+bool is_sure(double s, double error) { return do_text_is_sure(do_write_jacobi_value, s, error); }
 
 }  // namespace
 
@@ -245,15 +236,10 @@ void do_jacobi_sn_cn_dn(double u, double k, int bPeriod, char *szSn, char *szCn,
     if (k == 1 || !bPeriod)
         return;
     double p = 4 * r.K;
-    char below[RESULT_SIZE], above[RESULT_SIZE];
-    do_write_period(szPeriod, p);
-    do_write_period(below, p - 4 * r.err_K);
-    do_write_period(above, p + 4 * r.err_K);
-    if (std::strcmp(szPeriod, below) != 0 || std::strcmp(szPeriod, above) != 0) {
+    if (!do_text_is_sure(do_write_period, p, 4 * r.err_K)) {
         double K = r.K;
-        if (do_complete_k_precise(k, &K)) {
+        if (do_complete_k_precise(k, &K))
             p = 4 * K;
-            do_write_period(szPeriod, p);
-        }
     }
+    do_write_period(szPeriod, p);
 }

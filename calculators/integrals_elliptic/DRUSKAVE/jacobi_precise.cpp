@@ -92,13 +92,14 @@ public:
         real K;
         mpfr_ptr out = K.backend().data();
         for (const auto &entry : kept_) {
-            if (mpfr_get_prec(entry) == mpfr_get_prec(out)) {
+            if (entry.bits == bits && mpfr_get_prec(entry) == mpfr_get_prec(out)) {
                 mpfr_set(out, entry, MPFR_RNDN);
                 return K;
             }
         }
         K = carlson_rf(0, kp2, 1, bits);
         kept_.emplace_back();
+        kept_.back().bits = bits;
         mpfr_init2(kept_.back(), mpfr_get_prec(out));
         mpfr_set(kept_.back(), out, MPFR_RNDN);
         return K;
@@ -112,8 +113,11 @@ private:
         kept_.clear();
     }
 
+    // A value and the bits its R_F ran to (its stop test), beside the
+    // precision it is held at.
     struct entry_t {
         __mpfr_struct value[1];
+        int bits;
         operator mpfr_ptr() { return value; }
         operator mpfr_srcptr() const { return value; }
     };

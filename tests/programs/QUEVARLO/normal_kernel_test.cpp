@@ -101,7 +101,7 @@ TEST(NormalKernel, PercentagePointsNextToOne)
         // Solved on 1 - p of the decimal p stands for: at 0.9999999 the
         // double's own 1 - p is 5.3e-10 off it.
         long double x_true = std::strtold(r[2].c_str(), nullptr);
-        EXPECT_LE(std::fabs(nq_point_near_one(p) / x_true - 1), 1e-12L) << "p = " << r[1];
+        EXPECT_LE(std::fabs(do_nq_point_near_one(p) / x_true - 1), 1e-12L) << "p = " << r[1];
         EXPECT_EQ(result_text(do_calc_nq_percentage_point, p, false), r[3]) << "p = " << r[1];
         EXPECT_EQ(result_text(do_calc_nq_percentage_point, p, true), r[4]) << "p = " << r[1];
     }
