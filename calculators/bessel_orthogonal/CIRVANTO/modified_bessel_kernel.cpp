@@ -54,9 +54,11 @@
 // below x = 11 3.1e-12, K_0(6.1676056); I of a negative order 1.5e-13
 // below x = 11 and 4.2e-12 from it, next to its zeros as elsewhere); by
 // integrals K within 1e-9, I of an integer order and of 0 < |v| < 1/2
-// within 3e-10 (I_-0.45(0.29)), of other orders within 4.2e-8 (I_0.511 at
-// x = 1.4e-5: sin^(2|v|) th keeps a slope or an infinite second derivative
-// at th = 0 for 1/2 <= |v| < 1; I_0.5(1) 1.7e-8), of a negative
+// within 3e-10 (I_-0.45(0.29)), of other orders within 7e-8 (6.75e-8
+// measured, at orders just above 1/2 and x just below 1, where the rule
+// has 2000 panels: sin^(2|v|) th keeps a slope or an infinite second
+// derivative at th = 0 for 1/2 <= |v| < 1; I_0.5000044(0.9999999) is
+// 6.75e-8 low, 5.1e-8 as x goes to 0), of a negative
 // non-integer order within twice the bound of its larger term (1.2e-10
 // measured) and next to its zeros as by recursion. The readme states these,
 // and tests/programs/CIRVANTO/scripts/accuracy_*.table and
@@ -537,7 +539,7 @@ long double do_bessel_i_integral(double v, double x, int *status)
     if (v < 0 && !is_integer(v)) {
         const long double k_term = 2 * do_bessel_k_integral(a, x, status) * sin_pi_typed(a) * one_over_pi;
         // Next to a zero of I_-a the two terms cancel, and their own errors
-        // (the trapezoid rule's, up to 5e-8 of I_a and 1e-9 of the K term)
+        // (the trapezoid rule's, up to 6.75e-8 of I_a and 1e-9 of the K term)
         // become errors of the difference magnified: where they cancel to
         // less than half their size, the two terms are formed again at a
         // higher working precision, by the recurrences.

@@ -24,7 +24,8 @@ random points (seed 71) over the whole ranges and dense ones at x = 11,
 where the recursion changes its method, in the regions whose errors the
 readme names (K of an integer order just below x = 11, I of a negative order
 next to a negative integer from x = 7 to 11, orders below 1/2 and just
-above it by integrals) and next to the zeros of I of a negative order; each
+above it by integrals, the latter also with x just below 1, where the
+trapezoid rule errs most) and next to the zeros of I of a negative order; each
 printed value checked against mpmath within the readme's bound for its
 region (the BOUNDS below), the true value taken at the decimals typed; by
 integrals, next to a zero, also within ABS_NEG of the larger of I_|v| and
@@ -315,7 +316,7 @@ BOUNDS = {
     "rec_i_neg_11": mpf("1e-10"),  # I of a negative order within 0.01 of an integer from -17 down, 7 <= x < 11
     "int_k": mpf("1e-9"),          # K by integrals
     "int_i_low": mpf("3e-10"),     # I by integrals, integer order or 0 < |v| < 1/2
-    "int_i": mpf("5e-8"),          # I by integrals, other orders
+    "int_i": mpf("7e-8"),          # I by integrals, other orders (6.75e-8 measured)
 }
 
 
@@ -353,6 +354,29 @@ def wide_bound_text(b):
     e = int(mp.floor(mp.log10(b)))
     m = int(mp.ceil(b / mpf(10) ** (e - 2) * (1 + mpf("1e-12"))))
     return "%de%d" % (m, e - 2)
+
+
+def worst_trapezoid_points():
+    """Orders just above 1/2 and x just below 1, where the trapezoid rule of
+    Poisson's integral errs most (its value low by up to 6.75e-8): 30 points
+    (seed 93) whose true value lies 5.2e-8 to 6.5e-8 above a rounding
+    boundary of the seventh digit, so that 5e-8 would not cover them, and
+    10 more at random there."""
+    rng = random.Random(93)
+    near, loose = [], []
+    while len(near) < 30 or len(loose) < 10:
+        vt = trimmed(0.5 + 10 ** rng.uniform(-7, -3), 7)
+        xt = trimmed(rng.uniform(0.9, 0.9999999), 7)
+        if float(vt) == 0.5:
+            continue
+        y = typed_value("I", vt, xt)
+        unit = mpf(10) ** (int(mp.floor(mp.log10(y))) - 6)
+        above = (y - (mp.floor(y / unit - mpf(1) / 2) + mpf(1) / 2) * unit) / y
+        if mpf("5.2e-8") < above < mpf("6.5e-8") and len(near) < 30:
+            near.append((vt, xt))
+        elif len(loose) < 10:
+            loose.append((vt, xt))
+    return near + loose
 
 
 def accuracy_tables():
@@ -461,6 +485,7 @@ def accuracy_tables():
                rx() if rng.random() < 0.5 else small_x()) for _ in range(50)]),
         case("orders just above 1/2", "I", False, [(trimmed(rng.uniform(0.5, 0.6), 6), small_x()) for _ in range(50)]),
         case("x next to a zero of a negative order", "I", False, [near_neg_zero() for _ in range(30)]),
+        case("orders just above 1/2, x just below 1", "I", False, worst_trapezoid_points()),
     ]
     k_int = [
         case("random v and x", "K", False, [(rv(), rx() if rng.random() < 0.7 else small_x()) for _ in range(80)]),
