@@ -47,6 +47,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "incomplete_modes.h"
+#include "input.h"
 #include "numeric.h"
 
 namespace {
@@ -151,6 +152,29 @@ long double upper_near_zero_log(double x, double z)
     return do_log_ext(gamma_plus_one_minus_one_over_z(z) - xm1 - xz * sum);
 }
 
+// ln Gamma(z) for 0 < z <= 2.2 in 80 bits, Gamma(z) = (1 + z (Gamma(1 + z) -
+// 1) / z) / z: the value that decides whether the lower part is at least
+// half of Gamma(z), where the polynomial's Gamma(z) may lie 1e-6 off.
+long double log_gamma_small(double z)
+{
+    return do_log_ext((1 + z * gamma_plus_one_minus_one_over_z(z)) / z);
+}
+
+// Whether G(x, z) for z <= 2.2 and x < z + 1 comes from its own formula:
+// the lower part, e^lp, is at least half of Gamma(z); L the polynomial's
+// ln Gamma(z), lnGamma the true one (log_gamma_small). Half of the true
+// Gamma(z) decides, less 1e-9 in ln for what the series' stop test leaves
+// out of lp (below 1e-10 relative), so that every point whose lower part is
+// at least half takes the formula; where the polynomial's Gamma(z) is the
+// lower, half of it decides, as the formula is the more accurate of the two
+// methods there too.
+bool upper_by_own_formula(double lp, double L, double lnGamma)
+{
+    const double half = std::log(2.0);
+    const double margin = 1e-9;
+    return lp > (L < lnGamma ? L : lnGamma) - half - margin;
+}
+
 // Decimal log of Gamma(z) - e^lp, L = ln Gamma(z) > lp.
 double complement_log10(double L, double lp)
 {
@@ -180,26 +204,33 @@ gamma_part do_gamma_incomplete_log10(double x, double z, int bLower, double dLnG
 {
     const double M = std::log10(std::exp(1.0));
     if (x == 0)
-        return bLower ? gamma_part{GAMMA_PART_ZERO, 0, 0, 0} : gamma_part{GAMMA_PART_LOG, M * dLnGammaZ, 0, 0};
-    // The series gives the lower part, the fraction the upper one.
-    const bool series = x < z + 1;
+        return bLower ? gamma_part{GAMMA_PART_ZERO, 0, 0, 0, dLnGammaZ}
+                      : gamma_part{GAMMA_PART_LOG, M * dLnGammaZ, 0, 0, dLnGammaZ};
+    // The series gives the lower part, the fraction the upper one. The
+    // switch is taken at the decimals typed (x - z of a typed x and z, or of
+    // a table row's x, is exact): x = z + 1 goes to the fraction even where
+    // z + 1 rounded to a double lies above the double of x.
+    const bool series = do_decimal_difference(x, z) < 1;
     double lp = 0;
     int steps = 0;
     if (!(series ? series_log(x, z, lp, steps) : fraction_log(x, z, lp, steps)))
-        return {GAMMA_PART_ERROR, 0, steps, series};
+        return {GAMMA_PART_ERROR, 0, steps, series, dLnGammaZ};
     const double L = do_log_gamma_poly(z);
     if (!(L > lp))
-        return {GAMMA_PART_ERROR, 0, steps, series};
+        return {GAMMA_PART_ERROR, 0, steps, series, dLnGammaZ};
     if (series == (bLower != 0))
-        return {GAMMA_PART_LOG, M * lp, steps, series};
+        return {GAMMA_PART_LOG, M * lp, steps, series, dLnGammaZ};
     // For z <= 2.2 and a lower part of at least half Gamma(z), Gamma(z) - g
     // would multiply the log-gamma polynomial's error by Gamma(z) / G (1e4 at
     // G(1, 1e-4)): the upper part comes from its own formula instead. Below
     // half, the subtraction at most doubles that error, and G stays below
     // the program's Gamma(z), so the ratio stays below 1.
-    if (series && z <= 2.2 && lp > L - std::log(2.0))
-        return {GAMMA_PART_LOG, (double)(M * upper_near_zero_log(x, z)), steps, series};
-    return {GAMMA_PART_LOG, complement_log10(L, lp), steps, series};
+    if (series && z <= 2.2) {
+        const double lnGamma = (double)log_gamma_small(z);
+        if (upper_by_own_formula(lp, L, lnGamma))
+            return {GAMMA_PART_LOG, (double)(M * upper_near_zero_log(x, z)), steps, series, lnGamma};
+    }
+    return {GAMMA_PART_LOG, complement_log10(L, lp), steps, series, dLnGammaZ};
 }
 
 void do_calc_gamma(double x, double z, gamma_mode nMode, int bFirstRow, double &dLnGammaZ,
@@ -233,7 +264,7 @@ void do_calc_gamma(double x, double z, gamma_mode nMode, int bFirstRow, double &
             do_write_unit_text(szRatio);
             return;
         }
-        do_write_value_and_ratio(szValue, szRatio, part.V, dLnGammaZ);
+        do_write_value_and_ratio(szValue, szRatio, part.V, part.dLnWhole);
         return;
     }
 }
