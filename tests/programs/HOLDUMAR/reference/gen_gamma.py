@@ -53,8 +53,9 @@ ERR = mpf("3e-8") / log(10)
 GAP = 10 * math.log(10.0)
 
 
-def gamma_case(mode, x, z, tab=False):
-    """(V, R, value text, ratio text, branch) for the doubles x and z."""
+def gamma_case(mode, x, z, tab=False, err=ERR):
+    """(V, R, value text, ratio text, branch) for the doubles x and z; a text
+    within err (log10) of a rounding boundary is refused."""
     L = log_gamma_poly(z)
     ML = mpf(L) / log(10)
     if mode == 0:
@@ -85,13 +86,13 @@ def gamma_case(mode, x, z, tab=False):
             # exp(L), less 1e-9 in ln: the true value and the true ratio.
             true_L = log(gamma(Z))
             threshold = min(mpf(L), true_L) - log(2) - mpf("1e-9")
-            if abs(lp - threshold) < mpf("1e-8"):
+            if abs(lp - threshold) < mpf("5e-10"):
                 raise Doubtful()
             if lp > threshold:
                 V = log10(gammainc(Z, X, inf))
-                return (V, V - true_L / log(10)) + value_and_ratio(V, true_L / log(10), tab, ERR) + (branch,)
+                return (V, V - true_L / log(10)) + value_and_ratio(V, true_L / log(10), tab, err) + (branch,)
         V = log10(exp(mpf(L)) - part)
-    return (V, V - ML) + value_and_ratio(V, ML, tab, ERR) + (branch,)
+    return (V, V - ML) + value_and_ratio(V, ML, tab, err) + (branch,)
 
 
 def decimal_of(v):
