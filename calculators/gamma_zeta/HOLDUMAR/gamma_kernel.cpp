@@ -231,9 +231,11 @@ gamma_part do_gamma_incomplete_log10(double x, double z, int bLower, double dLnG
         return {GAMMA_PART_LOG, M * lp, steps, series, dLnGammaZ};
     // For z <= 2.2 and a lower part of at least half Gamma(z), Gamma(z) - g
     // would multiply the log-gamma polynomial's error by Gamma(z) / G (1e4 at
-    // G(1, 1e-4)): the upper part comes from its own formula instead. Below
-    // half, the subtraction at most doubles that error, and G stays below
-    // the program's Gamma(z), so the ratio stays below 1.
+    // G(1, 1e-4)): the upper part comes from its own formula instead, and
+    // its ratio is taken to the true Gamma(z), so that it keeps the
+    // formula's accuracy too. Below half, the subtraction at most doubles
+    // that error, and G stays below the program's Gamma(z), so the ratio
+    // stays below 1.
     if (series && z <= 2.2) {
         const double lnGamma = (double)log_gamma_small(z);
         if (upper_by_own_formula(lp, L, lnGamma))
