@@ -10,33 +10,42 @@
 //   upper part by its continued fraction G = x^z e^-x / (x + 1 - z - ...),
 //   summed as the differences of successive convergents; both in 80 bits,
 //   until a step changes the sum by at most 1e-11 (a run that reaches step
-//   10000 is an error, also when that last step met the tolerance). The
-//   other part is Gamma(z) minus it: where the computed part is below 1e-10
-//   of Gamma(z) the value is Gamma(z) itself; otherwise both logarithms are
-//   shifted down by whole units to at most 1000 and the difference of the
-//   80-bit exponentials is taken. One exception: the upper part for
-//   z <= 2.2 and x < z + 1 where the lower part is at least half Gamma(z)
+//   10000 is an error, also when that last step met the tolerance). x is
+//   compared with z + 1 at the decimals typed (do_decimal_difference), so
+//   that x = z + 1 takes the fraction. The other part is Gamma(z) minus it:
+//   where the computed part is below 1e-10 of Gamma(z) the value is Gamma(z)
+//   itself; otherwise both logarithms are shifted down by whole units to at
+//   most 1000 and the difference of the 80-bit exponentials is taken. One
+//   exception: the upper part for z <= 2.2 and x < z + 1 where the lower
+//   part is at least half Gamma(z) (of the true Gamma(z), from the 80-bit
+//   Gamma(1 + z) below, or of the polynomial's where that is the lower)
 //   comes from G = (Gamma(1+z) - 1)/z - (x^z - 1)/z - x^z sum (-x)^k/(k!(z+k)),
 //   without the subtraction, which there multiplied the polynomial's error
-//   by Gamma(z)/G (1.1e-4 at G(0.9968642, 0.0001619)). Values leave as
-//   decimal logarithms.
+//   by Gamma(z)/G (1.1e-4 at G(0.9968642, 0.0001619)); its ratio is taken
+//   to that true Gamma(z). Values leave as decimal logarithms.
 //
 // Domain: 0 < z <= 2000, 0 <= x <= 10000.
 //
-// Accuracy against mpmath (relative; measured over random points and dense
-//   points at z = 1, 2, 2.2, 2.5, x = z + 1, g = Gamma(z)/2 and g = 1e-10
-//   Gamma(z)), beyond the rounding of the seventh printed digit:
+// Accuracy against mpmath at the decimals typed (relative; measured over
+//   35,000 random points and dense points at z = 1, 2, 2.2, 2.5, x = z + 1
+//   (800 at x = z + 1 exactly), g = Gamma(z)/2 (1,200 between half of the
+//   true and half of the polynomial's Gamma(z)) and g = 1e-10 Gamma(z), and
+//   7,000 table rows), beyond the rounding of the seventh printed digit:
 //   - Gamma(z), and G where it is Gamma(z) itself: the polynomial's, 2.5e-7
-//     for z <= 2 and from 2.5 on, 1.2e-6 for 2 < z < 2.5 (Gamma(2.0000001)
-//     prints 9.999989E-01);
+//     for z <= 2 and from 2.5 on (2.2e-7 measured), 1.2e-6 for 2 < z < 2.5
+//     (9.1e-7; Gamma(2.0000001) prints 9.999989E-01);
 //   - the directly computed part (g by the series, G by the fraction):
-//     2e-8 (the sums stop at an absolute change of 1e-11);
-//   - G by its own formula (z <= 2.2, lower part at least half Gamma(z)):
-//     3.3e-14 measured over 2844 points with z from 1e-10, stated 1e-13;
+//     2e-8 (the sums stop at an absolute change of 1e-11; 6.8e-9 measured);
+//   - G by its own formula (z <= 2.2, lower part at least half Gamma(z)),
+//     and its ratio: 3.3e-14 measured over 2844 points with z from 1e-10,
+//     2.6e-14 (the ratio 2.4e-14) over 3339 more, 300 of them between the
+//     two halves of Gamma(z); stated 1e-13;
 //   - a complement (G for z <= 2.2 with the lower part below half Gamma(z),
-//     g for x >= z + 1): 2.5e-6, at most twice the polynomial's error;
-//     G for z > 2.2 and x < z + 1: 3e-6 (2.1e-6 at G(3.1999991, 2.2000001));
-//   - each ratio adds the polynomial's error of Gamma(z) to its value's.
+//     g for x >= z + 1): 2.5e-6, at most twice the polynomial's error
+//     (1.4e-6 measured); G for z > 2.2 and x < z + 1: 3e-6 (2.1e-6 at
+//     G(3.1999991, 2.2000001));
+//   - any other ratio adds the polynomial's error of Gamma(z) to its
+//     value's (1.5e-6 measured).
 //   Over the whole domain the series took at most about 270 steps and the
 //   fraction about 85.
 #include "gamma_kernel.h"
@@ -47,6 +56,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "incomplete_modes.h"
+#include "input.h"
 #include "numeric.h"
 
 namespace {
@@ -151,6 +161,29 @@ long double upper_near_zero_log(double x, double z)
     return do_log_ext(gamma_plus_one_minus_one_over_z(z) - xm1 - xz * sum);
 }
 
+// ln Gamma(z) for 0 < z <= 2.2 in 80 bits, Gamma(z) = (1 + z (Gamma(1 + z) -
+// 1) / z) / z: the value that decides whether the lower part is at least
+// half of Gamma(z), where the polynomial's Gamma(z) may lie 1e-6 off.
+long double log_gamma_small(double z)
+{
+    return do_log_ext((1 + z * gamma_plus_one_minus_one_over_z(z)) / z);
+}
+
+// Whether G(x, z) for z <= 2.2 and x < z + 1 comes from its own formula:
+// the lower part, e^lp, is at least half of Gamma(z); L the polynomial's
+// ln Gamma(z), lnGamma the true one (log_gamma_small). Half of the true
+// Gamma(z) decides, less 1e-9 in ln for what the series' stop test leaves
+// out of lp (below 1e-10 relative), so that every point whose lower part is
+// at least half takes the formula; where the polynomial's Gamma(z) is the
+// lower, half of it decides, as the formula is the more accurate of the two
+// methods there too.
+bool upper_by_own_formula(double lp, double L, double lnGamma)
+{
+    const double half = std::log(2.0);
+    const double margin = 1e-9;
+    return lp > (L < lnGamma ? L : lnGamma) - half - margin;
+}
+
 // Decimal log of Gamma(z) - e^lp, L = ln Gamma(z) > lp.
 double complement_log10(double L, double lp)
 {
@@ -180,26 +213,35 @@ gamma_part do_gamma_incomplete_log10(double x, double z, int bLower, double dLnG
 {
     const double M = std::log10(std::exp(1.0));
     if (x == 0)
-        return bLower ? gamma_part{GAMMA_PART_ZERO, 0, 0, 0} : gamma_part{GAMMA_PART_LOG, M * dLnGammaZ, 0, 0};
-    // The series gives the lower part, the fraction the upper one.
-    const bool series = x < z + 1;
+        return bLower ? gamma_part{GAMMA_PART_ZERO, 0, 0, 0, dLnGammaZ}
+                      : gamma_part{GAMMA_PART_LOG, M * dLnGammaZ, 0, 0, dLnGammaZ};
+    // The series gives the lower part, the fraction the upper one. The
+    // switch is taken at the decimals typed (x - z of a typed x and z, or of
+    // a table row's x, is exact): x = z + 1 goes to the fraction even where
+    // z + 1 rounded to a double lies above the double of x.
+    const bool series = do_decimal_difference(x, z) < 1;
     double lp = 0;
     int steps = 0;
     if (!(series ? series_log(x, z, lp, steps) : fraction_log(x, z, lp, steps)))
-        return {GAMMA_PART_ERROR, 0, steps, series};
+        return {GAMMA_PART_ERROR, 0, steps, series, dLnGammaZ};
     const double L = do_log_gamma_poly(z);
     if (!(L > lp))
-        return {GAMMA_PART_ERROR, 0, steps, series};
+        return {GAMMA_PART_ERROR, 0, steps, series, dLnGammaZ};
     if (series == (bLower != 0))
-        return {GAMMA_PART_LOG, M * lp, steps, series};
+        return {GAMMA_PART_LOG, M * lp, steps, series, dLnGammaZ};
     // For z <= 2.2 and a lower part of at least half Gamma(z), Gamma(z) - g
     // would multiply the log-gamma polynomial's error by Gamma(z) / G (1e4 at
-    // G(1, 1e-4)): the upper part comes from its own formula instead. Below
-    // half, the subtraction at most doubles that error, and G stays below
-    // the program's Gamma(z), so the ratio stays below 1.
-    if (series && z <= 2.2 && lp > L - std::log(2.0))
-        return {GAMMA_PART_LOG, (double)(M * upper_near_zero_log(x, z)), steps, series};
-    return {GAMMA_PART_LOG, complement_log10(L, lp), steps, series};
+    // G(1, 1e-4)): the upper part comes from its own formula instead, and
+    // its ratio is taken to the true Gamma(z), so that it keeps the
+    // formula's accuracy too. Below half, the subtraction at most doubles
+    // that error, and G stays below the program's Gamma(z), so the ratio
+    // stays below 1.
+    if (series && z <= 2.2) {
+        const double lnGamma = (double)log_gamma_small(z);
+        if (upper_by_own_formula(lp, L, lnGamma))
+            return {GAMMA_PART_LOG, (double)(M * upper_near_zero_log(x, z)), steps, series, lnGamma};
+    }
+    return {GAMMA_PART_LOG, complement_log10(L, lp), steps, series, dLnGammaZ};
 }
 
 void do_calc_gamma(double x, double z, gamma_mode nMode, int bFirstRow, double &dLnGammaZ,
@@ -233,7 +275,7 @@ void do_calc_gamma(double x, double z, gamma_mode nMode, int bFirstRow, double &
             do_write_unit_text(szRatio);
             return;
         }
-        do_write_value_and_ratio(szValue, szRatio, part.V, dLnGammaZ);
+        do_write_value_and_ratio(szValue, szRatio, part.V, part.dLnWhole);
         return;
     }
 }

@@ -23,6 +23,10 @@ struct gamma_part {
     double V;
     int nSteps;   // steps of the series or the continued fraction (0 where none ran)
     int bSeries;  // 1: the series gave the lower part; 0: the fraction the upper one (or none ran)
+    // ln of the Gamma(z) the ratio divides by: the run's dLnGammaZ, but the
+    // true Gamma(z) beside an upper part from its own formula, whose ratio
+    // then keeps that formula's accuracy.
+    double dLnWhole;
 };
 
 // G(x,z) (bLower 0) or g(x,z) (bLower 1) for 0 <= x <= 10000 and

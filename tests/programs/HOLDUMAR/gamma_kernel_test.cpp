@@ -181,6 +181,57 @@ TEST_F(GammaKernel, BranchAtZPlusOne)
     EXPECT_NEAR(do_gamma_incomplete_log10(4, z, 0, ln).V, do_gamma_incomplete_log10(below, z, 0, ln).V, 1e-6);
 }
 
+// x = z + 1 as typed takes the fraction where z + 1 rounded to a double
+// lies above the double of x too (a comparison of the doubles would send
+// these to the series), and one unit of the last place below takes the
+// series.
+TEST_F(GammaKernel, BranchAtZPlusOneOfTheTypedDecimals)
+{
+    const struct {
+        double x, z, below;
+    } cases[] = {
+        {4.0610306, 3.0610306, 4.0610305},
+        {1.9619349, 0.9619349, 1.9619348},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("x=" + std::to_string(c.x) + " z=" + std::to_string(c.z));
+        ASSERT_LT(c.x, c.z + 1);  // the doubles alone put x below z + 1
+        const double ln = std::lgamma(c.z);
+        EXPECT_FALSE(do_gamma_incomplete_log10(c.x, c.z, 0, ln).bSeries);
+        EXPECT_FALSE(do_gamma_incomplete_log10(c.x, c.z, 1, ln).bSeries);
+        EXPECT_TRUE(do_gamma_incomplete_log10(c.below, c.z, 0, ln).bSeries);
+    }
+    EXPECT_EQ(run(1, 4.0610306, 3.0610306).value, "5.082175E-01");
+}
+
+// G for z <= 2.2 from its own formula wherever the lower part is at least
+// half of the true Gamma(z): at G(0.0372735, 0.2375412) the polynomial's
+// Gamma(z) is the larger, and half of it lies above g; at z = 1.3484281 it
+// is the smaller, and g lies between the two halves below the true one.
+// The value and its ratio (to the true Gamma(z)) against mpmath within
+// 1e-13.
+TEST_F(GammaKernel, UpperByItsOwnFormulaBetweenTheHalves)
+{
+    const struct {
+        double x, z;
+        double log10G, lnGamma;  // mpmath at the decimals
+        const char *value;
+    } cases[] = {
+        {0.0372735, 0.2375412, 0.28182338830994981072, 1.3420695150212983677, "1.913478E+00"},
+        {1.0336048, 1.3484281, -0.3510000917483625201, -0.11506048240278553407, "4.456562E-01"},
+    };
+    const double M = std::log10(std::exp(1.0));
+    for (const auto &c : cases) {
+        SCOPED_TRACE("x=" + std::to_string(c.x) + " z=" + std::to_string(c.z));
+        const Texts t = run(1, c.x, c.z);
+        EXPECT_EQ(t.value, c.value);
+        const gamma_part part = do_gamma_incomplete_log10(c.x, c.z, 0, t.dLnGammaZ);
+        ASSERT_EQ(part.kind, GAMMA_PART_LOG);
+        EXPECT_NEAR(part.V, c.log10G, 1e-13 * M);
+        EXPECT_NEAR(part.V - M * part.dLnWhole, c.log10G - M * c.lnGamma, 1e-13 * M);
+    }
+}
+
 // A sum still changing by more than 1e-11 at step 10000 is an error. No
 // input of the calculator's domain comes near (at most about 270 steps):
 // far outside it, x = z = 1e8 (series) and x = z + 1 = 1e10 + 1 (fraction)

@@ -11,13 +11,16 @@ comes from its own formula), the upper
 part for small z and x below z + 1, and x where the lower part is near 1e-10
 of Gamma(z) (below it the value is Gamma(z) itself). x and z are typed as the
 edits take them (nine characters, no exponent); the reference is mpmath's gamma and incomplete
-gamma at 40 digits for exactly those decimal inputs read as doubles.
+gamma at 40 digits at those decimals, and the series serves where x - z of
+the decimals is below 1.
 
 Each printed value must lie within the readme's bound for its region plus
 half a unit of its seventh digit (BOUNDS below, the same figures as the
 readme and the kernel's header comment). The ratio beside the incomplete
 value is checked against the true ratio within the same bound plus the
-log-gamma polynomial's share (it divides by the program's own Gamma(z)).
+log-gamma polynomial's share (it divides by the program's own Gamma(z)),
+but beside G from its own formula, whose ratio is to the true Gamma(z),
+within the value's bound.
 
     /usr/bin/python3 tests/programs/HOLDUMAR/reference/gen_accuracy.py [--measure RUNNER]
 
@@ -126,7 +129,7 @@ def incomplete_points(rng, lower):
         xf, zf = float(tx), float(tz)
         if not (0 < xf <= 10000 and 0 < zf <= 2000):
             continue
-        series = xf < zf + 1
+        series = Decimal(tx) - Decimal(tz) < 1
         g_part = gammainc(zf, 0, xf)
         negligible = series and g_part < mpf("1e-10") * gamma(zf)
         if lower:
@@ -146,10 +149,10 @@ def incomplete_points(rng, lower):
 
 
 def true_values(mode, tx, tz):
-    z = mpf(float(tz))
+    z = mpf(tz)
     if mode == "complete":
         return gamma(z), None
-    x = mpf(float(tx))
+    x = mpf(tx)
     v = gammainc(z, 0, x) if mode == "lower" else gammainc(z, x)
     return v, v / gamma(z)
 
@@ -238,7 +241,7 @@ def main():
                 b = BOUNDS[reg]
                 out.append("~ %s rel %s" % (nstr(v, 17), nstr(b + half_unit(v), 3)))
                 if r is not None:
-                    extra = RATIO_EXTRA[poly_region(float(tz))]
+                    extra = 0 if reg == "G near zero formula" else RATIO_EXTRA[poly_region(float(tz))]
                     if reg.startswith("G negligible"):
                         out.append("1E+00")
                     else:

@@ -7,12 +7,15 @@ keeps (a few times 1e-7 off for z <= 2): the reference replays that routine
 in Python doubles (tests/reference/log_gamma_poly_replay.py). The part the
 program computes directly (the lower part by its series for x < z + 1, the
 upper part by its continued fraction otherwise) comes from mpmath's
-incomplete gamma at 50 digits; the other part is exp(L) minus it, L the
-replayed ln Gamma(z), or exp(L) itself where the direct part is below 1e-10
-of it (L - lp > 10 ln 10). The upper part for z <= 2.2 where the lower one
-is at least half exp(L) is mpmath's own value (the program computes it
-without the subtraction there). The ratio is the value over exp(L): "1E+00" where
-the value is exp(L), else 10^R with R = log10(value) - L log10(e).
+incomplete gamma at 50 digits, at the decimals x and z stand for; the
+series serves where x - z of those decimals is below 1. The other part is
+exp(L) minus it, L the replayed ln Gamma(z), or exp(L) itself where the
+direct part is below 1e-10 of it (L - lp > 10 ln 10). The upper part for
+z <= 2.2 where the lower one is at least half of Gamma(z) (of the true one,
+or of exp(L) where that is lower) is mpmath's own value (the program
+computes it without the subtraction there), and its ratio is the true one.
+Any other ratio is the value over exp(L): "1E+00" where the value is exp(L),
+else 10^R with R = log10(value) - L log10(e).
 
 The sums stop at a change of 1e-11, so the program's values agree to about
 2e-8 relative at worst: a case whose seventh digit lies within 3e-8 of a
@@ -31,14 +34,15 @@ Rerun from the repository root (needs Debian's python3-mpmath):
 import math
 import os
 import sys
+from decimal import Decimal
 
-from mpmath import mp, mpf, exp, gammainc, inf, log, log10, nstr
+from mpmath import mp, mpf, exp, gamma, gammainc, inf, log, log10, nstr
 
 mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import tab_points, trimmed_real, write_crlf  # noqa: E402
+from calc_texts import stood_for, tab_points, trimmed_real, write_crlf  # noqa: E402
 from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio, write_fixture_rows  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
@@ -49,8 +53,9 @@ ERR = mpf("3e-8") / log(10)
 GAP = 10 * math.log(10.0)
 
 
-def gamma_case(mode, x, z, tab=False):
-    """(V, R, value text, ratio text, branch) for the doubles x and z."""
+def gamma_case(mode, x, z, tab=False, err=ERR):
+    """(V, R, value text, ratio text, branch) for the doubles x and z; a text
+    within err (log10) of a rounding boundary is refused."""
     L = log_gamma_poly(z)
     ML = mpf(L) / log(10)
     if mode == 0:
@@ -59,8 +64,8 @@ def gamma_case(mode, x, z, tab=False):
         if mode == 1:
             return ML, None, etext(ML, tab, poly_err(ML)), exact("1", tab), "none"
         return None, None, exact("0", tab), exact("0", tab), "none"
-    series = x < z + 1
-    X, Z = mpf(x), mpf(z)
+    series = decimal_of(x) - decimal_of(z) < 1
+    X, Z = stood_for(x), stood_for(z)
     part = gammainc(Z, 0, X) if series else gammainc(Z, X, inf)
     lp = log(part)
     if abs(lp - L) < mpf("1e-8"):
@@ -75,14 +80,29 @@ def gamma_case(mode, x, z, tab=False):
             raise Doubtful()
         if L - lp > GAP:
             return ML, None, etext(ML, tab, poly_err(ML)), exact("1", tab), branch
-        if mode == 1 and Z <= mpf("2.2") and lp > L - math.log(2.0):
-            # The upper part by its own formula, not as a complement: the true
-            # value, the ratio over the polynomial's Gamma(z).
-            upper = gammainc(Z, X, inf)
-            V = log10(upper)
-            return (V, V - ML) + value_and_ratio(V, ML, tab, ERR) + (branch,)
+        if mode == 1 and z <= 2.2:
+            # The upper part by its own formula, not as a complement, where
+            # the lower part is at least half of the true Gamma(z) or of
+            # exp(L), less 1e-9 in ln: the true value and the true ratio.
+            true_L = log(gamma(Z))
+            threshold = min(mpf(L), true_L) - log(2) - mpf("1e-9")
+            if abs(lp - threshold) < mpf("5e-10"):
+                raise Doubtful()
+            if lp > threshold:
+                V = log10(gammainc(Z, X, inf))
+                return (V, V - true_L / log(10)) + value_and_ratio(V, true_L / log(10), tab, err) + (branch,)
         V = log10(exp(mpf(L)) - part)
-    return (V, V - ML) + value_and_ratio(V, ML, tab, ERR) + (branch,)
+    return (V, V - ML) + value_and_ratio(V, ML, tab, err) + (branch,)
+
+
+def decimal_of(v):
+    """The decimal the double v stands for, as the program's switch reads
+    it: the shortest with at most twelve places that reads as v."""
+    for places in range(13):
+        t = "%.*f" % (places, v)
+        if float(t) == v:
+            return Decimal(t)
+    return Decimal(v)
 
 
 def value_text(mode, x, z, tab=False):
