@@ -56,6 +56,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "incomplete_modes.h"
+#include "input.h"
 #include "numeric.h"
 
 namespace {
@@ -66,6 +67,22 @@ const int nMaxSteps = 10000;
 double ln_beta(double p, double q)
 {
     return do_log_gamma_poly(p) + do_log_gamma_poly(q) - do_log_gamma_poly(p + q);
+}
+
+// x <= (p+1)/(p+q+2), the side where the fraction gives B(x,p,q) directly,
+// decided for the decimals x, p and q stand for (typed, or a tabulation
+// row's, do_decimal12_of_double) as x (p+q+2) <= p+1 in integers, so that
+// at the switch point itself both B(x,p,q) and b(x,p,q) = B(1-x,q,p) are
+// direct: the quotient in doubles sent one or the other to the complement
+// there. Units of 1e-12: x (p+q+2) is below 1e27, in 128 bits. Doubles
+// that stand for no such decimal are compared as they are.
+bool on_direct_side(double x, double p, double q)
+{
+    const long long unit = 1000000000000LL;
+    long long ux, up, uq;
+    if (do_decimal12_of_double(x, &ux) && do_decimal12_of_double(p, &up) && do_decimal12_of_double(q, &uq))
+        return (__int128)ux * (up + uq + 2 * unit) <= (__int128)(up + unit) * unit;
+    return x <= (p + 1) / (p + q + 2);
 }
 
 }  // namespace
@@ -148,7 +165,7 @@ beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, doub
         return {BETA_PART_ZERO, 0, 0};
     if (x == 1)
         return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0};
-    if (x <= (p + 1) / (p + q + 2)) {
+    if (on_direct_side(x, p, q)) {
         const double lp = p * std::log(x) + q * std::log(xc) - std::log(p);
         const beta_cf c = do_beta_cf(x, p, q);
         if (c.bCfError)
