@@ -10,7 +10,9 @@
 //   doubles). The fraction by the forward recurrence of numerators and
 //   denominators in 80 bits, renormalised by the last denominator each step,
 //   until a convergent changes by at most 1e-11 (a run that reaches step
-//   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly;
+//   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly
+//   (decided as x (p+q+2) <= p+1 for the decimals typed, so that at the
+//   switch point B(x,p,q) and b(x,p,q) = B(1-x,q,p) are both direct);
 //   above it as B(p,q) minus B(1-x,q,p), the difference of two 80-bit
 //   exponentials (a B(1-x,q,p) below e^-10000 leaves B(p,q), the
 //   exponential going to 0 below 1E-4951), B(p,q) the polynomial's,
@@ -28,7 +30,10 @@
 //   - B(p,q): 8e-7 (2.6e-7 measured), but 2.5e-6 where p, q or p+q lies
 //     between 2 and 2.5, where the polynomial and Stirling's series meet
 //     (2.05e-6 at B(2.0001, 2.0001));
-//   - the direct value: 1e-9 (the original figure, about 1e-10); 1 - x
+//   - the direct value: 1e-9 (the original figure, about 1e-10); at
+//     x = (p+1)/(p+q+2) exactly (872 points, B and b) measured 5.5e-13,
+//     where the quotient in doubles sent one of B and b to the complement,
+//     off by up to 1.8e-6 (b(0.605, 3.598, 2.002)); 1 - x
 //     comes from the caller exactly (the decimal typed): next to x = 1
 //     with q large (1,584 points, 1 - x from 1e-7 to 0.3, q from 10 to 500,
 //     b and B) measured 2.1e-12, where the binary 1 - x raised to the q-th
@@ -37,7 +42,7 @@
 //     2e-13 times the cancellation B(p,q)/result (the double p + q handed
 //     to the log-gamma, its rounding times psi(p+q), and the double
 //     logarithm of the mirrored part), which reaches 5e7 at q = 1e-7:
-//     6.6e-6 at B(0.9979884, 495.10612, 0.0000001);
+//     7.0e-6 at B(0.997874, 468.36576, 0.0000001);
 //   - the complement with the polynomial's B(p,q): 5e-6 (2.2e-6 measured
 //     where p, q or p + q lies between 2 and 2.5, 9.2e-7 elsewhere), at
 //     most twice B(p,q)'s error;
@@ -46,7 +51,8 @@
 //     1E-5003): B(p,q) itself, ratio 1; 104,104 rows of such tabulations
 //     (reference/measure_ends.py) within the bounds above, the worst 2.4e-7
 //     where the complement cancels at q = 0.0000001;
-//   - each ratio adds B(p,q)'s error to its value's.
+//   - each ratio adds B(p,q)'s error to its value's (1.4e-6 measured
+//     beside a direct value, 7.2e-6 beside a complement).
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"
 

@@ -121,6 +121,38 @@ TEST_F(BetaKernel, NextToOneWithLargeQ)
                 worst[0], at[0].c_str());
 }
 
+// At x = (p+1)/(p+q+2) exactly, against mpmath at the decimals typed
+// (reference/switch.txt, written by gen_switch.py): B(x,p,q) and b(x,p,q)
+// = B(1-x,q,p) both by the fraction directly, within the readme's 1e-9 for
+// a direct value. The quotient (p+1)/(p+q+2) in doubles sent one of the two
+// to the complement, off by up to 1.8e-6 (b(0.605, 3.598, 2.002)). Prints
+// the worst.
+TEST_F(BetaKernel, BothDirectAtTheSwitchPoint)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/switch.txt");
+    ASSERT_GE(rows.size(), 1700u);
+    double worst = 0;
+    std::string at;
+    for (const fixture_row &r : rows) {
+        const int mode = std::stoi(field(r, 0));
+        const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
+        const std::string where = field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3);
+        SCOPED_TRACE(where);
+        const double xc = (double)do_decimal_difference(1, x);
+        const beta_part part = mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0)
+                                         : do_beta_incomplete_log10(x, xc, p, q, 0);
+        ASSERT_EQ(part.kind, BETA_PART_LOG);
+        EXPECT_TRUE(part.bDirect);
+        const double rel = std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0);
+        EXPECT_LE(rel, 1e-9);
+        if (rel > worst) {
+            worst = rel;
+            at = where;
+        }
+    }
+    std::printf("at the switch point: worst %.3g relative at %s\n", worst, at.c_str());
+}
+
 // The figures of the method.
 TEST_F(BetaKernel, FiguresOfTheMethod)
 {
@@ -195,6 +227,14 @@ TEST_F(BetaKernel, DirectBranchAtTheBoundary)
     EXPECT_FALSE(do_beta_incomplete_log10(std::nextafter(0.5, 1.0), 1 - std::nextafter(0.5, 1.0), 1, 1, 0).bDirect);
     EXPECT_TRUE(do_beta_incomplete_log10(0.4, 0.6, 3, 5, 0).bDirect);
     EXPECT_FALSE(do_beta_incomplete_log10(0.4000001, 0.5999999, 3, 5, 0).bDirect);
+    // x (p+q+2) = p+1 exactly for the decimals, where the quotient in
+    // doubles lies below the double of x: b(0.6554, 2.277, 0.723) as
+    // B(0.3446, 0.723, 2.277) and B(0.3451, 2.03688, 4.76312).
+    EXPECT_TRUE(do_beta_incomplete_log10(0.3446, 0.6554, 0.723, 2.277, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.3451, 0.6549, 2.03688, 4.76312, 0).bDirect);
+    // One unit of the last place past it: the complement.
+    EXPECT_FALSE(do_beta_incomplete_log10(0.3451000001, 0.6548999999, 2.03688, 4.76312, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.6553999999, 0.3446000001, 2.277, 0.723, 0).bDirect);
 }
 
 // The logarithm of the fraction's value: scaled into [1e-300, 1e300], its
