@@ -88,6 +88,26 @@ TEST_F(BetaKernel, MatchesReference)
     }
 }
 
+// A fixture row "mode x p q V" (V the decimal logarithm of the true value)
+// through the kernel as the calculator calls it, b(x,p,q) as B(1-x,q,p)
+// with 1 - x from the decimal; rel the relative error of its value.
+struct Measured {
+    beta_part part;
+    double rel;
+    std::string where;
+};
+
+Measured measure_row(const fixture_row &r)
+{
+    const int mode = std::stoi(field(r, 0));
+    const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
+    const double xc = (double)do_decimal_difference(1, x);
+    const beta_part part =
+        mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0) : do_beta_incomplete_log10(x, xc, p, q, 0);
+    return {part, std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0),
+            field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3)};
+}
+
 // Next to x = 1 with q large, against mpmath at the decimals typed
 // (reference/near1.txt, written by gen_near1.py): b(x,p,q) and B(x,p,q)
 // with 1 - x = k 1e-7 up to 0.3, q from 10 to 500. The value's decimal
@@ -102,19 +122,13 @@ TEST_F(BetaKernel, NextToOneWithLargeQ)
     double worst[2] = {0, 0};
     std::string at[2];
     for (const fixture_row &r : rows) {
-        const int mode = std::stoi(field(r, 0));
-        const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
-        const std::string where = field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3);
-        SCOPED_TRACE(where);
-        const double xc = (double)do_decimal_difference(1, x);
-        const beta_part part = mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0)
-                                         : do_beta_incomplete_log10(x, xc, p, q, 0);
-        ASSERT_EQ(part.kind, BETA_PART_LOG);
-        const double rel = std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0);
-        EXPECT_LE(rel, part.bDirect ? 1e-9 : 5e-6);
-        if (rel > worst[part.bDirect]) {
-            worst[part.bDirect] = rel;
-            at[part.bDirect] = where;
+        const Measured m = measure_row(r);
+        SCOPED_TRACE(m.where);
+        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
+        EXPECT_LE(m.rel, m.part.bDirect ? 1e-9 : 5e-6);
+        if (m.rel > worst[m.part.bDirect]) {
+            worst[m.part.bDirect] = m.rel;
+            at[m.part.bDirect] = m.where;
         }
     }
     std::printf("directly: worst %.3g relative at %s; complement: worst %.3g at %s\n", worst[1], at[1].c_str(),
@@ -134,20 +148,14 @@ TEST_F(BetaKernel, BothDirectAtTheSwitchPoint)
     double worst = 0;
     std::string at;
     for (const fixture_row &r : rows) {
-        const int mode = std::stoi(field(r, 0));
-        const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
-        const std::string where = field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3);
-        SCOPED_TRACE(where);
-        const double xc = (double)do_decimal_difference(1, x);
-        const beta_part part = mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0)
-                                         : do_beta_incomplete_log10(x, xc, p, q, 0);
-        ASSERT_EQ(part.kind, BETA_PART_LOG);
-        EXPECT_TRUE(part.bDirect);
-        const double rel = std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0);
-        EXPECT_LE(rel, 1e-9);
-        if (rel > worst) {
-            worst = rel;
-            at = where;
+        const Measured m = measure_row(r);
+        SCOPED_TRACE(m.where);
+        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
+        EXPECT_TRUE(m.part.bDirect);
+        EXPECT_LE(m.rel, 1e-9);
+        if (m.rel > worst) {
+            worst = m.rel;
+            at = m.where;
         }
     }
     std::printf("at the switch point: worst %.3g relative at %s\n", worst, at.c_str());

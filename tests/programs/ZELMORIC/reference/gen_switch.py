@@ -53,9 +53,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import expect_line, log_uniform, printed_half_unit  # noqa: E402
+from accuracy_lines import expect_line, log_uniform  # noqa: E402
 from calc_texts import typed_text  # noqa: E402
-from gen_accuracy import BOUNDS, complete_region, decimal_of, direct_side, text  # noqa: E402
+from gen_accuracy import BOUNDS, complete_region, decimal_of, direct_side, rel_err, script_lines, text  # noqa: E402
 
 FIGURE = ("0.6554", "2.277", "0.723")
 # Tabulations through the switch point: (name, mode, p, q, lo, hi, n).
@@ -176,13 +176,11 @@ def all_truths(cases):
     return out
 
 
+MODE_NAMES = {0: "complete", 1: "lower", 2: "upper"}
+
+
 def script(mode, pts):
-    lines = (["click 109"] if mode else []) + (["click 110"] if mode == 2 else [])
-    for tx, tp, tq in pts:
-        if mode:
-            lines.append("paste 101 " + tx)
-        lines += ["paste 102 " + tp, "paste 103 " + tq, "click 108", "print 104"] + (["print 116"] if mode else [])
-    return lines
+    return script_lines(MODE_NAMES[mode], [(None,) + p for p in pts])
 
 
 def run(runner, mode, pts):
@@ -194,14 +192,12 @@ def run(runner, mode, pts):
 
 def rel_beyond(printed, true):
     """The relative error of a printed text beyond the rounding of its
-    seventh digit; None for a text that is no number."""
+    seventh digit (0 within it); None for a text that is no number."""
     try:
-        v = mpf(printed.replace("E", "e"))
+        e = rel_err(printed, true)
     except (ValueError, TypeError):
         return None
-    if true == 0:
-        return None
-    return max(abs(v / true - 1) - printed_half_unit(true), 0)
+    return None if e is None else max(e, 0)
 
 
 def measure(runner):
@@ -232,36 +228,20 @@ def compare(old, new):
                    if a[k][i] != b[k][i]]
         tv = dict(zip(sorted({c[0] for c in changed}),
                       all_truths([(mode,) + p for p in sorted({c[0] for c in changed})])))
-        counts = {"rounded": 0, "nearer": 0, "farther": 0, "same distance": 0}
+        counts = {}
         for p, i, o, n in changed:
             t = tv[p][i]
             eo, en = rel_beyond(o, t), rel_beyond(n, t)
             do = abs(mpf(o.replace("E", "e")) / t - 1) if eo is not None else mpf("inf")
             dn = abs(mpf(n.replace("E", "e")) / t - 1) if en is not None else mpf("inf")
             kind = "rounded" if en == 0 else "nearer" if dn < do else "farther" if dn > do else "same distance"
-            counts[kind] += 1
+            key = "%s %s" % (("value", "ratio")[i], kind)
+            counts[key] = counts.get(key, 0) + 1
             if kind in ("farther", "same distance"):
-                print("   %s %s: %s %s -> %s, true %s" % (kind, p, ("value", "ratio")[i], o, n, mp.nstr(t, 10)))
+                print("   %s %s: %s %s -> %s, true %s (%.2g -> %.2g)"
+                      % (kind, p, ("value", "ratio")[i], o, n, mp.nstr(t, 10), do, dn))
         print("%s: %d points, %d texts changed (%s)" % (name, len(pts), len(changed),
-                                                        ", ".join("%s %d" % kv for kv in counts.items())))
-
-
-def row_texts(mode, x, p, q):
-    """The value and ratio texts of a tabulation row at the double x (the
-    decimal the row shows): where the fraction gives it directly, mpmath's
-    integral and its ratio to the replayed polynomial's B(p,q), refused
-    (Doubtful) within the readme's bound for a direct value of a rounding
-    boundary; elsewhere gen_beta's texts."""
-    from gen_beta import beta_case, ln_beta
-    from incomplete_texts import value_and_ratio
-    X, P, Q = decimal_of(x), p, q
-    if mode == 2:
-        X, P, Q = 1 - X, q, p
-    if not direct_side(X, P, Q):
-        return beta_case(mode, x, p, q, True)[2:4]
-    v = betainc(mpf(decimal_of(P).numerator) / decimal_of(P).denominator,
-                mpf(decimal_of(Q).numerator) / decimal_of(Q).denominator, 0, mpf(X.numerator) / X.denominator)
-    return value_and_ratio(mp.log10(v), mpf(ln_beta(P, Q)) / mp.log(10), True, BOUNDS["direct"] / mp.log(10))
+                                                        ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
 
 
 def write_table():
