@@ -31,7 +31,7 @@
 //     between 2 and 2.5, where the polynomial and Stirling's series meet
 //     (2.05e-6 at B(2.0001, 2.0001));
 //   - the direct value: 1e-9 (the original figure, about 1e-10); at
-//     x = (p+1)/(p+q+2) exactly (872 points, B and b) measured 5.5e-13,
+//     x = (p+1)/(p+q+2) exactly (873 points, B and b) measured 5.5e-13,
 //     where the quotient in doubles sent one of B and b to the complement,
 //     off by up to 1.8e-6 (b(0.605, 3.598, 2.002)); 1 - x
 //     comes from the caller exactly (the decimal typed): next to x = 1
@@ -80,13 +80,17 @@ double ln_beta(double p, double q)
 // row's, do_decimal12_of_double) as x (p+q+2) <= p+1 in integers, so that
 // at the switch point itself both B(x,p,q) and b(x,p,q) = B(1-x,q,p) are
 // direct: the quotient in doubles sent one or the other to the complement
-// there. Units of 1e-12: x (p+q+2) is below 1e27, in 128 bits. Doubles
-// that stand for no such decimal are compared as they are.
-bool on_direct_side(double x, double p, double q)
+// there. x is the typed one of x and xc = 1 - x, or the other's complement
+// where it is the computed one and its double is not the decimal's nearest
+// (the 80-bit difference rounded again to a double, about one in 4,000).
+// Units of 1e-12: x (p+q+2) is below 1e27, in 128 bits. Doubles that stand
+// for no such decimal are compared as they are.
+bool on_direct_side(double x, double xc, double p, double q)
 {
     const long long unit = 1000000000000LL;
-    long long ux, up, uq;
-    if (do_decimal12_of_double(x, &ux) && do_decimal12_of_double(p, &up) && do_decimal12_of_double(q, &uq))
+    long long ux, uc, up, uq;
+    const bool bX = do_decimal12_of_double(x, &ux) || (do_decimal12_of_double(xc, &uc) && (ux = unit - uc, true));
+    if (bX && do_decimal12_of_double(p, &up) && do_decimal12_of_double(q, &uq))
         return (__int128)ux * (up + uq + 2 * unit) <= (__int128)(up + unit) * unit;
     return x <= (p + 1) / (p + q + 2);
 }
@@ -171,7 +175,7 @@ beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, doub
         return {BETA_PART_ZERO, 0, 0};
     if (x == 1)
         return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0};
-    if (on_direct_side(x, p, q)) {
+    if (on_direct_side(x, xc, p, q)) {
         const double lp = p * std::log(x) + q * std::log(xc) - std::log(p);
         const beta_cf c = do_beta_cf(x, p, q);
         if (c.bCfError)

@@ -243,6 +243,13 @@ TEST_F(BetaKernel, DirectBranchAtTheBoundary)
     // One unit of the last place past it: the complement.
     EXPECT_FALSE(do_beta_incomplete_log10(0.3451000001, 0.6548999999, 2.03688, 4.76312, 0).bDirect);
     EXPECT_TRUE(do_beta_incomplete_log10(0.6553999999, 0.3446000001, 2.277, 0.723, 0).bDirect);
+    // b(0.0838005, 0.005606, 9.994394) = B(0.9161995, 9.994394, 0.005606) at
+    // its switch point: the double of 1 - 0.0838005 the calculator forms (the
+    // 80-bit difference rounded again) is not the nearest to 0.9161995, so
+    // the side comes from the typed x.
+    const double xc = (double)do_decimal_difference(1, 0.0838005);
+    ASSERT_NE(xc, 0.9161995);
+    EXPECT_TRUE(do_beta_incomplete_log10(xc, 0.0838005, 9.994394, 0.005606, 0).bDirect);
 }
 
 // The logarithm of the fraction's value: scaled into [1e-300, 1e300], its

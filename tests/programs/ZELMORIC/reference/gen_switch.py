@@ -16,7 +16,8 @@ Points, all exactly at the switch, x, p and q of at most nine characters:
     and q = (1-x)(p+q+2) - 1 (random, over the whole range of p and q);
   - x = m/k with m, k of the form 2^a 5^b, p of up to seven places down to
     0.0000001 and q = (p+1)(1-x)/x - 1, each also mirrored, (1-x, q, p);
-  - the issue's figure (0.6554, 2.277, 0.723).
+  - the figure (0.6554, 2.277, 0.723), and b(0.0838005, 0.005606,
+    9.994394), whose 1 - x the calculator's double misses by a unit.
 The reference is mpmath's incomplete beta at 40 digits at those decimals
 (b(x,p,q) as the lower integral B(1-x,q,p), 1 - x exact).
 
@@ -58,6 +59,9 @@ from calc_texts import typed_text  # noqa: E402
 from gen_accuracy import BOUNDS, complete_region, decimal_of, direct_side, rel_err, script_lines, text  # noqa: E402
 
 FIGURE = ("0.6554", "2.277", "0.723")
+# A b(x,p,q) whose 1 - x the calculator forms as a double that is not the
+# nearest to the decimal 0.9161995 (the 80-bit difference rounded again).
+FAR_DOUBLE = ("0.0838005", "0.005606", "9.994394")
 # Tabulations through the switch point: (name, mode, p, q, lo, hi, n).
 TABLES = [
     ("switch_upper", 2, "2.277", "0.723", "0.655", "0.657", 10),
@@ -100,8 +104,8 @@ def powers_2_5(limit):
 
 
 def switch_points(rng):
-    pts = [FIGURE]
-    while len(pts) < 500:
+    pts = [FIGURE, FAR_DOUBLE]
+    while len(pts) < 501:
         ds, dx = rng.randint(0, 3), rng.randint(1, 6)
         s = Fraction(typed_text(log_uniform(rng, 2.001, 1002), ds) or "0")
         if s <= 2:
@@ -242,6 +246,24 @@ def compare(old, new):
                       % (kind, p, ("value", "ratio")[i], o, n, mp.nstr(t, 10), do, dn))
         print("%s: %d points, %d texts changed (%s)" % (name, len(pts), len(changed),
                                                         ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
+
+
+def row_texts(mode, x, p, q):
+    """The value and ratio texts of a tabulation row at the double x (the
+    decimal the row shows): where the fraction gives it directly, mpmath's
+    integral and its ratio to the replayed polynomial's B(p,q), refused
+    (Doubtful) within the readme's bound for a direct value of a rounding
+    boundary; elsewhere gen_beta's texts."""
+    from gen_beta import beta_case, ln_beta
+    from incomplete_texts import value_and_ratio
+    X, P, Q = decimal_of(x), p, q
+    if mode == 2:
+        X, P, Q = 1 - X, q, p
+    if not direct_side(X, P, Q):
+        return beta_case(mode, x, p, q, True)[2:4]
+    v = betainc(mpf(decimal_of(P).numerator) / decimal_of(P).denominator,
+                mpf(decimal_of(Q).numerator) / decimal_of(Q).denominator, 0, mpf(X.numerator) / X.denominator)
+    return value_and_ratio(mp.log10(v), mpf(ln_beta(P, Q)) / mp.log(10), True, BOUNDS["direct"] / mp.log(10))
 
 
 def write_table():
