@@ -80,11 +80,12 @@ double ln_beta(double p, double q)
 // row's, do_decimal12_of_double) as x (p+q+2) <= p+1 in integers, so that
 // at the switch point itself both B(x,p,q) and b(x,p,q) = B(1-x,q,p) are
 // direct: the quotient in doubles sent one or the other to the complement
-// there. x is the typed one of x and xc = 1 - x, or the other's complement
-// where it is the computed one and its double is not the decimal's nearest
-// (the 80-bit difference rounded again to a double, about one in 4,000).
-// Units of 1e-12: x (p+q+2) is below 1e27, in 128 bits. Doubles that stand
-// for no such decimal are compared as they are.
+// there. Of x and xc = 1 - x one is typed and the other the caller's
+// difference, whose double may miss the decimal's nearest by a unit (the
+// 80-bit difference rounded again, about one in 4,000) and then stands for
+// no decimal: x's decimal is then 1 less that of xc. Units of 1e-12:
+// x (p+q+2) is below 1e27, in 128 bits. Doubles that stand for no such
+// decimal are compared as they are.
 bool on_direct_side(double x, double xc, double p, double q)
 {
     const long long unit = 1000000000000LL;
