@@ -10,7 +10,9 @@
 //   doubles). The fraction by the forward recurrence of numerators and
 //   denominators in 80 bits, renormalised by the last denominator each step,
 //   until a convergent changes by at most 1e-11 (a run that reaches step
-//   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly;
+//   10000 is an error). For x <= (p+1)/(p+q+2) B(x,p,q) is taken directly
+//   (decided as x (p+q+2) <= p+1 for the decimals typed, so that at the
+//   switch point B(x,p,q) and b(x,p,q) = B(1-x,q,p) are both direct);
 //   above it as B(p,q) minus B(1-x,q,p), the difference of two 80-bit
 //   exponentials (a B(1-x,q,p) below e^-10000 leaves B(p,q), the
 //   exponential going to 0 below 1E-4951), B(p,q) the polynomial's,
@@ -28,7 +30,10 @@
 //   - B(p,q): 8e-7 (2.6e-7 measured), but 2.5e-6 where p, q or p+q lies
 //     between 2 and 2.5, where the polynomial and Stirling's series meet
 //     (2.05e-6 at B(2.0001, 2.0001));
-//   - the direct value: 1e-9 (the original figure, about 1e-10); 1 - x
+//   - the direct value: 1e-9 (the original figure, about 1e-10); at
+//     x = (p+1)/(p+q+2) exactly (873 points, B and b) measured 5.5e-13,
+//     where the quotient in doubles sent one of B and b to the complement,
+//     off by up to 1.8e-6 (b(0.605, 3.598, 2.002)); 1 - x
 //     comes from the caller exactly (the decimal typed): next to x = 1
 //     with q large (1,584 points, 1 - x from 1e-7 to 0.3, q from 10 to 500,
 //     b and B) measured 2.1e-12, where the binary 1 - x raised to the q-th
@@ -37,7 +42,7 @@
 //     2e-13 times the cancellation B(p,q)/result (the double p + q handed
 //     to the log-gamma, its rounding times psi(p+q), and the double
 //     logarithm of the mirrored part), which reaches 5e7 at q = 1e-7:
-//     6.6e-6 at B(0.9979884, 495.10612, 0.0000001);
+//     7.0e-6 at B(0.997874, 468.36576, 0.0000001);
 //   - the complement with the polynomial's B(p,q): 5e-6 (2.2e-6 measured
 //     where p, q or p + q lies between 2 and 2.5, 9.2e-7 elsewhere), at
 //     most twice B(p,q)'s error;
@@ -46,7 +51,8 @@
 //     1E-5003): B(p,q) itself, ratio 1; 104,104 rows of such tabulations
 //     (reference/measure_ends.py) within the bounds above, the worst 2.4e-7
 //     where the complement cancels at q = 0.0000001;
-//   - each ratio adds B(p,q)'s error to its value's.
+//   - each ratio adds B(p,q)'s error to its value's (1.4e-6 measured
+//     beside a direct value, 7.2e-6 beside a complement).
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"
 
@@ -56,6 +62,7 @@
 #include "format.h"
 #include "gamma_routines.h"
 #include "incomplete_modes.h"
+#include "input.h"
 #include "numeric.h"
 
 namespace {
@@ -66,6 +73,27 @@ const int nMaxSteps = 10000;
 double ln_beta(double p, double q)
 {
     return do_log_gamma_poly(p) + do_log_gamma_poly(q) - do_log_gamma_poly(p + q);
+}
+
+// x <= (p+1)/(p+q+2), the side where the fraction gives B(x,p,q) directly,
+// decided for the decimals x, p and q stand for (typed, or a tabulation
+// row's, do_decimal12_of_double) as x (p+q+2) <= p+1 in integers, so that
+// at the switch point itself both B(x,p,q) and b(x,p,q) = B(1-x,q,p) are
+// direct: the quotient in doubles sent one or the other to the complement
+// there. Of x and xc = 1 - x one is typed and the other the caller's
+// difference, whose double may miss the decimal's nearest by a unit (the
+// 80-bit difference rounded again, about one in 4,000) and then stands for
+// no decimal: x's decimal is then 1 less that of xc. Units of 1e-12:
+// x (p+q+2) is below 1e27, in 128 bits. Doubles that stand for no such
+// decimal are compared as they are.
+bool on_direct_side(double x, double xc, double p, double q)
+{
+    const long long unit = 1000000000000LL;
+    long long ux, uc, up, uq;
+    const bool bX = do_decimal12_of_double(x, &ux) || (do_decimal12_of_double(xc, &uc) && (ux = unit - uc, true));
+    if (bX && do_decimal12_of_double(p, &up) && do_decimal12_of_double(q, &uq))
+        return (__int128)ux * (up + uq + 2 * unit) <= (__int128)(up + unit) * unit;
+    return x <= (p + 1) / (p + q + 2);
 }
 
 }  // namespace
@@ -148,7 +176,7 @@ beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, doub
         return {BETA_PART_ZERO, 0, 0};
     if (x == 1)
         return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0};
-    if (x <= (p + 1) / (p + q + 2)) {
+    if (on_direct_side(x, xc, p, q)) {
         const double lp = p * std::log(x) + q * std::log(xc) - std::log(p);
         const beta_cf c = do_beta_cf(x, p, q);
         if (c.bCfError)

@@ -88,6 +88,26 @@ TEST_F(BetaKernel, MatchesReference)
     }
 }
 
+// A fixture row "mode x p q V" (V the decimal logarithm of the true value)
+// through the kernel as the calculator calls it, b(x,p,q) as B(1-x,q,p)
+// with 1 - x from the decimal; rel the relative error of its value.
+struct Measured {
+    beta_part part;
+    double rel;
+    std::string where;
+};
+
+Measured measure_row(const fixture_row &r)
+{
+    const int mode = std::stoi(field(r, 0));
+    const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
+    const double xc = (double)do_decimal_difference(1, x);
+    const beta_part part =
+        mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0) : do_beta_incomplete_log10(x, xc, p, q, 0);
+    return {part, std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0),
+            field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3)};
+}
+
 // Next to x = 1 with q large, against mpmath at the decimals typed
 // (reference/near1.txt, written by gen_near1.py): b(x,p,q) and B(x,p,q)
 // with 1 - x = k 1e-7 up to 0.3, q from 10 to 500. The value's decimal
@@ -102,23 +122,43 @@ TEST_F(BetaKernel, NextToOneWithLargeQ)
     double worst[2] = {0, 0};
     std::string at[2];
     for (const fixture_row &r : rows) {
-        const int mode = std::stoi(field(r, 0));
-        const double x = to_double(field(r, 1)), p = to_double(field(r, 2)), q = to_double(field(r, 3));
-        const std::string where = field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3);
-        SCOPED_TRACE(where);
-        const double xc = (double)do_decimal_difference(1, x);
-        const beta_part part = mode == 2 ? do_beta_incomplete_log10(xc, x, q, p, 0)
-                                         : do_beta_incomplete_log10(x, xc, p, q, 0);
-        ASSERT_EQ(part.kind, BETA_PART_LOG);
-        const double rel = std::fabs(part.V - (double)to_ext(field(r, 4))) * std::log(10.0);
-        EXPECT_LE(rel, part.bDirect ? 1e-9 : 5e-6);
-        if (rel > worst[part.bDirect]) {
-            worst[part.bDirect] = rel;
-            at[part.bDirect] = where;
+        const Measured m = measure_row(r);
+        SCOPED_TRACE(m.where);
+        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
+        EXPECT_LE(m.rel, m.part.bDirect ? 1e-9 : 5e-6);
+        if (m.rel > worst[m.part.bDirect]) {
+            worst[m.part.bDirect] = m.rel;
+            at[m.part.bDirect] = m.where;
         }
     }
     std::printf("directly: worst %.3g relative at %s; complement: worst %.3g at %s\n", worst[1], at[1].c_str(),
                 worst[0], at[0].c_str());
+}
+
+// At x = (p+1)/(p+q+2) exactly, against mpmath at the decimals typed
+// (reference/switch.txt, written by gen_switch.py): B(x,p,q) and b(x,p,q)
+// = B(1-x,q,p) both by the fraction directly, within the readme's 1e-9 for
+// a direct value. The quotient (p+1)/(p+q+2) in doubles sent one of the two
+// to the complement, off by up to 1.8e-6 (b(0.605, 3.598, 2.002)). Prints
+// the worst.
+TEST_F(BetaKernel, BothDirectAtTheSwitchPoint)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/switch.txt");
+    ASSERT_GE(rows.size(), 1700u);
+    double worst = 0;
+    std::string at;
+    for (const fixture_row &r : rows) {
+        const Measured m = measure_row(r);
+        SCOPED_TRACE(m.where);
+        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
+        EXPECT_TRUE(m.part.bDirect);
+        EXPECT_LE(m.rel, 1e-9);
+        if (m.rel > worst) {
+            worst = m.rel;
+            at = m.where;
+        }
+    }
+    std::printf("at the switch point: worst %.3g relative at %s\n", worst, at.c_str());
 }
 
 // The figures of the method.
@@ -195,6 +235,21 @@ TEST_F(BetaKernel, DirectBranchAtTheBoundary)
     EXPECT_FALSE(do_beta_incomplete_log10(std::nextafter(0.5, 1.0), 1 - std::nextafter(0.5, 1.0), 1, 1, 0).bDirect);
     EXPECT_TRUE(do_beta_incomplete_log10(0.4, 0.6, 3, 5, 0).bDirect);
     EXPECT_FALSE(do_beta_incomplete_log10(0.4000001, 0.5999999, 3, 5, 0).bDirect);
+    // x (p+q+2) = p+1 exactly for the decimals, where the quotient in
+    // doubles lies below the double of x: b(0.6554, 2.277, 0.723) as
+    // B(0.3446, 0.723, 2.277) and B(0.3451, 2.03688, 4.76312).
+    EXPECT_TRUE(do_beta_incomplete_log10(0.3446, 0.6554, 0.723, 2.277, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.3451, 0.6549, 2.03688, 4.76312, 0).bDirect);
+    // One unit of the last place past it: the complement.
+    EXPECT_FALSE(do_beta_incomplete_log10(0.3451000001, 0.6548999999, 2.03688, 4.76312, 0).bDirect);
+    EXPECT_TRUE(do_beta_incomplete_log10(0.6553999999, 0.3446000001, 2.277, 0.723, 0).bDirect);
+    // b(0.0838005, 0.005606, 9.994394) = B(0.9161995, 9.994394, 0.005606) at
+    // its switch point: the double of 1 - 0.0838005 the calculator forms (the
+    // 80-bit difference rounded again) is not the nearest to 0.9161995, so
+    // the side comes from the typed x.
+    const double xc = (double)do_decimal_difference(1, 0.0838005);
+    ASSERT_NE(xc, 0.9161995);
+    EXPECT_TRUE(do_beta_incomplete_log10(xc, 0.0838005, 9.994394, 0.005606, 0).bDirect);
 }
 
 // The logarithm of the fraction's value: scaled into [1e-300, 1e300], its

@@ -35,6 +35,7 @@ import random
 import subprocess
 import sys
 from decimal import Decimal
+from fractions import Fraction
 
 from mpmath import mp, mpf, beta, betainc, nstr
 
@@ -50,6 +51,28 @@ BOUNDS = {
     "complement, mirrored part at least half": 1e-5,
     "complement, mirrored part below half": 5e-6,
 }
+
+
+def decimal_of(v):
+    """The exact decimal a text, a Fraction or a double stands for (a double: the
+    shortest of at most twelve places that reads as it, as the kernel takes
+    it), as a Fraction; a double with no such decimal as itself."""
+    if isinstance(v, (str, Fraction)):
+        return Fraction(v)
+    for places in range(13):
+        t = "%.*f" % (places, v)
+        if float(t) == v:
+            return Fraction(t)
+    return Fraction(v)
+
+
+def direct_side(x, p, q):
+    """The program's split: B(x,p,q) by the fraction directly where
+    x (p+q+2) <= p+1 for the decimals x, p and q stand for (texts, or the
+    doubles the kernel gets), else as B(p,q) less B(1-x,q,p). b(x,p,q) is
+    B(1-x,q,p): direct_side(1 - x, q, p), 1 - x exact."""
+    X, P, Q = decimal_of(x), decimal_of(p), decimal_of(q)
+    return X * (P + Q + 2) <= P + 1
 
 
 def text(v):
@@ -148,7 +171,7 @@ def incomplete_points(rng, upper):
         # The program's own split: B(x,p,q) directly for x <= (p+1)/(p+q+2);
         # b(x,p,q) is B(1-x,q,p).
         X, P, Q = (xf, pf, qf) if not upper else (1 - xf, qf, pf)
-        if X <= (P + 1) / (P + Q + 2):
+        if direct_side(tx, tp, tq) if not upper else direct_side(1 - Fraction(tx), tq, tp):
             reg = "direct"
         elif betainc(Q, P, 0, 1 - mpf(X)) >= beta(P, Q) / 2:
             reg = "complement, mirrored part at least half"

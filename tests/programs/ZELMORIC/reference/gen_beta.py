@@ -7,7 +7,8 @@ the log-gamma polynomial, whose digits it keeps (up to about 3e-7 relative
 when an argument is at most 2): the reference replays that routine in
 Python doubles (tests/reference/log_gamma_poly_replay.py). B(x,p,q) comes
 from mpmath's incomplete beta at 50 digits, directly for
-x <= (p+1)/(p+q+2) (the comparison in doubles) and otherwise as exp(L)
+x <= (p+1)/(p+q+2) (decided exactly for the decimals x, p and q stand for)
+and otherwise as exp(L)
 minus the mirrored integral B(1-x,q,p), L the replayed ln B(p,q); where
 that integral is at least half of exp(L) the program takes B(p,q) from the
 80-bit log-gamma, and the value is mpmath's B(p,q) minus the integral. The
@@ -47,6 +48,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import decimal_points, stood_for, trimmed_real, write_crlf  # noqa: E402
 from incomplete_texts import Doubtful, etext, exact, poly_err, value_and_ratio, write_fixture_rows  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
+sys.path.insert(0, HERE)
+from gen_accuracy import decimal_of, direct_side  # noqa: E402
 
 # The least error a case is granted, relative.
 FLOOR = mpf("1e-8")
@@ -68,9 +71,9 @@ def beta_case(mode, x, p, q, tab=False):
     """(V, R, value text, ratio text, branch, err) for the doubles x, p, q,
     at the decimals they stand for; err bounds the method's error in
     log10."""
-    X1 = stood_for(x)
+    X1, Xd = stood_for(x), decimal_of(x)
     if mode == 2:
-        X1 = 1 - X1
+        X1, Xd = 1 - X1, 1 - Xd
         x, p, q = float(X1), q, p
     L = ln_beta(p, q)
     ML = mpf(L) / log(10)
@@ -80,7 +83,7 @@ def beta_case(mode, x, p, q, tab=False):
     if x == 0:
         return None, None, exact("0", tab), exact("0", tab), "none", 0
     X, P, Q = X1, stood_for(p), stood_for(q)
-    if x <= (p + 1) / (p + q + 2):
+    if direct_side(Xd, p, q):
         value = betainc(P, Q, 0, X)
         lp = P * log(X) + Q * log(1 - X) - log(P)
         err = method_err(value / exp(lp), abs(lp) + abs(log(value)), 1)
@@ -202,13 +205,15 @@ def tab_complete(name, lang, variable, fixed, lo, hi, n):
     write_crlf(os.path.join(SCRIPTS, name), lines)
 
 
-def tab_incomplete(name, lang, mode, p, q, lo, hi, n, rows=None, note=True):
+def tab_incomplete(name, lang, mode, p, q, lo, hi, n, rows=None, note=True, row_texts=None):
+    """An incomplete mode's tabulation file; row_texts(mode, x, p, q), where
+    given, gives a row's value and ratio texts in place of beta_case's."""
     f = F[mode]
     lines = [HEADING[mode][lang], "", " p = " + trimmed_real(float(p)), " q = " + trimmed_real(float(q)), "",
              " x\t %s(x,p,q)\t %s(x,p,q)/B(p,q)" % (f, f)]
     for x in decimal_points(lo, hi, n)[:rows]:
-        c = beta_case(mode, min(x, 1.0), float(p), float(q), True)
-        lines.append(trimmed_real(x) + "\t" + c[2] + "\t" + c[3])
+        c = (row_texts or (lambda *a: beta_case(*a, True)[2:4]))(mode, min(x, 1.0), float(p), float(q))
+        lines.append(trimmed_real(x) + "\t" + c[0] + "\t" + c[1])
     if note:
         lines += ["", NOTE_XLS[lang] + beta_pq_text(p, q, True)]
         if mode == 2:

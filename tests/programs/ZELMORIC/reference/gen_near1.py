@@ -31,6 +31,7 @@ import math
 import os
 import random
 import sys
+from fractions import Fraction
 
 from mpmath import mp, mpf, beta, betainc, log10, nstr
 
@@ -40,7 +41,7 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line  # noqa: E402
-from gen_accuracy import BOUNDS, complete_region  # noqa: E402
+from gen_accuracy import BOUNDS, complete_region, direct_side  # noqa: E402
 
 
 def typed(v, places):
@@ -63,11 +64,11 @@ def value(mode, tx, tp, tq):
 
 
 def region(mode, tx, tp, tq):
-    """The kernel's branch for the program's doubles: the fraction directly,
-    or B(p,q) less the mirrored part."""
+    """The kernel's branch at the decimals typed: the fraction directly, or
+    B(p,q) less the mirrored part."""
     x, p, q = float(tx), float(tp), float(tq)
     X, P, Q = (x, p, q) if mode == 1 else (float(1 - mpf(tx)), q, p)
-    if X <= (P + 1) / (P + Q + 2):
+    if direct_side(tx, tp, tq) if mode == 1 else direct_side(1 - Fraction(tx), tq, tp):
         return "direct"
     if betainc(mpf(Q), mpf(P), 0, 1 - (mpf(tx) if mode == 1 else 1 - mpf(tx))) >= beta(mpf(P), mpf(Q)) / 2:
         return "complement, mirrored part at least half"
