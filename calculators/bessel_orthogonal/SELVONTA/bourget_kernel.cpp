@@ -35,7 +35,7 @@
 //   The 80-bit Bourget sum is within 7e-20 T (measured over 9,000 points
 //   with |J| < 1e-6 T), and T never came above 3.1 S (20,000 random
 //   points; it is largest for large k at x of 10 to 20): the sum is the more
-//   accurate by more than two orders at every input, and takes 4 to 40
+//   accurate by more than two orders at every input, and takes 3 to 30
 //   microseconds. It gives every value; the rule serves as the integral's
 //   own evaluation beside it (the tests hold the two together).
 // - The 80-bit sum's error: its terms' rounding, 1e-19 T, and x's rounding
@@ -60,9 +60,9 @@
 //   240.6 at J(0,100;1000)), where it is largest away from zeros; next to
 //   a zero of the function in x it adds log2 of the amplitude over the
 //   distance, 245.0 bits at J(-3,99;1000) on that grid.
-// - Cost: 4 to 40 microseconds in 80 bits; 0.1 to 0.35 ms at a higher
-//   precision (0.35 ms at J(100,100;1000), 0.3 ms at J(0,100;1000)); a
-//   table of 1001 rows where every row cancels, 0.2 to 0.31 s.
+// - Cost: 3 to 30 microseconds in 80 bits; 0.06 to 0.23 ms at a higher
+//   precision (0.23 ms at J(100,100;1000), 0.21 ms at J(0,100;1000)); a
+//   table of 1001 rows where the sum cancels at every row, 0.15 to 0.24 s.
 // - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
 // - Output: L = do_log_ext(|value|) / ln 10, rounded to double.
 //

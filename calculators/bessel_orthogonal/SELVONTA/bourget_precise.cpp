@@ -30,7 +30,7 @@
 // run serves wherever that estimate holds.
 //
 // Cost: at x = 1000 one run at 342 bits (1,300 steps of the recurrence and
-// the sum of up to 101 terms) takes about 0.3 ms.
+// the sum of up to 101 terms) takes about 0.2 ms.
 #include "bourget_precise.h"
 
 #include <mpfr.h>
