@@ -15,8 +15,11 @@
 //   binomials, every J_m (J_-m = (-1)^m J_m) from one integer-order Miller
 //   run (do_bessel_j_integer_run) in 80 bits, at the decimal x stands for
 //   (a typed value, or the decimal a tabulation row shows) rounded once to
-//   80 bits; beside it T = sum_p C(k,p) |J_(n+k-2p)(x)|. Where |J| < 1e-9 T
-//   the sum cancels beyond its accuracy and the value is refused ("ERROR").
+//   80 bits; beside it T = sum_p C(k,p) |J_(n+k-2p)(x)| and
+//   J' = sum_p C(k,p) J'_(n+k-2p)(x) from the same run.
+// - J(0,k;x) = 0 for odd k, exactly: the integrand changes its sign under
+//   t -> pi - t (in the sum C(k,p) J_(k-2p) and C(k,k-p) J_-(k-2p) cancel),
+//   where the sums would leave their rounding.
 // - The defining integral by the trapezoid rule (do_bourget_integral): on
 //   [0, pi] with N = 2000 l panels, l = max(|n| + 1, floor(x / pi)) capped
 //   at 200; sin and cos in double of arguments rounded to double,
@@ -29,33 +32,55 @@
 //   k-fold into (2 cos t)^k, beside the doubles' rounding of the phase.
 //   That reaches the seventh digit (3e-9 relative) wherever |J| is below
 //   about 3e-7 S, and costs up to 400,000 panels (0.1 s) a value.
-//   Bourget's sum is within 7e-20 T where it cancels (measured over 9,000
-//   points with |J| < 1e-6 T), and T never came above 3.1 S (20,000 random
+//   The 80-bit Bourget sum is within 7e-20 T (measured over 9,000 points
+//   with |J| < 1e-6 T), and T never came above 3.1 S (20,000 random
 //   points; it is largest for large k at x of 10 to 20): the sum is the more
-//   accurate by more than two orders at every input, and takes 4 to 30
+//   accurate by more than two orders at every input, and takes 3 to 30
 //   microseconds. It gives every value; the rule serves as the integral's
 //   own evaluation beside it (the tests hold the two together).
-// - Next to a zero of the function even x's rounding to 80 bits (2^-64
-//   relative) and the recurrence's own rounding move the sum by about
-//   1.1e-19 x |J'|, with J' = sum_p C(k,p) J'_(n+k-2p)(x) from the same
-//   run (2.4e-8 relative at J_1(861.58135) = -2.9e-11, 1.1e-9 from a
-//   zero). Where that and 1e-19 T exceed 3e-10 |J|, a tenth of the
-//   readme's bound, the sum is computed again at 128 bits or more
-//   (do_bourget_sum_precise, 0.1 to 0.3 ms); over 14,000 random points
-//   it never was.
+// - The 80-bit sum's error: its terms' rounding, 1e-19 T, and x's rounding
+//   to 80 bits (2^-64 relative) with the recurrence's own, which move it by
+//   about 1.1e-19 x |J'| (2.4e-8 relative at J_1(861.58135) = -2.9e-11,
+//   1.1e-9 from a zero). Where that passes 3e-10 |J|, a tenth of the
+//   readme's bound, the sum is computed again at a higher precision
+//   (do_bourget_sum_precise, bourget_precise.cpp): where the sum cancels
+//   (2,341 of 3,000 random inputs over the whole ranges, nearly all with
+//   k >= 10; T reaches 3e28 against J(0,100;1000) = -1.2e-44) and next to
+//   zeros of the function. Its
+//   working precision starts at the bits the 80-bit sum shows lost,
+//   log2((T + x |J'|) / (|J| - error)), plus 92 (the 67 the value keeps,
+//   12 for the recurrence, 13 spare); where the 80-bit value lies within
+//   twice its error it shows only that some 62 bits or more are lost, and
+//   the precision starts at a loss of 250 bits (342 bits), above the most
+//   any input loses, so that one run serves there too. The run measures
+//   its own loss and runs again, higher, wherever that passes what it had
+//   (up to 1024 bits, far beyond the largest loss found, below).
+//   Largest loss, log2(T / |J|) over every n and k at every integer x from
+//   1 to 1000 (MPFR, 900 bits): 241.5 bits at x = 1000 (J(-2,100;1000);
+//   240.6 at J(0,100;1000)), where it is largest away from zeros; next to
+//   a zero of the function in x it adds log2 of the amplitude over the
+//   distance, 245.0 bits at J(-3,99;1000) on that grid.
+// - Cost: 3 to 30 microseconds in 80 bits; 0.06 to 0.23 ms at a higher
+//   precision (0.23 ms at J(100,100;1000), 0.21 ms at J(0,100;1000)); a
+//   table of 1001 rows where the sum cancels at every row, 0.15 to 0.24 s.
 // - J(n,k;0): N(-n,k,0) by the same special cases of d = k - n.
 // - Output: L = do_log_ext(|value|) / ln 10, rounded to double.
 //
 // Domain: -100 <= n <= 100, 0 <= k <= 100, 0 <= m <= 100, 0 <= x <= 1000.
 //
 // Accuracy: N exact. J against mpmath at the decimals typed
-// (sum_p C(k,p) J_{n+k-2p}(x), 40 to 90 digits; tests/programs/SELVONTA):
-// Bourget's sum within 2.4e-11 relative wherever it is shown
-// (|J| >= 1e-9 T), within 3e-10 next to zeros (higher precision there,
-// reference/near_zeros.txt). Measured over the whole ranges, values of 1e-8
-// to 1e-6 of S and next to zeros (scripts/accuracy*.table), every printed
-// value within 3e-9 relative beyond the rounding of the seventh digit: the
-// readme's bound.
+// (sum_p C(k,p) J_{n+k-2p}(x), 40 to 130 digits; tests/programs/SELVONTA):
+// 5,000 points (2,000 over the whole ranges, 1,500 at k >= 10, 1,500 with
+// |J| from 1e-11 to 1e-8 of T, around the hand-over): at a higher
+// precision (3,574 points) within 5.3e-20 relative (J(27,53;883.206));
+// the 80-bit sum within 7.7e-11 relative next to the hand-over
+// (J(51,16;243.1664), |J| a few 1e-10 T) and 3.0e-12 elsewhere; within
+// 3e-10 next to zeros (reference/near_zeros.txt); 0 exactly for n = 0 and
+// odd k. 3,000 random inputs (three decimals) all print mpmath's text.
+// Measured over the whole ranges, values of 1e-8 to 1e-6 of S, where the
+// sum cancels and next to zeros (scripts/accuracy*.table,
+// scripts/cancelling.table), every printed value within 3e-9 relative
+// beyond the rounding of the seventh digit: the readme's bound.
 #include "bourget_kernel.h"
 
 #include <algorithm>
@@ -82,10 +107,6 @@ constexpr long double ONE_OVER_2PI = 0.159154943091895346;
 constexpr int PANELS_PER_UNIT = 2000;
 constexpr int PANEL_FACTOR_CAP = 200;
 
-// Below this fraction of the sum of its terms' magnitudes Bourget's sum
-// cancels beyond what the program vouches for, and the value is refused
-// (within 7e-20 of them, the sum itself would still keep 7e-11 relative).
-constexpr long double SUM_FLOOR = 1e-9;
 // The 80-bit sum's error: x rounded once to 80 bits (2^-64 relative) and the
 // recurrence's own rounding, which acts as much again, times |J'|; and
 // the terms' rounding, within 7e-20 T measured. Where that exceeds this
@@ -94,6 +115,11 @@ constexpr long double SUM_FLOOR = 1e-9;
 constexpr long double X_ROUNDING = 1.1e-19;
 constexpr long double SUM_ROUNDING = 1e-19;
 constexpr long double PRECISE_BELOW = 3e-10;
+// Where the 80-bit value lies within twice its error it shows only that the
+// sum lost more than some 62 bits; the higher precision then starts at the
+// most any input loses (measured over the whole ranges, the kernel's
+// header), so that one run serves there too.
+constexpr double LARGEST_LOSS_BITS = 250;
 
 constexpr int MAX_DEGREE = 200;  // k + m
 
@@ -227,24 +253,28 @@ long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRef
         return exact_or_special(n, k, m);
     if (x == 0)
         return exact_or_special(n, k, 0);
+    // J(0,k;x) = 0 for odd k: the integrand changes its sign under
+    // t -> pi - t (in the sum, C(k,p) J_(k-2p) and C(k,k-p) J_-(k-2p) cancel).
+    if (n == 0 && k % 2 != 0)
+        return 0;
     // The decimal x stands for (a typed value, or the decimal a row shows),
     // not its double: next to a zero of the function the double's rounding
     // (up to 5.7e-14 next to x = 1000) moves the value by as much of its
     // amplitude.
     const long double xt = do_decimal_difference(x, 0);
     const bourget_sum b = do_bourget_sum(n, k, xt);
-    if (std::fabs(b.J) < SUM_FLOOR * b.T) {
-        *bRefused = 1;
-        return b.J;
-    }
-    // Next to a zero even the 80-bit x moves the value: the sum again at the
-    // precision it needs where the estimated error passes a tenth of the
-    // readme's bound.
+    // Where the sum cancels, or next to a zero even the 80-bit x moves the
+    // value, the sum again at the precision it needs: from the bits the
+    // 80-bit sum shows lost, (T + x |J'|) against |J| less its error.
     const long double error = X_ROUNDING * xt * std::fabs(b.dJ) + SUM_ROUNDING * b.T;
+    if (error <= PRECISE_BELOW * std::fabs(b.J))
+        return b.J;
+    const long double shown = std::fabs(b.J) - error;
+    const double loss = shown > error ? (double)std::log2((b.T + xt * std::fabs(b.dJ)) / shown) : LARGEST_LOSS_BITS;
     long double precise = 0;
-    if (error > PRECISE_BELOW * std::fabs(b.J) && do_bourget_sum_precise(n, k, x, &precise))
-        return precise;
-    return b.J;
+    if (!do_bourget_sum_precise(n, k, x, loss, &precise))
+        *bRefused = 1;
+    return precise;
 }
 
 void do_calc_bourget(int nMode, int n, int k, int m, double x)

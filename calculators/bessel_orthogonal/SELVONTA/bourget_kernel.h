@@ -36,11 +36,13 @@ bourget_sum do_bourget_sum(int n, int k, long double x);
 
 // The value the kernel prints: J(n,k;x) in the function mode, N(-n,k,m) in
 // the Cauchy-number mode (x unused there, m unused in the function mode).
-// For x > 0, Bourget's sum at the decimal x stands for (at a higher
-// precision next to a zero of the function); bRefused is set where that sum
-// cancels below its accuracy (|sum| < 1e-9 T).
+// For x > 0, Bourget's sum at the decimal x stands for, again at a higher
+// precision where the 80-bit sum cancels or x's rounding moves it (next to
+// a zero of the function); 0 for n = 0 and odd k. bRefused is set where
+// even 1024 bits would not keep the value's digits, which no input within
+// the limits comes near (240 bits at most are lost).
 long double do_bourget_value(int nMode, int n, int k, int m, double x, int *bRefused);
 
-// The kernel: the value into szResult ("0E+00" for an exact 0, "ERROR"
-// where Bourget's sum cancels below its accuracy).
+// The kernel: the value into szResult ("0E+00" for an exact 0; "ERROR"
+// only where bRefused would be set above).
 void do_calc_bourget(int nMode, int n, int k, int m, double x);

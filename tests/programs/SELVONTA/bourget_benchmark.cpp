@@ -36,11 +36,17 @@ void set_inputs(int mode, double n, double k, double x, double m)
 // (n, k, x): the longest Miller run and sum (x = 1000, |n| + k = 200); the
 // same with k = 0; a typical one (J(1,2;3)); a Cauchy number N(0,100,100);
 // J(-79,7;980.3), where the trapezoid rule took 126 ms; J(1,0;861.58135)
-// and J(0,0;897.71024) next to zeros, Bourget's sum again at 128 bits.
+// and J(0,0;897.71024) next to zeros, Bourget's sum again at a higher
+// precision; then the slowest inputs, where the sum cancels most (largest
+// k and x): J(0,100;1000) and J(1,99;999.999), 240 bits lost, J(-3,99;1000),
+// 245 bits, J(-100,100;1000), the longest run at a higher precision,
+// J(76,76;876.322), 192 bits, and J(-72,70;174.099), 52 bits, which the
+// 80-bit sum still shows.
 const double kPoints[][4] = {
-    {100, 100, 1000, 0}, {0, 0, 1000, 0},         {1, 2, 3, 0},
-    {0, 100, 0, 100},    {-79, 7, 980.3, 0},       {1, 0, 861.58135, 0},
-    {0, 0, 897.71024, 0},
+    {100, 100, 1000, 0}, {0, 0, 1000, 0},       {1, 2, 3, 0},           {0, 100, 0, 100},
+    {-79, 7, 980.3, 0},  {1, 0, 861.58135, 0},  {0, 0, 897.71024, 0},   {0, 100, 1000, 0},
+    {1, 99, 999.999, 0}, {-3, 99, 1000, 0},     {-100, 100, 1000, 0},   {76, 76, 876.322, 0},
+    {-72, 70, 174.099, 0},
 };
 
 void BM_Calculation(benchmark::State &state)
@@ -55,7 +61,7 @@ void BM_Calculation(benchmark::State &state)
     }
     state.SetLabel(szResult);
 }
-BENCHMARK(BM_Calculation)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Calculation)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
 
 // The span m = 0 ... 100 of N(-5,100,m): 101 rows.
 void BM_Span101Rows(benchmark::State &state)
@@ -75,7 +81,8 @@ void BM_Span101Rows(benchmark::State &state)
 }
 BENCHMARK(BM_Span101Rows)->Unit(benchmark::kMillisecond);
 
-// x over [0, 1000] in 1000 divisions, n = 0, with k = 0 and k = 100.
+// x over [0, 1000] in 1000 divisions, n = 0, with k = 0 and k = 100 (the
+// sum cancels at almost every row: a higher precision there).
 void BM_Tabulation1001Rows(benchmark::State &state)
 {
     set_inputs(0, 0, (double)state.range(0), 0, 0);
@@ -91,9 +98,13 @@ BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond
 // panels a row: J(-79,7;x) over 628 ... 1000 and over 629 ... 631 (every
 // row by the rule before, 2 to 2.5 minutes), J(0,0;x) over 628 ... 1000;
 // J(1,0;x) over 861.58135 ... 861.58136, across a zero (its rows next to it
-// by Bourget's sum at 128 bits).
+// by Bourget's sum at a higher precision); and where the sum cancels most,
+// every row at a higher precision: J(0,100;x) over 900 ... 1000,
+// J(1,99;x) over 999 ... 1000, J(-3,99;x) over 990 ... 1000 and
+// J(-100,100;x) over 900 ... 1000.
 const double kLargeTables[][4] = {
-    {-79, 7, 628, 1000}, {-79, 7, 629, 631}, {0, 0, 628, 1000}, {1, 0, 861.58135, 861.58136}};
+    {-79, 7, 628, 1000}, {-79, 7, 629, 631},   {0, 0, 628, 1000},  {1, 0, 861.58135, 861.58136},
+    {0, 100, 900, 1000}, {1, 99, 999, 1000},   {-3, 99, 990, 1000}, {-100, 100, 900, 1000}};
 
 void BM_LargeXTable1001Rows(benchmark::State &state)
 {
@@ -105,12 +116,12 @@ void BM_LargeXTable1001Rows(benchmark::State &state)
         std::fclose(file);
     }
 }
-BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
-// J(0,100;x), x = 0 ... 1000 in 1000 divisions (933 rows "ERROR"), its 1001
-// values and texts two ways: /0 the trapezoid rule of the defining integral
-// at every row (400,000 panels from x = 628 on), /1 the kernel, Bourget's
-// sum.
+// J(0,100;x), x = 0 ... 1000 in 1000 divisions (the sum cancels at almost
+// every row), its 1001 values and texts two ways: /0 the trapezoid rule of
+// the defining integral at every row (400,000 panels from x = 628 on), /1
+// the kernel, Bourget's sum (at a higher precision where it cancels).
 void BM_RuleAgainstKernel(benchmark::State &state)
 {
     const bool kernel = state.range(0) == 1;

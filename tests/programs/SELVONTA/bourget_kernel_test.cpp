@@ -1,8 +1,9 @@
 // The Bourget kernels: J(n,k;x) against mpmath (reference/bourget.txt), the
 // Cauchy numbers against exact integers (reference/cauchy.txt), the figures
-// the method is known by, its panel counts and the refusal of values below
-// its rounding noise.
+// the method is known by, its panel counts and the higher-precision sum
+// where the 80-bit one cancels.
 #include "bourget_kernel.h"
+#include "bourget_precise.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +33,17 @@ class BourgetTest : public KernelTextTest {
     static std::string cauchy(int n, int k, int m, int tab = 0) { return run(BOURGET_CAUCHY, n, k, m, 1.0, tab); }
 };
 
-// Bourget's sum, the value shown, within 1e-9 relative wherever a number is
-// printed, and "ERROR" only where the sum cancels (the true value below
-// 1e-9 of the sum of the terms' magnitudes, give or take their rounding);
-// the text digit for digit where the value lies 1e-10 or more from a
-// rounding boundary (the fixture's "-" marks the others) and 1e-7 T or more
-// from 0. Beside it the trapezoid rule of the defining integral, within
-// 1e-15 S (what its rounding leaves), and T never above 3.2 S: the sum is
-// the more accurate method at every point.
+// The value shown within 1e-9 relative at every point, its text digit for
+// digit where the value lies 1e-10 or more from a rounding boundary (the
+// fixture's "-" marks the others), the points where Bourget's sum cancels
+// (|J| < 1e-9 T, J(0,100;1000) the most) included. Beside it the trapezoid
+// rule of the defining integral, within 1e-15 S (what its rounding leaves),
+// and T never above 3.2 S.
 TEST_F(BourgetTest, FunctionMatchesMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/bourget.txt");
     ASSERT_GT(rows.size(), 500u);
-    int shown = 0, refused = 0;
+    int cancelling = 0;
     for (const fixture_row &r : rows) {
         SCOPED_TRACE("n=" + field(r, 0) + " k=" + field(r, 1) + " x=" + field(r, 2));
         const int n = std::stoi(field(r, 0)), k = std::stoi(field(r, 1));
@@ -53,26 +52,49 @@ TEST_F(BourgetTest, FunctionMatchesMpmath)
         const bourget_integral rule = do_bourget_integral_with_scale(n, k, x);
         EXPECT_LE(std::fabs(rule.J - truth), 1e-15L * rule.S);
         const std::string text = function(n, k, x);
+        if (field(r, 4) != "-") {
+            EXPECT_EQ(text, field(r, 4));
+        }
         if (x == 0)
             continue;
         const bourget_sum sum = do_bourget_sum(n, k, x);
         EXPECT_LE(sum.T, 3.2L * rule.S);
-        int refusedHere = 0;
-        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refusedHere);
-        if (refusedHere) {
-            EXPECT_EQ(text, "ERROR");
-            EXPECT_LT(std::fabs(truth), 1.01e-9L * sum.T);
-            refused++;
+        int refused = 0;
+        const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
+        EXPECT_EQ(refused, 0);
+        if (truth == 0) {
+            EXPECT_EQ(value, 0.0L);
             continue;
         }
         EXPECT_LE((double)std::fabs(value / truth - 1), 1e-9);
-        shown++;
-        if (field(r, 4) != "-" && std::fabs(truth) >= 1e-7L * sum.T) {
-            EXPECT_EQ(text, field(r, 4));
+        if (std::fabs(truth) < 1e-9L * sum.T)
+            cancelling++;
+    }
+    EXPECT_GT(cancelling, 0);
+}
+
+// The higher-precision sum gives one value wherever it starts: at 128 bits
+// and rising, at the loss the 80-bit sum shows, and at some 1,000 bits (its
+// Miller run then starting at a higher order), against mpmath at the
+// decimal (besselj at 130 digits) where the sum loses 240 bits and more.
+TEST_F(BourgetTest, PreciseSumWhereverItStarts)
+{
+    struct {
+        int n, k;
+        double x;
+        long double truth;
+    } const cases[] = {
+        {0, 100, 1000, -1.152553201066186270317338e-44L},
+        {-72, 70, 174.099, 11502.84440867344270674208L},
+        {76, 76, 876.322, 3.671057778585677527362436e-30L},
+    };
+    for (const auto &c : cases) {
+        for (const double loss : {0.0, 250.0, 900.0}) {
+            long double value = 0;
+            ASSERT_TRUE(do_bourget_sum_precise(c.n, c.k, c.x, loss, &value)) << c.n << " " << c.k << " " << loss;
+            EXPECT_LE(std::fabs(value / c.truth - 1), 1e-18L) << c.n << " " << c.k << " " << loss;
         }
     }
-    EXPECT_GT(shown, 300);
-    EXPECT_GT(refused, 0);
 }
 
 // Bourget's sum alone against mpmath over the whole fixture: within 1e-17
@@ -132,8 +154,8 @@ TEST_F(BourgetTest, ValueAtTheDecimalTyped)
 // decimals of eleven places, as tabulation rows show them, nearest to
 // zeros): even x rounded to 80 bits moves the 80-bit sum by more than
 // 3e-10 of the value at many of these points, and there the value comes
-// from the sum at a higher precision. Every value shown within 3e-10
-// relative, its text digit for digit; "ERROR" only where the sum cancels.
+// from the sum at a higher precision. Every value within 3e-10 relative,
+// its text digit for digit.
 TEST_F(BourgetTest, NextToZerosMatchMpmath)
 {
     const auto rows = read_fixture_rows(REFERENCE_DIR "/near_zeros.txt");
@@ -148,11 +170,7 @@ TEST_F(BourgetTest, NextToZerosMatchMpmath)
         int refused = 0;
         const long double value = do_bourget_value(BOURGET_FUNCTION, n, k, 0, x, &refused);
         const std::string text = function(n, k, x);
-        if (refused) {
-            EXPECT_EQ(text, "ERROR");
-            EXPECT_LT(std::fabs(truth), 1.01e-9L * sum.T);
-            continue;
-        }
+        EXPECT_EQ(refused, 0);
         shown++;
         if (std::fabs(sum.J / truth - 1) > 3e-10L)
             off_in_80_bits++;
@@ -193,8 +211,8 @@ struct TextCase {
 // The method's published figures: the special cases at x = 0 and of the
 // Cauchy numbers, Bessel's J_n as k = 0, two values of the series, the
 // exact Cauchy numbers where a sum of doubles went wrong, values far below
-// the scale of the integrand, "ERROR" where Bourget's sum cancels, a large
-// value, and three values just above 1e-8 of that scale, where the
+// the scale of the integrand, values where Bourget's sum cancels (0 exactly
+// for n = 0 and odd k), a large value, and three values just above 1e-8 of that scale, where the
 // trapezoid rule missed the seventh digit.
 const TextCase kTexts[] = {
     {BOURGET_FUNCTION, 1, 0, 0, 0, "0E+00", " 0.000000E+00"},
@@ -210,9 +228,11 @@ const TextCase kTexts[] = {
     {BOURGET_FUNCTION, 0, 0, 0, 1000, "2.478669E-02", " 2.478669E-02"},
     {BOURGET_FUNCTION, 50, 0, 0, 10, "1.784514E-30", " 1.784514E-30"},
     {BOURGET_FUNCTION, 100, 0, 0, 1, "8.431829E-189", " 8.431829E-189"},
-    {BOURGET_FUNCTION, 0, 40, 0, 100, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 0, 40, 0, 100, "2.187926E-06", " 2.187926E-06"},
     {BOURGET_FUNCTION, 100, 100, 0, 1, "2.829052E+01", " 2.829052E+01"},
-    {BOURGET_FUNCTION, 0, 100, 0, 1000, "ERROR", "ERROR"},
+    {BOURGET_FUNCTION, 0, 100, 0, 1000, "-1.152553E-44", "-1.152553E-44"},
+    {BOURGET_FUNCTION, 0, 99, 0, 1000, "0E+00", " 0.000000E+00"},
+    {BOURGET_FUNCTION, 0, 1, 0, 3.5, "0E+00", " 0.000000E+00"},
     {BOURGET_FUNCTION, 30, 10, 0, 5, "3.175692E-11", " 3.175692E-11"},
     {BOURGET_FUNCTION, 0, 100, 0, 10, "6.165218E+28", " 6.165218E+28"},
     {BOURGET_FUNCTION, 66, 8, 0, 624.3342, "4.641731E-07", " 4.641731E-07"},

@@ -5,7 +5,8 @@ N(-n,k,m), and the expected files of the SELVONTA headless-calc scripts.
 J(n,k;x) = sum_{p=0}^{k} C(k,p) J_{n+k-2p}(x) (the binomial expansion of
 (2 cos t)^k = sum_p C(k,p) e^{i(k-2p)t} under Bessel's integral), with
 mpmath's besselj at 90 significant digits, for the doubles the program
-reads. N(-n,k,m) is the coefficient of z^n in (z + 1/z)^k (z - 1/z)^m,
+reads (every x here is exactly a double), the coefficients of J_m and J_-m
+combined in integers first (bourget_coefficients). N(-n,k,m) is the coefficient of z^n in (z + 1/z)^k (z - 1/z)^m,
 formed with Python's exact integers.
 
 bourget.txt, one line per point:
@@ -26,10 +27,9 @@ The accuracy table ../scripts/accuracy.table: random n, k and x (seed 71)
 over the whole ranges, dense points where the value falls to the rule's
 noise and Bourget's sum takes over (large |n| at small x, large k at large
 x) and next to zeros of the function; every printed value checked against
-the sum above within the readme's bound (REL relative), and "ERROR" where
-the value lies below 1e-9 of the sum of the terms' sizes (points within a
-factor 3 of that limit, which rounding could put on either side, are left
-out).
+the sum above at the decimal typed (130 digits, where the sum cancels by up
+to some 240 bits) within the readme's bound (REL relative); 0 exactly for
+n = 0 and odd k, where the coefficients of J_m and J_-m cancel.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/SELVONTA/reference/gen_bourget.py
@@ -50,9 +50,22 @@ from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write
 from accuracy_lines import expect_line, typed, write_table  # noqa: E402
 
 
+def bourget_coefficients(n, k):
+    """The integers c_m of J(n,k;x) = sum_{m >= 0} c_m J_m(x): C(k,p) at the
+    order m = |n + k - 2p|, times (-1)^m for a negative one (J_-m =
+    (-1)^m J_m), so that a sum that vanishes identically (n = 0, k odd)
+    comes out as an exact 0."""
+    c = {}
+    for p in range(k + 1):
+        order = n + k - 2 * p
+        m = abs(order)
+        c[m] = c.get(m, 0) + comb(k, p) * ((-1) ** m if order < 0 else 1)
+    return c
+
+
 def bourget(n, k, x):
     x = mpf(x)
-    return sum(comb(k, p) * besselj(n + k - 2 * p, x) for p in range(k + 1))
+    return sum((c * besselj(m, x) for m, c in bourget_coefficients(n, k).items() if c), mpf(0))
 
 
 def cauchy(n, k, m):
@@ -161,17 +174,15 @@ def accuracy_table():
     mp.dps = 40
 
     def expected(n, k, xt):
-        x = d(xt)
-        terms = [comb(k, p) * besselj(n + k - 2 * p, x) for p in range(k + 1)]
-        y = sum(terms)
-        if x == 0:
-            return exact_text(int(y))
-        ratio = fabs(y) / sum(fabs(t) for t in terms)
-        if ratio < mpf("3e-10"):
-            return "ERROR"
-        if ratio < mpf("3e-9"):
-            return None
-        return expect_line(y, REL)
+        # At the decimal typed, at 130 digits: the sum loses up to about 240
+        # bits where it cancels.
+        with mp.workdps(130):
+            y = bourget(n, k, mpf(xt))
+            if mpf(xt) == 0:
+                return exact_text(int(y))
+            if y == 0:
+                return "0E+00"
+            return expect_line(y, REL)
 
     def case(name, rows):
         script, exp = [], []
@@ -220,8 +231,8 @@ def accuracy_table():
     write_table(os.path.join(SCRIPTS, "accuracy.table"),
                 ["SELVONTA: J(n,k;x) against mpmath's Bessel sums, written by",
                  "reference/gen_bourget.py. Each printed value within half a unit of",
-                 "its seventh digit plus the readme's %s relative, or ERROR where" % nstr(REL, 3),
-                 "Bourget's sum cancels beyond 1e-9 of its terms' sizes."],
+                 "its seventh digit plus the readme's %s relative, where Bourget's" % nstr(REL, 3),
+                 "sum cancels as well."],
                 cases)
 
 

@@ -4,20 +4,23 @@
 Where J(n,k;x) lies below 1e-8 S, S = (1/pi) int_0^pi |(2 cos t)^k
 cos(x sin t - n t)| dt, the trapezoid rule's rounding (about 1e-16 S) reaches
 the seventh digit and the program takes Bourget's sum
-J = sum_p C(k,p) J_(n+k-2p)(x); it prints "ERROR" only where that sum
-cancels too, |J| < 1e-9 T, T = sum_p C(k,p) |J_(n+k-2p)(x)|.
+J = sum_p C(k,p) J_(n+k-2p)(x), and where that sum cancels too (|J| <
+1e-9 T, T = sum_p C(k,p) |J_(n+k-2p)(x)|) the same sum at a higher
+precision.
 
 ../scripts/bourget_sum.table: the trouble spots the sum mends, the rows
-that stay "ERROR" or keep the rule's text, then a random grid inside the
-region (|J| < 1e-9 S, |J| > 1e-7 T), mpmath's texts (besselj at 40 digits,
-at the doubles the program reads; a value within 1e-10 relative of a
-rounding boundary of the seventh digit is left out).
+where it cancels or keeps the rule's text, then a random grid inside the
+region (|J| < 1e-9 S, |J| > 1e-7 T), mpmath's texts (besselj at 130
+digits, at the decimals typed; a value within 1e-10 relative of a rounding
+boundary of the seventh digit is left out).
 
 ../scripts/bourget_sum_outside.table: a random grid just outside, where the
-rule serves (1e-7 S < |J| < 1e-5 S) or where the rule was refused before
-(|J| < 1e-14 S) and the sum cancels (|J| < 1e-11 T):
-the texts the program printed before Bourget's sum came in, kept in
-outside_texts.txt (n k x text); the points are drawn here.
+rule served (1e-7 S < |J| < 1e-5 S) or where the rule was refused
+(|J| < 1e-14 S) and the sum cancels (|J| < 1e-11 T): the texts kept in
+outside_texts.txt (n k x text; the points are drawn here), the rule's texts
+the program printed before Bourget's sum came in, and where it printed
+"ERROR" mpmath's text of the sum at the decimal typed, which the
+generator writes into outside_texts.txt in its place.
 
 S is estimated here by a trapezoid rule of its own in double precision
 (40 points per unit of max(|n| + 1, x)), enough to place a point on its
@@ -38,21 +41,24 @@ mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from calc_texts import d, signed_etext  # noqa: E402
+from calc_texts import signed_etext  # noqa: E402
 
 
-def bourget_and_t(n, k, x):
-    x = d(x)
-    js = {}
-    total, mags = mpf(0), mpf(0)
-    for p in range(k + 1):
-        m = n + k - 2 * p
-        if m not in js:
-            js[m] = besselj(m, x)
-        term = comb(k, p) * js[m]
-        total += term
-        mags += fabs(term)
-    return total, mags
+def bourget_and_t(n, k, x, dps=130):
+    """J(n,k;x) and T at the decimal x, at dps digits (the sum loses up to
+    about 240 bits)."""
+    with mp.workdps(dps):
+        x = mpf(x)
+        js = {}
+        total, mags = mpf(0), mpf(0)
+        for p in range(k + 1):
+            m = n + k - 2 * p
+            if m not in js:
+                js[m] = besselj(m, x)
+            term = comb(k, p) * js[m]
+            total += term
+            mags += fabs(term)
+        return +total, +mags
 
 
 def scale(n, k, x):
@@ -102,16 +108,16 @@ SPOTS = [
     (50, 0, "10", "J(50,0;10)", None),
     (100, 100, "1", "J(100,100;1)", None),
     (-6, 10, "207.6105", "J(-6,10;207.6105)", None),
-    (0, 40, "100", "stays ERROR: J(0,40;100), the sum cancels as well", "ERROR"),
-    (0, 100, "1000", "stays ERROR: J(0,100;1000)", "ERROR"),
+    (0, 40, "100", "J(0,40;100), the sum cancels as well: a higher precision", None),
+    (0, 100, "1000", "J(0,100;1000), 240 bits lost: a higher precision", None),
     (0, 100, "10", "unchanged: J(0,100;10), the rule's value", "6.165218E+28"),
 ]
 
 if __name__ == "__main__":
-    lines = ["# SELVONTA: Bourget's sum below 1e-8 of the rule's scale S, \"ERROR\" only",
-             "# where the sum cancels as well. From mpmath (reference/gen_sum_grid.py):",
-             "# the trouble spots, the rows that stay, and a random grid inside the",
-             "# region.", ""]
+    lines = ["# SELVONTA: Bourget's sum below 1e-8 of the rule's scale S, at a higher",
+             "# precision where the sum cancels as well. From mpmath",
+             "# (reference/gen_sum_grid.py): the trouble spots, the rows where the sum",
+             "# cancels or the rule's text stays, and a random grid inside the region.", ""]
     for n, k, x, title, want in SPOTS:
         lines += case(title, n, k, x, want or signed_etext(bourget_and_t(n, k, x)[0], False, mpf("1e-10")))
 
@@ -145,17 +151,24 @@ if __name__ == "__main__":
                 if not row.startswith("#"):
                     n, k, x, text = row.split()
                     kept[(int(n), int(k), x)] = text
-    lines = ["# SELVONTA: just outside the Bourget-sum region the rule keeps its texts,",
-             "# and where the sum cancels \"ERROR\" stays: the texts the program printed",
-             "# before the sum came in (reference/gen_sum_grid.py, the texts from",
-             "# reference/outside_texts.txt).", ""]
+    lines = ["# SELVONTA: just outside the Bourget-sum region the rule's texts stay, and",
+             "# where the sum cancels its value at a higher precision: the texts of",
+             "# reference/outside_texts.txt (reference/gen_sum_grid.py).", ""]
     missing = []
     for n, k, x in outside:
-        if (n, k, x) in kept:
-            lines += case("outside: J(%d,%d;%s)" % (n, k, x), n, k, x, kept[(n, k, x)])
-        else:
+        if (n, k, x) not in kept:
             missing.append("%d,%d,%s" % (n, k, x))
+            continue
+        if kept[(n, k, x)] == "ERROR":
+            kept[(n, k, x)] = signed_etext(bourget_and_t(n, k, x)[0], False, mpf("1e-15"))
+        lines += case("outside: J(%d,%d;%s)" % (n, k, x), n, k, x, kept[(n, k, x)])
     if missing:
         print("no recorded texts for: " + " ".join(missing))
+    with open(path, "w") as f:
+        f.write("# n k x text: what the program printed before Bourget's sum (the rule), or\n"
+                "# where it printed ERROR, mpmath's text of the sum (gen_sum_grid.py)\n")
+        for n, k, x in outside:
+            if (n, k, x) in kept:
+                f.write("%d %d %s %s\n" % (n, k, x, kept[(n, k, x)]))
     with open(os.path.join(SCRIPTS, "bourget_sum_outside.table"), "w") as out:
         out.write("\n".join(lines).rstrip("\n") + "\n")
