@@ -99,7 +99,7 @@ void coefficient_block(positive_sums &positive, int k0, int count, double *out)
 // One pass of the tail: the decade counter of its first term, the split and
 // alignment, the sum and the stop test.
 struct nb_pass {
-    long double sum = 0, first_mantissa = 0;
+    long double sum = 0, first_mantissa = 0, last = 0;
     double dec = 0;
     int first = 1, K = 0;
 
@@ -126,6 +126,7 @@ struct nb_pass {
         const long double t = do_split_align(L, do_exp_ext_guard4500, &first, &K);
         if (was_first)
             first_mantissa = t;
+        last = t;
         sum += t;
         const long double eps = 1e-8;
         const long double ratio = t / first_mantissa;
@@ -141,6 +142,52 @@ struct nb_pass {
 
 // The term cap of an upper pass: terms n ... n + 20000.
 const double kUpperTerms = 20000.0;
+
+// What a pass may leave out, relative to its sum.
+const long double REST_TOLERANCE = 1e-9;
+
+// The end of a pass whose term i has met the stop test. Where the terms fall
+// slowly, those after it still add many times the term itself (up to a
+// relative 3e-6 of the tail at x = 0.000001, n = 1, p = 0.00043), so the
+// pass goes on, each further term the one before times its ratio, until
+// what still follows, at most the last term times r / (1 - r) where no
+// later ratio exceeds r < 1, is below REST_TOLERANCE of the sum. These
+// terms lie below 1e-8 of the first, so the 80-bit products' rounding is
+// lost in the sum, and each costs a few multiplications where its own
+// coefficient would cost i subtractions.
+//
+// Upward, N(x,j+1,p) = N(x,j,p) (1 - p) (x + j) / (j + 1). For x >= 1 the
+// factor (x + j) / (j + 1) falls towards 1 as j grows, so the ratio at j
+// bounds all later ones; for x < 1 it rises towards 1, and 1 - p bounds
+// them all.
+void finish_upward(nb_pass &pass, double x, double i, double q)
+{
+    const long double one_minus_p = q;
+    long double t = pass.last;
+    for (long double j = i;; j += 1) {
+        const long double r = one_minus_p * (x + j) / (j + 1);
+        if (do_rest_below(t, x >= 1 ? r : one_minus_p, pass.sum, REST_TOLERANCE))
+            return;
+        t *= r;
+        pass.sum += t;
+    }
+}
+
+// Downward, N(x,j-1,p) = N(x,j,p) j / ((x + j - 1)(1 - p)), down to j = 0.
+// For x >= 1 the factor j / (x + j - 1) falls as j does, so the ratio at j
+// bounds all later ones. For x < 1 it exceeds 1: the terms rise towards
+// j = 0, the stop test is never met and nothing is left out.
+void finish_downward(nb_pass &pass, double x, int i, double q)
+{
+    long double t = pass.last;
+    for (int j = i; j > 0; j--) {
+        const long double r = j / ((x + j - 1) * (long double)q);
+        if (do_rest_below(t, r, pass.sum, REST_TOLERANCE))
+            return;
+        t *= r;
+        pass.sum += t;
+    }
+}
 
 }  // namespace
 
@@ -178,6 +225,7 @@ discrete_outcome do_nb_upper_pass(double x, int n, double p)
         for (int j = 0; j < count; j++) {
             const double i = i0 + j;
             if (pass.add(term_log(coefficient[j], x, i, p, q))) {
+                finish_upward(pass, x, i, q);
                 const double lg = pass.log10_sum();
                 if (lg > 0)
                     return {DISCRETE_ERROR, lg};
@@ -202,8 +250,11 @@ discrete_outcome lower_tail(double x, int n, double p)
     for (int top = n - 1; top >= 0 && !ended; top -= LOG10_LANES) {
         const int k0 = top - (LOG10_LANES - 1) > 0 ? top - (LOG10_LANES - 1) : 0;
         coefficient_block(positive, k0, top - k0 + 1, coefficient);
-        for (int i = top; i >= k0 && !ended; i--)
+        for (int i = top; i >= k0 && !ended; i--) {
             ended = pass.add(term_log(coefficient[i - k0], x, i, p, q));
+            if (ended)
+                finish_downward(pass, x, i, q);
+        }
     }
     const double lg = pass.log10_sum();
     if (lg > 0)
