@@ -17,26 +17,29 @@
 // when the lower sum is below 1E-10). A pass's first term is brought within
 // [-1000, 1000] by a decade counter; every term is split and aligned to the
 // first term's decade by the shared helper (exp guarded at 4500), and a pass
-// ends at the first term below 1e-8 of the first term. Within one call x is
-// fixed, so the positive sums are carried from term to term (the same
-// additions in the same order) while each term redoes its own i subtractions,
-// those of neighbouring terms side by side.
+// ends at the first term below 1e-8 of the first term, once what the later
+// terms can add, at most the term times r / (1 - r) with r a bound of their
+// ratios, is below 1e-12 of the sum; where the terms fall slowly (small x
+// and p) the pass goes on past that term, each further term the one before
+// times its ratio, until it is. Within one call x is fixed, so the positive
+// sums are carried from term to term (the same additions in the same order)
+// while each term redoes its own i subtractions, those of neighbouring terms
+// side by side.
 //
 // Domain: 0 < x <= 1000 (a tabulation 1E-10 <= x <= 1000), 0 <= n <= 1000,
 // 0 < p < 1.
 //
 // Accuracy measured against mpmath at the decimals typed (tests/programs/
-// FENWORIC, with p within 1e-5 of 1 and n up to 1000): a term's
-// logarithm within 5e-12 of the true one; a tail's within 2.5e-10 beyond
-// what the stop test leaves out. That part is 1e-8 of the first term times
-// the number of terms it takes to fall by e, so where terms fall slowly it
-// reaches 3e-7 in log10 (x = 0.001, n = 1, p = 0.002) and can move the
-// seventh digit; every pinned seven-digit text agrees. The accuracy tables
-// (150 random points per mode over the whole range, 44 around m, 40 with
-// x < 0.01 and p < 0.01) hold every printed text within 5e-7 relative of the
-// true value (worst measured 4.8e-7, the seventh digit's rounding), and
-// the slowly falling tails within 1.2e-6 (worst measured 1.1e-6 at x =
-// 0.000375, n = 1, p = 0.001195: 2.520419E-03 against 2.520422E-03).
+// FENWORIC, with p within 1e-5 of 1 and n up to 1000): a term's logarithm
+// within 5e-12 of the true one, no error beyond the rounding of the seventh
+// digit. A tail within 1e-9 relative beyond the rounding of the seventh
+// digit: measured at 56,000 points (16,000 random over the whole range,
+// 16,000 with n = 1 or 2, x up to 0.001, p from 0.00031 to 0.0012, where
+// the terms fall slowly, 16,000 around them, 4,000 with p within 1e-4 of 1,
+// 4,000 long upward passes), worst 3.1e-11 before rounding (x = 0.006615,
+// n = 1000, p = 0.000844), the rounding of the terms' logarithms; in the
+// slow band 4.3e-12. The accuracy tables hold every printed text to these
+// bounds.
 #include "negative_binomial_kernel.h"
 
 #include <cmath>
@@ -144,11 +147,11 @@ struct nb_pass {
 const double kUpperTerms = 20000.0;
 
 // What a pass may leave out, relative to its sum.
-const long double REST_TOLERANCE = 1e-9;
+const long double REST_TOLERANCE = 1e-12;
 
 // The end of a pass whose term i has met the stop test. Where the terms fall
 // slowly, those after it still add many times the term itself (up to a
-// relative 3e-6 of the tail at x = 0.000001, n = 1, p = 0.00043), so the
+// relative 2.7e-6 of the tail at x = 0.000001, n = 1, p = 0.00043), so the
 // pass goes on, each further term the one before times its ratio, until
 // what still follows, at most the last term times r / (1 - r) where no
 // later ratio exceeds r < 1, is below REST_TOLERANCE of the sum. These
