@@ -32,12 +32,12 @@ import os
 import random
 import sys
 
-from mpmath import floor, log, log10, mpf
+from mpmath import log, log10, mpf
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, HERE)
-from accuracy_lines import expect_line, typed  # noqa: E402
+from accuracy_lines import above_boundary, expect_line, typed  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
 from calc_texts import etext, trimmed_real, write_crlf  # noqa: E402
 from gen_accuracy import BOUNDS, cap_margin_ok, not_converged, term, term_commands  # noqa: E402
@@ -64,19 +64,12 @@ def tail(n, x, p):
     return 1 - sum(term(i, x, p) for i in range(n))
 
 
-def above_boundary(v):
-    """Whether v lies above a rounding boundary of its seventh digit by 3e-9
-    to 1e-7 of v."""
-    scaled = mpf(10) ** (log10(v) - floor(log10(v)) + 6)
-    above = scaled - floor(scaled) - mpf("0.5")
-    return mpf("3e-9") * scaled < above < mpf("1e-7") * scaled
-
-
 def boundary_points(rng, count):
     pts = []
     while len(pts) < count:
         n, x, p = band_point(rng)
-        if not not_converged(x, n, p) and above_boundary(tail(n, x, p)):
+        # Above a rounding boundary by 3e-9 to 1e-7 of the value.
+        if not not_converged(x, n, p) and above_boundary(tail(n, x, p), mpf("3e-9"), mpf("1e-7")):
             pts.append((n, x, p))
     return pts
 

@@ -1,71 +1,37 @@
 #!/usr/bin/env python3
 """FENWORIC old against new: the printed texts of two headless-calc binaries
 at random typed points, every changed text compared with mpmath at the
-decimals typed, and the new texts' worst error beyond the rounding of the
-seventh digit, and the old texts' (how many over the 1e-6 of the old readme).
+decimals typed, and the worst error beyond the rounding of the seventh
+digit of the new texts and of the old (with how many are over a relative
+1e-6).
 
     /usr/bin/python3 tests/programs/FENWORIC/reference/old_new_sweep.py OLD NEW \
         [--count 2000] [--seed 1] [--jobs 3]
 
-Regions: the term and the tail at random points over the whole limits (x
-log-uniform in 1e-6 ... 1000 and p uniform or log-uniform in 1e-6 ...
-0.999999, both typed with at most eight characters; n around the split
-point m = floor((1 - p) x / p), anywhere in 0 ... 1000, or far from m), and
-the tail in the band where its terms fall slowly (n = 1 or 2, x up to 0.001,
-p from 0.00031 to 0.0012) and around it (n up to 5, x up to 0.003, p from
-0.0002 to 0.002). True values: the term from log-gamma, the tail as the
-regularized incomplete beta function I_(1-p)(n, x) (mpmath, 50 digits).
+Regions: the term and the tail at the random points of gen_accuracy.py over
+the whole limits, and the tail at those of gen_slow_tail.py in the band
+where its terms fall slowly (n = 1 or 2, x up to 0.001, p from 0.00031 to
+0.0012) and around it (n up to 5, x up to 0.003, p from 0.0002 to 0.002).
+True values: the term from log-gamma, the tail as the regularized
+incomplete beta function I_(1-p)(n, x) (mpmath, 50 digits).
 """
 import argparse
-import math
 import os
 import random
 import subprocess
 import sys
 from multiprocessing import Pool
 
-from mpmath import mp, mpf, betainc, exp, log, loggamma, nstr
+from mpmath import mp, mpf, betainc, nstr
 
-mp.dps = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import shown_half_unit, typed  # noqa: E402
+sys.path.insert(0, HERE)
+from accuracy_lines import shown_half_unit  # noqa: E402
+from gen_accuracy import random_point as whole_point, term, term_commands  # noqa: E402
+from gen_slow_tail import band_point  # noqa: E402
 
-
-def m_of(x, p):
-    return math.floor((1 - float(p)) * float(x) / float(p))
-
-
-def whole_point(rng):
-    while True:
-        x = typed(10 ** rng.uniform(-6, 3), 8)
-        pv = rng.uniform(1e-6, 0.999999) if rng.random() < 0.5 else 10 ** rng.uniform(-6, -1e-4)
-        p = typed(pv, 8)
-        if x is None or p is None or not 0 < float(p) < 1 or not 0 < float(x) <= 1000:
-            continue
-        m = min(m_of(x, p), 10 ** 6)
-        sd = math.sqrt(m / float(p)) + 1
-        r = rng.random()
-        if r < 0.4:
-            n = int(round(m + rng.gauss(0, 3 * sd)))
-        elif r < 0.7:
-            n = rng.randint(0, 1000)
-        else:
-            n = int(round(m + rng.choice([-1, 1]) * rng.uniform(3, 40) * sd))
-        return min(max(n, 0), 1000), x, p
-
-
-def band_point(rng, around):
-    if around:
-        n, xv, pv = rng.randint(1, 5), 10 ** rng.uniform(-6, math.log10(0.003)), rng.uniform(0.0002, 0.002)
-    else:
-        n, xv, pv = rng.randint(1, 2), 10 ** rng.uniform(-6, -3), rng.uniform(0.00031, 0.0012)
-    return n, typed(xv, 8), typed(pv, 8)
-
-
-def term(n, x, p):
-    x, p = mpf(x), mpf(p)
-    return exp(loggamma(x + n) - loggamma(x) - loggamma(n + 1) + x * log(p) + n * log(1 - p))
+mp.dps = 50
 
 
 def tail(n, x, p):
@@ -75,9 +41,7 @@ def tail(n, x, p):
 
 
 def run(exe, tail_mode, pts):
-    cmds = ["click 109"] if tail_mode else []
-    for n, x, p in pts:
-        cmds += ["paste 102 " + x, "select 101 %d" % n, "paste 103 " + p, "click 108", "print 104"]
+    cmds = term_commands(pts, tail_mode)
     out = subprocess.run([exe, "FENWORIC"], input="\n".join(cmds) + "\n", capture_output=True,
                          text=True).stdout.split("\n")
     assert len(out) >= len(pts)
