@@ -11,20 +11,20 @@
 // exactly from the decimal p stands for (the typed text) and rounded once.
 //
 // Method: the tail splits at m = floor((1 - p) x / p), the quotient formed in
-// 80 bits and stored as a double. From n >= m it sums upward from n, at most
-// 20001 terms ("NOT CONVERGED" when the last of them still counts); below m
-// it sums n - 1 down to 0 and answers one minus that lower sum (exactly 1
-// when the lower sum is below 1E-10). A pass's first term is brought within
-// [-1000, 1000] by a decade counter; every term is split and aligned to the
-// first term's decade by the shared helper (exp guarded at 4500), and a pass
-// ends at the first term below 1e-8 of the first term, once what the later
-// terms can add, at most the term times r / (1 - r) with r a bound of their
-// ratios, is below 1e-12 of the sum; where the terms fall slowly (small x
-// and p) the pass goes on past that term, each further term the one before
-// times its ratio, until it is. Within one call x is fixed, so the positive
-// sums are carried from term to term (the same additions in the same order)
-// while each term redoes its own i subtractions, those of neighbouring terms
-// side by side.
+// 80 bits and stored as a double. From n >= m it sums upward from n ("NOT
+// CONVERGED" when none of its first 20001 terms is below 1e-8 of the first);
+// below m it sums n - 1 down to 0 and answers one minus that lower sum
+// (exactly 1 when the lower sum is below 1E-10). A pass's first term is
+// brought within [-1000, 1000] by a decade counter; every term is split and
+// aligned to the first term's decade by the shared helper (exp guarded at
+// 4500), and a pass ends at the first term below 1e-8 of the first term, once
+// what the later terms can add, at most the term times r / (1 - r) with r a
+// bound of their ratios, is below 1e-12 of the sum; where the terms fall
+// slowly (small x and p) the pass goes on past that term, each further term
+// the one before times its ratio, until it is. Within one call x is fixed, so
+// the positive sums are carried from term to term (the same additions in the
+// same order) while each term redoes its own i subtractions, those of
+// neighbouring terms side by side.
 //
 // Domain: 0 < x <= 1000 (a tabulation 1E-10 <= x <= 1000), 0 <= n <= 1000,
 // 0 < p < 1.
@@ -143,7 +143,8 @@ struct nb_pass {
     }
 };
 
-// The term cap of an upper pass: terms n ... n + 20000.
+// The term cap of an upper pass: one of the terms n ... n + 20000 meets the
+// stop test, or the pass ends in "NOT CONVERGED".
 const double kUpperTerms = 20000.0;
 
 // What a pass may leave out, relative to its sum.
