@@ -59,6 +59,15 @@ def expect_line(v, rel, abs_bound=None):
     return line
 
 
+def above_boundary(v, lo, hi):
+    """Whether v (> 0) lies above a rounding boundary of its seventh digit
+    by more than lo and less than hi of v: a value computed more than that
+    too low shows the digit below."""
+    scaled = mpf(10) ** (log10(v) - floor(log10(v)) + 6)
+    above = scaled - floor(scaled) - mpf("0.5")
+    return lo * scaled < above < hi * scaled
+
+
 def typed(v, width, exponent=False):
     """The text of at most width characters, as a user types it, nearest to
     the positive value v: a decimal number, or (exponent True) with an

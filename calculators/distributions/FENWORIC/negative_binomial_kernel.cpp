@@ -11,32 +11,35 @@
 // exactly from the decimal p stands for (the typed text) and rounded once.
 //
 // Method: the tail splits at m = floor((1 - p) x / p), the quotient formed in
-// 80 bits and stored as a double. From n >= m it sums upward from n, at most
-// 20001 terms ("NOT CONVERGED" when the last of them still counts); below m
-// it sums n - 1 down to 0 and answers one minus that lower sum (exactly 1
-// when the lower sum is below 1E-10). A pass's first term is brought within
-// [-1000, 1000] by a decade counter; every term is split and aligned to the
-// first term's decade by the shared helper (exp guarded at 4500), and a pass
-// ends at the first term below 1e-8 of the first term. Within one call x is
-// fixed, so the positive sums are carried from term to term (the same
-// additions in the same order) while each term redoes its own i subtractions,
-// those of neighbouring terms side by side.
+// 80 bits and stored as a double. From n >= m it sums upward from n ("NOT
+// CONVERGED" when none of its first 20001 terms is below 1e-8 of the first);
+// below m it sums n - 1 down to 0 and answers one minus that lower sum
+// (exactly 1 when the lower sum is below 1E-10). A pass's first term is
+// brought within [-1000, 1000] by a decade counter; every term is split and
+// aligned to the first term's decade by the shared helper (exp guarded at
+// 4500), and a pass ends at the first term below 1e-8 of the first term, once
+// what the later terms can add, at most the term times r / (1 - r) with r a
+// bound of their ratios, is below 1e-12 of the sum; where the terms fall
+// slowly (small x and p) the pass goes on past that term, each further term
+// the one before times its ratio, until it is. Within one call x is fixed, so
+// the positive sums are carried from term to term (the same additions in the
+// same order) while each term redoes its own i subtractions, those of
+// neighbouring terms side by side.
 //
 // Domain: 0 < x <= 1000 (a tabulation 1E-10 <= x <= 1000), 0 <= n <= 1000,
 // 0 < p < 1.
 //
 // Accuracy measured against mpmath at the decimals typed (tests/programs/
-// FENWORIC, with p within 1e-5 of 1 and n up to 1000): a term's
-// logarithm within 5e-12 of the true one; a tail's within 2.5e-10 beyond
-// what the stop test leaves out. That part is 1e-8 of the first term times
-// the number of terms it takes to fall by e, so where terms fall slowly it
-// reaches 3e-7 in log10 (x = 0.001, n = 1, p = 0.002) and can move the
-// seventh digit; every pinned seven-digit text agrees. The accuracy tables
-// (150 random points per mode over the whole range, 44 around m, 40 with
-// x < 0.01 and p < 0.01) hold every printed text within 5e-7 relative of the
-// true value (worst measured 4.8e-7, the seventh digit's rounding), and
-// the slowly falling tails within 1.2e-6 (worst measured 1.1e-6 at x =
-// 0.000375, n = 1, p = 0.001195: 2.520419E-03 against 2.520422E-03).
+// FENWORIC, with p within 1e-5 of 1 and n up to 1000): a term's logarithm
+// within 5e-12 of the true one, no error beyond the rounding of the seventh
+// digit. A tail within 1e-9 relative beyond the rounding of the seventh
+// digit: measured at 56,000 points (16,000 random over the whole range,
+// 16,000 with n = 1 or 2, x up to 0.001, p from 0.00031 to 0.0012, where
+// the terms fall slowly, 16,000 around them, 4,000 with p within 1e-4 of 1,
+// 4,000 long upward passes), worst 3.1e-11 before rounding (x = 0.006615,
+// n = 1000, p = 0.000844), the rounding of the terms' logarithms; in the
+// slow band 4.3e-12. The accuracy tables hold every printed text to these
+// bounds.
 #include "negative_binomial_kernel.h"
 
 #include <cmath>
@@ -99,7 +102,7 @@ void coefficient_block(positive_sums &positive, int k0, int count, double *out)
 // One pass of the tail: the decade counter of its first term, the split and
 // alignment, the sum and the stop test.
 struct nb_pass {
-    long double sum = 0, first_mantissa = 0;
+    long double sum = 0, first_mantissa = 0, last = 0;
     double dec = 0;
     int first = 1, K = 0;
 
@@ -126,6 +129,7 @@ struct nb_pass {
         const long double t = do_split_align(L, do_exp_ext_guard4500, &first, &K);
         if (was_first)
             first_mantissa = t;
+        last = t;
         sum += t;
         const long double eps = 1e-8;
         const long double ratio = t / first_mantissa;
@@ -139,8 +143,55 @@ struct nb_pass {
     }
 };
 
-// The term cap of an upper pass: terms n ... n + 20000.
+// The term cap of an upper pass: one of the terms n ... n + 20000 meets the
+// stop test, or the pass ends in "NOT CONVERGED".
 const double kUpperTerms = 20000.0;
+
+// What a pass may leave out, relative to its sum.
+const long double REST_TOLERANCE = 1e-12;
+
+// The end of a pass whose term i has met the stop test. Where the terms fall
+// slowly, those after it still add many times the term itself (up to a
+// relative 2.7e-6 of the tail at x = 0.000001, n = 1, p = 0.00043), so the
+// pass goes on, each further term the one before times its ratio, until
+// what still follows, at most the last term times r / (1 - r) where no
+// later ratio exceeds r < 1, is below REST_TOLERANCE of the sum. These
+// terms lie below 1e-8 of the first, so the 80-bit products' rounding is
+// lost in the sum, and each costs a few multiplications where its own
+// coefficient would cost i subtractions.
+//
+// Upward, N(x,j+1,p) = N(x,j,p) (1 - p) (x + j) / (j + 1). For x >= 1 the
+// factor (x + j) / (j + 1) falls towards 1 as j grows, so the ratio at j
+// bounds all later ones; for x < 1 it rises towards 1, and 1 - p bounds
+// them all.
+void finish_upward(nb_pass &pass, double x, double i, double q)
+{
+    const long double one_minus_p = q;
+    long double t = pass.last;
+    for (long double j = i;; j += 1) {
+        const long double r = one_minus_p * (x + j) / (j + 1);
+        if (do_rest_below(t, x >= 1 ? r : one_minus_p, pass.sum, REST_TOLERANCE))
+            return;
+        t *= r;
+        pass.sum += t;
+    }
+}
+
+// Downward, N(x,j-1,p) = N(x,j,p) j / ((x + j - 1)(1 - p)), down to j = 0.
+// For x >= 1 the factor j / (x + j - 1) falls as j does, so the ratio at j
+// bounds all later ones. For x < 1 it exceeds 1: the terms rise towards
+// j = 0, the stop test is never met and nothing is left out.
+void finish_downward(nb_pass &pass, double x, int i, double q)
+{
+    long double t = pass.last;
+    for (int j = i; j > 0; j--) {
+        const long double r = j / ((x + j - 1) * (long double)q);
+        if (do_rest_below(t, r, pass.sum, REST_TOLERANCE))
+            return;
+        t *= r;
+        pass.sum += t;
+    }
+}
 
 }  // namespace
 
@@ -178,6 +229,7 @@ discrete_outcome do_nb_upper_pass(double x, int n, double p)
         for (int j = 0; j < count; j++) {
             const double i = i0 + j;
             if (pass.add(term_log(coefficient[j], x, i, p, q))) {
+                finish_upward(pass, x, i, q);
                 const double lg = pass.log10_sum();
                 if (lg > 0)
                     return {DISCRETE_ERROR, lg};
@@ -202,8 +254,11 @@ discrete_outcome lower_tail(double x, int n, double p)
     for (int top = n - 1; top >= 0 && !ended; top -= LOG10_LANES) {
         const int k0 = top - (LOG10_LANES - 1) > 0 ? top - (LOG10_LANES - 1) : 0;
         coefficient_block(positive, k0, top - k0 + 1, coefficient);
-        for (int i = top; i >= k0 && !ended; i--)
+        for (int i = top; i >= k0 && !ended; i--) {
             ended = pass.add(term_log(coefficient[i - k0], x, i, p, q));
+            if (ended)
+                finish_downward(pass, x, i, q);
+        }
     }
     const double lg = pass.log10_sum();
     if (lg > 0)

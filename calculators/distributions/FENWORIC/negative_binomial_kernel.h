@@ -12,8 +12,10 @@ double do_log10_nb_coefficient(double x, double n);
 discrete_outcome do_nb_term(double x, int n, double p);
 discrete_outcome do_nb_tail(double x, int n, double p);
 
-// The upper pass of the tail from n (n at or above the split): at most 20001
-// terms, "NOT CONVERGED" when the last still counts.
+// The upper pass of the tail from n (n at or above the split): "NOT
+// CONVERGED" when none of its first 20001 terms falls below 1e-8 of the
+// first; else the terms after that one too, until what still follows is
+// below 1e-12 of the sum.
 discrete_outcome do_nb_upper_pass(double x, int n, double p);
 // True where no term of the upper pass from n can fall below 1e-8 of its
 // first within the 20001 terms, whatever x (n >= 1 and

@@ -78,7 +78,7 @@ bool add_term(decade_accumulator &sum, double L, long double q)
     if (!sum.add(L, do_exp_ext_guard11000))
         return false;
     const long double term = sum.S - sum.Sprev;
-    if (term * q < REST_TOLERANCE * (1 - q) * sum.S)
+    if (do_rest_below(term, q, sum.S, REST_TOLERANCE))
         return true;
     sum.Sprev = sum.S;
     return false;

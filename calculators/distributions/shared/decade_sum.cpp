@@ -157,6 +157,11 @@ bool decade_accumulator::add(double L, exp_guard_fn guard)
     return false;
 }
 
+bool do_rest_below(long double term, long double q, long double sum, long double tolerance)
+{
+    return term * q < tolerance * (1 - q) * sum;
+}
+
 double decade_accumulator::log10_sum() const
 {
     const long double ln10 = std::log(10.0);

@@ -110,6 +110,12 @@ struct decade_accumulator {
     double log10_sum() const;
 };
 
+// Whether the terms that follow one of size term add less than tolerance
+// times sum, where from there on each term is at most q times the one
+// before (0 <= q < 1): their sum is at most term q / (1 - q). Always false
+// for q >= 1, where the terms need not fall. Term and sum on one scale.
+bool do_rest_below(long double term, long double q, long double sum, long double tolerance);
+
 // The terms of a decade-aligned sum: the term's decimal logarithm, and
 // whether an index belongs to the distribution (null: every index does).
 struct decade_sum_terms {

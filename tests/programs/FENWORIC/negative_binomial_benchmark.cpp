@@ -5,7 +5,8 @@
 // term tabulation of x at n = 1000 (goal: under 2 s), and of a 1000-row tail
 // list whose rows all reach the term cap (x = 0.000001, p = 0.00001), summed
 // as before and answered by the cap's bound; the shell's file writing left
-// out.
+// out. Besides, the slowly falling tail x = 0.000001, n = 1, p = 0.00043
+// (goal: under 100 ms, the terms past its first small one added).
 //
 // Run: build/tests/programs/FENWORIC/fenworic_benchmark
 #include <benchmark/benchmark.h>
@@ -29,6 +30,12 @@ BENCHMARK(BM_NbTail18413Terms)->Unit(benchmark::kMillisecond);
 
 void BM_NbTailNotConverged(benchmark::State &state) { tail(state, 0.001, 1000, 0.000001); }
 BENCHMARK(BM_NbTailNotConverged)->Unit(benchmark::kMillisecond);
+
+// Terms that fall slowly: 19 825 terms to the first below 1e-8 of the first,
+// then about 32 000 more, each the one before times its ratio, until what
+// still follows is below 1e-12 of the sum.
+void BM_NbTailSlowlyFalling(benchmark::State &state) { tail(state, 0.000001, 1, 0.00043); }
+BENCHMARK(BM_NbTailSlowlyFalling)->Unit(benchmark::kMillisecond);
 
 void BM_NbTermTabulation1001Rows(benchmark::State &state)
 {

@@ -101,9 +101,11 @@ long double term_tolerance(double x, int n, double p)
 }
 
 // A tail adds up to 20001 terms whose logarithms carry the rounding of their
-// own long sums, which averages out in the sum (2.5e-10 at most over the
-// sweep); trunc is what the stop test leaves out.
-const long double kTailRounding = 1e-9L;
+// own long sums, which averages out in the sum, and its passes leave out
+// less than 1e-12 of it: the readme's 1e-9 relative (4.4e-10 in log10) for
+// both, whatever a pass ending at its first small term would leave out (the
+// fixture's trunc).
+const long double kTailRounding = 4.4e-10L;
 
 TEST_F(NegativeBinomialKernel, TermAgreesWithMpmath)
 {
@@ -126,7 +128,7 @@ TEST_F(NegativeBinomialKernel, TailAgreesWithMpmath)
             continue;
         }
         expect_discrete_reference(got, r.where, r.log10_value, r.text,
-                                  r.trunc + kTailRounding + term_tolerance(x, n, p));
+                                  kTailRounding + term_tolerance(x, n, p));
     }
 }
 

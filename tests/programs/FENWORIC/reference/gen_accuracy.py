@@ -35,7 +35,7 @@ from accuracy_lines import expect_line  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 50
-BOUNDS = {"term": mpf(0), "tail": mpf("1e-6"), "slow": mpf("1e-6")}  # relative, beyond the rounding of the seventh digit
+BOUNDS = {"term": mpf(0), "tail": mpf("1e-9"), "slow": mpf("1e-9")}  # relative, beyond the rounding of the seventh digit
 
 
 def text(v, lo):
@@ -194,4 +194,5 @@ def main():
                     cases)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -33,7 +33,7 @@ from mpmath import mp, mpf, exp, floor, log, log10, loggamma
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import expect_line, log_uniform, typed  # noqa: E402
+from accuracy_lines import above_boundary, expect_line, log_uniform, typed  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 40
@@ -89,20 +89,13 @@ def slow_tail_points(seed, count):
     return [(6148, "5125.5221")] + [slow_tail_point(rng) for _ in range(count - 1)]
 
 
-def above_boundary(v):
-    """Whether v lies above a rounding boundary of its seventh digit by 2e-9
-    to 6e-9 of v."""
-    scaled = mpf(10) ** (log10(v) - floor(log10(v)) + 6)
-    above = scaled - floor(scaled) - mpf("0.5")
-    return mpf("2e-9") * scaled < above < mpf("6e-9") * scaled
-
-
 def slow_tail_boundary_points(seed, count):
     rng = random.Random(seed)
     pts = []
     while len(pts) < count:
         n, x = slow_tail_point(rng)
-        if above_boundary(tail(n, x)):
+        # Above a rounding boundary by 2e-9 to 6e-9 of the value.
+        if above_boundary(tail(n, x), mpf("2e-9"), mpf("6e-9")):
             pts.append((n, x))
     return pts
 
