@@ -38,8 +38,18 @@
 //
 // Only Owen's failure mark (T <= -0.5) counts as a failure of T: a tiny
 // true T comes back from its series as noise about +-1e-16, and a negative
-// noise value is taken as 0. A failure of T (its 1000-term cap) or of a
-// normal tail gives -1, also where the series would serve.
+// noise value is taken as 0. Owen's series gives up (1000 terms) only where
+// its s = h'^2/2 is above about 700 with a' near 1, that is for odd n with
+// lambda above about 55 and t near sqrt n. There T(e, a) is below
+// exp(-e^2/2)/4 < 1e-300, which moves no bit of L's 80-bit value (L is
+// either below one unit of 1 - L's last place or at least 1e-20 against
+// T's 1e-300), so T is taken as 0 wherever exp(-e^2/2) < 1e-43 (e^2/2 >
+// 100). Before, the tail was -1 ("ERROR") there, where it is about 1, and
+// a percentage-point search whose trials met that band took it for an
+// overshoot and ended "NOT CONVERGED" below its point (N = 99, lambda =
+// 64.91351, P = 0.324548 first met it at t = 10). A failure of a normal
+// tail, or of T where T is not that small (none in the calculator's
+// domain), gives -1, also where the series would serve.
 //
 // Domain: 1 <= n, lambda != 0 (lambda = 0 is the central t). The calculator
 // passes n <= 1000, 0 <= t <= 1000, 0 < lambda <= 100. The series serves
@@ -74,6 +84,11 @@ const long double series_threshold = 0.01;
 const long double series_tolerance = 1e-17;
 // A series value below this leaves the recurrence's R below 0.01 too.
 const long double sure_series_bound = 0.005;
+// Where e^2/2 is above this, T(e, a) <= exp(-e^2/2)/4 is below 1e-44 and
+// cannot move the lower tail's 80-bit value.
+const long double owen_negligible_exponent = 100;
+
+bool owen_t_negligible(long double e) { return e * e * 0.5 > owen_negligible_exponent; }
 
 // The weights p_j, q_j of the series depend on lambda alone: a search or a
 // tabulation at one lambda forms them once and reads them again (the same
@@ -179,7 +194,7 @@ long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
         S = upper_tail_series(n, t, lambda);
         if (S < sure_series_bound) {
             const bool fails = do_normal_upper_tail_fails(e * a) ||
-                               (n % 2 == 1 ? do_normal_upper_tail_fails(-e) || do_owen_t_fails(e, a)
+                               (n % 2 == 1 ? do_normal_upper_tail_fails(-e) || (!owen_t_negligible(e) && do_owen_t_fails(e, a))
                                            : do_normal_upper_tail_fails(-d));
             return fails ? -1 : S;
         }
@@ -208,8 +223,11 @@ long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
         if (q2 < 0)
             return -1;
         long double T = do_owen_t(e, a);
-        if (T <= -0.5)
-            return -1;
+        if (T <= -0.5) {
+            if (!owen_t_negligible(e))
+                return -1;
+            T = 0;
+        }
         if (T < 0)
             T = 0;
         L = 2 * T + 2 * s_odd + 1 - q2;

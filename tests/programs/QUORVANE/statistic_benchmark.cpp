@@ -63,6 +63,15 @@ const statistic_case kCases[] = {
     {do_calc_statistic_percentage_point, DIST_CHI2, 1000, 1, 0.999999, 100},
     {do_calc_statistic_percentage_point, DIST_F, 1000, 1000, 0.999999, 100},
     {do_calc_statistic_percentage_point, DIST_T, 1000, 1, 0.495, 100},
+    // The longest F searches: N1 = 1000, N2 = 1, lambda = 100, where each
+    // trial sums a mixture of hundreds of central F tails; P = 0.00045
+    // finds 3.456467E+06, P = 0.0004 runs the 40001 trials to "NOT
+    // CONVERGED".
+    {do_calc_statistic_percentage_point, DIST_F, 1000, 1, 0.00045, 100},
+    {do_calc_statistic_percentage_point, DIST_F, 1000, 1, 0.0004, 100},
+    // A t search whose trials pass t near sqrt(N) with a large lambda, where
+    // Owen's series gives up (6.735016E+01).
+    {do_calc_statistic_percentage_point, DIST_T, 99, 1, 0.324548, 64.91351},
 };
 
 void BM_Calculation(benchmark::State &state)
@@ -73,6 +82,8 @@ void BM_Calculation(benchmark::State &state)
 BENCHMARK(BM_Calculation)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->DenseRange(10, 11)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_Calculation)->DenseRange(12, 17)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculation)->DenseRange(18, 19)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Calculation)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A value-mode tabulation of x = 0, 1, ..., 1000 at (N, lambda): the
 // chi-square at (1000, 100), (100, 10) and (10, 1); the t and F at (100, 10).

@@ -452,6 +452,30 @@ TEST_F(KernelTextTest, PercentagePointSearchSameTextAsTheReferences)
 // The method's limits, kept: the 1000-term cap of T, a quantile beyond 40001
 // steps, a mixture beyond 40000 degrees of freedom. The F tails far out,
 // once lost to cancellation, come from the beta ratio's series.
+TEST(NoncentralT, TailAboutOneWhereOwensSeriesGivesUp)
+{
+    // Odd n, lambda from 55 up and t near sqrt(n): T(e, a) with a near 1 and
+    // e^2/2 above 700, where Owen's series runs past 1000 terms. The tail is
+    // within 1e-37 of 1 all over this grid (mpmath, the Poisson mixture of
+    // beta ratios and the quadrature); a trial of a search there must not
+    // fail (N = 99, lambda = 64.91351, P = 0.324548 passes t = 10).
+    bool band_met = false;
+    for (int n : {1, 3, 99, 401, 885, 999}) {
+        for (double lambda : {55.0, 58.7, 64.91351, 80.0, 100.0}) {
+            for (int k = -10; k <= 10; k++) {
+                const double t = std::sqrt((double)n) * (1 + 0.01 * k);
+                const long double b = n / (n + (long double)t * t);
+                const long double e = lambda * std::sqrt(b);
+                if (do_owen_t(e, t / std::sqrt((long double)n)) == -1)
+                    band_met = true;
+                EXPECT_NEAR(do_noncentral_t_tail(n, t, lambda), 1.0L, 1e-15L)
+                    << "n = " << n << ", t = " << t << ", lambda = " << lambda;
+            }
+        }
+    }
+    EXPECT_TRUE(band_met);
+}
+
 TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
 {
     struct {
@@ -461,10 +485,12 @@ TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
     } values[] = {
         {DIST_F, 5, 100, 1000, 0, "1.121342E-83"},  // mpmath 1.1213416E-83
         {DIST_F, 1000, 1000, 1000, 100, "3.525462E-1182"},
-        {DIST_T, 1, 1, 1, 60, "ERROR"},          // T needs more than 1000 terms
-        {DIST_T, 1, 1, 1, 100, "ERROR"},
-        {DIST_T, 3, 1, 1.732051, 100, "ERROR"},
-        {DIST_T, 999, 1, 31.6, 100, "ERROR"},
+        // Owen's series gives up after 1000 terms, where T is below 1e-300
+        // and moves no digit: the tail (mpmath 1 - 1e-38 or nearer).
+        {DIST_T, 1, 1, 1, 60, "1E+00"},
+        {DIST_T, 1, 1, 1, 100, "1E+00"},
+        {DIST_T, 3, 1, 1.732051, 100, "1E+00"},
+        {DIST_T, 999, 1, 31.6, 100, "1E+00"},
         {DIST_CHI2, 39999, 1, 1, 5, "NOT CONVERGED"},  // degrees of freedom beyond 40000
     };
     for (const auto &c : values) {
