@@ -465,7 +465,9 @@ def search(dist, nu, nu2, P, lam, vouch):
     """The percentage-point search; returns the texts. Near the ends
     (chi-square and F above P = 0.98, t above 0.49) the program solves for
     the point on the part of the distribution that fixes it: the true
-    point's text, "ERROR" where it is not above 1e-10."""
+    point's text, "ERROR" where it is not above 1e-10. For the noncentral t
+    (lambda > 0) a converged search's point is carried on to the root of
+    the tail: the true point's text."""
     P = d(P)
     if P > (mpf(0.49) if dist == 0 else END_CF):
         with mp.workdps(30):
@@ -493,6 +495,10 @@ def search(dist, nu, nu2, P, lam, vouch):
             else:
                 if k == 0:
                     return "ERROR", "ERROR"
+                if dist == 0 and d(lam) > 0:
+                    with mp.workdps(30):
+                        x = true_point(dist, nu, nu2, P, d(lam))
+                    return scaled_text(x, False, mpf(1e-9)), scaled_text(x, True, mpf(1e-9))
                 return scaled_text(x, False, mpf(1e-15)), scaled_text(x, True, mpf(1e-15))
     return "NOT CONVERGED", "NOT CONVERGED"
 
@@ -1096,7 +1102,7 @@ def write_accuracy_tables(values=True, dists=(0, 1, 2)):
                 if true is None or true == mp.inf or true < mpf(1e-9) or true > mpf(1e6):
                     continue   # status words ("ERROR", "NOT CONVERGED"), tested elsewhere
                 near_end = float(P) > (0.49 if dist == 0 else 0.98)
-                if near_end:
+                if near_end or (dist == 0 and float(lam) > 0):
                     line = expect_line(true, PP_END_BOUND)
                 else:
                     line = expect_line(true, PP_SEARCH_BOUND)
@@ -1112,9 +1118,10 @@ def write_accuracy_tables(values=True, dists=(0, 1, 2)):
 # root of the upper tail (reference/gen_statistic.py), random points over
 # the whole range, and points just below P = %s, where the search leaves
 # the most: each printed number within half a unit
-# of its seventh digit plus 1e-9 near the ends (P above %s), 1e-6
+# of its seventh digit plus 1e-9 near the ends (P above %s)%s, 1e-6
 # elsewhere.
-""" % (NAMES[dist], "0.49" if dist == 0 else "0.98", "0.49" if dist == 0 else "0.98"),
+""" % (NAMES[dist], "0.49" if dist == 0 else "0.98", "0.49" if dist == 0 else "0.98",
+       " and for lambda > 0" if dist == 0 else ""),
                             [table_case("%s percentage points: random points" % NAMES[dist], dist, True, c)
                              for c in chunks(rows, 60)]
                             + [table_case("%s percentage points just below P = %s" %
