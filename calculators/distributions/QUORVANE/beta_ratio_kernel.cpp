@@ -17,7 +17,10 @@
 // below 1e-20 of the sum. Raising q only adds.
 // The constants 2/pi = 0.6366197723675814 and 1/pi = 0.318309886142228 are
 // kept as written; the second is wrong from its 11th digit (1.306e-10
-// relative) and enters only the start value c of odd A with odd B.
+// relative) and enters only the start value c of odd A with odd B. The
+// noncentral t's series, which sums thousands of these ratios for a tail
+// that the recurrence gave to about 1e-11 where no trapezoid enters, takes
+// them with the double nearest 1/pi instead (0.3183098861837907, 1e-17).
 //
 // Domain: A, B >= 1 (the calculator: up to 1000 and, in the noncentral F
 // mixture, up to 40000), 0 < x <= 1; t any double; F > 0.
@@ -41,12 +44,12 @@ namespace {
 
 const long double two_over_pi = 0.6366197723675814;
 const long double one_over_pi = 0.318309886142228;
+// 1/pi as the double nearest to it, for the noncentral t's series.
+const long double one_over_pi_full = 0.3183098861837907;
 // The series of I_x(A/2, q0) stops at a term below this part of its sum.
 const long double series_tolerance = 1e-20;
 
-}  // namespace
-
-long double do_beta_ratio_int_with_c(int A, int B, long double x, long double *c_out)
+long double beta_ratio(int A, int B, long double x, long double one_over_pi_value, long double *c_out)
 {
     const long double s = do_sqrt_ext(1 - x);
     const long double r = do_sqrt_ext(x);
@@ -54,7 +57,7 @@ long double do_beta_ratio_int_with_c(int A, int B, long double x, long double *c
     long double P, c;
     if (odd_a && odd_b) {
         P = 1 - two_over_pi * do_atan_ext(s / r);
-        c = one_over_pi * s * r;
+        c = one_over_pi_value * s * r;
     } else if (odd_b) {
         P = 1 - s;
         c = s * x * 0.5;
@@ -93,6 +96,18 @@ long double do_beta_ratio_int_with_c(int A, int B, long double x, long double *c
     if (c_out)
         *c_out = c;
     return P;
+}
+
+}  // namespace
+
+long double do_beta_ratio_int_with_c(int A, int B, long double x, long double *c)
+{
+    return beta_ratio(A, B, x, one_over_pi, c);
+}
+
+long double do_beta_ratio_int_with_c_full_pi(int A, int B, long double x, long double *c)
+{
+    return beta_ratio(A, B, x, one_over_pi_full, c);
 }
 
 long double do_beta_ratio_int(int A, int B, long double x) { return do_beta_ratio_int_with_c(A, B, x, nullptr); }

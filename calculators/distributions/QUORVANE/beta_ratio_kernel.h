@@ -9,6 +9,10 @@ long double do_beta_ratio_int(int A, int B, long double x);
 // of the next step I_x(A/2, B/2 + 1) = I_x(A/2, B/2) + c / (B/2).
 long double do_beta_ratio_int_with_c(int A, int B, long double x, long double *c);
 
+// The same with 1/pi the double nearest to it (0.3183098861837907) in place
+// of the literal 0.318309886142228 (1.3e-10 low) for odd A with odd B.
+long double do_beta_ratio_int_with_c_full_pi(int A, int B, long double x, long double *c);
+
 // P(T > t), T central t with n >= 1 degrees of freedom; exactly 0.5 at 0.
 long double do_central_t_tail(int n, double t);
 

@@ -12,48 +12,61 @@
 // normal upper tail; P(T > t) = 1 - P(T <= t; lambda) for t > 0 and
 // P(T <= -t; -lambda) for t <= 0.
 //
-// For t > 0 and lambda > 0 the difference R = 1 - L carries the normal
-// tails' error (about 1e-7 of Q) as about 1e-8 absolute, so where R falls
-// below 0.01 (or below 0, as noise) the tail is summed instead from the
-// complement of Lenth's series (Applied Statistics 38, 1989, AS 243):
+// For t > 0 and lambda > 0 the difference R = 1 - L carries the error of
+// the normal tails Q(-e), Q(-d) and Q(e a) (their trapezoid, up to 1.03e-7
+// of Q at arguments up to 3) as up to about 1e-8 absolute: up to 8.7e-7 of
+// a tail of 0.01 (measured: 314 of 3756 random tails from 0.01 up showed a
+// seventh digit off by one). So for t > 0 and lambda > 0 the tail is summed
+// directly, as the complement of Lenth's series (Applied Statistics 38,
+// 1989, AS 243):
 //   P(T > t) = 1/2 sum_j [p_j I_y(n/2, j + 1/2) + q_j I_y(n/2, j + 1)],
 //   y = n / (n + t^2), p_j = e^(-lambda^2/2) (lambda^2/2)^j / j!,
 //   q_j = (lambda/sqrt 2) e^(-lambda^2/2) (lambda^2/2)^j / Gamma(j + 3/2),
 // all terms positive. The two ratios at j = 0 come from the beta ratio
-// routine (its series where raising p would cancel), later ones from its
-// step I(p, q+1) = I(p, q) + c/q; the sum runs past j = lambda^2/2 until a
-// term is below 1e-17 of the sum, in 80 bits.
-//
-// Order of the work: for t > 0 and lambda > 0 the series is summed first.
-// Below 0.005 the recurrence's R would lie below 0.01 as well (its error is
-// about 1e-8, never near that margin), so of the recurrence only its
-// failures are asked for: Owen's series and the continued fractions of the
-// normal tails, none of which runs a trapezoid. Otherwise the recurrence
-// runs and decides as it would alone. The values are those of the
-// recurrence run first (do_noncentral_t_tail_recurrence_first, which the
-// tests compare at random points). The weights p_j, q_j and the factors
-// 2/i depend on lambda alone and are kept from call to call (a search or a
+// routine (its series where raising p would cancel), with the double
+// nearest 1/pi for odd n where the central tails keep the literal
+// 0.318309886142228 (1.3e-10 low, which would otherwise come through: a
+// tail of 0.99999545003 printed 9.999954E-01), later ones from its step
+// I(p, q+1) = I(p, q) + c/q; the sum runs past j = lambda^2/2 until a
+// term is below 1e-17 of the sum, in 80 bits. Of the recurrence only its
+// failures are asked for there (Owen's series and the continued fractions
+// of the normal tails, none of which runs a trapezoid), so that a tail the
+// recurrence cannot give stays "ERROR". The recurrence itself gives t = 0
+// (the calculator's t <= 0), where L = 1 - Q(lambda) = Phi(lambda) is at
+// least 1/2 and keeps the normal tail's error small against it.
+// do_noncentral_t_tail_by_recurrence gives the recurrence's R also for
+// t > 0 (tests compare the two). The weights p_j, q_j and the factors 2/i
+// depend on lambda alone and are kept from call to call (a search or a
 // tabulation keeps lambda): the same numbers, formed once. At lambda = 100
 // the series takes about 5600 terms, 0.1 ms.
 //
 // Only Owen's failure mark (T <= -0.5) counts as a failure of T: a tiny
 // true T comes back from its series as noise about +-1e-16, and a negative
-// noise value is taken as 0. A failure of T (its 1000-term cap) or of a
-// normal tail gives -1, also where the series would serve.
+// noise value is taken as 0. Owen's series gives up (1000 terms) only where
+// its s = h'^2/2 is above about 700 with a' near 1, that is for odd n with
+// lambda above about 55 and t near sqrt n. There T(e, a) is below
+// exp(-e^2/2)/4 < 1e-300, which moves no bit of L's 80-bit value (L is
+// either below one unit of 1 - L's last place or at least 1e-20 against
+// T's 1e-300), so T is taken as 0 wherever exp(-e^2/2) < 1e-43 (e^2/2 >
+// 100). Before, the tail was -1 ("ERROR") there, where it is about 1, and
+// a percentage-point search whose trials met that band took it for an
+// overshoot and ended "NOT CONVERGED" below its point (N = 99, lambda =
+// 64.91351, P = 0.324548 first met it at t = 10). A failure of a normal
+// tail, or of T where T is not that small (none in the calculator's
+// domain), gives -1, also where the series serves.
 //
 // Domain: 1 <= n, lambda != 0 (lambda = 0 is the central t). The calculator
 // passes n <= 1000, 0 <= t <= 1000, 0 < lambda <= 100. The series serves
 // t > 0 with lambda > 0 only (for lambda < 0 its terms alternate in sign).
 //
-// Accuracy against mpmath (the integral of the chi-square density of v
-// times Q(t sqrt(v/n) - lambda), tests): the recurrence within 1.3e-14
-// relative of the method replayed in mpmath; against the true tail the
-// normal tails' error (1.2e-7 of Q at arguments up to 3) comes in through
-// 1 - L, up to about 5e-9 absolute, so above 0.01 within 1e-6 relative.
-// Below 0.01 the series: within 1e-9 relative at any size (1.31e-10 from
-// the 1/pi literal of the odd-n ratios, measured 6.6e-11; even n within
-// 1e-13): t = 100, n = 10, lambda = 1 gives 2.454101E-15, where the
-// recurrence left a floor near 2.4e-12.
+// Accuracy against mpmath (the Poisson mixture of beta ratios at 30 digits,
+// checked by the integral of the chi-square density of v times
+// Q(t sqrt(v/n) - lambda); tests): for t > 0 the series within 1e-12
+// relative at any size (measured 1.7e-13 over 3756 random tails from 0.01
+// up and 1500 below, worst near lambda = 100): t = 100, n = 10, lambda = 1
+// gives 2.454101E-15, where the recurrence left a floor near 2.4e-12. At
+// t = 0, Phi(lambda) = 1 - Q(lambda) within 6e-9 relative (the normal
+// tail's trapezoid; measured 5.8e-9 at lambda = 0.849).
 #include "noncentral_t_kernel.h"
 
 #include <vector>
@@ -69,11 +82,12 @@ const long double one_over_sqrt_2pi = 0.3989422804014327;
 const long double one_over_2pi = 0.15915494309189535;
 const long double sqrt_2pi = 2.5066282746310007;
 const long double sqrt_2_over_pi = 0.7978845608028654;  // (1/sqrt 2) / Gamma(3/2)
-// Below this the recurrence's 1 - L gives way to the series.
-const long double series_threshold = 0.01;
 const long double series_tolerance = 1e-17;
-// A series value below this leaves the recurrence's R below 0.01 too.
-const long double sure_series_bound = 0.005;
+// Where e^2/2 is above this, T(e, a) <= exp(-e^2/2)/4 is below 1e-44 and
+// cannot move the lower tail's 80-bit value.
+const long double owen_negligible_exponent = 100;
+
+bool owen_t_negligible(long double e) { return e * e * 0.5 > owen_negligible_exponent; }
 
 // The weights p_j, q_j of the series depend on lambda alone: a search or a
 // tabulation at one lambda forms them once and reads them again (the same
@@ -120,8 +134,8 @@ long double upper_tail_series(int n, double t, double lambda)
     const long double half_l2 = weights.half_l2;
     // I_y(n/2, q) and its step factor c for q = j + 1/2 and q = j + 1.
     long double c_half, c_one;
-    long double I_half = do_beta_ratio_int_with_c(n, 1, y, &c_half);
-    long double I_one = do_beta_ratio_int_with_c(n, 2, y, &c_one);
+    long double I_half = do_beta_ratio_int_with_c_full_pi(n, 1, y, &c_half);
+    long double I_one = do_beta_ratio_int_with_c_full_pi(n, 2, y, &c_one);
     // The tables are read through plain pointers, refreshed whenever they
     // grow (about lambda^2/2 + 10 lambda entries suffice).
     int reached = (int)(half_l2 + 10 * lambda) + 64;
@@ -155,7 +169,7 @@ long double upper_tail_series(int n, double t, double lambda)
 
 namespace {
 
-long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
+long double noncentral_t_tail(int n, double t, double lambda, bool recurrence_only)
 {
     long double u, d;
     if (t > 0) {
@@ -169,20 +183,14 @@ long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
     const long double b = n / (n + u * u);
     const long double e = d * do_sqrt_ext(b);
 
-    // Where the series serves, it is summed first: far below 0.01 the
-    // recurrence can only confirm it (its 1 - L is off by about 1e-8, never
-    // by the margin 0.005), so of the recurrence only its failures are
-    // asked for, which need no trapezoid of a normal tail.
-    const bool series_may_serve = t > 0 && lambda > 0;
-    long double S = 0;
-    if (series_may_serve && series_first) {
-        S = upper_tail_series(n, t, lambda);
-        if (S < sure_series_bound) {
-            const bool fails = do_normal_upper_tail_fails(e * a) ||
-                               (n % 2 == 1 ? do_normal_upper_tail_fails(-e) || do_owen_t_fails(e, a)
-                                           : do_normal_upper_tail_fails(-d));
-            return fails ? -1 : S;
-        }
+    // For t > 0 and lambda > 0 the series gives the value; of the recurrence
+    // only its failures are asked for, which need no trapezoid of a normal
+    // tail.
+    if (t > 0 && lambda > 0 && !recurrence_only) {
+        const bool fails = do_normal_upper_tail_fails(e * a) ||
+                           (n % 2 == 1 ? do_normal_upper_tail_fails(-e) || (!owen_t_negligible(e) && do_owen_t_fails(e, a))
+                                       : do_normal_upper_tail_fails(-d));
+        return fails ? -1 : upper_tail_series(n, t, lambda);
     }
 
     const long double q = do_normal_upper_tail(e * a);
@@ -208,8 +216,11 @@ long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
         if (q2 < 0)
             return -1;
         long double T = do_owen_t(e, a);
-        if (T <= -0.5)
-            return -1;
+        if (T <= -0.5) {
+            if (!owen_t_negligible(e))
+                return -1;
+            T = 0;
+        }
         if (T < 0)
             T = 0;
         L = 2 * T + 2 * s_odd + 1 - q2;
@@ -220,8 +231,6 @@ long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
         L = sqrt_2pi * s_even + 1 - q2;
     }
     const long double R = t > 0 ? 1 - L : L;
-    if (series_may_serve && R < series_threshold)
-        return series_first ? S : upper_tail_series(n, t, lambda);
     if (R < 0)
         return -1;
     return R;
@@ -229,11 +238,11 @@ long double noncentral_t_tail(int n, double t, double lambda, bool series_first)
 
 }  // namespace
 
-long double do_noncentral_t_tail(int n, double t, double lambda) { return noncentral_t_tail(n, t, lambda, true); }
+long double do_noncentral_t_tail(int n, double t, double lambda) { return noncentral_t_tail(n, t, lambda, false); }
 
-long double do_noncentral_t_tail_recurrence_first(int n, double t, double lambda)
+long double do_noncentral_t_tail_by_recurrence(int n, double t, double lambda)
 {
-    return noncentral_t_tail(n, t, lambda, false);
+    return noncentral_t_tail(n, t, lambda, true);
 }
 
 // ------------------------------------------------ the part between 0 and t

@@ -5,10 +5,10 @@
 // with n >= 1 degrees of freedom, lambda != 0. -1 on failure.
 long double do_noncentral_t_tail(int n, double t, double lambda);
 
-// The same tail with the recurrence always run first and the series only
-// where it falls below 0.01: the order of the work before the series was
-// summed first; the same values (tests compare the two).
-long double do_noncentral_t_tail_recurrence_first(int n, double t, double lambda);
+// The same tail by Owen's recurrence alone, also for t > 0 and lambda > 0
+// where the program sums the series (tests compare the two within the
+// recurrence's error).
+long double do_noncentral_t_tail_by_recurrence(int n, double t, double lambda);
 
 // P(0 < T <= t) for t > 0 and lambda >= 0 (lambda = 0: the central t), by
 // a series of positive terms, for the percentage points near P<upper> = 1/2

@@ -6,14 +6,18 @@
 //   the percentage point: the x with P<upper>(x) = P.
 //
 // Method: the tail routines of this directory (the central t for t with
-// lambda = 0, the Owen recurrence otherwise; the Poisson mixtures for
-// chi-square and F). The percentage point is a decimal search upwards from
+// lambda = 0, Lenth's series otherwise, the Owen recurrence at t = 0; the
+// Poisson mixtures for chi-square and F). The percentage point is a decimal search upwards from
 // x = 1e-10 with the first step 100: x grows by the step while the tail is
 // above P by more than a relative 1e-8, and on each overshoot (a failing
 // evaluation counts as one) goes back to the last x below and on with a
 // tenth of the step. x and the step are 80-bit; x reaches the tail as a
 // double. A stop at the first trial is "ERROR", 40001 trials "NOT
-// CONVERGED".
+// CONVERGED". For the noncentral t (lambda > 0), whose tail is right to
+// about 1e-12, a converged search's point is carried on to the root of the
+// tail by secant steps (the search's tolerance alone leaves the point up to
+// about 1e-6 off where the tail changes slowly), so its seven digits are
+// the root's.
 //
 // Near the ends a relative 1e-8 in P leaves only a few digits of the point
 // (the tail barely moves with x there: the search's point is off by up to
@@ -43,7 +47,9 @@
 // digits are right; elsewhere the search stops where the tail is within
 // 1e-8 of P, and the printed point is within 1e-6 beyond the rounding of
 // its seventh digit (measured 8.8e-7 just below P = 0.98: chi-square,
-// N = 1, lambda = 0, P = 0.9799 gives 6.347511E-04 for 6.3475171E-04).
+// N = 1, lambda = 0, P = 0.9799 gives 6.347511E-04 for 6.3475171E-04);
+// for the noncentral t the root within 1e-9 (the tail's 1e-12 over an
+// elasticity x f(x)/P of at least about 0.01 below P = 0.49).
 #include "statistic_kernel.h"
 
 #include <cstdio>
@@ -184,6 +190,51 @@ bool do_solve_percentage_point_near_end(int distribution, int N, int N2, double 
     return solve_end_part(distribution, N, N2, lambda, target, px);
 }
 
+namespace {
+
+const long double root_tolerance = 1e-14;
+const int last_root_step = 40;
+// How far (relative) the root may lie from the search's point: the search
+// leaves at most about 1e-6 where the tail changes slowly.
+const long double root_reach = 1e-3;
+
+// The noncentral t's tail is right to about 1e-12, so the root of
+// tail(x) = P is carried on from the point x where the search stopped (its
+// tail within a relative 1e-8 of P, which leaves x up to about 1e-6 from
+// the root where the tail changes slowly) by secant steps on
+// ln tail - ln P in ln x, until that difference is below 1e-14. The
+// search's own point is kept wherever a step fails (a tail below 0) or
+// would leave 1e-3 of it.
+long double root_from_search_point(statistic_tail_fn tail, int N, double P, double lambda, long double x)
+{
+    const long double ln_p = do_log_ext((long double)P);
+    long double u0 = do_log_ext(x);
+    long double v = tail(DIST_T, N, 1, (double)x, lambda);
+    if (v <= 0)
+        return x;
+    long double g0 = do_log_ext(v) - ln_p;
+    long double u1 = u0 + 1e-7L;
+    for (int step = 0; step < last_root_step; step++) {
+        v = tail(DIST_T, N, 1, (double)do_exp_ext(u1), lambda);
+        if (v <= 0)
+            return x;
+        const long double g1 = do_log_ext(v) - ln_p;
+        if (g1 > -root_tolerance && g1 < root_tolerance)
+            break;
+        if (g1 == g0)
+            break;
+        const long double u2 = u1 - g1 * (u1 - u0) / (g1 - g0);
+        u0 = u1;
+        g0 = g1;
+        u1 = u2;
+    }
+    const long double root = do_exp_ext(u1);
+    const long double off = (root - x) / x;
+    return off > -root_reach && off < root_reach ? root : x;
+}
+
+}  // namespace
+
 void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N, int N2, double P, double lambda)
 {
     if (do_percentage_point_near_end(distribution, P)) {
@@ -213,6 +264,8 @@ void do_calc_percentage_point_of(statistic_tail_fn tail, int distribution, int N
         } else {
             if (k == 0)
                 copy_status(SZ_ERROR);
+            else if (distribution == DIST_T && lambda > 0)
+                do_make_szResult_string_scaled(root_from_search_point(tail, N, P, lambda, x));
             else
                 do_make_szResult_string_scaled(x);
             return;

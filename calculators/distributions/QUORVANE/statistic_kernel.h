@@ -18,7 +18,8 @@ void do_calc_statistic(int distribution, int N, int N2, double x, double lambda)
 // The x whose upper tail is P (0 < P < 0.5 for t, 0 < P < 1 otherwise):
 // E-notation, "ERROR" when the search stops at its first trial (near the
 // ends: when the point is not above 1e-10), "NOT CONVERGED" after 40001
-// trials.
+// trials. For the noncentral t the search's point is carried on to the
+// root of the tail.
 void do_calc_statistic_percentage_point(int distribution, int N, int N2, double P, double lambda);
 
 // Whether P lies near an end, where the point is solved on the part of the

@@ -4,7 +4,6 @@
 #include "reference_tails.h"
 
 #include "chi2_mixture_kernel.h"
-#include "noncentral_t_kernel.h"
 #include "numeric.h"
 #include "statistic_kernel.h"
 
@@ -32,7 +31,5 @@ long double reference_statistic_upper_tail(int distribution, int N, int N2, doub
 {
     if (distribution == DIST_CHI2)
         return reference_noncentral_chi2_tail(N, x, lambda);
-    if (distribution == DIST_T && lambda != 0)
-        return do_noncentral_t_tail_recurrence_first(N, x, lambda);
     return do_statistic_upper_tail(distribution, N, N2, x, lambda);
 }

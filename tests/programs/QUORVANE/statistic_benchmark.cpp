@@ -63,6 +63,15 @@ const statistic_case kCases[] = {
     {do_calc_statistic_percentage_point, DIST_CHI2, 1000, 1, 0.999999, 100},
     {do_calc_statistic_percentage_point, DIST_F, 1000, 1000, 0.999999, 100},
     {do_calc_statistic_percentage_point, DIST_T, 1000, 1, 0.495, 100},
+    // The longest F searches: N1 = 1000, N2 = 1, lambda = 100, where each
+    // trial sums a mixture of hundreds of central F tails; P = 0.00045
+    // finds 3.456467E+06, P = 0.0004 runs the 40001 trials to "NOT
+    // CONVERGED".
+    {do_calc_statistic_percentage_point, DIST_F, 1000, 1, 0.00045, 100},
+    {do_calc_statistic_percentage_point, DIST_F, 1000, 1, 0.0004, 100},
+    // A t search whose trials pass t near sqrt(N) with a large lambda, where
+    // Owen's series gives up (6.735016E+01).
+    {do_calc_statistic_percentage_point, DIST_T, 99, 1, 0.324548, 64.91351},
 };
 
 void BM_Calculation(benchmark::State &state)
@@ -73,6 +82,8 @@ void BM_Calculation(benchmark::State &state)
 BENCHMARK(BM_Calculation)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->DenseRange(10, 11)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_Calculation)->DenseRange(12, 17)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculation)->DenseRange(18, 19)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Calculation)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A value-mode tabulation of x = 0, 1, ..., 1000 at (N, lambda): the
 // chi-square at (1000, 100), (100, 10) and (10, 1); the t and F at (100, 10).
@@ -147,19 +158,13 @@ void BM_PercentagePointTabulation11Rows(benchmark::State &state)
 }
 BENCHMARK(BM_PercentagePointTabulation11Rows)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Three long runs, each before (the reference tails: every chi-square term
-// summed from the start, the noncentral t's recurrence always run first)
-// and after, side by side:
+// Two long runs, each before (the reference tail: every chi-square term
+// summed from the start) and after, side by side:
 //   /0 /1  the percentage-point tabulation of chi-square, N = 1000,
 //          lambda = 100, P 0.1 ... 0.9 in 100 divisions (101 searches);
 //   /2 /3  the value tabulation of chi-square, N = 1000, lambda = 100,
-//          x 0 ... 1000 in 1000 divisions;
-//   /4 /5  the t percentage point N = 1, lambda = 100, P = 0.000001 (40001
-//          trials to "NOT CONVERGED").
-// The texts of before and after are compared as they run. The reference of
-// the t run shares the series' tables of weights with the program, so its
-// time lies below that of the code before the change (which formed them on
-// every call: 21.1 s for this run, measured alone).
+//          x 0 ... 1000 in 1000 divisions.
+// The texts of before and after are compared as they run.
 void BM_LongRunBeforeAfter(benchmark::State &state)
 {
     const int run = state.range(0) / 2;
@@ -175,25 +180,22 @@ void BM_LongRunBeforeAfter(benchmark::State &state)
                 do_calc_percentage_point_of(tail, DIST_CHI2, 1000, 1, P, 100);
                 texts += szResult;
             }
-        } else if (run == 1) {
+        } else {
             for (int j = 0; j <= 1000; j++) {
                 const long double v = tail(DIST_CHI2, 1000, 1, j * 1.0, 100);
                 do_make_szResult_string_scaled(v);
                 texts += szResult;
             }
-        } else {
-            do_calc_percentage_point_of(tail, DIST_T, 1, 1, 0.000001, 100);
-            texts += szResult;
         }
     }
     bTabulating = 0;
-    static std::string before_texts[3];
+    static std::string before_texts[2];
     if (before)
         before_texts[run] = texts;
     else
         state.SetLabel(before_texts[run].empty() ? "" : texts == before_texts[run] ? "same texts" : "TEXTS DIFFER");
 }
-BENCHMARK(BM_LongRunBeforeAfter)->DenseRange(0, 5)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LongRunBeforeAfter)->DenseRange(0, 3)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -225,9 +225,10 @@ TEST(CentralTails, FiguresOfTheMethod)
 // ---------------------------------------------------------- noncentral tails
 
 // A tail against the method replayed in mpmath (METHOD) and against the
-// true value: the normal tails' error (1.2e-7 of each Q up to 3) reaches the
-// result through 1 - L and the recurrence, so the true value is met within
-// 2e-7 relative or within the replay's own distance from it.
+// true value: where the normal tails enter (chi-square of odd N, the t at
+// t = 0) their error (1.2e-7 of each Q up to 3) comes through, so the true
+// value is met within 2e-7 relative or within the replay's own distance
+// from it.
 void expect_tail(long double v, long double truth, long double method, const std::string &what)
 {
     EXPECT_LE(std::fabs(v - method), 1e-12L * method + 1e-15L) << what;
@@ -241,9 +242,10 @@ TEST(NoncentralT, AgainstMpmath)
         long double v = do_noncentral_t_tail(to_int(r[1]), t, lambda), truth = to_ext(r[4]);
         const std::string what = "n = " + r[1] + ", t = " + r[2] + ", lambda = " + r[3];
         expect_tail(v, truth, to_ext(r[5]), what);
-        // Below 0.01 Lenth's series, free of the normal tails' error.
-        if (t > 0 && lambda > 0 && truth < 0.01L) {
-            EXPECT_LE(rel_err(v, truth), 1e-9L) << what;
+        // For t > 0 Lenth's series, free of the normal tails' error: within
+        // 1e-12 at any size.
+        if (t > 0 && lambda > 0) {
+            EXPECT_LE(rel_err(v, truth), 1e-12L) << what;
         }
     }
 }
@@ -368,7 +370,7 @@ TEST_F(KernelTextTest, PercentagePointNearTheEndsAgainstMpmath)
 // within the upper tails' error (1.2e-7 of the odd-N chi-square's normal
 // tail; about 1e-12 otherwise), at random points of the whole range; and
 // P(0 < T <= t) is Phi(lambda) minus the upper tail (0.5 + the weights'
-// half for Phi), within the recurrence's 1e-8 where the tail is above 0.01.
+// half for Phi), within 1e-8.
 TEST(LowerTails, ComplementTheUpperTails)
 {
     std::mt19937 rng(69);
@@ -403,17 +405,15 @@ TEST(LowerTails, ComplementTheUpperTails)
 TEST_F(KernelTextTest, GridInsideTheSeriesPrintsMpmathsText) { expect_texts("gin", do_calc_statistic); }
 TEST_F(KernelTextTest, GridOutsideTheSeriesKeepsTheRecurrencesText) { expect_texts("gout", do_calc_statistic); }
 
-// The chi-square mixture's terms by one more term of the running sum, and
-// the noncentral t's series summed before the recurrence where it is far
-// below 0.01, against the references that start every term afresh and run
-// the recurrence first: the same numbers, so the same texts, at 300 random
-// points of each across the calculator's range (chi-square up to N = 200
-// here, to keep the reference cheap; the benchmark compares the 1001 texts
-// of a tabulation at N = 1000, lambda = 100).
+// The chi-square mixture's terms by one more term of the running sum
+// against the reference that starts every term afresh: the same numbers, so
+// the same texts, at 300 random points across the calculator's range (up to
+// N = 200 here, to keep the reference cheap; the benchmark compares the
+// 1001 texts of a tabulation at N = 1000, lambda = 100).
 TEST(SharedWork, SameTailsAsTheReferences)
 {
     std::mt19937 rng(64);
-    std::uniform_int_distribution<int> small_n(1, 200), any_n(1, 1000);
+    std::uniform_int_distribution<int> small_n(1, 200);
     std::uniform_real_distribution<double> unit(0, 1);
     for (int i = 0; i < 300; i++) {
         const int n = small_n(rng);
@@ -422,25 +422,39 @@ TEST(SharedWork, SameTailsAsTheReferences)
         EXPECT_EQ(do_noncentral_chi2_tail(n, x, lambda), reference_noncentral_chi2_tail(n, x, lambda))
             << "chi-square n = " << n << ", x = " << x << ", lambda = " << lambda;
     }
-    for (int i = 0; i < 300; i++) {
+}
+
+// For t > 0 and lambda > 0 the program sums Lenth's series; Owen's
+// recurrence, whose 1 - L carries the normal tails' error (up to about 1e-8
+// absolute), agrees with it within that error, at 300 random points across
+// the calculator's range where the recurrence's tail is at least 0.01.
+TEST(NoncentralT, SeriesAgreesWithTheRecurrence)
+{
+    std::mt19937 rng(64);
+    std::uniform_int_distribution<int> any_n(1, 1000);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int compared = 0;
+    for (int i = 0; i < 3000 && compared < 300; i++) {
         const int n = any_n(rng);
-        // t up to 1000, weighted toward the far tail; lambda in (0, 100].
-        const double t = std::floor(std::pow(10.0, unit(rng) * 4 - 1) * 1000) / 1000;
         const double lambda = std::floor((0.0001 + unit(rng)) * 100 * 1000) / 1000;
-        EXPECT_EQ(do_noncentral_t_tail(n, t, lambda), do_noncentral_t_tail_recurrence_first(n, t, lambda))
+        const double t = std::floor(lambda * (0.3 + 2.7 * unit(rng)) * 1000) / 1000 + 0.001;
+        const long double recurrence = do_noncentral_t_tail_by_recurrence(n, t, lambda);
+        if (recurrence < 0.01)
+            continue;
+        compared++;
+        EXPECT_NEAR(do_noncentral_t_tail(n, t, lambda), recurrence, 2e-8L)
             << "t n = " << n << ", t = " << t << ", lambda = " << lambda;
     }
+    EXPECT_EQ(compared, 300);
 }
 
 TEST_F(KernelTextTest, PercentagePointSearchSameTextAsTheReferences)
 {
-    // Searches whose trials cross the series' bound 0.005 and the chi-square
-    // at the largest inputs.
+    // The chi-square at the largest inputs and a small one.
     struct {
         int dist, N;
         double P, lambda;
-    } cases[] = {{DIST_T, 5, 0.001, 3}, {DIST_T, 200, 0.0001, 20}, {DIST_T, 1, 0.004, 1},
-                 {DIST_CHI2, 1000, 0.3, 100}, {DIST_CHI2, 7, 0.000001, 2}};
+    } cases[] = {{DIST_CHI2, 1000, 0.3, 100}, {DIST_CHI2, 7, 0.000001, 2}};
     for (const auto &c : cases) {
         do_calc_statistic_percentage_point(c.dist, c.N, 1, c.P, c.lambda);
         const std::string text = szResult;
@@ -452,6 +466,31 @@ TEST_F(KernelTextTest, PercentagePointSearchSameTextAsTheReferences)
 // The method's limits, kept: the 1000-term cap of T, a quantile beyond 40001
 // steps, a mixture beyond 40000 degrees of freedom. The F tails far out,
 // once lost to cancellation, come from the beta ratio's series.
+TEST(NoncentralT, TailAboutOneWhereOwensSeriesGivesUp)
+{
+    // Odd n, lambda from 55 up and t near sqrt(n): T(e, a) with a near 1 and
+    // e^2/2 above 700, where Owen's series runs past 1000 terms. The tail is
+    // within 1e-37 of 1 all over this grid (mpmath, the Poisson mixture of
+    // beta ratios and the quadrature), the series' within its 1e-12; a
+    // trial of a search there must not
+    // fail (N = 99, lambda = 64.91351, P = 0.324548 passes t = 10).
+    bool band_met = false;
+    for (int n : {1, 3, 99, 401, 885, 999}) {
+        for (double lambda : {55.0, 58.7, 64.91351, 80.0, 100.0}) {
+            for (int k = -10; k <= 10; k++) {
+                const double t = std::sqrt((double)n) * (1 + 0.01 * k);
+                const long double b = n / (n + (long double)t * t);
+                const long double e = lambda * std::sqrt(b);
+                if (do_owen_t(e, t / std::sqrt((long double)n)) == -1)
+                    band_met = true;
+                EXPECT_NEAR(do_noncentral_t_tail(n, t, lambda), 1.0L, 1e-12L)
+                    << "n = " << n << ", t = " << t << ", lambda = " << lambda;
+            }
+        }
+    }
+    EXPECT_TRUE(band_met);
+}
+
 TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
 {
     struct {
@@ -461,10 +500,12 @@ TEST_F(KernelTextTest, StatusWordsAtTheMethodsLimits)
     } values[] = {
         {DIST_F, 5, 100, 1000, 0, "1.121342E-83"},  // mpmath 1.1213416E-83
         {DIST_F, 1000, 1000, 1000, 100, "3.525462E-1182"},
-        {DIST_T, 1, 1, 1, 60, "ERROR"},          // T needs more than 1000 terms
-        {DIST_T, 1, 1, 1, 100, "ERROR"},
-        {DIST_T, 3, 1, 1.732051, 100, "ERROR"},
-        {DIST_T, 999, 1, 31.6, 100, "ERROR"},
+        // Owen's series gives up after 1000 terms, where T is below 1e-300
+        // and moves no digit: the tail (mpmath 1 - 1e-38 or nearer).
+        {DIST_T, 1, 1, 1, 60, "1E+00"},
+        {DIST_T, 1, 1, 1, 100, "1E+00"},
+        {DIST_T, 3, 1, 1.732051, 100, "1E+00"},
+        {DIST_T, 999, 1, 31.6, 100, "1E+00"},
         {DIST_CHI2, 39999, 1, 1, 5, "NOT CONVERGED"},  // degrees of freedom beyond 40000
     };
     for (const auto &c : values) {

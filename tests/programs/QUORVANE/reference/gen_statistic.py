@@ -17,9 +17,9 @@ itself replayed in mpmath: the normal tail by its trapezoid (2000 panels per
 unit up to 3, at least 100) plus the continued fraction stopped at a change
 of 1e-10, whose error (up to 1.1e-7 relative) can move a seventh digit; the
 beta ratio with the literal 1/pi = 0.318309886142228 and 2/pi, and its
-series where raising p leaves less than 1/20 of the start value; Owen's
-recurrence for the noncentral t, and Lenth's series where its tail falls
-below 0.01; the chi-square sums; the Poisson mixtures
+series where raising p leaves less than 1/20 of the start value; Lenth's
+series for the noncentral t with t > 0 (Owen's recurrence at t = 0); the
+chi-square sums; the Poisson mixtures
 with their stop rule. The percentage-point search (start 1e-10, step 100,
 factor 0.1, relative tolerance 1e-8) runs with x and the step rounded to a
 64-bit significand as in the 80-bit format, and the text is formed from x
@@ -51,7 +51,8 @@ Rows of statistic.txt (fields separated by blanks):
                                the beta ratio's start value, noncentral t
                                below 0.01): mpmath's text
   gout DIST X N N2 L TEXT TEXT_TABULATING  random points just outside: the
-                               text of the recurrences, replayed
+                               text of the recurrences, replayed (for the
+                               noncentral t above 0.01, of its series)
 DIST: 0 t, 1 chi-square, 2 F.
 
 It also writes the files the Save and Tabulation script tables expect
@@ -65,7 +66,8 @@ minutes):
 The accuracy tables (../scripts/accuracy_*.table, ends.table; see "accuracy
 tables" below; about half an hour on three processes, GEN_JOBS to change):
     /usr/bin/python3 tests/programs/QUORVANE/reference/gen_statistic.py tables
-(add "pp" for the percentage-point tables alone, a few minutes).
+(add "pp" for the percentage-point tables alone, a few minutes; "t",
+"chi2" or "f" for the tables of one distribution).
 """
 import functools
 import math
@@ -86,6 +88,7 @@ PI_D = mpf(3.141592653589793)
 HALF_PI_D = mpf(1.5707963267948966)
 TWO_OVER_PI = mpf(0.6366197723675814)
 ONE_OVER_PI = mpf(0.318309886142228)
+ONE_OVER_PI_FULL = mpf(0.3183098861837907)
 # Above this P the chi-square and F points are solved on the lower tail.
 END_CF = mpf(0.98)
 
@@ -241,13 +244,15 @@ def series_serves(A, B, x):
     return true_beta(A, 2 - B % 2, x) < true_beta(2 - A % 2, 2 - B % 2, x) / 20
 
 
-def method_beta_c(A, B, x):
-    """I_x(A/2, B/2) and the step factor c as the method forms them."""
+def method_beta_c(A, B, x, one_over_pi=ONE_OVER_PI):
+    """I_x(A/2, B/2) and the step factor c as the method forms them (the
+    noncentral t's series with the double nearest 1/pi instead of the
+    literal)."""
     s, r = sqrt(1 - x), sqrt(x)
     odd_a, odd_b = A % 2 == 1, B % 2 == 1
     if odd_a and odd_b:
         P = 1 - TWO_OVER_PI * atan(s / r)
-        c = ONE_OVER_PI * s * r
+        c = one_over_pi * s * r
     elif odd_b:
         P, c = 1 - s, s * x / 2
     elif odd_a:
@@ -286,7 +291,11 @@ def method_t(nu, t):
 
 
 def method_nct(nu, t, lam):
+    """Lenth's series for t > 0 and lambda > 0; Owen's recurrence
+    otherwise (t = 0 in the calculator)."""
     t, lam = mpf(t), mpf(lam)
+    if t > 0 and lam > 0:
+        return lenth_series(nu, t, lam)
     u, dd = (t, lam) if t > 0 else (-t, -lam)
     a = u / sqrt(nu)
     b = nu / (nu + u * u)
@@ -309,23 +318,20 @@ def method_nct(nu, t, lam):
         L = 2 * T + 2 * s_odd + 1 - method_q(-e)
     else:
         L = sqrt(2 * pi) * s_even + 1 - method_q(-dd)
-    R = 1 - L if t > 0 else L
-    if t > 0 and lam > 0 and R < mpf(0.01):
-        return lenth_series(nu, t, lam)
-    return R
+    return 1 - L if t > 0 else L
 
 
 def lenth_series(nu, t, lam):
     """P(T > t) = 1/2 sum_j [p_j I_y(n/2, j + 1/2) + q_j I_y(n/2, j + 1)] as the
-    method sums it: the ratios at j = 0 by the beta ratio (its literal 1/pi
-    for odd n), the later ones by the q-step, until a term past j =
+    method sums it: the ratios at j = 0 by the beta ratio (with the double
+    nearest 1/pi for odd n), the later ones by the q-step, until a term past j =
     lambda^2/2 is below 1e-17 of the sum."""
     y = x80(nu / x80(nu + x80(t * t)))
     h = lam * lam / 2
     p_j = exp(-h)
     q_j = lam / sqrt(2) * exp(-h) / mp.gamma(mpf(3) / 2)
-    I1, c1 = method_beta_c(nu, 1, y)
-    I2, c2 = method_beta_c(nu, 2, y)
+    I1, c1 = method_beta_c(nu, 1, y, ONE_OVER_PI_FULL)
+    I2, c2 = method_beta_c(nu, 2, y, ONE_OVER_PI_FULL)
     total = mpf(0)
     j = 0
     while True:
@@ -459,7 +465,9 @@ def search(dist, nu, nu2, P, lam, vouch):
     """The percentage-point search; returns the texts. Near the ends
     (chi-square and F above P = 0.98, t above 0.49) the program solves for
     the point on the part of the distribution that fixes it: the true
-    point's text, "ERROR" where it is not above 1e-10."""
+    point's text, "ERROR" where it is not above 1e-10. For the noncentral t
+    (lambda > 0) a converged search's point is carried on to the root of
+    the tail: the true point's text."""
     P = d(P)
     if P > (mpf(0.49) if dist == 0 else END_CF):
         with mp.workdps(30):
@@ -487,6 +495,10 @@ def search(dist, nu, nu2, P, lam, vouch):
             else:
                 if k == 0:
                     return "ERROR", "ERROR"
+                if dist == 0 and d(lam) > 0:
+                    with mp.workdps(30):
+                        x = true_point(dist, nu, nu2, P, d(lam))
+                    return scaled_text(x, False, mpf(1e-9)), scaled_text(x, True, mpf(1e-9))
                 return scaled_text(x, False, mpf(1e-15)), scaled_text(x, True, mpf(1e-15))
     return "NOT CONVERGED", "NOT CONVERGED"
 
@@ -642,7 +654,8 @@ def grid_rows():
             got_in += add("gin", 2, x, N1, N2, "0", true_text(true_f(N1, N2, d(x)), mpf(3e-9)))
         elif ratio > 1.1 and got_out < 15:
             got_out += add("gout", 2, x, N1, N2, "0", method_text(2, x, N1, N2, "0"))
-    # Noncentral t: the series below 0.01, the recurrence above.
+    # Noncentral t: below 0.01 mpmath's text; above, the series' text
+    # replayed (the program sums the series for every t > 0).
     got_in = got_out = 0
     while got_in < 30 or got_out < 15:
         nu = rng.randint(1, 1000)
@@ -828,18 +841,6 @@ def dof(rng):
     return rng.randint(1, 12) if rng.random() < 0.4 else int(10 ** rng.uniform(0, 3))
 
 
-def owen_clear(nu, lam, x):
-    """Whether the program's Owen series (odd n) converges at x, clearly
-    (the same verdict at lambda 2% either side); None near the cap."""
-    if nu % 2 == 0 or float(lam) == 0:
-        return True
-    verdicts = set()
-    for f in (0.98, 1.0, 1.02):
-        b = nu / (nu + x * x)
-        verdicts.add(owen_converges(float(lam) * f * math.sqrt(b), max(x, 1e-300) / math.sqrt(nu)))
-    return verdicts.pop() if len(verdicts) == 1 else None
-
-
 def pp_points(dist, seed, inside, count):
     """(P text, N, N2, lambda text) of percentage points: anywhere, or inside
     the end region (with its edges first)."""
@@ -967,7 +968,7 @@ def write_table(name, header, cases):
 
 # The readme's bounds, relative, by region, beyond the rounding of the
 # seventh digit (the printed number adds half a unit of that digit).
-VALUE_BOUNDS = {"central t": 5e-9, "nc t < 0.01": 1e-9, "nc t >= 0.01": 1e-6,
+VALUE_BOUNDS = {"central t": 5e-9, "nc t": 1e-12, "nc t at t = 0": 6e-9,
                 "chi-square odd N": 1e-7, "chi-square even N": 1e-13,
                 "central F": 5e-9, "nc F odd N1, N2": 2e-10, "nc F": 1e-12}
 PP_END_BOUND = 1e-9
@@ -976,11 +977,11 @@ PP_END_BOUND = 1e-9
 PP_SEARCH_BOUND = 1e-6
 
 
-def value_region(dist, nu, nu2, lam, true):
+def value_region(dist, x, nu, nu2, lam, true):
     if dist == 0:
         if float(lam) == 0:
             return "central t"
-        return "nc t < 0.01" if true < mpf(0.01) else "nc t >= 0.01"
+        return "nc t at t = 0" if float(x) == 0 else "nc t"
     if dist == 1:
         return "chi-square odd N" if nu % 2 else "chi-square even N"
     if float(lam) == 0:
@@ -1060,12 +1061,14 @@ def chunks(rows, size):
     return [rows[i:i + size] for i in range(0, len(rows), size)]
 
 
-def write_accuracy_tables(values=True):
+def write_accuracy_tables(values=True, dists=(0, 1, 2)):
     """accuracy_<t|chi2|f>.table (value mode), accuracy_p<t|chi2|f>.table
     (percentage points) and ends.table (percentage points near the ends);
-    values False: the percentage-point tables only."""
+    values False: the percentage-point tables only; dists: the
+    distributions whose tables are written (ends.table only with all
+    three)."""
     ends_cases = []
-    for dist in range(3):
+    for dist in dists:
         # Value mode.
         if values:
             randoms = value_points(dist, 71 + dist, 150)
@@ -1073,10 +1076,8 @@ def write_accuracy_tables(values=True):
             truths = value_truths(dist, pts)
             rows = []
             for k, ((x, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
-                if dist == 0 and owen_clear(nu, lam, float(x)) is not True:
-                    continue       # "ERROR" or near Owen's 1000-term cap
                 rows.append((k < len(randoms), (x, nu, nu2, lam,
-                             expect_line(true, VALUE_BOUNDS[value_region(dist, nu, nu2, lam, true)]))))
+                             expect_line(true, VALUE_BOUNDS[value_region(dist, x, nu, nu2, lam, true)]))))
             random_rows = [r for is_random, r in rows if is_random]
             switch_rows = [r for is_random, r in rows if not is_random]
             cases = [table_case("%s upper tails: random points" % NAMES[dist], dist, False, c)
@@ -1100,10 +1101,8 @@ def write_accuracy_tables(values=True):
             for k, ((P, nu, nu2, lam), true) in enumerate(zip(pts, truths)):
                 if true is None or true == mp.inf or true < mpf(1e-9) or true > mpf(1e6):
                     continue   # status words ("ERROR", "NOT CONVERGED"), tested elsewhere
-                if dist == 0 and owen_clear(nu, lam, 1e-10) is not True:
-                    continue
                 near_end = float(P) > (0.49 if dist == 0 else 0.98)
-                if near_end:
+                if near_end or (dist == 0 and float(lam) > 0):
                     line = expect_line(true, PP_END_BOUND)
                 else:
                     line = expect_line(true, PP_SEARCH_BOUND)
@@ -1119,13 +1118,16 @@ def write_accuracy_tables(values=True):
 # root of the upper tail (reference/gen_statistic.py), random points over
 # the whole range, and points just below P = %s, where the search leaves
 # the most: each printed number within half a unit
-# of its seventh digit plus 1e-9 near the ends (P above %s), 1e-6
+# of its seventh digit plus 1e-9 near the ends (P above %s)%s, 1e-6
 # elsewhere.
-""" % (NAMES[dist], "0.49" if dist == 0 else "0.98", "0.49" if dist == 0 else "0.98"),
+""" % (NAMES[dist], "0.49" if dist == 0 else "0.98", "0.49" if dist == 0 else "0.98",
+       " and for lambda > 0" if dist == 0 else ""),
                             [table_case("%s percentage points: random points" % NAMES[dist], dist, True, c)
                              for c in chunks(rows, 60)]
                             + [table_case("%s percentage points just below P = %s" %
                                           (NAMES[dist], "0.49" if dist == 0 else "0.98"), dist, True, below)])
+    if len(dists) < 3:
+        return
     write_table("ends.table", """# QUORVANE: percentage points near the ends, where the point is solved on
 # the part of the distribution that fixes it (chi-square and F above
 # P = 0.98 on the lower tail, t above 0.49 on P(0 < T <= t)): random points
@@ -1278,9 +1280,9 @@ def main():
 
 if __name__ == "__main__":
     mp.dps = 30
-    if sys.argv[1:] == ["tables"]:
-        write_accuracy_tables()
-    elif sys.argv[1:] == ["tables", "pp"]:
-        write_accuracy_tables(values=False)
+    if sys.argv[1:2] == ["tables"]:
+        args = sys.argv[2:]
+        chosen = tuple(SHORT.index(a) for a in args if a in SHORT) or (0, 1, 2)
+        write_accuracy_tables(values="pp" not in args, dists=chosen)
     else:
         main()
