@@ -8,6 +8,7 @@
 
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
+#include <deque>
 
 #include "input.h"
 
@@ -71,6 +72,30 @@ inline bool do_precise_decimal(mpfr_ptr u, double x, long offset)
     mpfr_div_ui(u, u, 1000000000000UL, MPFR_RNDN);
     return true;
 }
+
+// An MPFR number of a given precision that clears itself, for code that
+// calls MPFR directly.
+struct mpfr_value {
+    mpfr_t v;
+    explicit mpfr_value(mpfr_prec_t bits) { mpfr_init2(v, bits); }
+    ~mpfr_value() { mpfr_clear(v); }
+    mpfr_value(const mpfr_value &) = delete;
+    mpfr_value &operator=(const mpfr_value &) = delete;
+};
+
+// n MPFR numbers of one precision, cleared with the array.
+class mpfr_values {
+  public:
+    mpfr_values(size_t n, mpfr_prec_t bits)
+    {
+        for (size_t i = 0; i < n; i++)
+            v_.emplace_back(bits);
+    }
+    mpfr_ptr operator[](size_t i) { return v_[i].v; }
+
+  private:
+    std::deque<mpfr_value> v_;
+};
 
 // do_precise_decimal as a precise_real of the current default precision.
 inline precise_real do_precise_decimal_value(double x, long offset = 0)

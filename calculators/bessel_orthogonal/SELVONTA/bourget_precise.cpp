@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "bessel_precise.h"
 #include "rising_precision.h"
@@ -52,27 +51,6 @@ constexpr double RECURRENCE_BITS = 12;
 constexpr int START_MARGIN_BITS = 16;
 // The binomial coefficients' precision: C(100,50) (k - p) < 2^104.
 constexpr int BINOMIAL_BITS = 128;
-
-// MPFR numbers of one precision, cleared with the array.
-class mp_array {
-  public:
-    mp_array(size_t n, int bits) : v_(n)
-    {
-        for (__mpfr_struct &e : v_)
-            mpfr_init2(&e, bits);
-    }
-    ~mp_array()
-    {
-        for (__mpfr_struct &e : v_)
-            mpfr_clear(&e);
-    }
-    mp_array(const mp_array &) = delete;
-    mp_array &operator=(const mp_array &) = delete;
-    mpfr_ptr operator[](size_t i) { return &v_[i]; }
-
-  private:
-    std::vector<__mpfr_struct> v_;
-};
 
 // Debye's exponent g(N) = N (acosh(N/x) - sqrt(1 - (x/N)^2)) of
 // |J_N(x) / Y_N(x)| ~ e^(-2 g(N)) / 2, N > x; 0 for N <= x.
@@ -98,9 +76,9 @@ int miller_start(double x, int top, int bits)
 
 // J_0(x) ... J_top(x) into j[0 .. top] at j's precision, from one Miller
 // run started at start (even); x at that precision.
-void integer_run(mpfr_srcptr x, int start, int top, mp_array &j, int bits)
+void integer_run(mpfr_srcptr x, int start, int top, mpfr_values &j, int bits)
 {
-    mp_array w(5, bits);
+    mpfr_values w(5, bits);
     mpfr_ptr two_over_x = w[0], factor = w[1], norm = w[2];
     mpfr_ptr next = w[3], cur = w[4];
     mpfr_ui_div(two_over_x, 2, x, MPFR_RNDN);
@@ -131,7 +109,7 @@ void integer_run(mpfr_srcptr x, int start, int top, mp_array &j, int bits)
 }
 
 // J_order from the run, J_-m = (-1)^m J_m, times c into out.
-void times_order_value(mpfr_ptr out, mpfr_srcptr c, mp_array &j, int order)
+void times_order_value(mpfr_ptr out, mpfr_srcptr c, mpfr_values &j, int order)
 {
     const int a = std::abs(order);
     mpfr_mul(out, c, j[a], MPFR_RNDN);
@@ -149,13 +127,13 @@ bool do_bourget_sum_precise(int n, int k, double x, double loss_80, long double 
     return do_at_rising_precision(
         MAX_BITS,
         [&](int bits) -> double {
-            mp_array w(9, bits);
+            mpfr_values w(9, bits);
             mpfr_ptr xr = w[0], sum = w[1], size = w[2], slope = w[3], term = w[4], below = w[5], above = w[6],
                      scale = w[7], loss = w[8];
             do_precise_decimal(xr, x, 0);
-            mp_array j(top + 1, bits);
+            mpfr_values j(top + 1, bits);
             integer_run(xr, miller_start(x, top, bits), top, j, bits);
-            mp_array c(1, BINOMIAL_BITS);
+            mpfr_values c(1, BINOMIAL_BITS);
             mpfr_set_ui(c[0], 1, MPFR_RNDN);
             mpfr_set_ui(sum, 0, MPFR_RNDN);
             mpfr_set_ui(size, 0, MPFR_RNDN);

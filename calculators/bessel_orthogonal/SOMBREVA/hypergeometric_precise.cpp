@@ -69,15 +69,6 @@ mpq_class exact_polynomial(long long p, const long long *q, long long c, const m
     return sum;
 }
 
-// An MPFR number that clears itself.
-struct mpfr_value {
-    mpfr_t v;
-    explicit mpfr_value(mpfr_prec_t bits) { mpfr_init2(v, bits); }
-    ~mpfr_value() { mpfr_clear(v); }
-    mpfr_value(const mpfr_value &) = delete;
-    mpfr_value &operator=(const mpfr_value &) = delete;
-};
-
 const mpfr_prec_t rounding_bits = 256;
 
 void set_decimal(mpfr_t r, long long v)

@@ -203,8 +203,8 @@ const long double root_reach = 1e-3;
 // tail within a relative 1e-8 of P, which leaves x up to about 1e-6 from
 // the root where the tail changes slowly) by secant steps on
 // ln tail - ln P in ln x, until that difference is below 1e-14. The
-// search's own point is kept wherever a step fails (a tail below 0) or
-// would leave 1e-3 of it.
+// search's own point is kept wherever a step fails (a tail below 0), the
+// steps do not settle, or the root would lie 1e-3 from it.
 long double root_from_search_point(statistic_tail_fn tail, int N, double P, double lambda, long double x)
 {
     const long double ln_p = do_log_ext((long double)P);
@@ -214,20 +214,23 @@ long double root_from_search_point(statistic_tail_fn tail, int N, double P, doub
         return x;
     long double g0 = do_log_ext(v) - ln_p;
     long double u1 = u0 + 1e-7L;
-    for (int step = 0; step < last_root_step; step++) {
+    bool settled = false;
+    for (int step = 0; step < last_root_step && !settled; step++) {
         v = tail(DIST_T, N, 1, (double)do_exp_ext(u1), lambda);
         if (v <= 0)
             return x;
         const long double g1 = do_log_ext(v) - ln_p;
-        if (g1 > -root_tolerance && g1 < root_tolerance)
-            break;
-        if (g1 == g0)
-            break;
-        const long double u2 = u1 - g1 * (u1 - u0) / (g1 - g0);
-        u0 = u1;
-        g0 = g1;
-        u1 = u2;
+        // Within the tolerance, or no change left to step on.
+        settled = (g1 > -root_tolerance && g1 < root_tolerance) || g1 == g0;
+        if (!settled) {
+            const long double u2 = u1 - g1 * (u1 - u0) / (g1 - g0);
+            u0 = u1;
+            g0 = g1;
+            u1 = u2;
+        }
     }
+    if (!settled)
+        return x;
     const long double root = do_exp_ext(u1);
     const long double off = (root - x) / x;
     return off > -root_reach && off < root_reach ? root : x;
