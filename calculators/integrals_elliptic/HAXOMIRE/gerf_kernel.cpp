@@ -17,16 +17,20 @@
 //
 // Domain: 1 <= s <= 5, 0 <= x <= 100.
 //
-// Accuracy: measured against mpmath's regularised incomplete gamma functions
-// (tests/programs/HAXOMIRE; 4000 random points over the whole range and
-// densely around z = 4.5, z = 23 and z = 25000): Gerf within 2e-8 relative
-// (1.3e-8 measured, from the trapezoid for s near 1; 5e-11 from the
-// continued fraction); Gerfc within 1e-9 from the continued fraction
-// (3e-10 measured); Gerfc = 1 - Gerf from the trapezoid loses digits as
-// Gerfc shrinks towards z = 4.5: within 1.6e-6 relative for s below 1.2
-// (1.5e-6 measured as s nears 1 and z nears 4.5, the trapezoid's h^2/12
-// error over Gerfc = e^-4.5) and 5e-7 from s = 1.2 on (4.8e-7 measured at
-// s near 5).
+// Accuracy, relative, beyond the rounding of the seventh digit: measured
+// against mpmath's regularised incomplete gamma functions at the decimals
+// typed (tests/programs/HAXOMIRE; random points over the whole range, and a
+// search that maximizes the error over a grid of 57,000 points and from its
+// largest errors on, around z = 4.5, z = 23, z = 25000, the stop test and
+// the ends of the limits): Gerf within 2.2e-8 (1.69e-8 measured, the
+// trapezoid's h^2/12 error at s = 1.0000001, x = 4.4999993; the continued
+// fraction's part of Gerf = 1 - Gerfc is far smaller); Gerfc within 1e-9
+// from the continued fraction (3.09e-10 measured, at s = 4.9945474,
+// x = 1.845367, the most the stop test leaves); Gerfc = 1 - Gerf from the
+// trapezoid loses digits as Gerfc shrinks towards z = 4.5: within 2e-6 for
+// s below 1.2 (1.50e-6 measured at s = 1.0000001, x = 4.4999993, the same
+// error over Gerfc = e^-4.5) and 6.5e-7 from s = 1.2 on (4.86e-7 measured
+// at s = 5, x = 1.35096).
 #include "gerf_kernel.h"
 
 #include <cmath>

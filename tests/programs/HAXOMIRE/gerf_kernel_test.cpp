@@ -121,12 +121,12 @@ TEST_F(GerfKernel, AgreesWithMpmath)
             int status = GERF_OK;
             const long double got = do_log_gerf(r.x, r.s, gerfc, &status);
             ASSERT_EQ(status, GERF_OK) << kind << " s=" << r.s_text << " x=" << r.x_text;
-            // The readme's relative bounds, as natural logarithms: Gerf 2e-8;
+            // The readme's relative bounds, as natural logarithms: Gerf 2.2e-8;
             // Gerfc 1e-9 from the continued fraction, and below z = 4.5, where
-            // it is 1 - Gerf from the trapezoid, 1.6e-6 for s below 1.2 and
-            // 5e-7 above.
+            // it is 1 - Gerf from the trapezoid, 2e-6 for s below 1.2 and
+            // 6.5e-7 above.
             const bool trapezoid = r.x <= std::pow(4.5, 1 / r.s);
-            const long double rel = !gerfc ? 2e-8L : !trapezoid ? 1e-9L : r.s < 1.2 ? 1.6e-6L : 5e-7L;
+            const long double rel = !gerfc ? 2.2e-8L : !trapezoid ? 1e-9L : r.s < 1.2 ? 2e-6L : 6.5e-7L;
             EXPECT_LE(std::fabs(got - r.ln_value), rel)
                 << kind << " s=" << r.s_text << " x=" << r.x_text << " relative error "
                 << (double)std::fabs(got - r.ln_value);

@@ -5,7 +5,8 @@ functions), and the expected files of the HAXOMIRE headless-calc scripts.
 
 Each argument text is converted to a double first, as the program reads it.
 
-gerf.txt, the kernel test's fixture; lines:
+gerf.txt, the kernel test's fixture; lines (over a grid of s and x, and at
+the largest errors search_worst.py found, SEARCH_* below):
     P  s  x  ln Gerf(s;x)     (true, 25 digits)
     Q  s  x  ln Gerfc(s;x)
     T  s  x  mode  text       (the text the program shows; mode g or c)
@@ -23,11 +24,15 @@ gives the true value; refused within 1e-8 of a boundary.
 points over the whole range and densely around the switches (z = 4.5,
 z = 23 for Gerf, z = 25000 and 1E-10000 for Gerfc, s next to 1), each
 printed value checked against mpmath within the readme's bound for its
-region plus half a unit of the seventh digit shown: Gerf 2e-8 relative;
+region plus half a unit of the seventh digit shown: Gerf 2.2e-8 relative;
 Gerfc 1e-9 above z = 4.5, and at or below it, where it is 1 - Gerf,
-1.6e-6 for s below 1.2 and 5e-7 from 1.2 on; and the readme's example of
+2e-6 for s below 1.2 and 6.5e-7 from 1.2 on; the readme's example of
 1 - Gerf, s = 1.001 and x = 4.4483557 (1.159409E-02 shown, true
-1.1594110E-02: 1.33e-6 beyond the rounding, 1.76e-6 in total).
+1.1594110E-02: 1.33e-6 beyond the rounding, 1.76e-6 in total); and the
+largest errors search_worst.py found in each region (Gerf 1.69e-8 and
+Gerfc 1.50e-6 at s = 1.0000001, x = 4.4999993; Gerfc 4.86e-7 at s = 5,
+x = 1.35096; Gerfc 3.09e-10 at s = 4.9945474, x = 1.845367, where the
+continued fraction's stop test leaves the most) with their neighbours.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/HAXOMIRE/reference/gen_gerf.py
@@ -45,6 +50,18 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line  # noqa: E402
 from calc_texts import d, etext, trimmed_real, tab_points, write_crlf  # noqa: E402
+
+
+# The largest errors search_worst.py found in each region of the readme's
+# lines, with neighbours: (s, x) as typed.
+SEARCH_GERF = [("1.0000001", "4.4999993"), ("1.0000002", "4.4999986"), ("1.000001", "4.4999932"),
+               ("1.0001", "4.4993232")]
+SEARCH_GERFC_NEAR_1 = [("1.0000001", "4.4999993"), ("1.0000002", "4.4999986"), ("1.000001", "4.4999932"),
+                       ("1.0001", "4.4993232"), ("1.1999999", "3.502223")]
+SEARCH_GERFC_FROM_1_2 = [("5", "1.35096"), ("4.9999999", "1.35096"), ("5", "1.3509309"),
+                         ("4.9990027", "1.3510411"), ("1.2", "3.5022227")]
+SEARCH_GERFC_CF = [("4.9945474", "1.845367"), ("4.8495299", "1.8788525"), ("4.7985897", "1.8912361"),
+                   ("4.4999652", "1.9712482"), ("3.8996851", "2.1828829")]
 
 
 def true_value(s, x, gerfc):
@@ -102,6 +119,10 @@ def main():
                 if v == 0 or log10(v) < -9999:
                     continue
                 fixture.append("%s %s %s %s" % (kind, s, x, nstr(log(v), 25)))
+    for kind, gerfc, points in (("P", False, SEARCH_GERF),
+                                ("Q", True, SEARCH_GERFC_NEAR_1 + SEARCH_GERFC_FROM_1_2 + SEARCH_GERFC_CF)):
+        for s, x in points:
+            fixture.append("%s %s %s %s" % (kind, s, x, nstr(log(true_value(d(s), d(x), gerfc)), 25)))
     for s, x, mode in [("2", "2.1213203", "c"), ("2", "2.1213204", "c"), ("2", "2.1213203", "g"),
                        ("2", "2.1213204", "g"), ("1.01", "4.43", "c"), ("3", "1.2", "g"), ("3", "1.2", "c"),
                        ("2.5", "1", "c"), ("4", "2", "g"), ("4", "2", "c")]:
@@ -129,13 +150,20 @@ def main():
     accuracy_tables()
 
 
+# The readme's bounds, relative, beyond the rounding of the seventh digit.
+BOUND_GERF = mpf("2.2e-8")
+BOUND_GERFC_CF = mpf("1e-9")          # above z = 4.5
+BOUND_GERFC_NEAR_1 = mpf("2e-6")      # 1 - Gerf, s below 1.2
+BOUND_GERFC_FROM_1_2 = mpf("6.5e-7")  # 1 - Gerf, s from 1.2 on
+
+
 def bound(s, x, gerfc):
     """The readme's bound for the region of (s, x)."""
     if not gerfc:
-        return mpf("2e-8")
+        return BOUND_GERF
     if float(s) != 1 and float(x) <= 4.5 ** (1 / float(s)):
-        return mpf("1.6e-6") if s < mpf("1.2") else mpf("5e-7")
-    return mpf("1e-9")
+        return BOUND_GERFC_NEAR_1 if s < mpf("1.2") else BOUND_GERFC_FROM_1_2
+    return BOUND_GERFC_CF
 
 
 def expected_line(s_text, x_text, gerfc):
@@ -196,6 +224,10 @@ def accuracy_tables():
     gerf += case("Gerf: both sides of z = 23, where it becomes 1",
                  [point(s_any(), 23 * (1 + rng.uniform(-0.05, 0.05))) for _ in range(30)], False)
     gerf += case("Gerf: s next to 1, and s = 1", near_one, False)
+    # The trapezoid's error, h^2/12 times the fall of the slope from -1 at
+    # t = 0, is largest for the smallest s above 1 with x at the switch.
+    gerf += case("Gerf: the largest errors of a search, the trapezoid for s just above 1 with z next to 4.5",
+                 SEARCH_GERF, False)
     with open(os.path.join(SCRIPTS, "accuracy_gerf.table"), "w") as out:
         out.write("\n".join(gerf) + "\n")
 
@@ -212,6 +244,14 @@ def accuracy_tables():
     gerfc += case("Gerfc: s next to 1, and s = 1", near_one, True)
     gerfc += case("Gerfc: the readme's example, 1 - Gerf at s = 1.001 next to z = 4.5",
                   [("1.001", "4.4483557")], True)
+    # The largest errors of a search in each region of Gerfc: 1 - Gerf
+    # with z next to 4.5 for s just above 1, for s on either side of 1.2
+    # and for s next to 5; and the continued fraction just before its stop
+    # test is passed one term sooner.
+    gerfc += case("Gerfc: the largest errors of a search, 1 - Gerf for s below 1.2", SEARCH_GERFC_NEAR_1, True)
+    gerfc += case("Gerfc: the largest errors of a search, 1 - Gerf for s from 1.2 on", SEARCH_GERFC_FROM_1_2, True)
+    gerfc += case("Gerfc: the largest errors of a search, the continued fraction's stop test", SEARCH_GERFC_CF,
+                  True)
     with open(os.path.join(SCRIPTS, "accuracy_gerfc.table"), "w") as out:
         out.write("\n".join(gerfc) + "\n")
 
