@@ -20,7 +20,11 @@
 // 8.7e-17 there) exceeds 1e-11 of li, within about 3e-6 of the zero, the
 // same series is summed again at a higher working precision (the family's
 // expint_precise.cpp through logint_precise.cpp, MPFR, with gamma and ln c
-// at that precision).
+// at that precision). So is it from x = e^-13 to about 0.0016, where the
+// terms alternate and grow to about e^|c| / |c| = 1 / (x |c|) while li is
+// about x / c: the 80-bit sum left up to 5.1e-9 of li there (at the row
+// 0.0000024464; 2.2e-9 at the typed 0.0000028), the bound 1.5e-12 absolute
+// at c = -13.
 // Integration mode: for x >= 0.01 gamma + ln|c| plus the trapezoid integral
 // of (e^t - 1) / t over [0, c]; below, minus the trapezoid integral of
 // e^-u / u over [|c|, 300]; both in 100000 intervals with the library's
@@ -29,17 +33,20 @@
 //
 // Domain: 0 < x <= 10000; the tabulation starts at 1e-10 (c = -23).
 //
-// Accuracy: measured against mpmath at the decimals typed
-// (tests/programs/ZAVROLIN, whose accuracy tables hold the program to these
-// figures, and rows.table at the decimals rows show): series mode within
-// 3e-9 relative from x = e^-13 to 0.001 (2.1e-9 at x = 3e-6, where the
-// power series stops on its relative test), 1e-11 elsewhere (1.3e-14
-// within 0.01 of x = 1; next to the zero of li at x = 1.4513692, over
-// 12,200 decimals of seven to twelve places within 1e-2 of it, 3.0e-12 at
-// 1.451365854831, just outside the higher precision, and 5.3e-20 within
-// it); integration mode within 1.2e-6
-// relative below x = 0.01 (1.05e-6 measured beyond the rounding just below
-// 0.01), 4.4e-8 from 0.01 on and 2e-13 absolute next to the zero. These are
+// Accuracy: the error before rounding, measured against mpmath at the
+// decimals typed and at those rows show by a search that maximizes it in
+// each region (reference/search_worst.py: a coarse grid with the method's
+// switches, then local refinement; the worst points held to these lines by
+// the kernel test and the accuracy tables, rows.table at the decimals rows
+// show): series mode within 1e-11 relative at every x: 7.8e-13 by the
+// asymptotic sum (at the row 4.219e-8; 6.5e-13 at the typed 0.0000022),
+// 5.7e-20 at the higher precision from e^-13 to about 0.0016 and 1.3e-12
+// just above it (0.0016252), 3.24e-12 where the power series stops on its
+// relative test (9278.4389), 3.1e-12 just outside the higher precision next
+// to the zero of li (1.451365921098; 5.5e-20 within it). Integration mode
+// within 1.3e-6 relative below x = 0.01 (1.05e-6 at 0.0099999, over every
+// decimal typed there), 5.3e-8 from 0.01 on (4.40e-8 at 0.01 itself) and
+// 2.1e-13 absolute next to the zero (1.67e-13 within 1e-3 of it). These are
 // the trapezoid rule's own error, h^2/12 times the change of the integrand's
 // slope over the range: from 0.01 on an absolute 8e-11 at x = 0.01, where li
 // is only -1.83e-3, so 4.40e-8 of the value there (2.83e-8 at x = 0.013; the
@@ -63,7 +70,8 @@ namespace {
 const long double kGamma = 0.5772156649015329;
 constexpr int kSeriesCap = 2000;
 constexpr int kIntervals = 100000;
-// The relative error the power series stays within above x = 0.001.
+// The relative error the power series stays within: where the 80-bit sum's
+// error bound exceeds it, the sum is taken again at a higher precision.
 const long double kSeriesBound = 1e-11;
 
 }  // namespace
@@ -118,10 +126,12 @@ logint_value do_logint_value(double x, int bSeriesMode)
     else if (c > -13 && c < 13) {
         r.v = do_logint_series(c, &r.bErrorLi);
         // Next to the zero of li, gamma + ln c and the sum cancel below what
-        // 80 bits and the two constants keep: the same series again at a
-        // higher working precision.
+        // 80 bits and the two constants keep; below x of about 0.0016 the
+        // terms alternate and grow to about 1 / (x |c|) while li falls to
+        // about x / c. Where the error bound exceeds 1e-11 of li: the same
+        // series again at a higher working precision.
         long double precise;
-        if (!r.bErrorLi && c > 0 && do_expint_series_error_bound(c) > kSeriesBound * do_fabs_ext(r.v)
+        if (!r.bErrorLi && do_expint_series_error_bound(c) > kSeriesBound * do_fabs_ext(r.v)
             && do_logint_series_precise(x, &precise))
             r.v = precise;
     }

@@ -1,8 +1,9 @@
 // li(x) by the power series at a working precision above 80 bits, for the
-// points next to the zero of li where the 80-bit sum cancels.
+// points where the 80-bit sum cancels: next to the zero of li, and from
+// x = e^-13 to about 0.0016, where its terms alternate.
 #pragma once
 
-// Ei(c) with c = ln x for x > 1 by the family's higher-precision series
+// Ei(c) with c = ln x by the family's higher-precision series
 // (expint_precise.h), c = log1p(x - 1) at the working precision with x - 1
 // the decimal of at most twelve places x stands for (else the double x
 // less 1); false where the precision needed exceeds expint_precise_max_bits.

@@ -48,6 +48,22 @@ void BM_LogintTabulationNextToTheZero(benchmark::State &state)
 }
 BENCHMARK(BM_LogintTabulationNextToTheZero)->Unit(benchmark::kMillisecond);
 
+// Target: under 2 s. The rows of 0.0000023 to 0.0017 in 1000 divisions,
+// where the alternating power series is summed again at a higher precision
+// (every row below about 0.0016).
+void BM_LogintTabulationSmallX(benchmark::State &state)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int j = 0; j <= 1000; j++) {
+            do_calc_logint(0.0000023 + j * 1.6977e-6, 1);
+            benchmark::DoNotOptimize(szResult);
+        }
+    }
+    bTabulating = 0;
+}
+BENCHMARK(BM_LogintTabulationSmallX)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -106,6 +106,27 @@ TEST_F(LogintKernel, NextToThePoleAndTheZeroAtTheDecimals)
     }
 }
 
+// The largest errors a search found in each region of the readme's lines,
+// at decimals typed and as rows show them, each within the readme's line
+// there before rounding: 1e-11 relative by series (the 80-bit power series
+// alone was 5.1e-9 off at the row 0.0000024464), by integration 1.3e-6
+// relative below 0.01, 5.3e-8 from 0.01 on and 2.1e-13 absolute next to the
+// zero of li.
+TEST_F(LogintKernel, WorstPointsWithinTheReadmeLines)
+{
+    for (const fixture_row &f : read_fixture_rows(REFERENCE_DIR "/logint.txt", "worst")) {
+        const bool series = field(f, 1) == "series";
+        const std::string &x = field(f, 2);
+        const bool relative = field(f, 3) == "rel";
+        const long double bound = to_ext(field(f, 4));
+        const long double li = to_ext(field(f, 5));
+        const logint_value v = do_logint_value(to_double(x), series ? 1 : 0);
+        EXPECT_EQ(v.bErrorLi, 0) << x;
+        const long double err = std::fabs(v.v - li) / (relative ? std::fabs(li) : 1);
+        EXPECT_LE(err, bound) << (series ? "series" : "integration") << " x=" << x << " error " << (double)err;
+    }
+}
+
 // x = 0.01 takes the (e^t - 1) / t integral, x = 0.0099 the e^-u / u tail;
 // each agrees with the power series there.
 TEST_F(LogintKernel, IntegrationBranches)

@@ -11,16 +11,20 @@ logint.txt, the kernel test's fixture; lines:
                         the pole at 1 and the zero at 1.4513692, and the
                         ends of the span 0.5 to 2 where the kernel takes
                         ln x from x - 1 as typed)
+    worst  MODE  x  KIND  BOUND  li(x)
+                       (the largest errors search_worst.py found, typed
+                        or as rows show them, with the readme's line
+                        there: MODE series or integration, KIND rel or
+                        abs)
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading and the method line in Shift-JIS) go into ../scripts/, and
 the result text the program must show for each calculation case of the
 script tables is printed, in the program's signed E-notation (seven
 significant digits, trailing zeros dropped; six decimals and a blank before
-a non-negative value while tabulating). The series mode is good to 2.1e-9
-relative where the power series starts (x about 3e-6) and to 1e-12 above
-x = 0.001 or in the asymptotic branch; the integration mode errs in the seventh digit below x = 0.01, so
-its cases are the method itself carried out in 30 digits: the trapezoid
+a non-negative value while tabulating). The series mode is good to 1e-11
+relative at every x; the integration mode errs in the seventh digit below
+x = 0.01, so its cases are the method itself carried out in 30 digits: the trapezoid
 rule of 100000 intervals over (e^t - 1) / t on [0, ln x] (x >= 0.01) or over
 e^-u / u on [-ln x, 300] (x < 0.01). A case whose seventh digit lies too
 close to a rounding boundary for the method's accuracy is refused.
@@ -60,6 +64,26 @@ NEAR = ["0.9999999", "1.0000001", "0.9999998", "1.0000002", "0.999999", "1.00000
         "1.451365854831", "1.0000000046", "0.9999999998", "1.000000000001"]
 for t in NEAR:
     FIXTURE.append("near %s %s" % (t, nstr(li(mpf(t)), 30)))
+# The largest errors of the kernel that reference/search_worst.py found in
+# each region of the readme's lines, and the readme's line there (the error
+# before rounding: relative, absolute next to the zero by integration).
+# Series mode, 1e-11 relative: the asymptotic sum (a row from 1e-10, and
+# the largest of the decimals typed); from e^-13 to about 0.0016, where the
+# 80-bit power series left up to 5.1e-9 (the rows 0.0000024464,
+# 0.0000023286, 0.0000027446 and the typed 0.0000028 and 0.000003); just
+# above that band (0.0016252); where the series stops on its relative test
+# (9278.4315753, 9278.4389); just outside the higher precision next to the
+# zero of li (1.451365921098, 1.4513659, 1.4513726). Integration: below
+# 0.01, 1.3e-6 (0.0099999); from 0.01, 5.3e-8 (0.01, 0.0100001); next to
+# the zero 2.1e-13 absolute (1.4523532, 1.4513692).
+WORST = [("series", t, "rel", "1e-11") for t in (
+    "0.00000004219", "0.0000022", "0.0000024464", "0.0000023286", "0.0000027446", "0.0000028", "0.000003",
+    "0.0016252", "9278.4315753", "9278.4389", "1.451365921098", "1.4513659", "1.4513726")] + [
+    ("integration", "0.0099999", "rel", "1.3e-6"), ("integration", "0.01", "rel", "5.3e-8"),
+    ("integration", "0.0100001", "rel", "5.3e-8"), ("integration", "1.4523532", "abs", "2.1e-13"),
+    ("integration", "1.4513692", "abs", "2.1e-13")]
+for mode, t, kind, bound in WORST:
+    FIXTURE.append("worst %s %s %s %s %s" % (mode, t, kind, bound, nstr(li(mpf(t)), 30)))
 with open(os.path.join(HERE, "logint.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
@@ -68,16 +92,8 @@ def series_mode(x_text, tab=False):
     x = d(x_text)
     if x == 1:
         return "-infinity"
-    # As measured by the kernel test: the asymptotic sum (x below e^-13) to
-    # 1e-13, the power series to 2.1e-9 where it starts (x up to 1e-4), to
-    # 1e-12 above.
-    if x <= exp(-13):
-        err = mpf("1e-11")
-    elif x < mpf("0.001"):
-        err = mpf("3e-9")
-    else:
-        err = mpf("1e-11")
-    return signed_etext(li(x), tab, err)
+    # The readme's bound, 1e-11 relative at every x.
+    return signed_etext(li(x), tab, mpf("1e-11"))
 
 
 def trapezoid(f, h):
@@ -139,16 +155,16 @@ for jpn, lang in ((False, "en"), (True, "ja")):
 # The readme's bounds, relative, below each upper end of x; next to the zero
 # of li at 1.4513692 an absolute bound suffices as well by integration (the
 # series mode holds its relative bound there too).
-SERIES_REL = [(exp(-13), mpf("1e-11")), (mpf("0.001"), mpf("3e-9")), (10001, mpf("1e-11"))]
-INTEGRATION_REL = [(mpf("0.01"), mpf("1.2e-6")), (10001, mpf("4.4e-8"))]
-INTEGRATION_ZERO_ABS = mpf("2e-13")
+SERIES_REL = [(10001, mpf("1e-11"))]
+INTEGRATION_REL = [(mpf("0.01"), mpf("1.3e-6")), (10001, mpf("5.3e-8"))]
+INTEGRATION_ZERO_ABS = mpf("2.1e-13")
 
 
 # The accuracy tables ../scripts/accuracy_series.table and
 # ../scripts/accuracy_integration.table: random x (seed 115) over the whole
 # range, dense x at the method switches (x = e^-13 in the series mode, 0.01
 # by integration), next to the pole at 1 and the zero at 1.4513692, the
-# ends; each printed value checked against mpmath within half a unit of its
+# ends, the worst typed decimals of reference/search_worst.py; each printed value checked against mpmath within half a unit of its
 # seventh digit plus the readme's bound for its region.
 def accuracy_tables():
     import random
@@ -204,19 +220,29 @@ def accuracy_tables():
             found.append(case("seven-decimal x from 0.01 to 0.013" + tag, mode,
                               far + ["%.7f" % (rng.randrange(100000, 130001) * 1e-7) for _ in range(40)]
                               + ["0.01", "0.0100001", "0.0129999", "0.013"]))
+        # The largest errors reference/search_worst.py found at decimals a
+        # user types, in each region of the readme's lines.
+        if mode == 0:
+            found.append(case("the worst typed decimals of the search", mode, [
+                "0.0000022", "0.0000021", "0.0000028", "0.000003", "0.0000033", "0.0016252", "0.0016249",
+                "9278.4389", "9278.4274", "9278.2517", "1.4513659", "1.4513726", "1.4513658", "1.4513727"]))
+        else:
+            found.append(case("the worst typed decimals of the search" + tag, mode, [
+                "0.0099999", "0.0099998", "0.0099997", "0.01", "0.0100001", "0.0100002", "1.4523532",
+                "1.4523446", "1.4523574", "1.4513692", "1.4513693"]))
         return found
 
     write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
                 ["ZAVROLIN, series mode: li(x) against mpmath at the decimals typed, written by",
                  "reference/gen_logint.py. Each printed value within half a unit of its",
-                 "seventh digit plus the readme's bound for its region: 3e-9 relative",
-                 "from x = e^-13 to 0.001, 1e-11 elsewhere (next to the zero as well)."],
+                 "seventh digit plus the readme's bound: 1e-11 relative at every x",
+                 "(next to the zero as well)."],
                 cases(0, ""))
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
                 ["ZAVROLIN, integration mode: li(x) against mpmath at the decimals typed, written by",
                  "reference/gen_logint.py. Each printed value within half a unit of its",
-                 "seventh digit plus the readme's bound for its region: 1.2e-6 relative",
-                 "below x = 0.01, 4.4e-8 from 0.01 (2e-13 absolute next to the zero)."],
+                 "seventh digit plus the readme's bound for its region: 1.3e-6 relative",
+                 "below x = 0.01, 5.3e-8 from 0.01 (2.1e-13 absolute next to the zero)."],
                 cases(1, ", by integration"))
 
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Tabulation rows of ZAVROLIN (series mode) next to the zero of li at
-x = 1.4513692348833810 and its pole at x = 1, against mpmath at the decimal
-each row shows: scripts/rows.table and its rows_*.expected.xls.
+x = 1.4513692348833810 and its pole at x = 1, and from 2.5e-6, where the
+terms of the power series alternate and grow to some 1e13 times li,
+against mpmath at the decimal each row shows: scripts/rows.table and its
+rows_*.expected.xls.
 
 Each table has 1,000 divisions of a span of 1e-7 between limits of nine
 characters, as the dialog takes them, so that its rows are decimals of ten
@@ -35,6 +37,7 @@ TABLES = [
     ("rows_above", "1.4513693", "1.4513694", "above the zero, li up to 4.4E-07"),
     ("rows_below", "1.4513691", "1.4513692", "below the zero, li down to -2.7E-07"),
     ("rows_pole", "0.9999999", "1.0000001", "the pole at x = 1"),
+    ("rows_small", "0.0000025", "0.0000026", "where the alternating power series cancels most"),
 ]
 
 
@@ -47,7 +50,8 @@ def table_script():
     write_rows_script(
         os.path.join(SCRIPTS, "rows.table"),
         ["# ZAVROLIN: tabulation rows of ten places next to the zero",
-         "# of li and its pole, each li at the decimal the row shows. The files'",
+         "# of li, its pole and from 2.5e-6, where the power series cancels",
+         "# most, each li at the decimal the row shows. The files'",
          "# bytes: rows_*.expected.xls, written by reference/gen_rows.py (mpmath",
          "# at each row's decimal, rounded to seven digits)."],
         [(name, "%s to %s in 1000 divisions: %s" % (lo, hi, what),
