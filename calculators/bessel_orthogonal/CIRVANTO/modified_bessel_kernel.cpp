@@ -150,7 +150,8 @@ private:
     long double block_up_ = 1, block_down_ = 1;
 };
 
-// Half of the K integral: exp(-(x cosh t + c t)) up to its own limit, h S / 4.
+// Half of the K integral: exp(-(x cosh t + c t)) up to its own limit,
+// h S / 4 less the sum's error at t = 0.
 //
 // The trapezoid sum S runs from t = 0 and ends early where no later point
 // can change it: once a point g_i is below S 2^-68, S + 2 g_i rounds to S,
@@ -164,6 +165,17 @@ private:
 // falls, and a positive addend below half a unit rounds back to S. The
 // ended sum is therefore the full sum to the bit: at x = 100 the points past
 // t of about 0.8 of a limit of 2.6 are skipped.
+//
+// The trapezoid value h S / 2 of a smooth integrand that vanishes at the
+// far end exceeds the integral by h^2/12 times minus its slope at t = 0
+// (Euler-Maclaurin), here h^2 c e^-x / 12, then by terms in h^4 c (3 x -
+// c^2) e^-x / 720 and beyond. In the whole integral the two halves' terms
+// would cancel (c and -c) if their steps were equal; each half's own limit
+// gives it its own step, and the difference of the two terms would stay in
+// K: up to 1.84e-9 of it at orders just below 1 with x just below 1, where
+// the rule has 2000 panels, the two limits 7.23 and 7.25. Each half takes
+// its own term off; the h^4 terms, each under 2e-13 of K, largely cancel
+// in the same way.
 long double k_half(double c, double x, int *status)
 {
     const double t_limit = do_bessel_t_limit_cosh(-c, x);
@@ -183,7 +195,7 @@ long double k_half(double c, double x, int *status)
             break;
         sum = sum + ((i == 0 || i == panels) ? g : 2 * g);
     }
-    return h * sum / 4;
+    return h * sum / 4 - h * h * c * do_exp_ext(-(long double)x) / 24;
 }
 
 }  // namespace
