@@ -561,8 +561,8 @@ long double do_bessel_i_integral(double v, double x, int *status)
     if (v < 0 && !is_integer(v)) {
         const long double k_term = 2 * do_bessel_k_integral(a, x, status) * sin_pi_typed(a) * one_over_pi;
         // Next to a zero of I_-a the two terms cancel, and their own errors
-        // (the trapezoid rule's, up to 6.75e-8 of I_a and 1e-9 of the K term)
-        // become errors of the difference magnified: where they cancel to
+        // (the trapezoid rule's, up to 6.75e-8 of I_a, far less in the K
+        // term) become errors of the difference magnified: where they cancel to
         // less than half their size, the two terms are formed again at a
         // higher working precision, by the recurrences.
         long double precise;

@@ -412,7 +412,8 @@ def worst_k_points():
         if above_boundary(typed_value("K", vt, xt), mpf("1.9e-9"), mpf("2.6e-9")):
             worst.append((vt, xt))
     return (near + worst + [("0.5000044", "0.99908"), ("0.55", "0.99902", "fine")]
-            + [("89.94191", "0.0000002"), ("96.32896", "0.0000001"), ("100", "0.0000001"), ("-99.99999", "0.0000001")])
+            + [("89.94191", "0.0000002"), ("96.32896", "0.0000001"), ("100", "0.0000001"),
+               ("-99.99999", "0.0000001")])
 
 
 def accuracy_tables():
@@ -436,7 +437,8 @@ def accuracy_tables():
             sc = accuracy_scale(kind, vt, xt)
             line = expect_line(y, b)
             if len(row) > 2 and row[2]:
-                line = "~ %s rel %s" % (nstr(y, 17, min_fixed=1, max_fixed=0), bound_text(shown_half_unit(y) + b, b / 100))
+                line = "~ %s rel %s" % (nstr(y, 17, min_fixed=1, max_fixed=0),
+                                        bound_text(shown_half_unit(y) + b, b / 100))
             if sc is not None and ABS_NEG[recursion] is not None:
                 # Next to a zero: absolute, of the larger of the two terms;
                 # where the recurrence towards the negative order magnifies
