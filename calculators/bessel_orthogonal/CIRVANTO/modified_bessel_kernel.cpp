@@ -182,8 +182,10 @@ private:
 // c^2) e^-x / 720 and beyond. In the whole integral the two halves' terms
 // would cancel (c and -c) if their steps were equal; each half's own limit
 // gives it its own step, and the difference of the two terms would stay in
-// K: up to 1.84e-9 of it at orders just below 1 with x just below 1, where
-// the rule has 2000 panels, the two limits 7.23 and 7.25. Each half takes
+// K: 1.8e-9 of it at orders just below 1 with x just below 1, where the
+// rule has 2000 panels and the two limits are 7.23 or 7.24 and 7.25 or
+// 7.26, and 2.76e-9 where they are 7.23 and 7.26 (K_0.9999999(0.994559),
+// 7.24 and 7.27 near x = 0.984 and so on). Each half takes
 // its own term off; the h^4 terms, each under 2e-13 of K, largely cancel
 // in the same way.
 long double k_half(double c, double x, int *status)
