@@ -34,8 +34,11 @@
 // K as two halves each cut at its own 0.001-grid limit where the exponent
 // reaches 700 (the stepping search on b cosh t -+ a t, 1000 passes, failing
 // below -4000), each sum ended where no later point can change it (to the
-// bit) and cosh t from a table of exponentials; I by Poisson's integral over [0, pi/2] summed with
-// cosh(x cos th) and sin^(2v) th, scaled in logarithms; for 0 < |v| < 1/2,
+// bit) and cosh t from a table of exponentials, each half less its sum's
+// error at t = 0 (h^2 c e^-x / 12 for the exponent x cosh t + c t, c = +-v,
+// which the halves' different steps do not cancel); I by Poisson's
+// integral over [0, pi/2] summed with cosh(x cos th) and sin^(2v) th,
+// scaled in logarithms; for 0 < |v| < 1/2,
 // where sin^(2|v|) th has an infinite slope at th = 0, by one step of the
 // recurrence, I_a = 2 (a + 1)/x I_(a+1) + I_(a+2) with a = |v|, both by
 // Poisson's integral; a negative non-integer order whose two terms cancel
@@ -53,12 +56,19 @@
 // by recursion (4e-11 measured, K from x = 11 by its asymptotic series;
 // below x = 11 3.1e-12, K_0(6.1676056); I of a negative order 1.5e-13
 // below x = 11 and 4.2e-12 from it, next to its zeros as elsewhere); by
-// integrals K within 1e-9, I of an integer order and of 0 < |v| < 1/2
-// within 3e-10 (I_-0.45(0.29)), of other orders within 7e-8 (6.75e-8
-// measured, at orders just above 1/2 and x just below 1, where the rule
-// has 2000 panels: sin^(2|v|) th keeps a slope or an infinite second
-// derivative at th = 0 for 1/2 <= |v| < 1; I_0.5000044(0.9999999) is
-// 6.75e-8 low, 5.1e-8 as x goes to 0), of a negative
+// integrals K within 1e-9 (3.8e-13 measured, K_89.94191(0.0000002), where
+// K passes 1E+700 and the doubles of the order and of the value's
+// logarithm decide; searched at the panel-count steps of x and v, the
+// limits' 0.001 grid, x just below 1 and the ends of the ranges; without
+// the halves' terms at t = 0 K would lie up to 2.76e-9 low, K_0.9999999(0.994559),
+// where the two halves have the limits 7.23 and 7.26 for 2000 panels), I of
+// an integer order and of 0 < |v| < 1/2 within 3e-10 (I_-0.45(0.29)), of
+// other orders within 8.5e-8 (6.75e-8 measured, at the order 1/2 and just
+// above it with x just below 1, where the rule has 2000 panels:
+// sin^(2|v|) th keeps a slope or an infinite second derivative at th = 0
+// for 1/2 <= |v| < 1, and the rule's error, h^2/12 x coth x of I at the
+// order 1/2, is largest as x reaches the step to 4000 panels at 1;
+// I_0.5(0.9999999) is 6.75e-8 low, 5.1e-8 as x goes to 0), of a negative
 // non-integer order within twice the bound of its larger term (1.2e-10
 // measured) and next to its zeros as by recursion. The readme states these,
 // and tests/programs/CIRVANTO/scripts/accuracy_*.table and
@@ -150,7 +160,8 @@ private:
     long double block_up_ = 1, block_down_ = 1;
 };
 
-// Half of the K integral: exp(-(x cosh t + c t)) up to its own limit, h S / 4.
+// Half of the K integral: exp(-(x cosh t + c t)) up to its own limit,
+// h S / 4 less the sum's error at t = 0.
 //
 // The trapezoid sum S runs from t = 0 and ends early where no later point
 // can change it: once a point g_i is below S 2^-68, S + 2 g_i rounds to S,
@@ -164,6 +175,19 @@ private:
 // falls, and a positive addend below half a unit rounds back to S. The
 // ended sum is therefore the full sum to the bit: at x = 100 the points past
 // t of about 0.8 of a limit of 2.6 are skipped.
+//
+// The trapezoid value h S / 2 of a smooth integrand that vanishes at the
+// far end exceeds the integral by h^2/12 times minus its slope at t = 0
+// (Euler-Maclaurin), here h^2 c e^-x / 12, then by terms in h^4 c (3 x -
+// c^2) e^-x / 720 and beyond. In the whole integral the two halves' terms
+// would cancel (c and -c) if their steps were equal; each half's own limit
+// gives it its own step, and the difference of the two terms would stay in
+// K: 1.8e-9 of it at orders just below 1 with x just below 1, where the
+// rule has 2000 panels and the two limits are 7.23 or 7.24 and 7.25 or
+// 7.26, and 2.76e-9 where they are 7.23 and 7.26 (K_0.9999999(0.994559),
+// 7.24 and 7.27 near x = 0.984 and so on). Each half takes
+// its own term off; the h^4 terms, each under 2e-13 of K, largely cancel
+// in the same way.
 long double k_half(double c, double x, int *status)
 {
     const double t_limit = do_bessel_t_limit_cosh(-c, x);
@@ -183,7 +207,7 @@ long double k_half(double c, double x, int *status)
             break;
         sum = sum + ((i == 0 || i == panels) ? g : 2 * g);
     }
-    return h * sum / 4;
+    return h * sum / 4 - h * h * c * do_exp_ext(-(long double)x) / 24;
 }
 
 }  // namespace
@@ -539,8 +563,8 @@ long double do_bessel_i_integral(double v, double x, int *status)
     if (v < 0 && !is_integer(v)) {
         const long double k_term = 2 * do_bessel_k_integral(a, x, status) * sin_pi_typed(a) * one_over_pi;
         // Next to a zero of I_-a the two terms cancel, and their own errors
-        // (the trapezoid rule's, up to 6.75e-8 of I_a and 1e-9 of the K term)
-        // become errors of the difference magnified: where they cancel to
+        // (the trapezoid rule's, up to 6.75e-8 of I_a, far less in the K
+        // term) become errors of the difference magnified: where they cancel to
         // less than half their size, the two terms are formed again at a
         // higher working precision, by the recurrences.
         long double precise;

@@ -26,7 +26,9 @@ long double half_before(double c, double x, int *status)
         const long double cosh_t = (do_exp_ext(t) + do_exp_ext(-t)) / 2;
         return do_exp_ext(-(x * cosh_t + c * t));
     });
-    return h * sum / 4;
+    // The same term at t = 0 as the kernel's, so that the two differ by
+    // their sums alone.
+    return h * sum / 4 - h * h * c * do_exp_ext(-(long double)x) / 24;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The K integral as it was before its sums learnt to skip what cannot change
-// them: every point of both halves with three exponentials each. Kept for the
-// benchmark, which times it beside the kernel and compares their texts.
+// them: every point of both halves with three exponentials each (each half
+// less its sum's error at t = 0, as in the kernel). Kept for the benchmark,
+// which times it beside the kernel and compares their texts.
 #pragma once
 
 // K_v(x), v >= 0, x > 0: the two halves of the integral of

@@ -193,8 +193,10 @@ TEST(ModifiedBesselRecursion, AgainstMpmath)
     }
 }
 
-// By integrals: K within 2e-9 relative (about 1e-9 at worst, K_-0.7(0.5)),
-// I within 1e-6 for every order, measured for a negative non-integer order
+// By integrals: K within 1e-13 relative (4.2e-15 at worst, K_99.5(100);
+// each half's trapezoid sum less its error at t = 0, without which the
+// halves' different steps left 1.1e-9 at K_-0.7(0.5)), I within 1e-6 for
+// every order, measured for a negative non-integer order
 // against the size of its two terms. The orders 0 < |v| < 1/2 come from
 // |v| + 1 and |v| + 2, whose integrands are smooth at th = 0 (worst seen
 // 2.5e-10); the orders just above 1/2 keep an endpoint slope (4e-8 at
@@ -211,7 +213,7 @@ TEST(ModifiedBesselIntegrals, AgainstMpmath)
             size = std::fabs(do_bessel_i_miller(-r.v, r.x)) +
                    std::fabs(do_modified_bessel_by_recursion(-r.v, r.x, 1, &st));
         }
-        const long double rel = r.second_kind ? 2e-9L : 1e-6L;
+        const long double rel = r.second_kind ? 1e-13L : 1e-6L;
         EXPECT_LE(std::fabs(got - r.value), rel * size)
             << (r.second_kind ? "K_" : "I_") << r.v << "(" << r.x << ") got " << (double)got << " want "
             << (double)r.value;

@@ -46,7 +46,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import Rounded, d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
-from accuracy_lines import expect_line, shown_half_unit, typed, write_table  # noqa: E402
+from accuracy_lines import above_boundary, bound_text, expect_line, shown_half_unit, typed, write_table  # noqa: E402
 
 
 def value(kind, v, x):
@@ -94,6 +94,11 @@ for v in ["-0.1", "-1.5", "-7.7", "-20.5", "-33.3", "-64.9", "-88.8"]:
 # the reflection formula cancels and the kernel takes the K integral instead.
 for v in ["2.01", "1.000002", "2.000001", "99.000001", "7.9999", "50.02", "0.3"]:
     for x in ["0.5", "4", "9.35", "10.58", "10.8", "10.99"]:
+        rows.append("K %s %s %s" % (v, x, nstr(value("K", v, x), 30)))
+# K by integrals where its two halves' steps differ most for their 2000
+# panels: orders just below 1 with x just below 1.
+for v in ["0.9999999", "0.99", "0.55", "0.5000044"]:
+    for x in ["0.994559", "0.99908", "0.9999999"]:
         rows.append("K %s %s %s" % (v, x, nstr(value("K", v, x), 30)))
 # I of orders 0 < |v| < 1/2, which the integral method takes through I_(a+1)
 # and I_(a+2).
@@ -316,7 +321,7 @@ BOUNDS = {
     "rec_i_neg_11": mpf("1e-10"),  # I of a negative order within 0.01 of an integer from -17 down, 7 <= x < 11
     "int_k": mpf("1e-9"),          # K by integrals
     "int_i_low": mpf("3e-10"),     # I by integrals, integer order or 0 < |v| < 1/2
-    "int_i": mpf("7e-8"),          # I by integrals, other orders (6.75e-8 measured)
+    "int_i": mpf("8.5e-8"),        # I by integrals, other orders (6.75e-8 measured)
 }
 
 
@@ -379,6 +384,38 @@ def worst_trapezoid_points():
     return near + loose
 
 
+def worst_k_points():
+    """Orders just below 1 and x just below 1, where the K integral's two
+    halves have the most different steps for their 2000 panels (limits 7.23
+    or 7.24 and 7.25 or 7.26): had each half kept its trapezoid sum's error
+    at t = 0, K would lie 1.8e-9 below its true value there, and 2.76e-9
+    below it with x from 0.9939 to 0.9945. 20 points (seed 97) whose true
+    value lies 1.2e-9 to 1.7e-9 above a rounding boundary of the seventh
+    digit, 10 with x from 0.9939 to 0.9945 lying 1.9e-9 to 2.6e-9 above one,
+    so that such an error would show the digit below, beyond the bound;
+    two rows of a table of K_0.5000044 from x = 0.99 to 1.01 that lie just
+    above a boundary too, K_0.5000044(0.99908) and K_0.55(0.99902) (1.16e-9
+    and 1.01e-9 above it, the latter's bound rounded up finely); and the
+    largest orders at the smallest x, where K passes 1E+700 and the
+    rounding of the order and of the value's logarithm to doubles leave
+    up to 3.8e-13 of it (K_89.94191(0.0000002))."""
+    rng = random.Random(97)
+    near, worst = [], []
+    while len(near) < 20:
+        vt = trimmed(rng.uniform(0.995, 0.9999999), 7)
+        xt = trimmed(rng.uniform(0.99, 0.9999999), 7)
+        if above_boundary(typed_value("K", vt, xt), mpf("1.2e-9"), mpf("1.7e-9")):
+            near.append((vt, xt))
+    while len(worst) < 10:
+        vt = trimmed(rng.uniform(0.999, 0.9999999), 7)
+        xt = trimmed(rng.uniform(0.9939, 0.9945), 7)
+        if above_boundary(typed_value("K", vt, xt), mpf("1.9e-9"), mpf("2.6e-9")):
+            worst.append((vt, xt))
+    return (near + worst + [("0.5000044", "0.99908"), ("0.55", "0.99902", "fine")]
+            + [("89.94191", "0.0000002"), ("96.32896", "0.0000001"), ("100", "0.0000001"),
+               ("-99.99999", "0.0000001")])
+
+
 def accuracy_tables():
     rng = random.Random(71)
 
@@ -387,7 +424,11 @@ def accuracy_tables():
         if kind == "K":
             script.append("click 108")
         expected = []
-        for vt, xt in rows:
+        for row in rows:
+            # A third element asks for the bound rounded up to a hundredth
+            # of the region's bound rather than a tenth: for a value that
+            # lies just past it.
+            vt, xt = row[:2]
             assert len(vt) <= 9 and len(xt) <= 9, (vt, xt)
             script += ["paste 101 " + vt, "paste 102 " + xt, "click 107", "print 103"]
             y = typed_value(kind, vt, xt)
@@ -395,6 +436,9 @@ def accuracy_tables():
             b = BOUNDS[reg]
             sc = accuracy_scale(kind, vt, xt)
             line = expect_line(y, b)
+            if len(row) > 2 and row[2]:
+                line = "~ %s rel %s" % (nstr(y, 17, min_fixed=1, max_fixed=0),
+                                        bound_text(shown_half_unit(y) + b, b / 100))
             if sc is not None and ABS_NEG[recursion] is not None:
                 # Next to a zero: absolute, of the larger of the two terms;
                 # where the recurrence towards the negative order magnifies
@@ -485,10 +529,13 @@ def accuracy_tables():
                rx() if rng.random() < 0.5 else small_x()) for _ in range(50)]),
         case("orders just above 1/2", "I", False, [(trimmed(rng.uniform(0.5, 0.6), 6), small_x()) for _ in range(50)]),
         case("x next to a zero of a negative order", "I", False, [near_neg_zero() for _ in range(30)]),
-        case("orders just above 1/2, x just below 1", "I", False, worst_trapezoid_points()),
+        case("orders just above 1/2, x just below 1", "I", False,
+             worst_trapezoid_points() + [("0.5", "0.9999999")]),
     ]
     k_int = [
         case("random v and x", "K", False, [(rv(), rx() if rng.random() < 0.7 else small_x()) for _ in range(80)]),
+        case("orders just below 1, x just below 1; the largest orders at the smallest x", "K", False,
+             worst_k_points()),
     ]
     head = ["Each printed value within half a unit of its seventh digit plus the readme's",
             "bound for its region: " + ", ".join("%s %s" % (k, nstr(b, 3)) for k, b in BOUNDS.items()),
