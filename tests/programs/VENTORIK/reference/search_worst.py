@@ -39,7 +39,9 @@ from 30, and next to its zero; integration mode: Ei(-x) below 90 and from
 found at typed decimals and at row decimals, with the point, against the
 readme's line.
 
-A run takes about ten minutes on three cores.
+A run takes about fifteen minutes on three cores (--mode series or
+--mode integration runs one half); search_worst.txt beside it keeps the
+output of the last run.
 """
 import argparse
 import math
