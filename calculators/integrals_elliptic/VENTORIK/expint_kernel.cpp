@@ -36,21 +36,27 @@
 //
 // Domain: 0 < x <= 1000; the tabulation runs from 1e-10 on.
 //
-// Accuracy: measured against mpmath (tests/programs/VENTORIK, the accuracy
+// Accuracy: measured against mpmath at the decimals typed and at those
+// rows show (tests/programs/VENTORIK: reference/search_worst.py maximizes
+// the error of the decimal logarithm handed to the formatter region by
+// region, around the stop tests, the switches and the ends; the accuracy
 // tables hold the program to these figures), beyond the rounding of the
 // seventh digit: series mode Ei(-x) within 2e-12 relative below 13 (1.6e-12
-// at 5.96 over 18,085 decimals of two to ten places from 4 to 13, just
-// below the higher precision, 5.4e-20 within it; 5.3e-13 below 1; the
-// 80-bit sum alone was 4.2e-9 off at 12.9778), 1e-12 from 13; Ei(x) within
-// 1e-11 relative at every x, at the decimals typed and at those rows show,
-// next to its zero at 0.3725 as well (over 6,568 decimals of seven to
-// twelve places within 1e-2 of the zero, 5.1e-12 at 0.3725138727, just
-// outside the higher precision, and 5.4e-20 within it; 6.3e-12 over 3,000
-// random x up to 30), the asymptotic sum within 1e-11 from 30. Integration mode: Ei(-x) within
-// 3e-7 relative below x = 90, 1.5e-6 from 90 (1.4e-6 at x = 1000, the
-// trapezoid's end error); Ei(x) within 3e-7 relative below x = 160, 9e-6
-// from 160 (8.6e-6 at x = 1000), and next to its zero at 0.3725, where the
-// value comes to 0, within 2e-13 absolute (1.7e-13 measured at 0.3725074).
+// at 5.9603302, where the power series' stop test is about to take one
+// term more, just below the higher precision; 2.1e-15 within it, the
+// double decimal logarithm's rounding; 5.6e-13 below 1, at 0.88845; the
+// 80-bit sum alone was 4.2e-9 off at 12.9778), 1e-12 from 13 (7.9e-13 at
+// 16.98109); Ei(x) within 1e-11 relative at every x, next to its zero at
+// 0.3725 as well (5.5e-12 at 0.37250098928, just outside the higher
+// precision, and 3e-15 within it), 6.7e-12 by the power series (at
+// 29.774464) and 7.3e-12 by the asymptotic sum (at 30.000071).
+// Integration mode: Ei(-x) within 3.5e-7 relative below x = 90 (2.5e-7 at
+// 89.999997), 1.8e-6 from 90 (1.4e-6 at x = 1000, the trapezoid's end
+// error h^2 x^2 / 12 in v); Ei(x) within 3e-7 relative below x = 160
+// (2.2e-7 at 159.99999), 1.1e-5 from 160 (8.4e-6 at x = 1000), and from
+// 0.36 to 0.385, next to its zero at 0.3725, where the value comes to 0,
+// within 2.5e-13 absolute (1.9e-13 measured at 0.385, 1.7e-13 at
+// 0.3725074).
 #include "expint_kernel.h"
 
 #include <cmath>

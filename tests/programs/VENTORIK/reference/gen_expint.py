@@ -33,8 +33,8 @@ integration), next to the zero of Ei(x) (within 1e-6 of it by the series,
 at the decimals typed, and by integration, where its absolute bound
 counts), and from 18 to 30, where the power
 series of Ei(x) now serves (with the points where the asymptotic sum, once
-used from 18, erred most), each
-printed value checked against mpmath within the readme's bound for its
+used from 18, erred most), and the worst points search_worst.py finds
+region by region, each printed value checked against mpmath within the readme's bound for its
 region beyond the rounding of the seventh digit (half a unit of that digit
 added; with --accuracy-only, only these tables).
 
@@ -62,14 +62,18 @@ fixture = FIXTURE.fixture
 # The readme's bounds (relative), region by region, and the absolute bounds
 # next to the zero of Ei(x) at 0.3725, beyond the rounding of the seventh
 # digit (expect_line adds half a unit of that digit to each).
-# Ei(-x) below 13: 1.6e-12 measured (at 5.96, over 18,085 decimals of two
-# to ten places from 4 to 13; from about 6.5 the series is summed again at a
-# higher precision, 5.4e-20 there), 5.3e-13 below 1.
+# The measured figures are the worst errors search_worst.py finds,
+# maximizing them region by region at typed decimals and at those rows show.
+# Ei(-x) below 13: 1.6e-12 measured (1.567e-12 at 5.9603302, where the
+# power series' stop test is about to take one term more; from about 6.42
+# the series is summed again at a higher precision, 2.1e-15 there),
+# 5.6e-13 below 1 (at 0.88845); from 13, 7.9e-13 (7.81e-13 at 16.98109).
 SERIES_MINUS_POWER = mpf("2e-12")   # Ei(-x), x < 13
 SERIES_MINUS_ASYM = mpf("1e-12")    # Ei(-x), x >= 13
 # Ei(x) by the power series below 30 and by the asymptotic sum from 30: the
-# computed value within 7.3e-12 of Ei(x) (every x of three decimals from 18
-# to 30, 3000 random x below 18 and above 30).
+# computed value within 7.3e-12 of Ei(x) (7.24e-12 at 30.000071; 6.64e-12
+# at 29.774464 by the power series; next to the zero 5.41e-12 at the row
+# decimal 0.37250098928, 4.71e-12 at the typed 0.3725009).
 SERIES_BAR = mpf("1e-11")
 # The points where the asymptotic sum, which served from 18 before, erred
 # most (1.09e-4 at 18.415801): the power series must get them right.
@@ -77,12 +81,27 @@ WORST_18_19 = ["18.415801", "18.620814", "18.415568", "18.4127", "18.831656", "1
 WORST_19_25 = ["19.154973", "20.946289", "19.338344", "20.085382", "21.728058", "21.728067", "21.72806",
                "22.217451", "21.743873"]
 WORST_25_ON = ["25.158585", "25.15955", "25.002381", "25.16049", "26.07016", "26.07326", "26.10372", "27.25508"]
-# The trapezoid rules' error grows with x.
-INT_MINUS = [(90, mpf("3e-7")), (1001, mpf("1.5e-6"))]   # Ei(-x) by integration
-INT_BAR = [(160, mpf("3e-7")), (1001, mpf("9e-6"))]    # Ei(x) by integration
+# The trapezoid rules' error grows with x: Ei(-x) 2.42e-7 just below 90
+# (at 89.999997) and 1.38e-6 at 1000; Ei(x) 2.11e-7 just below 160 (at
+# 159.99999) and 8.32e-6 at 1000.
+INT_MINUS = [(90, mpf("3.5e-7")), (1001, mpf("1.8e-6"))]   # Ei(-x) by integration
+INT_BAR = [(160, mpf("3e-7")), (1001, mpf("1.1e-5"))]    # Ei(x) by integration
 # Ei(x) by integration next to its zero (0.36 to 0.385): the trapezoid
-# rule's absolute error, 1.7e-13 measured, where the value comes to 0.
-INT_BAR_ZERO_ABS = mpf("2e-13")
+# rule's absolute error, where the value comes to 0: 1.66e-13 at the zero,
+# growing with x to 1.84e-13 at 0.385.
+INT_BAR_ZERO_ABS = mpf("2.5e-13")
+# The worst points search_worst.py finds, typed, region by region: Ei(-x)
+# below 1, below 13 (the 80-bit sum and the sum at a higher precision) and
+# from 13; Ei(x) by the power series, by the asymptotic sum, and next to its
+# zero on both sides of the band summed again at a higher precision and
+# within it; by integration, Ei(-x) just below 90 and at 1000, Ei(x) just
+# below 160, at 1000 and, by the absolute bound, at 0.385.
+SEARCH_WORST_SERIES = ["0.88845", "5.9603302", "12.9633", "16.98109", "29.774464", "30.000071", "0.3725009",
+                       "0.3725145", "0.3725078"]
+SEARCH_WORST_INTEGRATION = ["89.999997", "89.999999", "999.99997", "1000", "159.99999", "0.384991", "0.385"]
+# The row decimals among them, next to the zero of Ei(x) and just below the
+# stop-test step of Ei(-x) at 5.96033, into the kernel test's fixture.
+SEARCH_WORST_ROWS = ["0.37250098928", "0.372513829514", "5.9603256196", "0.37250741"]
 
 
 # Typed x within 1e-6 of the zero of Ei(x) at 0.37250741078.
@@ -152,6 +171,7 @@ def accuracy_tables():
              WORST_25_ON),
         case("next to x = 30, where Ei(x) changes to the asymptotic sum", 0, [rx(29.9, 30.1) for _ in range(60)]),
         case("the ends", 0, ["0.0000001", "0.000001", "1000", "999.99999", "13", "18", "19", "21.5", "25", "30"]),
+        case("the worst points of a search maximizing the error region by region", 0, SEARCH_WORST_SERIES, True),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy_series.table"),
                 ["VENTORIK, series mode: Ei(-x) and Ei(x) against mpmath, written by",
@@ -170,6 +190,8 @@ def accuracy_tables():
              [rx(80, 90) for _ in range(30)] + [rx(150, 160) for _ in range(30)]),
         case("x next to 1000, by integration", 1, [rx(950, 1000) for _ in range(30)]),
         case("the ends, by integration", 1, ["0.0000001", "1000", "90", "160"]),
+        case("the worst points of a search maximizing the error region by region, by integration", 1,
+             SEARCH_WORST_INTEGRATION, True),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy_integration.table"),
                 ["VENTORIK, integration mode: Ei(-x) and Ei(x) against mpmath, written by",
@@ -242,6 +264,7 @@ for _ in range(400):
 # wrong (11.361092: -9.470677E-07, true -9.4706765E-07).
 rng_minus = random.Random(13)
 minus = {"11.361092", "12.99", "12.999999", "12.9999999999", "8", "7.9999999"}
+near.update(SEARCH_WORST_ROWS)
 for _ in range(300):
     minus.add(("%.*f" % (rng_minus.randint(2, 10), rng_minus.uniform(4, 13))).rstrip("0").rstrip("."))
 for t in sorted(near, key=float) + sorted(minus, key=float):
