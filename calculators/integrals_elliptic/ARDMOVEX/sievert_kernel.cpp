@@ -14,16 +14,21 @@
 //
 // Domain: 0 <= x <= 100, 0 <= u <= 90.
 //
-// Accuracy: measured against mpmath (tests/programs/ARDMOVEX, whose accuracy
-// table holds the program to these figures), beyond the rounding of the
-// seventh digit: within 3e-8 relative for x >= 0.1 (2.4e-8 measured, large x
-// with u near 90 degrees; 2e-9 for 1 <= x <= 11 below 85 degrees, 8e-10
-// measured), 1e-7 for x >= 0.01 (5.2e-8 measured), 1e-6 for x >= 0.001 (7.1e-7
-// measured, x next to 0.001 with u near 90 degrees: x = 0.001, u = 89.9751
-// gives 1.56276E+00, true 1.5627616). Below, with u at or near 90 degrees,
-// the first piece's last interval cannot follow the drop of the integrand
-// just before b, up to 5e-5 (x = 1e-7, u = 90: 1.570725E+00, true
-// 1.570795E+00, 4.4e-5).
+// Accuracy: measured against mpmath at the decimals typed, the worst error
+// searched for by maximizing it around the split b, next to 90 degrees and
+// at the ends of each range of x (tests/programs/ARDMOVEX/reference/
+// search_sievert.py; the accuracy table holds the program to these
+// figures): within 2.5e-9 relative beyond the rounding of the seventh digit
+// for 1 <= x <= 11 below 85 degrees (1.67e-9 measured, at x = 1,
+// u = 68.534309, the first piece alone, ending on the steep slope before
+// b); 3.5e-8 for the rest of x >= 0.1 (2.66e-8 measured, at x = 100,
+// u = 90, the second piece's wide intervals after the steep slope at b);
+// 1e-7 for 0.01 <= x < 0.1 (7.31e-8 measured, at x = 0.01, u = 89.714385);
+// 1e-6 for 0.001 <= x < 0.01 (7.14e-7 measured, at x = 0.001,
+// u = 89.971548; x = 0.001, u = 89.9751 gives 1.56276E+00, true 1.5627616).
+// Below, with u at or near 90 degrees, the first piece's last interval
+// cannot follow the drop of the integrand just before b: within 6e-5
+// (4.46e-5 measured, at x = 1e-7, u = 90: 1.570725E+00, true 1.570795E+00).
 #include "sievert_kernel.h"
 
 #include <cmath>

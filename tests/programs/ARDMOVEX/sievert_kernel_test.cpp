@@ -44,15 +44,18 @@ TEST_F(SievertKernel, Texts)
     }
 }
 
-// The bound the reference script rounds the expected texts with: 2e-9 for
-// 1 <= x <= 11 below 85 degrees, 3e-8 for x >= 0.1 (x = 100, u = 90:
-// 2.7e-8), 1e-7 for x >= 0.01 and 1e-6 for x >= 0.001, where the first
-// piece cannot follow the integrand near u = 90 degrees.
+// The bound the reference script rounds the expected texts with: 2.5e-9 for
+// 1 <= x <= 11 below 85 degrees (x = 1, u = 68.534309: 1.67e-9), 3.5e-8 for
+// x >= 0.1 (x = 100, u = 90: 2.66e-8), 1e-7 for x >= 0.01 (x = 0.01,
+// u = 89.714385: 7.31e-8), 1e-6 for x >= 0.001 (x = 0.001, u = 89.971548:
+// 7.14e-7) and 6e-5 below (x = 1e-7, u = 90: 4.46e-5), where the first piece
+// cannot follow the integrand near u = 90 degrees. The fixture holds the
+// largest error of each region.
 long double bound(double x, double u)
 {
     if (x >= 1 && x <= 11 && u < 85)
-        return 2e-9L;
-    return x >= 0.1 ? 3e-8L : x >= 0.01 ? 1e-7L : 1e-6L;
+        return 2.5e-9L;
+    return x >= 0.1 ? 3.5e-8L : x >= 0.01 ? 1e-7L : x >= 0.001 ? 1e-6L : 6e-5L;
 }
 
 TEST_F(SievertKernel, AgreesWithMpmath)

@@ -4,18 +4,20 @@ ARDMOVEX headless-calc scripts, from mpmath.
 
 Is(u;x) = quad of exp(-x / cos t) over [0, u pi / 180], split into 20
 pieces up to b = acos(x / (x + 2.3)), where the integrand has fallen to a
-tenth, and 40 from there to pi/2; x and u are texts converted to doubles first,
-as the program reads them. Values at 30 significant digits.
+tenth, and 40 from there to pi/2, the factor exp(-x) taken out of the
+integrand so that quad's tolerance stays relative where Is is as small as
+1e-45; x and u are texts converted to doubles first, as the program reads
+them. Values at 30 significant digits.
 
 sievert.txt, the kernel test's fixture; lines:
     v  x  u  Is(u;x)
 
 The expected .txt and .xls files of the file scripts (English, and Japanese
 with the heading in Shift-JIS) go into ../scripts/, and the result texts of
-the calculation cases are printed. The program is good to 3e-8 relative for
-x >= 0.1 (2e-9 for 1 <= x <= 11 below 85 degrees) and 1e-7 for x >= 0.01
-(rel_err); a value closer than that to a rounding boundary of its seventh
-digit is refused.
+the calculation cases are printed. The program is good to 3.5e-8 relative
+for x >= 0.1 (2.5e-9 for 1 <= x <= 11 below 85 degrees) and 1e-7 for
+x >= 0.01 (rel_err); a value closer than that to a rounding boundary of its
+seventh digit is refused.
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/ARDMOVEX/reference/gen_sievert.py
@@ -46,17 +48,17 @@ def sievert(x, u):
 
     def f(t):
         c = cos(t)
-        return mpf(0) if c <= 0 else exp(-x / c)
-    return quad(f, points)
+        return mpf(0) if c <= 0 else exp(x - x / c)
+    return quad(f, points) * exp(-x)
 
 
 def rel_err(x, u):
-    """The program's accuracy, as the kernel test measures it: 2e-9 for
-    1 <= x <= 11 below u = 85 degrees, else 3e-8 for x >= 0.1, 1e-7 for
+    """The program's accuracy, as the kernel test measures it: 2.5e-9 for
+    1 <= x <= 11 below u = 85 degrees, else 3.5e-8 for x >= 0.1, 1e-7 for
     x >= 0.01."""
     if 1 <= x <= 11 and u < 85:
-        return mpf("2e-9")
-    return mpf("3e-8") if x >= mpf("0.1") else mpf("1e-7")
+        return mpf("2.5e-9")
+    return mpf("3.5e-8") if x >= mpf("0.1") else mpf("1e-7")
 
 
 def text(x_text, u_text, tab=False):
@@ -68,6 +70,10 @@ FIXTURE = ["# v x u Is(u;x)   (mpmath quad, 30 digits)"]
 for x in ["0.001", "0.01", "0.1", "0.5", "1", "2.5", "7.3", "10", "11", "37.7", "100"]:
     for u in ["0.5", "10", "45", "60", "72.5", "84.9", "85", "89.9", "90"]:
         FIXTURE.append(" ".join(("v", x, u, nstr(sievert(d(x), d(u)), 30))))
+# The largest error of each region of the readme, found by search_sievert.py.
+for x, u in (("1", "68.534309"), ("11", "84.999999"), ("99.999997", "90"), ("0.1", "87.219124"),
+             ("0.01", "89.714385"), ("0.001", "89.971548"), ("0.0000001", "90")):
+    FIXTURE.append(" ".join(("v", x, u, nstr(sievert(d(x), d(u)), 30))))
 with open(os.path.join(HERE, "sievert.txt"), "w") as out:
     out.write("\n".join(FIXTURE) + "\n")
 
@@ -92,12 +98,12 @@ write("tab_u0_en.expected.xls", [HEAD[False], "", " u = 0 (deg.)", "", " x\t Is(
 
 
 # The readme's bounds, relative and beyond the rounding of the seventh digit,
-# by the size of x (and 2e-9 for x from 1 to 11 below 85 degrees).
-MODERATE = mpf("2e-9")
-FROM_01 = mpf("3e-8")
+# by the size of x (and 2.5e-9 for x from 1 to 11 below 85 degrees).
+MODERATE = mpf("2.5e-9")
+FROM_01 = mpf("3.5e-8")
 FROM_001 = mpf("1e-7")
 FROM_0001 = mpf("1e-6")
-BELOW = mpf("5e-5")
+BELOW = mpf("6e-5")
 
 
 def readme_bound(x, u):
@@ -118,9 +124,11 @@ def readme_bound(x, u):
 # degrees (where the first piece cannot follow the fall of the integrand;
 # from x = 0.001 on the most next to 0.001), x from 1 to 11 below 85
 # degrees, large x with u next to 90 degrees, u next to the angle b where the
-# second piece starts, and the ends; each printed value checked against
-# mpmath within the readme's bound for its region beyond the rounding of
-# the seventh digit (half a unit of that digit added).
+# second piece starts, the ends, and the worst points of each region that
+# search_sievert.py found by maximizing the error (with a few of their
+# neighbours and the second largest maxima); each printed value checked
+# against mpmath within the readme's bound for its region beyond the
+# rounding of the seventh digit (half a unit of that digit added).
 def accuracy_table():
     import random
     from accuracy_lines import expect_line, log_uniform, typed, write_table
@@ -175,13 +183,25 @@ def accuracy_table():
              [near_b(rx(1e-7, 100, True)) for _ in range(60)]),
         case("the ends", [("0", "90"), ("0", "0.000001"), ("100", "90"), ("100", "0.000001"),
                           ("0.0000001", "90"), ("0.0000001", "89.999999"), ("5", "0")]),
+        # Region by region: 1 to 11 below 85 degrees (x = 1 at the u where
+        # the first piece alone errs most, and x = 11 just below 85), the
+        # rest from 0.1 (x = 100 at 90 degrees, x = 0.1 before b, x just
+        # above 11), 0.01 to 0.1, 0.001 to 0.01 and below 0.001.
+        case("the largest errors of each region, found by maximizing them",
+             [("1", "68.534309"), ("1", "68.5357"), ("1", "68.5"), ("1.0000001", "68.534309"),
+              ("11", "84.999999"),
+              ("99.999997", "90"), ("99.99", "90"), ("100", "89.99"), ("0.1", "87.219124"),
+              ("11.000025", "27.333989"),
+              ("0.01", "89.714385"), ("0.01", "89.714"), ("0.0100001", "89.714385"),
+              ("0.001", "89.971548"), ("0.001", "89.97"),
+              ("0.0000002", "90"), ("0.0000001", "89.999998")]),
     ]
     write_table(os.path.join(SCRIPTS, "accuracy.table"),
                 ["ARDMOVEX: Is(u;x) against mpmath, written by reference/gen_sievert.py.",
                  "Each printed value within the readme's bound for its region, beyond the",
                  "rounding of the seventh digit (half a unit of the seventh digit shown is",
-                 "added to each bound): 3e-8 relative from x = 0.1 (2e-9 for x from 1 to",
-                 "11 below 85 degrees), 1e-7 from 0.01, 1e-6 from 0.001, 5e-5 below."],
+                 "added to each bound): 3.5e-8 relative from x = 0.1 (2.5e-9 for x from",
+                 "1 to 11 below 85 degrees), 1e-7 from 0.01, 1e-6 from 0.001, 6e-5 below."],
                 cases)
 
 
