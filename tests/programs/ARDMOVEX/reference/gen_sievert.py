@@ -26,30 +26,14 @@ import math
 import os
 import sys
 
-from mpmath import acos, cos, exp, mp, mpf, nstr, pi, quad
+from mpmath import mp, mpf, nstr
 
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import d, signed_etext, tab_points, trimmed_real, write_crlf  # noqa: E402
-
-
-def sievert(x, u):
-    theta = u * pi / 180
-    if u == 0:
-        return mpf(0)
-    if x == 0:
-        return theta
-    b = acos(x / (x + mpf("2.3")))
-    # [0, b] in 20 pieces and [b, pi/2] in 40, cut at theta.
-    cuts = [b * i / 20 for i in range(21)] + [b + (pi / 2 - b) * i / 40 for i in range(1, 41)]
-    points = [c for c in cuts if c < theta] + [theta]
-
-    def f(t):
-        c = cos(t)
-        return mpf(0) if c <= 0 else exp(x - x / c)
-    return quad(f, points) * exp(-x)
+from sievert_reference import sievert  # noqa: E402
 
 
 def rel_err(x, u):

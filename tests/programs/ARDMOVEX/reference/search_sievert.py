@@ -46,30 +46,13 @@ import subprocess
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
-from mpmath import acos, acosh, asinh, cos, cosh, exp, mp, mpf, nstr, pi, quad, tan
+from mpmath import acosh, asinh, cosh, exp, mp, mpf, nstr, pi, quad, tan
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from calc_texts import typed_text  # noqa: E402
-
-
-def by_angle(x, u):
-    """Is(u;x) over t: [0, b] in 20 pieces and [b, pi/2] in 40, cut at u."""
-    x, u = mpf(x), mpf(u)
-    th = u * pi / 180
-    if u == 0:
-        return mpf(0)
-    if x == 0:
-        return th
-    b = acos(x / (x + mpf("2.3")))
-    cuts = [b * i / 20 for i in range(21)] + [b + (pi / 2 - b) * i / 40 for i in range(1, 41)]
-    pts = [c for c in cuts if c < th] + [th]
-
-    def f(t):
-        c = cos(t)
-        return mpf(0) if c <= 0 else exp(x - x / c)
-    return quad(f, pts) * exp(-x)
+from sievert_reference import sievert as by_angle  # noqa: E402
 
 
 def by_cosh(x, u):
