@@ -37,9 +37,10 @@
 //   rounding of the seventh printed digit:
 //   - Gamma(z), and G where it is Gamma(z) itself: the polynomial's, 3e-7
 //     for z <= 2 (2.43e-7 measured, at Gamma(1.392147); the polynomial's
-//     ln Gamma is off by up to 2.44e-7 there), 2.5e-7 from 2.5
-//     on (1.66e-7), 1.4e-6 for 2 < z < 2.5 (1.10e-6 next to 2, where
-//     Stirling's series is 1.1e-6 low; Gamma(2.0000001) prints 9.999989E-01);
+//     ln Gamma is off by up to 2.44e-7 there), 2.5e-7 from 2.5 on
+//     (1.66e-7, next to 2.5), 1.4e-6 for 2 < z < 2.5 (1.10e-6 next to 2,
+//     at Gamma(2.0000298), where Stirling's series is 1.1e-6 low;
+//     Gamma(2.0000001) prints 9.999989E-01);
 //   - the directly computed part (g by the series, G by the fraction):
 //     2e-8 (the sums stop at an absolute change of 1e-11; of the series,
 //     whose sum is about 1/(z - x), that leaves out up to about 1e-11 x,

@@ -66,7 +66,8 @@
 //     complement cancelled at q = 0.0000001 before it was taken at a higher
 //     working precision);
 //   - each ratio adds B(p,q)'s error to its value's (2.2e-6 measured
-//     where p, q or p + q lies between 2 and 2.5), but beside a complement
+//     where p, q or p + q lies between 2 and 2.5, beside B(0.5000001,
+//     2.0000019, 2.0000001)), but beside a complement
 //     taken at a higher working precision the ratio is to the B(p,q) of
 //     that precision, within the value's 1e-9.
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
