@@ -29,23 +29,35 @@
 // Accuracy against mpmath at the decimals typed (relative; measured over
 //   35,000 random points and dense points at z = 1, 2, 2.2, 2.5, x = z + 1
 //   (800 at x = z + 1 exactly), g = Gamma(z)/2 (1,200 between half of the
-//   true and half of the polynomial's Gamma(z)) and g = 1e-10 Gamma(z), and
-//   7,000 table rows), beyond the rounding of the seventh printed digit:
-//   - Gamma(z), and G where it is Gamma(z) itself: the polynomial's, 2.5e-7
-//     for z <= 2 and from 2.5 on (2.2e-7 measured), 1.2e-6 for 2 < z < 2.5
-//     (9.1e-7; Gamma(2.0000001) prints 9.999989E-01);
+//   true and half of the polynomial's Gamma(z)) and g = 1e-10 Gamma(z),
+//   7,000 table rows, and 281,000 points of a search that maximizes the
+//   error of each branch (a grid over its region, then every last typed
+//   digit of x and z next to the largest errors;
+//   tests/programs/HOLDUMAR/reference/search_worst.py)), beyond the
+//   rounding of the seventh printed digit:
+//   - Gamma(z), and G where it is Gamma(z) itself: the polynomial's, 3e-7
+//     for z <= 2 (2.43e-7 measured, at Gamma(1.392147); the polynomial's
+//     ln Gamma is off by up to 2.44e-7 there), 2.5e-7 from 2.5 on
+//     (1.66e-7, next to 2.5), 1.4e-6 for 2 < z < 2.5 (1.10e-6 next to 2,
+//     at Gamma(2.0000298), where Stirling's series is 1.1e-6 low;
+//     Gamma(2.0000001) prints 9.999989E-01);
 //   - the directly computed part (g by the series, G by the fraction):
-//     2e-8 (the sums stop at an absolute change of 1e-11; 6.8e-9 measured);
+//     2e-8 (the sums stop at an absolute change of 1e-11; of the series,
+//     whose sum is about 1/(z - x), that leaves out up to about 1e-11 x,
+//     1.35e-8 of the value before rounding at z = 2000, x near 1586: 1.08e-8
+//     measured at g(1177.6093, 2000));
 //   - G by its own formula (z <= 2.2, lower part at least half Gamma(z)),
 //     and its ratio: 3.3e-14 measured over 2844 points with z from 1e-10,
 //     2.6e-14 (the ratio 2.4e-14) over 3339 more, 300 of them between the
 //     two halves of Gamma(z); stated 1e-13;
 //   - a complement (G for z <= 2.2 with the lower part below half Gamma(z),
-//     g for x >= z + 1): 2.5e-6, at most twice the polynomial's error
-//     (1.4e-6 measured); G for z > 2.2 and x < z + 1: 3e-6 (2.1e-6 at
-//     G(3.1999991, 2.2000001));
+//     g for x >= z + 1): 2.7e-6, at most twice the polynomial's error
+//     (2.20e-6 measured at G(1.6783169, 2.000001), where G is nearly half
+//     of Gamma(z) and Stirling's series 1.1e-6 low; g 1.37e-6); G for
+//     z > 2.2 and x < z + 1: 3e-6 (2.37e-6 at G(3.1999434, 2.200001): the
+//     series' 4.9e-7 just above 2.2 over G/Gamma(z), 0.21 at x = z + 1);
 //   - any other ratio adds the polynomial's error of Gamma(z) to its
-//     value's (1.5e-6 measured).
+//     value's (1.87e-6 measured, beside G(3.1999951, 2.2000186)).
 //   Over the whole domain the series took at most about 270 steps and the
 //   fraction about 85.
 #include "gamma_kernel.h"

@@ -16,49 +16,67 @@
 //   above it as B(p,q) minus B(1-x,q,p), the difference of two 80-bit
 //   exponentials (a B(1-x,q,p) below e^-10000 leaves B(p,q), the
 //   exponential going to 0 below 1E-4951), B(p,q) the polynomial's,
-//   except where B(1-x,q,p) is at least half of it: there B(p,q) comes
-//   from the 80-bit log-gamma (do_log_gamma), since the difference
-//   multiplies its error by B(p,q)/B(x,p,q) (8.4e-5 at B(0.9813601,
-//   45.582211, 0.000051)). Values leave as decimal logarithms.
+//   except where B(1-x,q,p) is at least half of it: there the difference
+//   multiplies every error of B(p,q) and of B(1-x,q,p) by B(p,q)/B(x,p,q),
+//   up to 5e7 with q at 1e-7 (the polynomial's B(p,q) left 8.4e-5 at
+//   B(0.9813601, 45.582211, 0.000051); an 80-bit log-gamma of the double
+//   p + q, the double x next to 1 raised to the p-th and the fraction's stop
+//   at 1e-11 still 7.9e-6 at b(0.0019904, 0.0000001, 499.96253)), and the
+//   difference is taken at a higher working precision
+//   (do_beta_complement_precise, MPFR), its ratio to the B(p,q) of that
+//   precision. Values leave as decimal logarithms.
 //
 // Domain: 0 <= x <= 1, 0 < p, q <= 500; every power and fraction of 1 - x
 //   takes the caller's exact xc.
 //
 // Accuracy against mpmath (relative, beyond the rounding of the seventh
 //   printed digit; random points over the domain and dense points at the
-//   switches and where the complement cancels, b(x,p,q) as B(1-x,q,p)):
-//   - B(p,q): 8e-7 (2.6e-7 measured), but 2.5e-6 where p, q or p+q lies
-//     between 2 and 2.5, where the polynomial and Stirling's series meet
-//     (2.05e-6 at B(2.0001, 2.0001));
-//   - the direct value: 1e-9 (the original figure, about 1e-10); at
-//     x = (p+1)/(p+q+2) exactly (873 points, B and b) measured 5.5e-13,
-//     where the quotient in doubles sent one of B and b to the complement,
-//     off by up to 1.8e-6 (b(0.605, 3.598, 2.002)); 1 - x
+//   switches and where the complement cancels, b(x,p,q) as B(1-x,q,p), and
+//   415,000 points of a search that maximizes the error of each branch, a
+//   grid over its region, then every last typed digit of x, p and q next to
+//   the largest errors: tests/programs/ZELMORIC/reference/search_worst.py):
+//   - B(p,q): 8.5e-7 (6.65e-7 measured, at B(0.1000969, 1.112); the
+//     polynomial's three logarithms add up to 6.9e-7 at p = q = 0.5546),
+//     but 2.7e-6 where p, q or p+q lies between 2 and 2.5, where the
+//     polynomial and Stirling's series meet (2.20e-6 at B(2.0001531,
+//     2.00001): Stirling's series is 1.1e-6 low just above 2, twice);
+//   - the direct value: 1e-9 (the original figure, about 1e-10; the search
+//     found no printed digit wrong, the fraction's stop leaving below 6e-13
+//     of it); at x = (p+1)/(p+q+2) exactly (873 points, B and b) measured
+//     5.5e-13, where the quotient in doubles sent one of B and b to the
+//     complement, off by up to 1.8e-6 (b(0.605, 3.598, 2.002)); 1 - x
 //     comes from the caller exactly (the decimal typed): next to x = 1
 //     with q large (1,584 points, 1 - x from 1e-7 to 0.3, q from 10 to 500,
 //     b and B) measured 2.1e-12, where the binary 1 - x raised to the q-th
 //     was off by 2.5e-7 at b(0.9999999, 1, 500) = 2e-3503;
-//   - the complement with B(p,q) from the 80-bit log-gamma: 1e-5, about
-//     2e-13 times the cancellation B(p,q)/result (the double p + q handed
-//     to the log-gamma, its rounding times psi(p+q), and the double
-//     logarithm of the mirrored part), which reaches 5e7 at q = 1e-7:
-//     7.0e-6 at B(0.997874, 468.36576, 0.0000001);
-//   - the complement with the polynomial's B(p,q): 5e-6 (2.2e-6 measured
-//     where p, q or p + q lies between 2 and 2.5, 9.2e-7 elsewhere), at
-//     most twice B(p,q)'s error;
+//   - the complement at a higher working precision (the mirrored part at
+//     least half B(p,q)): 1e-9 (the search found no printed digit wrong; the
+//     value before rounding within 2.1e-15 at the 802 points of
+//     reference/cancel.txt, down to q = 1e-7, its decimal logarithm a
+//     double);
+//   - the complement with the polynomial's B(p,q): 5.5e-6, at most twice
+//     B(p,q)'s error (4.4e-6 measured where p, q or p + q lies between 2
+//     and 2.5, at B(0.5000016, 2.0000001, 2.0000105), 1.38e-6 elsewhere,
+//     at B(0.50005, 0.5546, 0.5545403));
 //   - a mirrored part below e^-10000 (tabulation rows with 1 - x, or x in
 //     b(x,p,q), down to 1e-10 and p or q up to 500, the part down to
 //     1E-5003): B(p,q) itself, ratio 1; 104,104 rows of such tabulations
-//     (reference/measure_ends.py) within the bounds above, the worst 2.4e-7
-//     where the complement cancels at q = 0.0000001;
-//   - each ratio adds B(p,q)'s error to its value's (1.4e-6 measured
-//     beside a direct value, 7.2e-6 beside a complement).
+//     (reference/measure_ends.py) within the bounds above, the worst 8.1e-8,
+//     B(p,q)'s own, at B(0.999999154, 500, 0.5) (2.4e-7 where the
+//     complement cancelled at q = 0.0000001 before it was taken at a higher
+//     working precision);
+//   - each ratio adds B(p,q)'s error to its value's (2.2e-6 measured
+//     where p, q or p + q lies between 2 and 2.5, beside B(0.5000001,
+//     2.0000019, 2.0000001)), but beside a complement
+//     taken at a higher working precision the ratio is to the B(p,q) of
+//     that precision, within the value's 1e-9.
 //   The fraction took at most 39 steps over p, q from 1e-7 to 500.
 #include "beta_kernel.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "beta_precise.h"
 #include "format.h"
 #include "gamma_routines.h"
 #include "incomplete_modes.h"
@@ -173,46 +191,50 @@ beta_part do_beta_incomplete_log10(double x, double xc, double p, double q, doub
 {
     const double M = std::log10(std::exp(1.0));
     if (x == 0)
-        return {BETA_PART_ZERO, 0, 0};
+        return {BETA_PART_ZERO, 0, 0, dLnBetaPQ};
     if (x == 1)
-        return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0};
+        return {BETA_PART_COMPLETE, M * dLnBetaPQ, 0, dLnBetaPQ};
     if (on_direct_side(x, xc, p, q)) {
         const double lp = p * std::log(x) + q * std::log(xc) - std::log(p);
         const beta_cf c = do_beta_cf(x, p, q);
         if (c.bCfError)
-            return {BETA_PART_ERROR, 0, 1};
-        return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, M * (lp + c.lnF), 1};
+            return {BETA_PART_ERROR, 0, 1, dLnBetaPQ};
+        return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, M * (lp + c.lnF), 1, dLnBetaPQ};
     }
     const double L = ln_beta(p, q);
     const long double EB = do_exp_ext(L);
     const double lp = q * std::log(xc) + p * std::log(x) - std::log(q);
     const beta_cf c = do_beta_cf(xc, q, p);
     if (c.bCfError)
-        return {BETA_PART_ERROR, 0, 0};
+        return {BETA_PART_ERROR, 0, 0, dLnBetaPQ};
     const double s = lp + c.lnF;
     // Only a part too large is refused. A mirrored part below e^-10000
     // (1E-4343) is below 1e-4000 of B(p,q), which is at least 1.4E-302 over
     // the domain: B(p,q) less it is B(p,q), the 80-bit exponential of the
     // part going to 0 below 1E-4951.
     if (!(s < 10000))
-        return {BETA_PART_ERROR, 0, 0};
+        return {BETA_PART_ERROR, 0, 0, dLnBetaPQ};
     const long double EC = do_exp_ext(s);
     if (!(EC < EB))
-        return {BETA_PART_ERROR, 0, 0};
-    // Where the mirrored part is at least half B(p,q), the difference would
-    // multiply the polynomial's error of B(p,q) by B(p,q) / B(x,p,q) (1e-4
-    // with a small q and x near 1): B(p,q) comes from the 80-bit log-gamma
-    // there. Below half the difference at most doubles that error, and the
-    // value stays below the program's B(p,q), so the ratio stays below 1.
+        return {BETA_PART_ERROR, 0, 0, dLnBetaPQ};
+    // Where the mirrored part is at least half B(p,q), the difference
+    // multiplies the errors of B(p,q) and of the mirrored part by
+    // B(p,q) / B(x,p,q): the polynomial's 3e-7 of B(p,q), and the double
+    // logarithms' and the fraction's stop's 1e-13 of either (up to 5e7 with
+    // q at 1e-7 and x just past the switch point). The difference is taken
+    // at a higher working precision there, and the ratio is taken to the
+    // B(p,q) of that precision, so that it keeps the value's accuracy
+    // (divided by the polynomial's B(p,q) it would carry its 3e-7). Below
+    // half the difference at most doubles B(p,q)'s error, and the value
+    // stays below the program's B(p,q), so the ratio stays below 1.
     if (EC >= EB / 2) {
-        const long double LA = do_log_gamma(p) + do_log_gamma(q) - do_log_gamma(p + q);
-        const long double EA = do_exp_ext(LA);
-        if (EC < EA)
-            return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG,
-                    (double)(M * do_log_ext(EA - EC)), 0};
+        long double lnValue = 0, lnWhole = 0;
+        if (do_beta_complement_precise(x, xc, p, q, &lnValue, &lnWhole))
+            return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, (double)(M * lnValue), 0,
+                    (double)lnWhole};
     }
     const double V = M * (double)do_log_ext(EB - EC);
-    return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, V, 0};
+    return {c.bCfNonPositive ? BETA_PART_NONPOSITIVE : BETA_PART_LOG, V, 0, dLnBetaPQ};
 }
 
 void do_calc_beta(double x, double xc, double p, double q, int bIncomplete, int bFirstRow, double &dLnBetaPQ,
@@ -246,7 +268,7 @@ void do_calc_beta(double x, double xc, double p, double q, int bIncomplete, int 
         std::snprintf(szRatio, RESULT_SIZE, "%s", SZ_ERROR);
         return;
     case BETA_PART_LOG:
-        do_write_value_and_ratio(szValue, szRatio, part.V, dLnBetaPQ);
+        do_write_value_and_ratio(szValue, szRatio, part.V, part.dLnWhole);
         return;
     }
 }

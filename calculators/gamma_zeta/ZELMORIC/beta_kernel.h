@@ -36,6 +36,10 @@ struct beta_part {
     beta_part_kind kind;
     double V;
     int bDirect;  // 1: the fraction of (x, p, q); 0: B(p,q) minus the mirrored one
+    // ln of the B(p,q) the ratio divides by: the run's dLnBetaPQ, but
+    // beside a complement taken at a higher working precision the B(p,q) of
+    // that precision, whose ratio then keeps the value's accuracy.
+    double dLnWhole;
 };
 
 // B(x,p,q) for 0 <= x <= 1 and 0 < p, q <= 500, with xc = 1 - x as the

@@ -113,7 +113,7 @@ Measured measure_row(const fixture_row &r)
 // with 1 - x = k 1e-7 up to 0.3, q from 10 to 500. The value's decimal
 // logarithm within the readme's bound of its branch: the fraction directly
 // 1e-9 (measured 2.1e-12; with the binary 1 - x it was 2.5e-7 at
-// b(0.9999999, 1, 500)), the complement 5e-6 (measured 6.2e-7, B(p,q)'s
+// b(0.9999999, 1, 500)), the complement 5.5e-6 (measured 6.2e-7, B(p,q)'s
 // own). Prints the worst of each branch.
 TEST_F(BetaKernel, NextToOneWithLargeQ)
 {
@@ -125,7 +125,7 @@ TEST_F(BetaKernel, NextToOneWithLargeQ)
         const Measured m = measure_row(r);
         SCOPED_TRACE(m.where);
         ASSERT_EQ(m.part.kind, BETA_PART_LOG);
-        EXPECT_LE(m.rel, m.part.bDirect ? 1e-9 : 5e-6);
+        EXPECT_LE(m.rel, m.part.bDirect ? 1e-9 : 5.5e-6);
         if (m.rel > worst[m.part.bDirect]) {
             worst[m.part.bDirect] = m.rel;
             at[m.part.bDirect] = m.where;
@@ -133,6 +133,35 @@ TEST_F(BetaKernel, NextToOneWithLargeQ)
     }
     std::printf("directly: worst %.3g relative at %s; complement: worst %.3g at %s\n", worst[1], at[1].c_str(),
                 worst[0], at[0].c_str());
+}
+
+// Where the complement cancels, against mpmath at the decimals typed
+// (reference/cancel.txt, written by gen_cancel.py): B(x,p,q) and b(x,p,q)
+// on the complement side with the mirrored part at least half of B(p,q),
+// down to q (for b: p) at 1e-7 with x just past the switch point, where
+// B(p,q)/B(x,p,q) reaches 5e7. The value's decimal logarithm within the
+// readme's 1e-9; the difference taken from doubles (the double p + q in an
+// 80-bit log-gamma, the double x next to 1 raised to the p-th, the
+// fraction's stop at 1e-11) was off by up to 7.9e-6 there. Prints the
+// worst.
+TEST_F(BetaKernel, ComplementWhereItCancels)
+{
+    const auto rows = read_fixture_rows(REFERENCE_DIR "/cancel.txt");
+    ASSERT_GE(rows.size(), 800u);
+    double worst = 0;
+    std::string at;
+    for (const fixture_row &r : rows) {
+        const Measured m = measure_row(r);
+        SCOPED_TRACE(m.where);
+        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
+        EXPECT_FALSE(m.part.bDirect);
+        EXPECT_LE(m.rel, 1e-9);
+        if (m.rel > worst) {
+            worst = m.rel;
+            at = m.where;
+        }
+    }
+    std::printf("where the complement cancels: worst %.3g relative at %s\n", worst, at.c_str());
 }
 
 // At x = (p+1)/(p+q+2) exactly, against mpmath at the decimals typed

@@ -14,6 +14,8 @@ edits take them (nine characters, no exponent); the reference is mpmath's gamma 
 gamma at 40 digits at those decimals, and the series serves where x - z of
 the decimals is below 1.
 
+Last, the worst points of each region that search_worst.py found.
+
 Each printed value must lie within the readme's bound for its region plus
 half a unit of its seventh digit (BOUNDS below, the same figures as the
 readme and the kernel's header comment). The ratio beside the incomplete
@@ -38,22 +40,38 @@ from mpmath import mp, mpf, gamma, gammainc, nstr
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import bound_text  # noqa: E402
 
 # Relative bounds per region; the readme states the same figures.
 BOUNDS = {
-    "gamma z <= 2": 2.5e-7,
-    "gamma 2 < z < 2.5": 1.2e-6,
+    "gamma z <= 2": 3e-7,
+    "gamma 2 < z < 2.5": 1.4e-6,
     "gamma z >= 2.5": 2.5e-7,
     "G near zero formula": 1e-13,
     "G fraction": 2e-8,
-    "G complement z <= 2.2": 2.5e-6,
+    "G complement z <= 2.2": 2.7e-6,
     "G complement z > 2.2": 3e-6,
-    "G negligible g": 1.2e-6,
+    "G negligible g": 1.4e-6,
     "g series": 2e-8,
-    "g complement": 2.5e-6,
+    "g complement": 2.7e-6,
 }
 # The ratio's extra share: the program divides by its own Gamma(z).
-RATIO_EXTRA = {"z <= 2": 2.5e-7, "2 < z < 2.5": 1.2e-6, "z >= 2.5": 2.5e-7}
+RATIO_EXTRA = {"z <= 2": 3e-7, "2 < z < 2.5": 1.4e-6, "z >= 2.5": 2.5e-7}
+
+# The worst points of search_worst.py, each region's largest error of the
+# value and of the ratio (and G(3.1997581, 2.2000001), as large): kept here
+# at the bounds above. The Gamma(z) points in the complete mode, (x, z) in
+# the others.
+WORST = {
+    "complete": ["1.392147", "2.0000298", "2.5001084"],
+    "upper": [("3.1999434", "2.200001"), ("3.1997581", "2.2000001"), ("3.1999951", "2.2000186"),
+              ("1.6783169", "2.000001"), ("1.6783123", "2.0000001"), ("52.984126", "1.9951"),
+              ("52.977269", "2.0000072"), ("0.0000001", "2.0000298"), ("1.6784295", "2.0000067"),
+              ("1.6784107", "2.000001"), ("0.0000037", "1.7997173")],
+    "lower": [("3.0000193", "2.000001"), ("3.00014", "2.0000282"), ("126.8961", "2.0000298"),
+              ("1177.6093", "2000"), ("2.9999534", "2.000001"), ("22.121659", "0.77")],
+}
 
 
 def text(v):
@@ -79,6 +97,7 @@ def complete_points(rng):
     for c in (1, 2, 2.5):
         zs += [c + d for d in (-1e-6, -1e-4, -0.01, 1e-7, 1e-6, 1e-4, 0.01, 0.1)]
     zs += [2 + rng.uniform(0, 0.5) for _ in range(30)]
+    zs += WORST["complete"]
     for z in zs:
         t = text(z)
         zf = float(t)
@@ -123,6 +142,7 @@ def incomplete_points(rng, lower):
             pts.append((x0 * f, z))
     pts.append((0.9968642, 0.0001619))
     pts.append((0.5, 0.0000001))
+    pts += WORST["lower" if lower else "upper"]
     cases = []
     for x, z in pts:
         tx, tz = text(x), text(z)
@@ -239,13 +259,13 @@ def main():
             for _, tx, tz in cs:
                 v, r = true_values(mode, tx, tz)
                 b = BOUNDS[reg]
-                out.append("~ %s rel %s" % (nstr(v, 17), nstr(b + half_unit(v), 3)))
+                out.append("~ %s rel %s" % (nstr(v, 17), bound_text(b + half_unit(v), b / 10)))
                 if r is not None:
                     extra = 0 if reg == "G near zero formula" else RATIO_EXTRA[poly_region(float(tz))]
                     if reg.startswith("G negligible"):
                         out.append("1E+00")
                     else:
-                        out.append("~ %s rel %s" % (nstr(r, 17), nstr(b + extra + half_unit(r), 3)))
+                        out.append("~ %s rel %s" % (nstr(r, 17), bound_text(b + extra + half_unit(r), (b + extra) / 10)))
         with open(os.path.join(SCRIPTS, "accuracy_%s.table" % mode), "w") as f:
             f.write("\n".join(out) + "\n")
 

@@ -10,7 +10,7 @@
   scripts/switch_z_plus_one.table  x = z + 1 exactly as typed
       (switch_points.z_plus_one_points) and the readme's example
       G(4.0610306, 3.0610306) = 5.082175E-01: G by the continued fraction
-      (2e-8), g as Gamma(z) minus it (2.5e-6); each ratio adds the
+      (2e-8), g as Gamma(z) minus it (2.7e-6); each ratio adds the
       polynomial's error, as in accuracy_upper.table and
       accuracy_lower.table (gen_accuracy.py's bounds).
   scripts/switch_rows.table and switch_rows_*_en.expected.xls
@@ -90,8 +90,9 @@ def z_plus_one_table():
         "HOLDUMAR at x = z + 1 exactly as typed, against mpmath at the decimals",
         "typed: G(x,z) by the continued fraction, within %g beyond the rounding of" % BOUNDS["G fraction"],
         "the seventh digit, g(x,z) as Gamma(z) minus it, within %g; each ratio adds" % BOUNDS["g complement"],
-        "the log-gamma polynomial's error (2.5e-7, 1.2e-6 for 2 < z < 2.5). Written",
-        "by reference/gen_switches.py."], cases)
+        "the log-gamma polynomial's error (%g for z <= 2, %g for 2 < z < 2.5, %g" % (
+            RATIO_EXTRA["z <= 2"], RATIO_EXTRA["2 < z < 2.5"], RATIO_EXTRA["z >= 2.5"]),
+        "from 2.5 on). Written by reference/gen_switches.py."], cases)
 
 
 # Tabulations whose rows cross a switch: (file name, mode, z, minimum,

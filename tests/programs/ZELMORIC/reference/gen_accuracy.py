@@ -8,10 +8,11 @@ log-uniform and uniform), and dense points where a method switches or
 cancels: p, q and p + q next to 1, 2 and 2.5 (the log-gamma polynomial's
 ends), x next to (p+1)/(p+q+2) (direct fraction / complement), x near 1 with
 a small q and near 0 with a small p (where the complement cancels), and x
-where the mirrored part is half B(p,q) (from there on the complement takes
-B(p,q) from the 80-bit log-gamma), and the deepest cancellation: q (or p) at
-its smallest, 0.0000001, with p (or q) in the hundreds and x just past the
-switch. p, q and x are typed as the edits take
+where the mirrored part is half the program's B(p,q) (from there on the
+complement is taken at a higher working precision), and the deepest
+cancellation: q (or p) at its smallest, 0.0000001, with p (or q) in the
+hundreds and x just past the switch. Last, the worst points of each region
+that search_worst.py found. p, q and x are typed as the edits take
 them (nine characters, no exponent); the reference is mpmath's beta and
 incomplete beta at 40 digits at exactly those decimals (b(x,p,q) as the
 lower integral B(1-x,q,p), 1 - x exact: mpmath's upper integral loses its
@@ -21,7 +22,8 @@ Each printed value must lie within the readme's bound for its region plus
 half a unit of its seventh digit (BOUNDS below, the same figures as the
 readme and the kernel's header comment); the ratio beside an incomplete
 value within the same bound plus that of B(p,q) (the program divides by its
-own B(p,q)).
+own B(p,q)), but beside a complement taken at a higher working precision,
+whose ratio is to the B(p,q) of that precision, within the value's bound.
 
     /usr/bin/python3 tests/programs/ZELMORIC/reference/gen_accuracy.py [--measure RUNNER]
 
@@ -37,19 +39,46 @@ import sys
 from decimal import Decimal
 from fractions import Fraction
 
-from mpmath import mp, mpf, beta, betainc, nstr
+from mpmath import mp, mpf, beta, betainc, exp, nstr
 
 mp.dps = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from accuracy_lines import bound_text  # noqa: E402
+from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
 
 # Relative bounds per region; the readme states the same figures.
 BOUNDS = {
-    "B(p,q), p, q or p+q between 2 and 2.5": 2.5e-6,
-    "B(p,q), otherwise": 8e-7,
+    "B(p,q), p, q or p+q between 2 and 2.5": 2.7e-6,
+    "B(p,q), otherwise": 8.5e-7,
     "direct": 1e-9,
-    "complement, mirrored part at least half": 1e-5,
-    "complement, mirrored part below half": 5e-6,
+    "complement, mirrored part at least half": 1e-9,
+    "complement, mirrored part below half": 5.5e-6,
+}
+
+# The worst points of search_worst.py, each region's largest error of the
+# value and of the ratio, on this build and on the one before, whose
+# complement cancelled in doubles (and b(0.001952,0.0000001,500), where that
+# showed 2.284362E-01, true 2.2843794E-01): kept here at the bounds above.
+# (p, q) in the complete mode, (x, p, q) as typed in the others.
+WORST = {
+    "complete": [("0.1000969", "1.112"), ("0.5546303", "0.5546285"), ("2.0001531", "2.00001"),
+                 ("2.0000001", "2.0000001")],
+    "lower": [("0.9980134", "499.999", "0.0000001"), ("0.9980193", "499.99982", "0.0000001"),
+              ("0.7468893", "2.0001", "0.0170325"), ("0.5000016", "2.0000001", "2.0000105"),
+              ("0.5000082", "2.0000617", "2.0000001"), ("0.5000082", "2.0000238", "2.0000001"),
+              ("0.1985402", "0.0000173", "0.5183882"), ("0.4999982", "2.000096", "2.0000001"),
+              ("0.50005", "0.5546", "0.5545403"), ("0.5000101", "0.5546", "0.5546"),
+              ("0.5000005", "2.0000001", "2.0000019"), ("0.5000001", "2.0000019", "2.0000001"),
+              ("0.5000001", "2.0000001", "2.0000001")],
+    "upper": [("0.0019904", "0.0000001", "499.96253"), ("0.0019904", "0.0000001", "499.99341"),
+              ("0.001952", "0.0000001", "500"), ("0.4839066", "2.0000001", "2.19947"),
+              ("0.4999984", "2.0000105", "2.0000001"), ("0.4999982", "2.0000001", "2.0000107"),
+              ("0.4999809", "2.0000007", "2.0000666"), ("0.5000083", "1.9671", "2.0000001"),
+              ("0.9499553", "2.0000001", "2.0000001"), ("0.4999899", "0.5546417", "0.5546"),
+              ("0.4999899", "0.5546", "0.5546"), ("0.4999995", "2.0000019", "2.0000001"),
+              ("0.4999999", "2.0000001", "2.0000001")],
 }
 
 
@@ -87,6 +116,13 @@ def loguni(rng, lo, hi):
     return 10 ** rng.uniform(math.log10(lo), math.log10(hi))
 
 
+def program_beta(p, q):
+    """B(p,q) as the program takes it, from the log-gamma polynomial in
+    doubles: half of it decides where the complement is taken at a higher
+    working precision."""
+    return exp(mpf(log_gamma_poly(p) + log_gamma_poly(q) - log_gamma_poly(p + q)))
+
+
 def complete_region(p, q):
     if any(2 < a < 2.5 for a in (p, q, p + q)):
         return "B(p,q), p, q or p+q between 2 and 2.5"
@@ -111,6 +147,7 @@ def complete_points(rng):
             pts.append((c + d - 0.5, 0.5))  # p + q next to c
     pts.append((2.0031354, 4.8296589))
     pts += [(2.0000001, 2.0000001), (2.0001, 2.0001), (2.0000001, 0.0000001), (2.0001, 300)]
+    pts += WORST["complete"]
     return pts
 
 
@@ -162,6 +199,7 @@ def incomplete_points(rng, upper):
             (0.9845454, 2.0903456, 2.0734722)]
     pts.append((0.9813601, 45.582211, 0.000051))
     pts.append((0.0186399, 0.000051, 45.582211))
+    pts += WORST["upper" if upper else "lower"]
     cases = []
     for x, p, q in pts:
         tx, tp, tq = text(x), text(p), text(q)
@@ -173,7 +211,7 @@ def incomplete_points(rng, upper):
         X, P, Q = (xf, pf, qf) if not upper else (1 - xf, qf, pf)
         if direct_side(tx, tp, tq) if not upper else direct_side(1 - Fraction(tx), tq, tp):
             reg = "direct"
-        elif betainc(Q, P, 0, 1 - mpf(X)) >= beta(P, Q) / 2:
+        elif betainc(Q, P, 0, 1 - mpf(X)) >= program_beta(P, Q) / 2:
             reg = "complement, mirrored part at least half"
         else:
             reg = "complement, mirrored part below half"
@@ -266,10 +304,14 @@ def main():
             out.append("--- expected")
             for _, tx, tp, tq in cs:
                 v, r = true_values(mode, tx, tp, tq)
-                out.append("~ %s rel %s" % (nstr(v, 17), nstr(BOUNDS[reg] + half_unit(v), 3)))
+                out.append("~ %s rel %s" % (nstr(v, 17), bound_text(BOUNDS[reg] + half_unit(v), BOUNDS[reg] / 10)))
                 if r is not None:
-                    extra = BOUNDS[complete_region(float(tp), float(tq))]
-                    out.append("~ %s rel %s" % (nstr(r, 17), nstr(BOUNDS[reg] + extra + half_unit(r), 3)))
+                    # Beside a complement taken at a higher working
+                    # precision the ratio is to the B(p,q) of that
+                    # precision, within the value's bound.
+                    extra = 0 if reg == "complement, mirrored part at least half" else \
+                        BOUNDS[complete_region(float(tp), float(tq))]
+                    out.append("~ %s rel %s" % (nstr(r, 17), bound_text(BOUNDS[reg] + extra + half_unit(r), (BOUNDS[reg] + extra) / 10)))
         with open(os.path.join(SCRIPTS, "accuracy_%s.table" % mode), "w") as f:
             f.write("\n".join(out) + "\n")
 

@@ -10,9 +10,11 @@ from mpmath's incomplete beta at 50 digits, directly for
 x <= (p+1)/(p+q+2) (decided exactly for the decimals x, p and q stand for)
 and otherwise as exp(L)
 minus the mirrored integral B(1-x,q,p), L the replayed ln B(p,q); where
-that integral is at least half of exp(L) the program takes B(p,q) from the
-80-bit log-gamma, and the value is mpmath's B(p,q) minus the integral. The
-ratio is the value over exp(L). Values are at the decimals typed (a
+that integral is at least half of exp(L) the program takes the difference
+at a higher working precision, and the value is mpmath's B(p,q) minus the
+integral. The
+ratio is the value over exp(L), or over mpmath's B(p,q) beside a difference
+taken at the higher precision. Values are at the decimals typed (a
 tabulation point at the exact decimal of its typed limits); b(x,p,q) is
 B(1-x,q,p) with 1 - x that exact decimal, the program's double of it
 deciding the branch.
@@ -20,8 +22,10 @@ deciding the branch.
 The continued fraction stops at a change of 1e-11 in its value F, and the
 logarithms are doubles: a value carries up to about 1e-11/F plus a few
 units of 1e-16 of its logarithms, relative, and a complement that much of
-the mirrored integral times its cancellation (up to 4e6 for q = 1e-7 and
-p = 0.5, where B(p,q) is 1e7 and the value 2.4). The reference bounds that
+the mirrored integral times its cancellation B(p,q)/value (below 2, as the
+mirrored integral is below half of B(p,q) there; where it cancels more, the
+program's higher working precision leaves only the double decimal logarithm
+of the value). The reference bounds that
 error per case, at least 1e-8 relative; a case whose seventh digit lies
 within it of a rounding boundary is left out of the fixture, and the files'
 cases are chosen clear of them.
@@ -83,6 +87,7 @@ def beta_case(mode, x, p, q, tab=False):
     if x == 0:
         return None, None, exact("0", tab), exact("0", tab), "none", 0
     X, P, Q = X1, stood_for(p), stood_for(q)
+    MW = ML  # the B(p,q) the ratio divides by
     if direct_side(Xd, p, q):
         value = betainc(P, Q, 0, X)
         lp = P * log(X) + Q * log(1 - X) - log(P)
@@ -104,14 +109,17 @@ def beta_case(mode, x, p, q, tab=False):
             return None, None, "ERROR", "ERROR", branch, 0
         if abs(part / exp(mpf(L)) - mpf(1) / 2) < mpf("1e-8"):
             raise Doubtful()
+        lp = Q * log(y) + P * log(1 - y) - log(Q)
         if part >= exp(mpf(L)) / 2:
-            # The program takes B(p,q) from the 80-bit log-gamma here: the
-            # true value.
+            # The program takes the difference at a higher working precision
+            # here: the true value, its decimal logarithm a double, and its
+            # ratio to the true B(p,q).
             value = beta(P, Q) - part
+            err = FLOOR / log(10)
+            MW = log10(beta(P, Q))
         else:
             value = exp(mpf(L)) - part
-        lp = Q * log(y) + P * log(1 - y) - log(Q)
-        err = method_err(part / exp(lp), abs(lp) + abs(s) + abs(L), part / value)
+            err = method_err(part / exp(lp), abs(lp) + abs(s) + abs(L), part / value)
         V = log10(value)
         if V - ML - err > mpf("-2e-8") and part < exp(mpf(L)) / 2:
             # A part below about 4e-8 of B(p,q): the program's B(p,q) less it
@@ -119,7 +127,7 @@ def beta_case(mode, x, p, q, tab=False):
             # 2e-8 below 0 (10^R above 1 - 5e-8), the unit text whichever
             # side of 0 it rounds to.
             return V, V - ML, etext(V, tab, err), exact("1", tab), branch, err
-    return (V, V - ML) + value_and_ratio(V, ML, tab, err) + (branch, err)
+    return (V, V - MW) + value_and_ratio(V, MW, tab, err) + (branch, err)
 
 
 def texts(mode, x, p, q, tab=False):

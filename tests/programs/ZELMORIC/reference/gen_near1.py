@@ -41,7 +41,7 @@ SCRIPTS = os.path.join(HERE, "..", "scripts")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line  # noqa: E402
-from gen_accuracy import BOUNDS, complete_region, direct_side  # noqa: E402
+from gen_accuracy import BOUNDS, complete_region, direct_side, program_beta  # noqa: E402
 
 
 def typed(v, places):
@@ -70,7 +70,7 @@ def region(mode, tx, tp, tq):
     X, P, Q = (x, p, q) if mode == 1 else (float(1 - mpf(tx)), q, p)
     if direct_side(tx, tp, tq) if mode == 1 else direct_side(1 - Fraction(tx), tq, tp):
         return "direct"
-    if betainc(mpf(Q), mpf(P), 0, 1 - (mpf(tx) if mode == 1 else 1 - mpf(tx))) >= beta(mpf(P), mpf(Q)) / 2:
+    if betainc(mpf(Q), mpf(P), 0, 1 - (mpf(tx) if mode == 1 else 1 - mpf(tx))) >= program_beta(P, Q) / 2:
         return "complement, mirrored part at least half"
     return "complement, mirrored part below half"
 
