@@ -19,13 +19,15 @@ true value and ratio, or None, from mpmath), the limits of each typed
 coordinate and the coarse points of each mode. Points are tuples of texts as typed.
 
 Imported by the search scripts beside the fixtures (search_worst.py), which
-put this directory on sys.path.
+put this directory on sys.path; main(program) runs such a script.
 """
 import subprocess
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 from decimal import Decimal
 
 from mpmath import mpf, nstr
+
+from accuracy_lines import decimal_text
 
 WORKERS = 3
 
@@ -152,3 +154,33 @@ class Searcher:
                         "ratio" if ratio else "value", nstr(e, 3), ", ".join(p),
                         rec[3][1 if ratio else 0], nstr(true, 9))
             out(line)
+
+
+def typed(v):
+    """The decimal a user types for v > 0, or None where none of its width
+    is positive."""
+    t = decimal_text(v)
+    return t if float(t) > 0 else None
+
+
+def main(prog):
+    """A search script's command line: --models prints prog.models(); else
+    the headless-calc given first is searched in the modes named after it
+    (every mode without), each region's worst point recomputed by
+    prog.second_way(mode, point)."""
+    import sys
+    if sys.argv[1] == "--models":
+        prog.models()
+        return
+    exe = sys.argv[1]
+    chosen = sys.argv[2:] or list(prog.modes)
+    s = Searcher(prog, exe)
+    for mode in chosen:
+        s.search(mode)
+        s.report(mode)
+        for reg in sorted({rec[0] for (md, _), rec in s.seen.items() if md == mode}):
+            for e, p in s.worst(mode, reg, 1):
+                v2 = prog.second_way(mode, p)
+                v = s.seen[(mode, p)][4]
+                print("  %s %s: second way agrees to %s" % (reg, ", ".join(p), nstr(abs(v2 / v - 1), 3)))
+        sys.stdout.flush()

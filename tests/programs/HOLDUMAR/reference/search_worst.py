@@ -41,9 +41,8 @@ from mpmath import mp, mpf, exp, gamma, gammainc, hyp1f1, hyperu, log, nstr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import decimal_text  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
-from worst_search import Searcher  # noqa: E402
+from worst_search import main, typed  # noqa: E402
 
 mp.dps = 40
 name = "HOLDUMAR"
@@ -112,11 +111,6 @@ def second_way(mode, p):
         if mode == "g":
             return x ** z * exp(-x) * hyp1f1(1, z + 1, x) / z
         return x ** z * exp(-x) * hyperu(1, 1 + z, x)
-
-
-def typed(v):
-    t = decimal_text(v)
-    return t if float(t) > 0 else None
 
 
 def z_values():
@@ -227,24 +221,5 @@ def models():
     print("the fraction's stop leaves out up to %s of G, at x = %.6g, z = %.6g" % (nstr(mpf(e), 4), *at))
 
 
-def main():
-    if sys.argv[1] == "--models":
-        models()
-        return
-    exe = sys.argv[1]
-    chosen = sys.argv[2:] or list(modes)
-    prog = sys.modules[__name__]
-    s = Searcher(prog, exe)
-    for mode in chosen:
-        s.search(mode)
-        s.report(mode)
-        for reg in sorted({rec[0] for (md, _), rec in s.seen.items() if md == mode}):
-            for e, p in s.worst(mode, reg, 1):
-                v2 = second_way(mode, p)
-                v = s.seen[(mode, p)][4]
-                print("  %s %s: second way agrees to %s" % (reg, ", ".join(p), nstr(abs(v2 / v - 1), 3)))
-        sys.stdout.flush()
-
-
 if __name__ == "__main__":
-    main()
+    main(sys.modules[__name__])

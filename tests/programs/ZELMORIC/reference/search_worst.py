@@ -47,9 +47,8 @@ from mpmath import mp, mpf, beta, betainc, exp, hyp2f1, nstr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
-from accuracy_lines import decimal_text  # noqa: E402
 from log_gamma_poly_replay import log_gamma_poly  # noqa: E402
-from worst_search import Searcher  # noqa: E402
+from worst_search import main, typed  # noqa: E402
 
 mp.dps = 40
 name = "ZELMORIC"
@@ -127,11 +126,6 @@ def second_way(mode, pt):
             return X ** P * hyp2f1(P, 1 - Q, P + 1, X) / P
         XC = 1 - X
         return mp.gamma(P) * mp.gamma(Q) / mp.gamma(P + Q) - XC ** Q * hyp2f1(Q, 1 - P, Q + 1, XC) / Q
-
-
-def typed(v):
-    t = decimal_text(v)
-    return t if float(t) > 0 else None
 
 
 def pq_values():
@@ -243,24 +237,5 @@ def models():
           % (nstr(mpf(e), 4), *at))
 
 
-def main():
-    if sys.argv[1] == "--models":
-        models()
-        return
-    exe = sys.argv[1]
-    chosen = sys.argv[2:] or list(modes)
-    prog = sys.modules[__name__]
-    s = Searcher(prog, exe)
-    for mode in chosen:
-        s.search(mode)
-        s.report(mode)
-        for reg in sorted({rec[0] for (md, _), rec in s.seen.items() if md == mode}):
-            for e, p in s.worst(mode, reg, 1):
-                v2 = second_way(mode, p)
-                v = s.seen[(mode, p)][4]
-                print("  %s %s: second way agrees to %s" % (reg, ", ".join(p), nstr(abs(v2 / v - 1), 3)))
-        sys.stdout.flush()
-
-
 if __name__ == "__main__":
-    main()
+    main(sys.modules[__name__])
