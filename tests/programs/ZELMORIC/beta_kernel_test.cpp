@@ -108,6 +108,28 @@ Measured measure_row(const fixture_row &r)
             field(r, 0) + " " + field(r, 1) + " " + field(r, 2) + " " + field(r, 3)};
 }
 
+
+// Every row of a fixture (at least min_rows of them) through measure_row:
+// a logarithm, from the branch direct says, within bound; prints the worst.
+void expect_rows_within(const char *path, size_t min_rows, bool direct, double bound, const char *label)
+{
+    const auto rows = read_fixture_rows(path);
+    ASSERT_GE(rows.size(), min_rows);
+    double worst = 0;
+    std::string at;
+    for (const fixture_row &r : rows) {
+        const Measured m = measure_row(r);
+        SCOPED_TRACE(m.where);
+        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
+        EXPECT_EQ(m.part.bDirect, direct);
+        EXPECT_LE(m.rel, bound);
+        if (m.rel > worst) {
+            worst = m.rel;
+            at = m.where;
+        }
+    }
+    std::printf("%s: worst %.3g relative at %s\n", label, worst, at.c_str());
+}
 // Next to x = 1 with q large, against mpmath at the decimals typed
 // (reference/near1.txt, written by gen_near1.py): b(x,p,q) and B(x,p,q)
 // with 1 - x = k 1e-7 up to 0.3, q from 10 to 500. The value's decimal
@@ -146,22 +168,7 @@ TEST_F(BetaKernel, NextToOneWithLargeQ)
 // worst.
 TEST_F(BetaKernel, ComplementWhereItCancels)
 {
-    const auto rows = read_fixture_rows(REFERENCE_DIR "/cancel.txt");
-    ASSERT_GE(rows.size(), 800u);
-    double worst = 0;
-    std::string at;
-    for (const fixture_row &r : rows) {
-        const Measured m = measure_row(r);
-        SCOPED_TRACE(m.where);
-        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
-        EXPECT_FALSE(m.part.bDirect);
-        EXPECT_LE(m.rel, 1e-9);
-        if (m.rel > worst) {
-            worst = m.rel;
-            at = m.where;
-        }
-    }
-    std::printf("where the complement cancels: worst %.3g relative at %s\n", worst, at.c_str());
+    expect_rows_within(REFERENCE_DIR "/cancel.txt", 800, false, 1e-9, "where the complement cancels");
 }
 
 // At x = (p+1)/(p+q+2) exactly, against mpmath at the decimals typed
@@ -172,22 +179,7 @@ TEST_F(BetaKernel, ComplementWhereItCancels)
 // the worst.
 TEST_F(BetaKernel, BothDirectAtTheSwitchPoint)
 {
-    const auto rows = read_fixture_rows(REFERENCE_DIR "/switch.txt");
-    ASSERT_GE(rows.size(), 1700u);
-    double worst = 0;
-    std::string at;
-    for (const fixture_row &r : rows) {
-        const Measured m = measure_row(r);
-        SCOPED_TRACE(m.where);
-        ASSERT_EQ(m.part.kind, BETA_PART_LOG);
-        EXPECT_TRUE(m.part.bDirect);
-        EXPECT_LE(m.rel, 1e-9);
-        if (m.rel > worst) {
-            worst = m.rel;
-            at = m.where;
-        }
-    }
-    std::printf("at the switch point: worst %.3g relative at %s\n", worst, at.c_str());
+    expect_rows_within(REFERENCE_DIR "/switch.txt", 1700, true, 1e-9, "at the switch point");
 }
 
 // The figures of the method.
