@@ -6,7 +6,8 @@
 // list whose rows all reach the term cap (x = 0.000001, p = 0.00001), summed
 // as before and answered by the cap's bound; the shell's file writing left
 // out. Besides, the slowly falling tail x = 0.000001, n = 1, p = 0.00043
-// (goal: under 100 ms, the terms past its first small one added).
+// (goal: under 100 ms, the terms past its first small one added), and the
+// slowest 1000-row tail lists found.
 //
 // Run: build/tests/programs/FENWORIC/fenworic_benchmark
 #include <benchmark/benchmark.h>
@@ -79,6 +80,32 @@ void BM_NbTailListAtTheCap1000Rows(benchmark::State &state, bool before)
 }
 BENCHMARK_CAPTURE(BM_NbTailListAtTheCap1000Rows, before, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_NbTailListAtTheCap1000Rows, after, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The slowest tail lists found, n = 0 ... 999, where (x below p) every row
+// from n = 1 sums upward and none is answered by the cap's bound, so that
+// each runs to its stop late in its 20001 terms or to the cap:
+// x = 0.000001, p = 0.000654 (rows 97 ... 999 "NOT CONVERGED"; p just
+// above where the bound answers the rows of n near 1000) and x = 0.02,
+// p = 0.0007 (rows 224 ... 999). About a minute each, the kernel calls
+// alone; the window waits that long for the list.
+void BM_NbTailListSlowest1000Rows(benchmark::State &state, double x, double p)
+{
+    bTabulating = 1;
+    for (auto _ : state) {
+        for (int n = 0; n < 1000; n++) {
+            std::memset(szResult, 0, sizeof szResult);
+            benchmark::DoNotOptimize(do_calc_nb_tail(x, n, p));
+        }
+    }
+    state.SetLabel(szResult);
+    bTabulating = 0;
+}
+BENCHMARK_CAPTURE(BM_NbTailListSlowest1000Rows, x_0_000001_p_0_000654, 0.000001, 0.000654)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NbTailListSlowest1000Rows, x_0_02_p_0_0007, 0.02, 0.0007)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -101,10 +101,13 @@ BENCHMARK(BM_Tabulation1001Rows)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond
 // by Bourget's sum at a higher precision); and where the sum cancels most,
 // every row at a higher precision: J(0,100;x) over 900 ... 1000,
 // J(1,99;x) over 999 ... 1000, J(-3,99;x) over 990 ... 1000 and
-// J(-100,100;x) over 900 ... 1000.
+// J(-100,100;x) over 900 ... 1000; then the slowest found, k = 100 and x
+// next to 1000, every row one run at 342 bits (no row found needs a second
+// run): J(0,100;x) over 993 ... 998 and J(100,100;x) over 999 ... 1000.
 const double kLargeTables[][4] = {
-    {-79, 7, 628, 1000}, {-79, 7, 629, 631},   {0, 0, 628, 1000},  {1, 0, 861.58135, 861.58136},
-    {0, 100, 900, 1000}, {1, 99, 999, 1000},   {-3, 99, 990, 1000}, {-100, 100, 900, 1000}};
+    {-79, 7, 628, 1000}, {-79, 7, 629, 631},   {0, 0, 628, 1000},   {1, 0, 861.58135, 861.58136},
+    {0, 100, 900, 1000}, {1, 99, 999, 1000},   {-3, 99, 990, 1000}, {-100, 100, 900, 1000},
+    {0, 100, 993, 998},  {100, 100, 999, 1000}};
 
 void BM_LargeXTable1001Rows(benchmark::State &state)
 {
@@ -116,7 +119,7 @@ void BM_LargeXTable1001Rows(benchmark::State &state)
         std::fclose(file);
     }
 }
-BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeXTable1001Rows)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 // J(0,100;x), x = 0 ... 1000 in 1000 divisions (the sum cancels at almost
 // every row), its 1001 values and texts two ways: /0 the trapezoid rule of
