@@ -78,6 +78,12 @@ double tail_term_log(int i, const void *context)
     return term_log(h->marked(i), h->unmarked(h->s - i), h->denominator);
 }
 
+term_ratio tail_ratio(int j, int step, const void *context)
+{
+    const auto *h = static_cast<const hypergeometric_terms *>(context);
+    return do_hypergeometric_ratio(h->M, h->N, h->s, j, step);
+}
+
 }  // namespace
 
 bool do_log10_hypergeometric_term(int M, int N, int s, int i, double *L)
@@ -86,6 +92,14 @@ bool do_log10_hypergeometric_term(int M, int N, int s, int i, double *L)
         return false;
     *L = term_log(do_log10_binomial(N, i), do_log10_binomial(M, s - i), denominator_log(M, N, s));
     return true;
+}
+
+term_ratio do_hypergeometric_ratio(int M, int N, int s, int j, int step)
+{
+    const long double unmarked_left = M - s + j;
+    const long double r = step > 0 ? (long double)(N - j) * (s - j) / ((j + 1) * (unmarked_left + 1))
+                                   : (long double)j * unmarked_left / ((long double)(N - j + 1) * (s - j + 1));
+    return {r, r};
 }
 
 discrete_outcome do_hypergeometric_term(int M, int N, int s, int n)
@@ -107,7 +121,7 @@ discrete_outcome do_hypergeometric_tail(int M, int N, int s, int n)
     const int mode = (int)std::floor(quotient);
     const hypergeometric_terms h{M, N, s, denominator_log(M, N, s), binomial_log_cache(N),
                                  binomial_log_cache(M)};
-    const decade_sum_terms terms{tail_term_log, tail_valid, &h};
+    const decade_sum_terms terms{tail_term_log, tail_valid, tail_ratio, &h};
     return do_decade_aligned_sum(terms, n > mode ? n : mode, s, mode - 1, n);
 }
 

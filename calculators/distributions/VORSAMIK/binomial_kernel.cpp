@@ -66,6 +66,14 @@ discrete_outcome do_binomial_term(int n, int k, double p)
     return {DISCRETE_LOG, do_log10_binomial_term(n, k, p)};
 }
 
+term_ratio do_binomial_ratio(int n, double p, double q, int j, int step)
+{
+    const long double pl = p, ql = q;
+    const long double r = step > 0 ? (long double)(n - j) * pl / ((j + 1) * ql)
+                                   : (long double)j * ql / ((n - j + 1) * pl);
+    return {r, r};
+}
+
 namespace {
 
 // The terms of one tail: the coefficients from a cache of this n, which
@@ -82,6 +90,12 @@ double binomial_term_log(int i, const void *context)
     return term_log(b->coefficient(i), b->n, i, b->p, b->q);
 }
 
+term_ratio binomial_ratio(int j, int step, const void *context)
+{
+    const auto *b = static_cast<const binomial_terms *>(context);
+    return do_binomial_ratio(b->n, b->p, b->q, j, step);
+}
+
 }  // namespace
 
 discrete_outcome do_binomial_tail(int n, int k, double p)
@@ -93,7 +107,7 @@ discrete_outcome do_binomial_tail(int n, int k, double p)
     const double np = n * p;
     const int mode = (int)std::floor(np);
     const binomial_terms b{n, p, one_minus(p), binomial_log_cache(n)};
-    const decade_sum_terms terms{binomial_term_log, nullptr, &b};
+    const decade_sum_terms terms{binomial_term_log, nullptr, binomial_ratio, &b};
     return do_decade_aligned_sum(terms, k > mode ? k : mode, n, mode - 1, k);
 }
 

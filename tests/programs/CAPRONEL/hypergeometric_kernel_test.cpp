@@ -154,6 +154,12 @@ bool plain_valid(int i, const void *context)
     return do_log10_hypergeometric_term(h->M, h->N, h->s, i, &L);
 }
 
+term_ratio plain_ratio(int j, int step, const void *context)
+{
+    const auto *h = static_cast<const Plain *>(context);
+    return do_hypergeometric_ratio(h->M, h->N, h->s, j, step);
+}
+
 TEST(HypergeometricTail, SameSumAsThePlainCoefficients)
 {
     const struct {
@@ -164,7 +170,7 @@ TEST(HypergeometricTail, SameSumAsThePlainCoefficients)
     for (const auto &c : cases) {
         const Plain &h = c.h;
         const int n = c.n;
-        const decade_sum_terms terms{plain_term_log, plain_valid, &h};
+        const decade_sum_terms terms{plain_term_log, plain_valid, plain_ratio, &h};
         const int mode = (int)std::floor((double)((long double)(h.s * h.N) / (h.M + h.N)));
         const discrete_outcome plain =
             do_decade_aligned_sum(terms, n > mode ? n : mode, h.s, mode - 1, n);

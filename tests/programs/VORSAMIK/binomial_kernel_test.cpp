@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "discrete_reference.h"
 #include "format.h"
+#include "input.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -109,10 +109,21 @@ namespace {
 
 // The tail's coefficients come from a cache; the sum of the terms with the
 // plain two sums gives the same double.
+struct Plain {
+    int n;
+    double p;
+};
+
 double plain_term_log(int i, const void *context)
 {
-    const auto *np = static_cast<const std::pair<int, double> *>(context);
-    return do_log10_binomial_term(np->first, i, np->second);
+    const auto *np = static_cast<const Plain *>(context);
+    return do_log10_binomial_term(np->n, i, np->p);
+}
+
+term_ratio plain_ratio(int j, int step, const void *context)
+{
+    const auto *np = static_cast<const Plain *>(context);
+    return do_binomial_ratio(np->n, np->p, (double)do_decimal_difference(1, np->p), j, step);
 }
 
 TEST(BinomialTail, SameSumAsThePlainCoefficients)
@@ -123,8 +134,8 @@ TEST(BinomialTail, SameSumAsThePlainCoefficients)
     } cases[] = {{10000, 1, 0.5}, {10000, 5001, 0.5}, {5000, 100, 0.01}, {10999, 3, 0.77},
                  {40, 39, 0.25}, {10, 5, 0.5}};
     for (const auto &c : cases) {
-        const std::pair<int, double> np{c.n, c.p};
-        const decade_sum_terms terms{plain_term_log, nullptr, &np};
+        const Plain np{c.n, c.p};
+        const decade_sum_terms terms{plain_term_log, nullptr, plain_ratio, &np};
         const int mode = (int)std::floor(c.n * c.p);
         const discrete_outcome plain =
             do_decade_aligned_sum(terms, c.k > mode ? c.k : mode, c.n, mode - 1, c.k);
