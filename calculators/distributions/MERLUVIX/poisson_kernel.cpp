@@ -63,7 +63,8 @@ discrete_outcome classified(double L, bool error_at_zero)
 
 // What a pass may leave out, relative to the sum so far: with the rounding
 // of the terms' logarithms (below 3e-10 relative) a tail stays within
-// 1.3e-9 of its value.
+// 1.3e-9 of its value. (The family's other tails leave out less,
+// REST_TOLERANCE; this program's stated bound rests on this one.)
 const long double POISSON_REST_TOLERANCE = 1e-9;
 
 // Adds the term whose decimal logarithm is L; true when the pass ends. The

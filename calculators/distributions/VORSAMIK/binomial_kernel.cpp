@@ -12,25 +12,34 @@
 // coefficient from scratch, no recurrence between neighbours: the digits
 // depend on it; within a tail the positive sums are kept in a table and the
 // subtractions of neighbouring terms run side by side, the same operations
-// in the same order); each product k log10 p formed in 80 bits and each sum stored
-// as a double, 1 - p formed exactly from the decimal p stands for (the
-// typed text) and passed to log10 as a double. The
-// tail is the decade-aligned sum (decade_sum.h) upward from the larger of k
-// and the mode floor(n p) to n, then downward from the mode - 1 to k; k = 0
-// is the whole distribution, exactly 1.
+// in the same order); each product k log10 p formed in 80 bits and each sum
+// stored as a double, 1 - p formed exactly from the decimal p stands for
+// (the typed text) and passed to log10 as a double. The tail is the
+// decade-aligned sum (decade_sum.h) upward from the larger of k and the
+// mode floor(n p) to n, then downward from the mode - 1 to k; k = 0 is the
+// whole distribution, exactly 1. A pass ends at its first term below 1e-8
+// of the first term's decade once what the later terms can add is below
+// 1e-12 of the sum: the terms' ratio to the one before, (n - i) p /
+// ((i + 1)(1 - p)) upward, only shrinks away from the mode, so the rest is
+// at most the term times r / (1 - r); where the terms still fall slowly
+// there (tails far above the mean) the pass goes on, each further term the
+// one before times its ratio.
 //
 // Domain: 1 <= n <= 10999 (a tabulation passes n past 10000), 0 <= k <= n,
 // 0 < p < 1.
 //
-// Accuracy measured against mpmath at the decimals typed (tests/programs/
-// VORSAMIK, with p within 1e-6 of 1 and n - k in the thousands): a term's
-// logarithm within 5e-11 of the true one up to n = 10999, the rounding of
-// its double sums; a tail's within 1.4e-9 (the stop test may drop up to
-// about 1e-8 of the first term's decade); every pinned seven-digit text
-// agrees, and every printed text of the accuracy tables (150 random points
-// per mode over the whole range, 40 around floor(n p)) lies within 5e-7
-// relative of the true value (worst measured 4.0e-7, the seventh digit's
-// rounding).
+// Accuracy measured against exact sums of integers at the decimals typed
+// (tests/programs/VORSAMIK, reference/search_tail.py: 34,000 tails, 5,500
+// random over the whole range, 11,000 upper tails 5 to 15 standard
+// deviations above the mean of the widest distributions, 2,750 lower
+// tails, 1,500 with p from 0.9, and the neighbours of the worst while the
+// error grew; 14,400 terms, n up to 10999): a term within 4.5e-10 relative
+// beyond the rounding of the seventh digit (the rounding of its double
+// sums; worst measured 3.3e-10 at n, k, p = 8050, 6125, .80249211); a tail
+// within 5e-10 relative beyond that rounding (its terms' rounding, and less
+// than 1e-12 left out by each pass; worst 3.8e-10 at 7809, 6020,
+// .71376356; a pass that ended at its first small term left out up to
+// 6.8e-9). The accuracy tables hold every printed text to these bounds.
 #include "binomial_kernel.h"
 
 #include <cmath>

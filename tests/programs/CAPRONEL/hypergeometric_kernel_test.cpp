@@ -105,9 +105,9 @@ TEST_F(HypergeometricKernel, TailAgreesWithMpmath)
 {
     for (const auto &r : read_discrete_rows(REFERENCE_DIR "/hypergeometric.txt", "tail", 4)) {
         const Args a = args_of(r);
-        // The stop test drops terms below 1e-8 of the first term's decade.
+        // Each pass leaves out less than 1e-12 of the sum.
         expect_discrete_reference(do_hypergeometric_tail(a.M, a.N, a.s, a.n), r.where,
-                                  r.log10_value, r.text, 1e-8L + term_tolerance(a.M, a.N, a.s));
+                                  r.log10_value, r.text, 1e-12L + term_tolerance(a.M, a.N, a.s));
     }
 }
 

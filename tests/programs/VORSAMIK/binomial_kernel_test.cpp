@@ -97,9 +97,9 @@ TEST_F(BinomialKernel, TailAgreesWithMpmath)
     for (const auto &r : read_discrete_rows(REFERENCE_DIR "/binomial.txt", "tail", 3)) {
         const int n = std::atoi(r.args[0].c_str()), k = std::atoi(r.args[1].c_str());
         const double p = std::atof(r.args[2].c_str());
-        // The stop test drops terms below 1e-8 of the first term's decade.
+        // Each pass leaves out less than 1e-12 of the sum.
         expect_discrete_reference(do_binomial_tail(n, k, p), r.where, r.log10_value, r.text,
-                                  1e-8L + term_tolerance(n, n, p) + term_tolerance(n, 0, p));
+                                  1e-12L + term_tolerance(n, n, p) + term_tolerance(n, 0, p));
     }
 }
 

@@ -7,16 +7,18 @@ worst of them.
 
 Regions of the tail: random points over the whole limits (as
 gen_accuracy.py draws them, p with up to eight decimals); upper tails 5 to
-15 standard deviations above the mean n p of the widest distributions
-(n from 3000 to 10000, p from 0.05 to 0.95), where at the first term below
+15 standard deviations above the mean n p of the widest distributions (n
+from 3000 to 10000, p from 0.05 to 0.95), where at the first term below
 1e-8 of the first the terms still fall slowly; the same with the first
 term's mantissa below 1.3 (its decade counts in the stop test, not its
 size); lower tails 3 to 15 standard deviations below the mean. Of the
-term: random points, and n from 8000 to 10000 with k around the mean,
-where the coefficient's sums round most. From the worst points of each
-region (each build, each sign) the search moves to a worse neighbour (n, k
-and the last digits of p a little apart) while one is found. The exact
-tail is summed until what is left is provably below 1e-40 of it.
+term: random points, and n from 8000 to 10999 (a list of n passes 10000)
+with k around the mean, where the coefficient's sums round most. Of both:
+n from 8000 to 10000 (10999 for the term) with p from 0.9 to 1 - 1e-8 and
+k around the mean. From the worst points of each region (each build, each
+sign) the search moves to a worse neighbour (n, k and the last digits of p
+a little apart) while one is found. The exact tail is summed until what is
+left is provably below 1e-40 of it.
 
     /usr/bin/python3 tests/programs/VORSAMIK/reference/search_tail.py \\
         new=build/tests/shared/distributions/discrete_tail_probe [old=PROBE] \\
@@ -99,9 +101,17 @@ def low_mantissa_point(rng):
 
 
 def big_term_point(rng):
-    n = rng.randint(8000, 10000)
+    n = rng.randint(8000, 10999)
     p = p8(rng.uniform(0.02, 0.98))
     return ("b", n, k_at(n, p, rng.gauss(0, 3)), p)
+
+
+def high_p_point(rng, mode):
+    """n from 8000 to 10000 (10999 for a term) and p from 0.9 to 1 - 1e-8,
+    k around the mean: the coefficient's sums run over most of n."""
+    n = rng.randint(8000, 10000 if mode == "B" else 10999)
+    p = p8(1 - 10 ** rng.uniform(-8, -1))
+    return (mode, n, k_at(n, p, rng.gauss(0, 3)), p)
 
 
 def neighbours(pt, rng, width):
@@ -109,7 +119,7 @@ def neighbours(pt, rng, width):
     out = []
     while len(out) < width:
         dn = rng.choice([0, 0, rng.randint(-20, 20)])
-        n2 = min(max(n + dn, 1), 10000)
+        n2 = min(max(n + dn, 1), 10000 if mode == "B" else 10999)
         k2 = k + round(dn * float(p)) + rng.choice([0, rng.randint(-3, 3)])
         u = int(p[1:]) + rng.choice([0, rng.randint(-300, 300), rng.randint(-30000, 30000)])
         p2 = p8(u / 1e8)
@@ -149,7 +159,9 @@ def main():
                ("tail, same, first mantissa < 1.3", [low_mantissa_point(rng) for _ in range(a.count)]),
                ("tail, 3-15 sd below, n >= 3000", [wide_point(rng, -15, -3) for _ in range(a.count // 2)]),
                ("term, random over the limits", [random_point(rng, "b") for _ in range(a.count // 2)]),
-               ("term, n 8000-10000 near the mean", [big_term_point(rng) for _ in range(a.count // 2)])]
+               ("term, n 8000-10000 near the mean", [big_term_point(rng) for _ in range(a.count // 2)]),
+               ("tail, p 0.9-1, n >= 8000", [high_p_point(rng, "B") for _ in range(a.count // 2)]),
+               ("term, p 0.9-1, n >= 8000", [high_p_point(rng, "b") for _ in range(a.count // 2)])]
     for title, pts in regions:
         search.measure(pts)
         print("measured:", title, flush=True)
