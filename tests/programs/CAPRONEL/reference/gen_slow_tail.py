@@ -6,13 +6,13 @@ The band: upper tails that start 5 to 15 standard deviations above the
 mean s N / (M + N) of the widest distributions (M and N from 3000 to
 10000, s from 2000 up), where the terms still fall slowly at the first one
 below 1e-8 of the first, and the same with the first term's mantissa below
-1.3; search_tail.py draws them. The cases: points where tails were seen
-printed wrong (M, N, s, n = 7487, 8229, 3094, 1858: 5.304290E-22; 6976,
-2051, 1708, 635; 2573, 8534, 6971, 5673; 8541, 9404, 9959, 5569), the
-points of the largest errors search_tail.py found (WORST, of the tails as
-they are and as they were summed before, when a pass ended at its first
-small term), random band points, and band points whose true value lies
-just above a rounding boundary of the seventh digit (by LOW, 1.2 times the
+1.3; search_tail.py draws them. The cases: tails seen wrong, printed so
+(M, N, s, n = 7487, 8229, 3094, 1858: 5.30429E-22; 6976, 2051, 1708, 635;
+2573, 8534, 6971, 5673) or 6e-9 low (8541, 9404, 9959, 5569), the points
+of the largest errors search_tail.py found (WORST, of the tails as they
+are and as they were summed before, when a pass ended at its first small
+term), random band points, and band points whose true value lies just
+above a rounding boundary of the seventh digit (by LOW, 1.2 times the
 bound, to 6e-9 of the value): a sum that leaves out more than that shows
 the digit below. True values: the exact sum of the terms from n
 (exact_tails.py); the expected lines within the readme's bound for a tail
@@ -68,7 +68,7 @@ def main():
     band = [wide_point(rng, 5, 15)[1:] for _ in range(100)] + [low_mantissa_point(rng)[1:] for _ in range(50)]
     near = boundary_points(rng, 100)
     cases = [(title, commands(pts, True), [expect_line(tail(pt), BOUND) for pt in pts])
-             for title, pts in (("tails seen printed wrong", SEEN),
+             for title, pts in (("tails seen wrong: printed so, or 6e-9 low", SEEN),
                                 ("the largest errors found", WORST),
                                 ("upper tails 5 to 15 standard deviations above the mean", band),
                                 ("the same, just above a rounding boundary", near))]

@@ -6,18 +6,17 @@ The band: upper tails that start 5 to 15 standard deviations above the
 mean n p of the widest distributions (n from 3000 to 10000, p from 0.05 to
 0.95 typed with eight decimals), where the terms still fall slowly at the
 first one below 1e-8 of the first, and the same with the first term's
-mantissa below 1.3; search_tail.py draws them. The cases: points where
-tails were seen printed wrong (n, k, p = 6820, 4701, .64691361:
-7.774301E-14; 8130, 3203, .35489463: 1.460596E-13; 9416, 5330,
-.51810484), the points of the largest errors search_tail.py found (WORST,
-of the tails as they are and as they were summed before, when a pass ended
-at its first small term), random band points, and band points whose true
-value lies just above a rounding boundary of the seventh digit (by LOW to
-6e-9 of the value, more than the bound; drawn by a 30-digit sum, then
-summed exactly): a sum that leaves out more than that shows the digit
-below. True values: the exact sum of the terms from k (exact_tails.py);
-the expected lines within the readme's bound for a tail (BOUNDS in
-gen_accuracy.py).
+mantissa below 1.3; search_tail.py draws them. The cases: tails seen
+wrong, printed so (n, k, p = 6820, 4701, .64691361: 7.774301E-14; 8130,
+3203, .35489463: 1.460596E-13) or 6.6e-9 low (9416, 5330, .51810484), the
+points of the largest errors search_tail.py found (WORST, of the tails as
+they are and as they were summed before, when a pass ended at its first
+small term), random band points, and band points whose true value lies
+just above a rounding boundary of the seventh digit (by LOW to 6e-9 of the
+value, more than the bound; drawn by a 30-digit sum, then summed exactly):
+a sum that leaves out more than that shows the digit below. True values:
+the exact sum of the terms from k (exact_tails.py); the expected lines
+within the readme's bound for a tail (BOUNDS in gen_accuracy.py).
 
 Rerun from the repository root (needs Debian's python3-mpmath; some
 minutes):
@@ -89,7 +88,7 @@ def main():
     rng = random.Random(96)
     band = [wide_point(rng, 5, 15)[1:] for _ in range(100)] + [low_mantissa_point(rng)[1:] for _ in range(50)]
     near = boundary_points(rng, 100)
-    groups = (("tails seen printed wrong", SEEN), ("the largest errors found", WORST),
+    groups = (("tails seen wrong: printed so, or 6.6e-9 low", SEEN), ("the largest errors found", WORST),
               ("upper tails 5 to 15 standard deviations above the mean", band),
               ("the same, just above a rounding boundary", near))
     cases = []
