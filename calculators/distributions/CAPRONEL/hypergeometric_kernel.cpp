@@ -15,22 +15,33 @@
 // decade-aligned sum upward from max(n, mode) to s and downward from
 // mode - 1 to n, mode = floor((s N) / (M + N)) with the 32-bit product s N
 // divided in 80 bits and stored as a double; invalid indices are skipped, and
-// a sum without any valid term is "ERROR". The denominator log10 C(M+N,s) is
-// the same sequence of operations for every term of a tail, so it is
-// computed once per call; the numerator's coefficients come from caches that
-// keep the positive sums and run neighbouring subtractions side by side (the
-// same operations in the same order).
+// a sum without any valid term is "ERROR". A pass ends at its first term
+// below 1e-8 of the first term's decade once what the later terms can add
+// is below 1e-12 of the sum: the terms' ratio to the one before,
+// (N - i)(s - i) / ((i + 1)(M - s + i + 1)) upward, only shrinks away from
+// the mode, so the rest is at most the term times r / (1 - r); where the
+// terms still fall slowly there (tails far above the mean) the pass goes on,
+// each further term the one before times its ratio. The denominator
+// log10 C(M+N,s) is the same sequence of operations for every term of a
+// tail, so it is computed once per call; the numerator's coefficients come
+// from caches that keep the positive sums and run neighbouring subtractions
+// side by side (the same operations in the same order).
 //
 // Domain: 1 <= M, N, s, n <= 10000 (a tabulation may break the window's
 // conditions s <= M + N, n <= s, n <= N, s - n <= M; the checks catch it).
 //
-// Accuracy measured against mpmath (tests/programs/CAPRONEL): a term's
-// logarithm within 1.5e-10 of the true one; a tail's within 9e-10 (the
-// stop test drops at most about 1e-8 of the first term's decade); every
-// pinned seven-digit text agrees, and every printed text of the accuracy
-// tables (150 random points per mode over the whole range, 42 around
-// floor(s N / (M + N))) lies within 5e-7 relative of the true value (worst
-// measured 4.3e-7, the seventh digit's rounding).
+// Accuracy measured against exact sums of integers (tests/programs/
+// CAPRONEL, reference/search_tail.py: 84,300 tails, 21,000 random over the
+// whole range, 42,000 upper tails 5 to 15 standard deviations above the
+// mean of the widest distributions, 10,500 lower tails, and the neighbours
+// of the worst while the error grew; 27,700 terms): a term within
+// 9e-10 relative beyond the rounding of the seventh digit (the rounding of
+// its three coefficients' double sums; worst measured 7.1e-10 at M, N, s,
+// n = 7738, 6717, 9986, 4623); a tail within 1.1e-9 relative beyond that
+// rounding (its terms' rounding, and less than 1e-12 left out by each pass;
+// worst 8.2e-10 at 7731, 4526, 9830, 3859; a pass that ended at its first
+// small term left out up to 6.1e-9). The accuracy tables hold every printed
+// text to these bounds.
 #include "hypergeometric_kernel.h"
 
 #include <cmath>
@@ -78,6 +89,12 @@ double tail_term_log(int i, const void *context)
     return term_log(h->marked(i), h->unmarked(h->s - i), h->denominator);
 }
 
+term_ratio tail_ratio(int j, int step, const void *context)
+{
+    const auto *h = static_cast<const hypergeometric_terms *>(context);
+    return do_hypergeometric_ratio(h->M, h->N, h->s, j, step);
+}
+
 }  // namespace
 
 bool do_log10_hypergeometric_term(int M, int N, int s, int i, double *L)
@@ -86,6 +103,14 @@ bool do_log10_hypergeometric_term(int M, int N, int s, int i, double *L)
         return false;
     *L = term_log(do_log10_binomial(N, i), do_log10_binomial(M, s - i), denominator_log(M, N, s));
     return true;
+}
+
+term_ratio do_hypergeometric_ratio(int M, int N, int s, int j, int step)
+{
+    const long double unmarked_left = M - s + j;
+    const long double r = step > 0 ? (long double)(N - j) * (s - j) / ((j + 1) * (unmarked_left + 1))
+                                   : (long double)j * unmarked_left / ((long double)(N - j + 1) * (s - j + 1));
+    return {r, r};
 }
 
 discrete_outcome do_hypergeometric_term(int M, int N, int s, int n)
@@ -107,7 +132,7 @@ discrete_outcome do_hypergeometric_tail(int M, int N, int s, int n)
     const int mode = (int)std::floor(quotient);
     const hypergeometric_terms h{M, N, s, denominator_log(M, N, s), binomial_log_cache(N),
                                  binomial_log_cache(M)};
-    const decade_sum_terms terms{tail_term_log, tail_valid, &h};
+    const decade_sum_terms terms{tail_term_log, tail_valid, tail_ratio, &h};
     return do_decade_aligned_sum(terms, n > mode ? n : mode, s, mode - 1, n);
 }
 

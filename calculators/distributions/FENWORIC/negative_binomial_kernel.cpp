@@ -147,50 +147,55 @@ struct nb_pass {
 // stop test, or the pass ends in "NOT CONVERGED".
 const double kUpperTerms = 20000.0;
 
-// What a pass may leave out, relative to its sum.
-const long double REST_TOLERANCE = 1e-12;
-
-// The end of a pass whose term i has met the stop test. Where the terms fall
-// slowly, those after it still add many times the term itself (up to a
+// The ratios of a pass's terms past its first small one. Where the terms
+// fall slowly, those after it still add many times the term itself (up to a
 // relative 2.7e-6 of the tail at x = 0.000001, n = 1, p = 0.00043), so the
-// pass goes on, each further term the one before times its ratio, until
-// what still follows, at most the last term times r / (1 - r) where no
-// later ratio exceeds r < 1, is below REST_TOLERANCE of the sum. These
+// pass goes on by do_finish_pass, each further term the one before times its
+// ratio, until what still follows is below REST_TOLERANCE of the sum. These
 // terms lie below 1e-8 of the first, so the 80-bit products' rounding is
 // lost in the sum, and each costs a few multiplications where its own
 // coefficient would cost i subtractions.
-//
+struct nb_ratios {
+    double x, q;
+};
+
 // Upward, N(x,j+1,p) = N(x,j,p) (1 - p) (x + j) / (j + 1). For x >= 1 the
 // factor (x + j) / (j + 1) falls towards 1 as j grows, so the ratio at j
 // bounds all later ones; for x < 1 it rises towards 1, and 1 - p bounds
 // them all.
-void finish_upward(nb_pass &pass, double x, double i, double q)
+term_ratio upward_ratio(int i, int, const void *context)
 {
-    const long double one_minus_p = q;
-    long double t = pass.last;
-    for (long double j = i;; j += 1) {
-        const long double r = one_minus_p * (x + j) / (j + 1);
-        if (do_rest_below(t, x >= 1 ? r : one_minus_p, pass.sum, REST_TOLERANCE))
-            return;
-        t *= r;
-        pass.sum += t;
-    }
+    const auto *c = static_cast<const nb_ratios *>(context);
+    const long double one_minus_p = c->q;
+    const long double j = i;
+    const long double r = one_minus_p * (c->x + j) / (j + 1);
+    return {r, c->x >= 1 ? r : one_minus_p};
 }
 
 // Downward, N(x,j-1,p) = N(x,j,p) j / ((x + j - 1)(1 - p)), down to j = 0.
 // For x >= 1 the factor j / (x + j - 1) falls as j does, so the ratio at j
 // bounds all later ones. For x < 1 it exceeds 1: the terms rise towards
 // j = 0, the stop test is never met and nothing is left out.
+term_ratio downward_ratio(int j, int, const void *context)
+{
+    const auto *c = static_cast<const nb_ratios *>(context);
+    const long double r = j / ((c->x + j - 1) * (long double)c->q);
+    return {r, r};
+}
+
+// The upward pass has no last index: its rest bound ends it.
+const int kNoEnd = -1;
+
+void finish_upward(nb_pass &pass, double x, double i, double q)
+{
+    const nb_ratios c{x, q};
+    do_finish_pass(pass.last, (int)i, 1, kNoEnd, upward_ratio, &c, REST_TOLERANCE, &pass.sum);
+}
+
 void finish_downward(nb_pass &pass, double x, int i, double q)
 {
-    long double t = pass.last;
-    for (int j = i; j > 0; j--) {
-        const long double r = j / ((x + j - 1) * (long double)q);
-        if (do_rest_below(t, r, pass.sum, REST_TOLERANCE))
-            return;
-        t *= r;
-        pass.sum += t;
-    }
+    const nb_ratios c{x, q};
+    do_finish_pass(pass.last, i, -1, 0, downward_ratio, &c, REST_TOLERANCE, &pass.sum);
 }
 
 }  // namespace

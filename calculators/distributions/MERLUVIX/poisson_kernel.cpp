@@ -63,8 +63,9 @@ discrete_outcome classified(double L, bool error_at_zero)
 
 // What a pass may leave out, relative to the sum so far: with the rounding
 // of the terms' logarithms (below 3e-10 relative) a tail stays within
-// 1.3e-9 of its value.
-const long double REST_TOLERANCE = 1e-9;
+// 1.3e-9 of its value. (The family's other tails leave out less,
+// REST_TOLERANCE; this program's stated bound rests on this one.)
+const long double POISSON_REST_TOLERANCE = 1e-9;
 
 // Adds the term whose decimal logarithm is L; true when the pass ends. The
 // sum's own test ends it at the first term that moves the sum by less than
@@ -72,13 +73,13 @@ const long double REST_TOLERANCE = 1e-9;
 // times q / (1 - q), the terms falling at least by the factor q < 1 from
 // there on (the next term's ratio to this one; the ratios only shrink).
 // Where the terms fall slowly that rest is several times the term, and the
-// pass sums on until it is below REST_TOLERANCE of the sum.
+// pass sums on until it is below POISSON_REST_TOLERANCE of the sum.
 bool add_term(decade_accumulator &sum, double L, long double q)
 {
     if (!sum.add(L, do_exp_ext_guard11000))
         return false;
     const long double term = sum.S - sum.Sprev;
-    if (do_rest_below(term, q, sum.S, REST_TOLERANCE))
+    if (do_rest_below(term, q, sum.S, POISSON_REST_TOLERANCE))
         return true;
     sum.Sprev = sum.S;
     return false;

@@ -11,6 +11,12 @@ double do_log10_binomial_term(int n, int k, double p);
 discrete_outcome do_binomial_term(int n, int k, double p);
 discrete_outcome do_binomial_tail(int n, int k, double p);
 
+// B(n,j+step,p) / B(n,j,p) for step +1 or -1, q = 1 - p as the tail forms
+// it: (n - j) p / ((j + 1) q) upward, j q / ((n - j + 1) p) downward. Each
+// shrinks as j moves away from the mode, so the ratio is also the bound of
+// every later ratio of a pass in its direction.
+term_ratio do_binomial_ratio(int n, double p, double q, int j, int step);
+
 // The same into szResult; each returns its status: 0 when a number or an
 // exact text was written, 1 for "ERROR".
 int do_calc_binomial_term(int n, int k, double p);

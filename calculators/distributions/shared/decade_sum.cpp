@@ -148,7 +148,8 @@ long double do_split_align(double L, exp_guard_fn guard, int *first, int *decade
 
 bool decade_accumulator::add(double L, exp_guard_fn guard)
 {
-    S += do_split_align(L, guard, &first, &decade0);
+    last = do_split_align(L, guard, &first, &decade0);
+    S += last;
     const long double eps = 1e-8;
     const long double change = S - Sprev;
     if (-eps < change && change < eps)
@@ -162,6 +163,18 @@ bool do_rest_below(long double term, long double q, long double sum, long double
     return term * q < tolerance * (1 - q) * sum;
 }
 
+void do_finish_pass(long double term, int j, int step, int end, term_ratio_fn ratio,
+                    const void *context, long double tolerance, long double *sum)
+{
+    for (; j != end; j += step) {
+        const term_ratio r = ratio(j, step, context);
+        if (do_rest_below(term, r.bound, *sum, tolerance))
+            return;
+        term *= r.next;
+        *sum += term;
+    }
+}
+
 double decade_accumulator::log10_sum() const
 {
     const long double ln10 = std::log(10.0);
@@ -171,14 +184,17 @@ double decade_accumulator::log10_sum() const
 namespace {
 
 // One pass from start towards end (step +1 or -1) over the valid indices;
-// it returns when the sum stops moving or after end.
+// it returns after end, or at its own stop test once the terms it leaves
+// out are below REST_TOLERANCE of the sum.
 void sum_pass(decade_accumulator &sum, const decade_sum_terms &terms, int start, int end, int step)
 {
     for (int i = start; step > 0 ? i <= end : i >= end; i += step) {
         if (terms.valid && !terms.valid(i, terms.context))
             continue;
-        if (sum.add(terms.term_log(i, terms.context), do_exp_ext_guard11000))
+        if (sum.add(terms.term_log(i, terms.context), do_exp_ext_guard11000)) {
+            do_finish_pass(sum.last, i, step, end, terms.ratio, terms.context, REST_TOLERANCE, &sum.S);
             return;
+        }
     }
 }
 

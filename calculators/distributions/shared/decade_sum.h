@@ -13,17 +13,31 @@
 // its guard, ln 10 being the library's log(10.0), and the rescaling is a
 // repeated multiplication by the double 0.1 (or by 10), one per decade: no
 // power of ten is formed, so that every program rounds its mantissas alike.
-// The summation adds the terms upward from a start index, stopping at the
-// first term for which the sum moves by less than 1e-8 (in units of the first
-// term's decade), then downward from a second start in the same way.
+// The summation adds the terms upward from a start index, then downward from
+// a second start. A pass meets its own stop test at the first term that
+// moves the sum by less than 1e-8 (in units of the first term's decade), but
+// it ends there only once what the later terms can add is below
+// REST_TOLERANCE (1e-12) of the sum: each tail's terms fall away from its
+// largest by ratios that only shrink further on, so the rest is at most the
+// last term times r / (1 - r), r the next ratio (do_rest_below). Where the
+// terms still fall slowly at the first small one (upper tails several
+// standard deviations above the mean of the widest distributions), the
+// pass goes on, each further term the one before times its ratio
+// (do_finish_pass), until it is. Every tail of the family ends by that
+// test: the binomial, hypergeometric and negative binomial passes by
+// do_finish_pass at REST_TOLERANCE; the Poisson passes, whose terms cost a
+// few library calls each, go on with their own terms, to 1e-9 of the sum.
 //
 // Domain: term logarithms are finite doubles; indices are 32-bit integers.
 //
-// Accuracy measured against mpmath (tests/programs/VORSAMIK and CAPRONEL):
-// the stop test drops at most about 1e-8 of the first term's decade, so a
-// tail's logarithm lies within 1e-8 of the true one (1.4e-9 at most over the
-// binomial sweep); a term's logarithm carries the rounding of its own double
-// sums (5e-11 at most there).
+// Accuracy measured against exact sums of integers (tests/programs/VORSAMIK
+// and CAPRONEL, reference/search_tail.py, searches that maximize the error
+// where the terms fall slowly): what a pass leaves out is below 1e-12 of the
+// sum, so a tail's error is that of its terms' logarithms, the rounding of
+// their own double sums: a binomial tail within 5e-10 relative beyond the
+// rounding of the seventh digit (worst measured 3.8e-10), a hypergeometric
+// one within 1.1e-9 (worst 8.2e-10). A pass that ended at its first small
+// term left out up to 6.8e-9 there.
 #pragma once
 
 #include <vector>
@@ -97,12 +111,13 @@ long double do_split_align(double L, exp_guard_fn guard, int *first, int *decade
 // 80-bit and starting at 0, and the decade of the first term summed.
 struct decade_accumulator {
     long double S = 0, Sprev = 0;
+    long double last = 0;  // the aligned mantissa of the last term added
     int first = 1;  // no term summed yet
     int decade0 = 0;
 
     // Adds the term whose decimal logarithm is L; true when it moved the sum
-    // by less than 1e-8 (both bounds strict), which ends the pass: the term
-    // stays in S and Sprev keeps its value.
+    // by less than 1e-8 (both bounds strict), the pass's own stop test: the
+    // term stays in S and Sprev keeps its value.
     bool add(double L, exp_guard_fn guard);
     // A new pass starts from the sum so far.
     void new_pass() { Sprev = S; }
@@ -116,18 +131,42 @@ struct decade_accumulator {
 // for q >= 1, where the terms need not fall. Term and sum on one scale.
 bool do_rest_below(long double term, long double q, long double sum, long double tolerance);
 
-// The terms of a decade-aligned sum: the term's decimal logarithm, and
-// whether an index belongs to the distribution (null: every index does).
+// What a pass of the family's tails may leave out, relative to its sum.
+constexpr long double REST_TOLERANCE = 1e-12;
+
+// The ratio t(j + step) / t(j) of a pass's next term to its term j (next),
+// and a bound of it and of every later ratio of the pass (bound).
+struct term_ratio {
+    long double next, bound;
+};
+using term_ratio_fn = term_ratio (*)(int j, int step, const void *context);
+
+// The end of a pass whose term j, of size term on the scale of *sum, has
+// met the pass's own stop test: while what the later terms can add (at most
+// term bound / (1 - bound)) is not below tolerance times *sum, the next
+// term, the last one times its ratio, is added to *sum, index by index in
+// the direction step up to end inclusive. These terms lie far below the
+// first, so the rounding of the 80-bit products is lost in the sum.
+void do_finish_pass(long double term, int j, int step, int end, term_ratio_fn ratio,
+                    const void *context, long double tolerance, long double *sum);
+
+// The terms of a decade-aligned sum: the term's decimal logarithm, whether
+// an index belongs to the distribution (null: every index does), and the
+// ratios of the terms, t(j + step) / t(j) for a valid j, which fall away
+// from the largest term in both directions.
 struct decade_sum_terms {
     double (*term_log)(int i, const void *context);
     bool (*valid)(int i, const void *context);
+    term_ratio_fn ratio;
     const void *context;
 };
 
 // The decade-aligned sum of the valid terms, upward from up_start to up_end
 // and then downward from down_start to down_end (each pass skipped when its
-// start lies beyond its end), classified: DISCRETE_ERROR when no term was
-// valid or the logarithm of the sum is 1e-8 or more, DISCRETE_ONE for a
-// logarithm in [0, 1e-8), else DISCRETE_LOG.
+// start lies beyond its end), each pass ending at its own stop test once
+// what it leaves out is below REST_TOLERANCE of the sum (do_finish_pass),
+// classified: DISCRETE_ERROR when no term was valid or the logarithm of the
+// sum is 1e-8 or more, DISCRETE_ONE for a logarithm in [0, 1e-8), else
+// DISCRETE_LOG.
 discrete_outcome do_decade_aligned_sum(const decade_sum_terms &terms, int up_start, int up_end,
                                        int down_start, int down_end);

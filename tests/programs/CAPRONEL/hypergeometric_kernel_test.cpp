@@ -105,9 +105,9 @@ TEST_F(HypergeometricKernel, TailAgreesWithMpmath)
 {
     for (const auto &r : read_discrete_rows(REFERENCE_DIR "/hypergeometric.txt", "tail", 4)) {
         const Args a = args_of(r);
-        // The stop test drops terms below 1e-8 of the first term's decade.
+        // Each pass leaves out less than 1e-12 of the sum.
         expect_discrete_reference(do_hypergeometric_tail(a.M, a.N, a.s, a.n), r.where,
-                                  r.log10_value, r.text, 1e-8L + term_tolerance(a.M, a.N, a.s));
+                                  r.log10_value, r.text, 1e-12L + term_tolerance(a.M, a.N, a.s));
     }
 }
 
@@ -154,6 +154,12 @@ bool plain_valid(int i, const void *context)
     return do_log10_hypergeometric_term(h->M, h->N, h->s, i, &L);
 }
 
+term_ratio plain_ratio(int j, int step, const void *context)
+{
+    const auto *h = static_cast<const Plain *>(context);
+    return do_hypergeometric_ratio(h->M, h->N, h->s, j, step);
+}
+
 TEST(HypergeometricTail, SameSumAsThePlainCoefficients)
 {
     const struct {
@@ -164,7 +170,7 @@ TEST(HypergeometricTail, SameSumAsThePlainCoefficients)
     for (const auto &c : cases) {
         const Plain &h = c.h;
         const int n = c.n;
-        const decade_sum_terms terms{plain_term_log, plain_valid, &h};
+        const decade_sum_terms terms{plain_term_log, plain_valid, plain_ratio, &h};
         const int mode = (int)std::floor((double)((long double)(h.s * h.N) / (h.M + h.N)));
         const discrete_outcome plain =
             do_decade_aligned_sum(terms, n > mode ? n : mode, h.s, mode - 1, n);

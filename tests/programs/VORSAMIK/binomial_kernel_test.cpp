@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "discrete_reference.h"
 #include "format.h"
+#include "input.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -97,9 +97,9 @@ TEST_F(BinomialKernel, TailAgreesWithMpmath)
     for (const auto &r : read_discrete_rows(REFERENCE_DIR "/binomial.txt", "tail", 3)) {
         const int n = std::atoi(r.args[0].c_str()), k = std::atoi(r.args[1].c_str());
         const double p = std::atof(r.args[2].c_str());
-        // The stop test drops terms below 1e-8 of the first term's decade.
+        // Each pass leaves out less than 1e-12 of the sum.
         expect_discrete_reference(do_binomial_tail(n, k, p), r.where, r.log10_value, r.text,
-                                  1e-8L + term_tolerance(n, n, p) + term_tolerance(n, 0, p));
+                                  1e-12L + term_tolerance(n, n, p) + term_tolerance(n, 0, p));
     }
 }
 
@@ -109,10 +109,21 @@ namespace {
 
 // The tail's coefficients come from a cache; the sum of the terms with the
 // plain two sums gives the same double.
+struct Plain {
+    int n;
+    double p;
+};
+
 double plain_term_log(int i, const void *context)
 {
-    const auto *np = static_cast<const std::pair<int, double> *>(context);
-    return do_log10_binomial_term(np->first, i, np->second);
+    const auto *np = static_cast<const Plain *>(context);
+    return do_log10_binomial_term(np->n, i, np->p);
+}
+
+term_ratio plain_ratio(int j, int step, const void *context)
+{
+    const auto *np = static_cast<const Plain *>(context);
+    return do_binomial_ratio(np->n, np->p, (double)do_decimal_difference(1, np->p), j, step);
 }
 
 TEST(BinomialTail, SameSumAsThePlainCoefficients)
@@ -123,8 +134,8 @@ TEST(BinomialTail, SameSumAsThePlainCoefficients)
     } cases[] = {{10000, 1, 0.5}, {10000, 5001, 0.5}, {5000, 100, 0.01}, {10999, 3, 0.77},
                  {40, 39, 0.25}, {10, 5, 0.5}};
     for (const auto &c : cases) {
-        const std::pair<int, double> np{c.n, c.p};
-        const decade_sum_terms terms{plain_term_log, nullptr, &np};
+        const Plain np{c.n, c.p};
+        const decade_sum_terms terms{plain_term_log, nullptr, plain_ratio, &np};
         const int mode = (int)std::floor(c.n * c.p);
         const discrete_outcome plain =
             do_decade_aligned_sum(terms, c.k > mode ? c.k : mode, c.n, mode - 1, c.k);

@@ -58,35 +58,106 @@ TEST(SplitAlign, FirstTermSetsTheDecadeLaterTermsFollowIt)
     EXPECT_EQ(decade0, -70000);
 }
 
-// Terms 10^-(|i - 3| + 1/2) around index 3; the odd indices are invalid when
-// the context asks for it.
+// Terms 10^-(|i - 3| + 1/2) around index 3, each a tenth of its neighbour
+// nearer 3; the odd indices are invalid when the context asks for it.
 double geometric_log(int i, const void *) { return -std::abs(i - 3) - 0.5; }
+term_ratio geometric_ratio(int, int, const void *) { return {0.1, 0.1}; }
 const double kRoot = std::sqrt(0.1);
 bool even_only(int i, const void *context) { return !*static_cast<const bool *>(context) || i % 2 == 0; }
 
-TEST_F(DecadeSum, PassesStopAtTheFirstTermBelowTheTolerance)
+TEST_F(DecadeSum, PassesGoOnPastTheirStopTestUntilTheRestIsBounded)
 {
     const bool skip_odd = false;
-    const decade_sum_terms terms{geometric_log, nullptr, &skip_odd};
-    // The first term, 10^-0.5, has the decade -1: upward 3 .. 100 ends at
-    // index 12 (10^-9.5 moves the sum by less than 1e-8 of 10^-1, and still
-    // counts); downward 2 .. 0 runs out.
+    const decade_sum_terms terms{geometric_log, nullptr, geometric_ratio, &skip_odd};
+    // The first term, 10^-0.5, has the decade -1: upward 3 .. 100 meets its
+    // stop test at index 12 (10^-9.5 moves the sum by less than 1e-8 of
+    // 10^-1), which would leave out a relative 1e-10; the pass goes on
+    // until what follows is below 1e-12 of the sum. Downward 2 .. 0 runs
+    // out.
     discrete_outcome got = do_decade_aligned_sum(terms, 3, 100, 2, 0);
     ASSERT_EQ(got.kind, DISCRETE_LOG);
-    EXPECT_NEAR(got.L, std::log10(kRoot * (1.111111111 + 0.111)), 1e-12);
+    EXPECT_NEAR(got.L, std::log10(kRoot * (1 / 0.9 + 0.111)), 2e-13);
     // Downward only as far as index 1.
     got = do_decade_aligned_sum(terms, 3, 3, 2, 1);
-    EXPECT_NEAR(got.L, std::log10(kRoot * 1.11), 1e-12);
+    EXPECT_NEAR(got.L, std::log10(kRoot * 1.11), 1e-15);
     // The downward pass skipped: its start below its end. The first term is
-    // 10^-2.5, so the tolerance is 1e-8 of 10^-3: the pass ends at 10^-11.5.
+    // 10^-2.5, so the stop test is met at 10^-11.5, again with a relative
+    // 1e-10 to follow.
     got = do_decade_aligned_sum(terms, 5, 100, 4, 5);
-    EXPECT_NEAR(got.L, std::log10(kRoot * 0.01111111111), 1e-12);
+    EXPECT_NEAR(got.L, std::log10(kRoot * 0.01 / 0.9), 2e-13);
+}
+
+// Terms 10^-3.5 r^|i - c| around c = 3000 with r = 0.99: the stop test is
+// met about 1950 indices from c, where what follows is still about 100
+// times the term, a relative 3e-9 of the sum.
+const double kSlowRatio = 0.99;
+double slow_log(int i, const void *) { return -3.5 + std::abs(i - 3000) * std::log10(kSlowRatio); }
+term_ratio slow_ratio(int, int, const void *) { return {kSlowRatio, kSlowRatio}; }
+
+TEST_F(DecadeSum, SlowlyFallingTermsEndAtTheRestBoundOrAtThePassEnd)
+{
+    const decade_sum_terms terms{slow_log, nullptr, slow_ratio, nullptr};
+    const long double r = kSlowRatio;
+    // Upward to c + 2100: the terms after the stop test are added up to the
+    // pass's end and none beyond (r^2101 = 6.6e-10 of the sum is left to an
+    // endless pass). Downward to 0: r^3000 is negligible.
+    const long double up = (1 - std::pow(r, 2101.0L)) / (1 - r);
+    const long double down = r * (1 - std::pow(r, 3000.0L)) / (1 - r);
+    discrete_outcome got = do_decade_aligned_sum(terms, 3000, 5100, 2999, 0);
+    ASSERT_EQ(got.kind, DISCRETE_LOG);
+    EXPECT_NEAR(got.L, (double)(-3.5L + std::log10(up + down)), 1e-12);
+    // Upward alone, without an end in reach.
+    got = do_decade_aligned_sum(terms, 3000, 100000, 2999, 3000);
+    EXPECT_NEAR(got.L, (double)(-3.5L + std::log10(1 / (1 - r))), 1e-12);
+}
+
+TEST(FinishPass, AddsTermsByTheirRatioUntilTheBoundedRestIsBelowTheTolerance)
+{
+    struct Ratio {
+        long double next, bound;
+    };
+    const auto ratio = [](int, int, const void *context) {
+        const auto *r = static_cast<const Ratio *>(context);
+        return term_ratio{r->next, r->bound};
+    };
+    // Halves from a term of 1 in a sum of 2: the rest after a term t is at
+    // most t, so the pass adds terms until one is below 1e-12 of the sum.
+    const Ratio half{0.5, 0.5};
+    long double sum = 2;
+    do_finish_pass(1, 10, 1, -1, ratio, &half, 1e-12, &sum);
+    EXPECT_NEAR((double)sum, 3.0, 4e-12);
+    EXPECT_LT((double)sum, 3.0);
+    // The end of the pass: three more terms, exactly, whatever the rest.
+    sum = 2;
+    do_finish_pass(1, 10, 1, 13, ratio, &half, 1e-12, &sum);
+    EXPECT_EQ(sum, 2.875L);
+    sum = 2;
+    do_finish_pass(1, 10, -1, 7, ratio, &half, 1e-12, &sum);
+    EXPECT_EQ(sum, 2.875L);
+    // At its end already: nothing.
+    sum = 2;
+    do_finish_pass(1, 7, -1, 7, ratio, &half, 1e-12, &sum);
+    EXPECT_EQ(sum, 2.0L);
+    // The bound, not the next ratio, decides: with later ratios up to 0.9
+    // the rest may be 9 times the term, so more terms are added.
+    const Ratio loose{0.5, 0.9};
+    long double loose_sum = 2;
+    do_finish_pass(1, 10, 1, -1, ratio, &loose, 1e-12, &loose_sum);
+    sum = 2;
+    do_finish_pass(1, 10, 1, -1, ratio, &half, 1e-12, &sum);
+    EXPECT_GT(loose_sum, sum);
+    EXPECT_NEAR((double)loose_sum, 3.0, 4e-13);
+    // A ratio of 1 or more bounds nothing: the pass runs to its end.
+    const Ratio flat{1, 1};
+    sum = 1;
+    do_finish_pass(1, 0, 1, 5, ratio, &flat, 1e-12, &sum);
+    EXPECT_EQ(sum, 6.0L);
 }
 
 TEST_F(DecadeSum, InvalidIndicesLeaveNoTrace)
 {
     const bool skip_odd = true;
-    const decade_sum_terms terms{geometric_log, even_only, &skip_odd};
+    const decade_sum_terms terms{geometric_log, even_only, geometric_ratio, &skip_odd};
     // Index 3 is invalid: the first term summed is index 4, whose decade the
     // others follow; 2 and 0 from below.
     discrete_outcome got = do_decade_aligned_sum(terms, 3, 8, 2, 0);
@@ -100,6 +171,7 @@ TEST_F(DecadeSum, InvalidIndicesLeaveNoTrace)
 }
 
 double constant_log(int, const void *context) { return *static_cast<const double *>(context); }
+term_ratio constant_ratio(int, int, const void *) { return {1, 1}; }
 
 TEST_F(DecadeSum, ClassificationOfTheSumsLogarithm)
 {
@@ -118,7 +190,7 @@ TEST_F(DecadeSum, ClassificationOfTheSumsLogarithm)
         {-12345.25, 0, DISCRETE_LOG},
     };
     for (const Case &c : cases) {
-        const decade_sum_terms terms{constant_log, nullptr, &c.term_log};
+        const decade_sum_terms terms{constant_log, nullptr, constant_ratio, &c.term_log};
         const discrete_outcome got = do_decade_aligned_sum(terms, 0, c.last, -1, 0);
         EXPECT_EQ(got.kind, c.kind) << c.term_log << " x" << c.last + 1;
     }

@@ -38,8 +38,8 @@ def tail_text(M, N, s, n, tab=False, err=TAIL_BOUNDARY / log(10)):
     return etext(log10(tail(M, N, s, n)), tab, err)
 
 
-# The small cases add every term (COMPLETE); the large ones have the stop
-# test's bound.
+# The small cases add every term (COMPLETE); the large ones have the
+# tail's bound.
 CASES = [
     ((1, 1, 1, 1), COMPLETE), ((5, 5, 5, 5), COMPLETE), ((5, 5, 5, 1), COMPLETE),
     ((2, 10, 5, 3), COMPLETE), ((100, 50, 60, 30), TAIL_BOUNDARY / log(10)),

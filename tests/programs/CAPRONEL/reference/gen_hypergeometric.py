@@ -9,8 +9,8 @@ of the sum. Lines:
     tail M N s n log10(sum) text
 where text is the seven-digit E-notation the program shows, or "-" when the
 value lies too close to a rounding boundary to be pinned: within a relative
-1e-9 for a term (the rounding of its double sums), within 3e-8 for a tail
-(its stop test leaves errors near 1e-8). Only cases the window accepts are
+1e-9 for a term (the rounding of its double sums), within 1.1e-9 for a tail
+(the rounding of its terms; each pass leaves out less than 1e-12 of it). Only cases the window accepts are
 listed (s <= M + N, n <= s, n <= N, s - n <= M).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
@@ -29,7 +29,7 @@ from calc_texts import pinned_text  # noqa: E402
 from outward_sum import outward_sum  # noqa: E402
 
 TERM_BOUNDARY = mpf("1e-9")
-TAIL_BOUNDARY = mpf("3e-8")
+TAIL_BOUNDARY = mpf("1.1e-9")
 
 
 def term(M, N, s, i):

@@ -8,11 +8,13 @@ nine characters at most), and dense points at the method's switch, the
 count floor(n p) where the outward summation starts (k from floor(n p) - 3
 to floor(n p) + 3), and p within 1e-6 of 1 with n - k in the thousands,
 where (1 - p)^(n - k) raises the error of a 1 - p formed from the double p.
-The true values are taken at the decimals typed. True values: the term from log-gamma, the tail as the
-sum of the terms from k, each from the one before, at 40 digits. Every printed value
-is checked within the readme's bound beyond the rounding of the seventh
-digit (BOUNDS below, the same figures as the readme's: nothing beyond that
-rounding).
+The true values are taken at the decimals typed: the term from
+log-gamma, the tail as the sum of the terms from k, each from the one
+before, at 40 digits. The term's table also holds the points of the
+largest term errors search_tail.py found (TERM_WORST); the tail's are in
+accuracy_slow_tail.table (gen_slow_tail.py). Every printed value is
+checked within the readme's bound beyond the rounding of the seventh digit
+(BOUNDS below, the same figures as the readme's).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/VORSAMIK/reference/gen_accuracy.py
@@ -29,7 +31,16 @@ from accuracy_lines import expect_line  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
 
 mp.dps = 40
-BOUNDS = {"term": mpf(0), "tail": mpf(0)}  # relative, beyond the rounding of the seventh digit
+# Relative, beyond the rounding of the seventh digit: a term carries the
+# rounding of its coefficient's double sums, a tail that of its terms.
+BOUNDS = {"term": mpf("4.5e-10"), "tail": mpf("5e-10")}
+
+
+# The largest term errors search_tail.py found (seeds 12 and 22, 14,400
+# terms with the climbs from the worst) that a Calculation reaches (n up to
+# 10000): low (-3.3e-10) and high (1.5e-10).
+TERM_WORST = [(8050, 6125, ".80249211"), (8086, 6163, ".80274759"), (8001, 6329, ".79316088"),
+              (9549, 6661, ".70111133"), (9549, 6664, ".70109317")]
 
 
 def p_text(rng):
@@ -120,7 +131,10 @@ def main():
     for mode, f, seed in (("term", term, 1), ("tail", tail, 2)):
         rand, sw, near = points(seed, 150), switch_points(), near_one_points(seed + 10)
         cases = []
-        for title, pts in (("random points", rand), ("around floor(n p)", sw), ("p next to 1", near)):
+        groups = [("random points", rand), ("around floor(n p)", sw), ("p next to 1", near)]
+        if mode == "term":
+            groups.append(("the largest errors found", TERM_WORST))
+        for title, pts in groups:
             cases.append((title, commands(pts, mode == "tail"),
                           [expect_line(f(n, k, p), BOUNDS[mode]) for n, k, p in pts]))
         write_table(os.path.join(HERE, "..", "scripts", "accuracy_%s.table" % mode),
@@ -129,4 +143,5 @@ def main():
                     cases)
 
 
-main()
+if __name__ == "__main__":
+    main()

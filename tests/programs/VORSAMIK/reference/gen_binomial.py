@@ -9,8 +9,8 @@ outward from the mode until the terms are below 1e-45 of the sum. Lines:
     tail n k p log10(sum) text
 where text is the seven-digit E-notation the program shows, or "-" when the
 value lies too close to a rounding boundary to be pinned: within a relative
-1e-9 for a term (the rounding of its double sums), within 3e-8 for a tail
-(its stop test leaves errors near 1e-8).
+1e-9 for a term (the rounding of its double sums), within 5e-10 for a tail
+(the rounding of its terms; each pass leaves out less than 1e-12 of it).
 
 Rerun from the repository root (needs Debian's python3-mpmath):
     /usr/bin/python3 tests/programs/VORSAMIK/reference/gen_binomial.py \
@@ -33,7 +33,7 @@ def d(text):
 from outward_sum import outward_sum  # noqa: E402
 
 TERM_BOUNDARY = mpf("1e-9")
-TAIL_BOUNDARY = mpf("3e-8")
+TAIL_BOUNDARY = mpf("5e-10")
 
 
 def term(n, i, p):
