@@ -5,10 +5,13 @@ tail (exact_tails.py), and the worst error of each build's tail texts
 beyond the rounding of the seventh digit.
 
 Imported by the old_new_sweep.py scripts beside the tests
-(tests/programs/VORSAMIK/reference/, tests/programs/CAPRONEL/reference/),
-which put this directory on sys.path.
+(tests/programs/VORSAMIK/reference/, tests/programs/CAPRONEL/reference/,
+tests/programs/FENWORIC/reference/), which put this directory on sys.path.
 """
+import argparse
+import random
 import subprocess
+import sys
 from multiprocessing import Pool
 
 from mpmath import mp, mpf, nstr
@@ -18,9 +21,21 @@ from accuracy_lines import shown_half_unit
 mp.dps = 50
 
 
-def texts(exe, program, cmds, count):
+def arguments(count=3000):
+    """The command line of an old_new_sweep.py: OLD NEW [--count]
+    [--seed] [--jobs]."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("old")
+    ap.add_argument("new")
+    ap.add_argument("--count", type=int, default=count)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=3)
+    return ap.parse_args()
+
+
+def texts(exe, program, cmds, count, check=True):
     out = subprocess.run([exe, program], input="\n".join(cmds) + "\n", capture_output=True,
-                         text=True, check=True).stdout.split("\n")
+                         text=True, check=check).stdout.split("\n")
     assert len(out) >= count
     return out[:count]
 
@@ -74,3 +89,12 @@ def sweep(program, old, new, regions, commands, true_value, jobs=3):
                   % (title, len(pts), len(changed), nearer, farther, nstr(worst["old"][0], 3), worst["old"][1],
                      nstr(worst["new"][0], 3), worst["new"][1]), flush=True)
     return bad
+
+
+def main(program, draw_regions, commands, true_value):
+    """The command line (arguments()), regions from draw_regions(rng,
+    count) seeded by --seed, then the sweep; exit status 1 when a term text
+    changed or a tail text moved no nearer."""
+    a = arguments()
+    regions = draw_regions(random.Random(a.seed), a.count)
+    sys.exit(1 if sweep(program, a.old, a.new, regions, commands, true_value, a.jobs) else 0)

@@ -109,3 +109,9 @@ def log10_ratio(num, den):
     """log10(num / den) for positive integers, to mpmath's working
     precision."""
     return log10(mpf(num)) - log10(mpf(den))
+
+
+def ratio_value(num_den):
+    """num / den, a (numerator, denominator) pair as the functions above
+    return, as 10 to its log10_ratio at mpmath's working precision."""
+    return mpf(10) ** log10_ratio(*num_den)

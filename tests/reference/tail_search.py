@@ -11,6 +11,9 @@ each sign of the error on its own.
 
 Imported by those scripts, which put this directory on sys.path.
 """
+import argparse
+import math
+import random
 import subprocess
 from multiprocessing import Pool
 
@@ -78,6 +81,52 @@ class Search:
                 if errs[best][name] is None or sign * errs[best][name] <= sign * errs[pt][name]:
                     break
                 pt = best
+
+
+def low_mantissa(rng, draw, log10_term):
+    """A point of draw(rng) whose first term (log10_term of the point's
+    numbers after its mode) has a mantissa below 1.3: its decade counts in
+    the stop test, not its size."""
+    while True:
+        pt = draw(rng)
+        L = log10_term(*pt[1:])
+        if L - math.floor(L) < math.log10(1.3):
+            return pt
+
+
+def main(case, true_log, neighbours, draw_regions, modes):
+    """The command line of a search script: probes name=path, --count,
+    --seed, --jobs, --climbs, --dump. draw_regions(rng, count) gives the
+    regions (title, points); modes the tail's and the term's mode letters.
+    Measures every region, climbs from the worst points of each (each
+    build, each sign), and prints the report with the climbs' points of
+    each mode as two more regions."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("probes", nargs="+", help="name=path of a discrete_tail_probe")
+    ap.add_argument("--count", type=int, default=2000)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--climbs", type=int, default=6)
+    ap.add_argument("--dump")
+    a = ap.parse_args()
+    exes = dict(s.split("=", 1) for s in a.probes)
+    rng = random.Random(a.seed)
+    search = Search(case, true_log, neighbours, exes, a.jobs)
+    regions = draw_regions(rng, a.count)
+    for title, pts in regions:
+        search.measure(pts)
+        print("measured:", title, flush=True)
+    for title, pts in regions:
+        for name in exes:
+            for sign in (1, -1):
+                search.climb(rng, name, sign, search.worst(name, sign, pts, a.climbs))
+    for mode, title in zip(modes, ("tail, after the climbs", "term, after the climbs")):
+        regions.append((title, [pt for pt in search.seen if pt[0] == mode]))
+    print("\n".join(report(search, regions, list(exes))))
+    if a.dump:
+        with open(a.dump, "w") as out:
+            for pt, errs in search.seen.items():
+                out.write("%s %s\n" % (case(pt), " ".join("%s=%r" % kv for kv in errs.items())))
 
 
 def report(search, regions, names):

@@ -27,6 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
+from point_draws import count_near  # noqa: E402
 
 mp.dps = 40
 # Relative, beyond the rounding of the seventh digit: a term carries the
@@ -55,14 +56,7 @@ def random_point(rng):
         mean = s * N / (M + N)
         var = mean * (M / (M + N)) * ((M + N - s) / max(M + N - 1, 1))
         sd = var ** 0.5 + 1
-        r = rng.random()
-        if r < 0.5:
-            n = int(round(mean + rng.gauss(0, 3 * sd)))
-        elif r < 0.75:
-            n = rng.randint(lo, hi)
-        else:
-            n = int(round(mean + rng.choice([-1, 1]) * rng.uniform(3, 40) * sd))
-        n = min(max(n, lo), hi)
+        n = min(max(count_near(rng, mean, sd, lo, hi), lo), hi)
         return M, N, s, n
 
 

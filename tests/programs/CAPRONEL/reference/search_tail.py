@@ -24,16 +24,15 @@ left is provably below 1e-40 of it.
 The readme's and the kernel's bounds come from its report (the worst of
 each region and build, and where).
 """
-import argparse
 import math
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from point_draws import count_near  # noqa: E402
 from exact_tails import hypergeometric_tail, hypergeometric_term, log10_ratio  # noqa: E402
-from tail_search import Search, report  # noqa: E402
+from tail_search import low_mantissa, main  # noqa: E402
 
 
 def valid(M, N, s, n):
@@ -60,14 +59,7 @@ def random_point(rng, mode):
             continue
         mean, sd = spread(M, N, s)
         sd += 1
-        r = rng.random()
-        if r < 0.5:
-            n = int(round(mean + rng.gauss(0, 3 * sd)))
-        elif r < 0.75:
-            n = rng.randint(1, N)
-        else:
-            n = int(round(mean + rng.choice([-1, 1]) * rng.uniform(3, 40) * sd))
-        return (mode, M, N, s, clamp_n(M, N, s, n))
+        return (mode, M, N, s, clamp_n(M, N, s, count_near(rng, mean, sd, 1, N)))
 
 
 def wide_point(rng, lo, hi, mode="H", small=3000, s_lo=2000):
@@ -89,11 +81,7 @@ def log10_term(M, N, s, n):
 def low_mantissa_point(rng):
     """An upper tail of a wide distribution whose first term (at n, above
     the mode) has a mantissa below 1.3."""
-    while True:
-        pt = wide_point(rng, 5, 15)
-        L = log10_term(*pt[1:])
-        if L - math.floor(L) < math.log10(1.3):
-            return pt
+    return low_mantissa(rng, lambda r: wide_point(r, 5, 15), log10_term)
 
 
 def neighbours(pt, rng, width):
@@ -122,40 +110,15 @@ def true_log(pt):
     return log10_ratio(*hypergeometric_term(M, N, s, n))
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("probes", nargs="+", help="name=path of a discrete_tail_probe")
-    ap.add_argument("--count", type=int, default=2000)
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--jobs", type=int, default=3)
-    ap.add_argument("--climbs", type=int, default=6)
-    ap.add_argument("--dump")
-    a = ap.parse_args()
-    exes = dict(s.split("=", 1) for s in a.probes)
-    rng = random.Random(a.seed)
-    search = Search(case, true_log, neighbours, exes, a.jobs)
-    regions = [("tail, random over the limits", [random_point(rng, "H") for _ in range(a.count)]),
-               ("tail, 5-15 sd above, M, N >= 3000", [wide_point(rng, 5, 15) for _ in range(a.count)]),
-               ("tail, same, first mantissa < 1.3", [low_mantissa_point(rng) for _ in range(a.count)]),
-               ("tail, 3-15 sd below, M, N >= 3000", [wide_point(rng, -15, -3) for _ in range(a.count // 2)]),
-               ("term, random over the limits", [random_point(rng, "h") for _ in range(a.count // 2)]),
-               ("term, M, N, s >= 6000 near the mean",
-                [wide_point(rng, -3, 3, "h", 6000, 6000) for _ in range(a.count // 2)])]
-    for title, pts in regions:
-        search.measure(pts)
-        print("measured:", title, flush=True)
-    for title, pts in regions:
-        for name in exes:
-            for sign in (1, -1):
-                search.climb(rng, name, sign, search.worst(name, sign, pts, a.climbs))
-    for mode, title in (("H", "tail, after the climbs"), ("h", "term, after the climbs")):
-        regions.append((title, [pt for pt in search.seen if pt[0] == mode]))
-    print("\n".join(report(search, regions, list(exes))))
-    if a.dump:
-        with open(a.dump, "w") as out:
-            for pt, errs in search.seen.items():
-                out.write("%s %s\n" % (case(pt), " ".join("%s=%r" % kv for kv in errs.items())))
+def regions(rng, count):
+    return [("tail, random over the limits", [random_point(rng, "H") for _ in range(count)]),
+            ("tail, 5-15 sd above, M, N >= 3000", [wide_point(rng, 5, 15) for _ in range(count)]),
+            ("tail, same, first mantissa < 1.3", [low_mantissa_point(rng) for _ in range(count)]),
+            ("tail, 3-15 sd below, M, N >= 3000", [wide_point(rng, -15, -3) for _ in range(count // 2)]),
+            ("term, random over the limits", [random_point(rng, "h") for _ in range(count // 2)]),
+            ("term, M, N, s >= 6000 near the mean",
+             [wide_point(rng, -3, 3, "h", 6000, 6000) for _ in range(count // 2)])]
 
 
 if __name__ == "__main__":
-    main()
+    main(case, true_log, neighbours, regions, "Hh")

@@ -15,10 +15,8 @@ where its terms fall slowly (n = 1 or 2, x up to 0.001, p from 0.00031 to
 True values: the term from log-gamma, the tail as the regularized
 incomplete beta function I_(1-p)(n, x) (mpmath, 50 digits).
 """
-import argparse
 import os
 import random
-import subprocess
 import sys
 from multiprocessing import Pool
 
@@ -27,7 +25,7 @@ from mpmath import mp, mpf, betainc, nstr
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 sys.path.insert(0, HERE)
-from accuracy_lines import shown_half_unit  # noqa: E402
+from discrete_old_new import arguments, excess, texts  # noqa: E402
 from gen_accuracy import random_point as whole_point, term, term_commands  # noqa: E402
 from gen_slow_tail import band_point  # noqa: E402
 
@@ -41,21 +39,7 @@ def tail(n, x, p):
 
 
 def run(exe, tail_mode, pts):
-    cmds = term_commands(pts, tail_mode)
-    out = subprocess.run([exe, "FENWORIC"], input="\n".join(cmds) + "\n", capture_output=True,
-                         text=True).stdout.split("\n")
-    assert len(out) >= len(pts)
-    return out[: len(pts)]
-
-
-def excess(text, v):
-    """The relative error of a printed text beyond the rounding of its
-    seventh digit (None for a status word)."""
-    try:
-        got = mpf(text.replace("E", "e"))
-    except ValueError:
-        return None
-    return abs(got - v) / v - shown_half_unit(v)
+    return texts(exe, "FENWORIC", term_commands(pts, tail_mode), len(pts), check=False)
 
 
 def judge(args):
@@ -76,13 +60,7 @@ def judge(args):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("old")
-    ap.add_argument("new")
-    ap.add_argument("--count", type=int, default=2000)
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--jobs", type=int, default=3)
-    a = ap.parse_args()
+    a = arguments(2000)
     rng = random.Random(a.seed)
     regions = [("term, whole limits", False, [whole_point(rng) for _ in range(a.count)]),
                ("tail, whole limits", True, [whole_point(rng) for _ in range(a.count)]),

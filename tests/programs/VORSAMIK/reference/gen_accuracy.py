@@ -29,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
 from accuracy_lines import expect_line  # noqa: E402
 from accuracy_table import write_table  # noqa: E402
+from point_draws import count_near, probability  # noqa: E402
 
 mp.dps = 40
 # Relative, beyond the rounding of the seventh digit: a term carries the
@@ -44,12 +45,7 @@ TERM_WORST = [(8050, 6125, ".80249211"), (8086, 6163, ".80274759"), (8001, 6329,
 
 
 def p_text(rng):
-    if rng.random() < 0.5:
-        v = rng.uniform(0.0000001, 0.9999999)
-    else:
-        v = 10 ** rng.uniform(-7, -0.0001)
-        if rng.random() < 0.3:
-            v = 1 - v
+    v = probability(rng, 0.0000001, 0.9999999, -7)
     t = ("%.7f" % v).rstrip("0")
     return t if float(t) > 0 and float(t) < 1 else "0.5"
 
@@ -57,14 +53,7 @@ def p_text(rng):
 def k_near(rng, n, p):
     m = float(n) * float(p)
     sd = (m * (1 - float(p))) ** 0.5 + 1
-    r = rng.random()
-    if r < 0.5:
-        k = int(round(m + rng.gauss(0, 3 * sd)))
-    elif r < 0.75:
-        k = rng.randint(0, n)
-    else:
-        k = int(round(m + rng.choice([-1, 1]) * rng.uniform(3, 40) * sd))
-    return min(max(k, 0), n)
+    return min(max(count_near(rng, m, sd, 0, n), 0), n)
 
 
 def points(seed, count):

@@ -27,16 +27,15 @@ left is provably below 1e-40 of it.
 The readme's and the kernel's bounds come from its report (the worst of
 each region and build, and where).
 """
-import argparse
 import math
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "reference"))
+from point_draws import count_near, probability  # noqa: E402
 from exact_tails import binomial_tail, binomial_term, log10_ratio  # noqa: E402
-from tail_search import Search, report  # noqa: E402
+from tail_search import low_mantissa, main  # noqa: E402
 
 
 def p8(v):
@@ -47,13 +46,7 @@ def p8(v):
 
 
 def p_random(rng):
-    if rng.random() < 0.5:
-        v = rng.uniform(0.00000001, 0.99999999)
-    else:
-        v = 10 ** rng.uniform(-8, -0.0001)
-        if rng.random() < 0.3:
-            v = 1 - v
-    return p8(v)
+    return p8(probability(rng, 0.00000001, 0.99999999, -8))
 
 
 def k_at(n, p, z):
@@ -67,13 +60,7 @@ def random_point(rng, mode):
     p = p_random(rng)
     m = n * float(p)
     sd = math.sqrt(m * (1 - float(p))) + 1
-    r = rng.random()
-    if r < 0.5:
-        k = int(round(m + rng.gauss(0, 3 * sd)))
-    elif r < 0.75:
-        k = rng.randint(0, n)
-    else:
-        k = int(round(m + rng.choice([-1, 1]) * rng.uniform(3, 40) * sd))
+    k = count_near(rng, m, sd, 0, n)
     return (mode, n, min(max(k, 1 if mode == "B" else 0), n), p)
 
 
@@ -92,12 +79,7 @@ def log10_term(n, k, p):
 def low_mantissa_point(rng):
     """An upper tail of a wide distribution whose first term (at k, above
     the mode) has a mantissa below 1.3."""
-    while True:
-        pt = wide_point(rng, 5, 15)
-        _, n, k, p = pt
-        L = log10_term(n, k, p)
-        if L - math.floor(L) < math.log10(1.3):
-            return pt
+    return low_mantissa(rng, lambda r: wide_point(r, 5, 15), log10_term)
 
 
 def big_term_point(rng):
@@ -142,41 +124,16 @@ def true_log(pt):
     return log10_ratio(*binomial_term(n, k, p))
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("probes", nargs="+", help="name=path of a discrete_tail_probe")
-    ap.add_argument("--count", type=int, default=2000)
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--jobs", type=int, default=3)
-    ap.add_argument("--climbs", type=int, default=6)
-    ap.add_argument("--dump")
-    a = ap.parse_args()
-    exes = dict(s.split("=", 1) for s in a.probes)
-    rng = random.Random(a.seed)
-    search = Search(case, true_log, neighbours, exes, a.jobs)
-    regions = [("tail, random over the limits", [random_point(rng, "B") for _ in range(a.count)]),
-               ("tail, 5-15 sd above, n >= 3000", [wide_point(rng, 5, 15) for _ in range(a.count)]),
-               ("tail, same, first mantissa < 1.3", [low_mantissa_point(rng) for _ in range(a.count)]),
-               ("tail, 3-15 sd below, n >= 3000", [wide_point(rng, -15, -3) for _ in range(a.count // 2)]),
-               ("term, random over the limits", [random_point(rng, "b") for _ in range(a.count // 2)]),
-               ("term, n 8000-10000 near the mean", [big_term_point(rng) for _ in range(a.count // 2)]),
-               ("tail, p 0.9-1, n >= 8000", [high_p_point(rng, "B") for _ in range(a.count // 2)]),
-               ("term, p 0.9-1, n >= 8000", [high_p_point(rng, "b") for _ in range(a.count // 2)])]
-    for title, pts in regions:
-        search.measure(pts)
-        print("measured:", title, flush=True)
-    for title, pts in regions:
-        for name in exes:
-            for sign in (1, -1):
-                search.climb(rng, name, sign, search.worst(name, sign, pts, a.climbs))
-    for mode, title in (("B", "tail, after the climbs"), ("b", "term, after the climbs")):
-        regions.append((title, [pt for pt in search.seen if pt[0] == mode]))
-    print("\n".join(report(search, regions, list(exes))))
-    if a.dump:
-        with open(a.dump, "w") as out:
-            for pt, errs in search.seen.items():
-                out.write("%s %s\n" % (case(pt), " ".join("%s=%r" % kv for kv in errs.items())))
+def regions(rng, count):
+    return [("tail, random over the limits", [random_point(rng, "B") for _ in range(count)]),
+            ("tail, 5-15 sd above, n >= 3000", [wide_point(rng, 5, 15) for _ in range(count)]),
+            ("tail, same, first mantissa < 1.3", [low_mantissa_point(rng) for _ in range(count)]),
+            ("tail, 3-15 sd below, n >= 3000", [wide_point(rng, -15, -3) for _ in range(count // 2)]),
+            ("term, random over the limits", [random_point(rng, "b") for _ in range(count // 2)]),
+            ("term, n 8000-10000 near the mean", [big_term_point(rng) for _ in range(count // 2)]),
+            ("tail, p 0.9-1, n >= 8000", [high_p_point(rng, "B") for _ in range(count // 2)]),
+            ("term, p 0.9-1, n >= 8000", [high_p_point(rng, "b") for _ in range(count // 2)])]
 
 
 if __name__ == "__main__":
-    main()
+    main(case, true_log, neighbours, regions, "Bb")
